@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/core/routine_scheduler.h"
+
+namespace engine {
+
+class Engine;
+class SceneNode;
+
+// A behaviour attached to one scene node. The engine calls its steps:
+//   OnCreate   once, when its node is first active in hierarchy (also if the component is
+//              disabled);
+//   OnEnable / OnDisable on every change of "node active in hierarchy and component enabled";
+//   OnStart    once, before its first OnUpdate, never inside the call that created it;
+//   OnUpdate   every frame while active and enabled;
+//   OnDestroy  when it is destroyed, if it was ever created.
+// Its routines end when its node is deactivated or destroyed (not when it is merely disabled).
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override = default;
+
+  SceneNode& Node() const { return *node_; }
+  // The engine of the node's scene; only valid while the node is in a loaded scene.
+  Engine& GetEngine() const;
+  bool HasEngine() const;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+  bool IsDestroyRequested() const { return destroyRequested_; }
+
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(const RoutineHandle& handle);
+  void StopAllRoutines();
+
+  template <class T>
+  T* GetComponent() const;
+
+ protected:
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  virtual void OnStart() {}
+  virtual void OnUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class SceneNode;
+  friend class Engine;
+  friend class RoutineScheduler;
+
+  // Brings the steps in line with "node active in hierarchy"; called by the node.
+  void SyncActivation(bool nodeActive);
+
+  SceneNode* node_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool live_ = false;  // between OnEnable and OnDisable
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool destroyRequested_ = false;
+  bool destroyed_ = false;  // OnDestroy has run
+  int routineCount_ = 0;
+};
+
+}  // namespace engine
+
+#include "engine/core/scene_node.h"
+
+namespace engine {
+
+template <class T>
+T* Component::GetComponent() const {
+  return node_->GetComponent<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,202 @@
+#include "engine/core/engine.h"
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+Engine::Engine(std::uint64_t seed)
+    : random_(seed), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
+  persistent_->Root().AttachTo(this);
+  persistent_->Root().Propagate();
+}
+
+Engine::~Engine() {
+  // Quitting: every component gets its disable and destroy steps, newest scene first.
+  auto destroyAll = [this](Scene& scene) {
+    while (scene.Root().ChildCount() > 0) DestroyNow(scene.Root().Child(scene.Root().ChildCount() - 1));
+  };
+  for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) destroyAll(**it);
+  destroyAll(*persistent_);
+  scenes_.clear();
+  persistent_.reset();
+}
+
+void Engine::Step(double delta) {
+  clock_.Advance(delta);
+  FinishSceneLoads();
+  for (EngineSystem* system : std::vector<EngineSystem*>(systems_)) system->OnInput(*this);
+  RunPendingStarts();
+  RunUpdates();
+  routines_.Tick();
+  RunDestruction();
+  for (EngineSystem* system : std::vector<EngineSystem*>(systems_)) system->OnLayout(*this);
+  for (EngineSystem* system : std::vector<EngineSystem*>(systems_)) system->OnDraw(*this);
+}
+
+Scene& Engine::AddScene(std::unique_ptr<Scene> scene) {
+  Scene& added = *scene;
+  scenes_.push_back(std::move(scene));
+  added.Root().AttachTo(this);
+  added.Root().Propagate();
+  return added;
+}
+
+Scene& Engine::CreateScene(std::string name) {
+  return AddScene(std::make_unique<Scene>(std::move(name)));
+}
+
+std::shared_ptr<const SceneLoad> Engine::LoadSceneAsync(std::string_view name) {
+  if (!source_) {
+    Log::Error("Scene '" + std::string(name) + "' cannot be loaded: no scene source.");
+    return nullptr;
+  }
+  std::string error;
+  std::unique_ptr<Scene> scene = source_->BuildScene(name, error);
+  if (!scene) {
+    Log::Error(error);
+    return nullptr;
+  }
+  auto progress = std::make_shared<SceneLoad>(std::string(name));
+  pendingLoads_.push_back({std::move(scene), progress, clock_.FrameCount()});
+  return progress;
+}
+
+void Engine::FinishSceneLoads() {
+  // Only loads requested in an earlier frame; one requested during this phase waits.
+  std::vector<PendingLoad> ready;
+  std::erase_if(pendingLoads_, [&](PendingLoad& load) {
+    if (load.requestFrame >= clock_.FrameCount()) return false;
+    ready.push_back(std::move(load));
+    return true;
+  });
+  for (PendingLoad& load : ready) {
+    std::vector<std::unique_ptr<Scene>> old = std::move(scenes_);
+    scenes_.clear();
+    for (auto& scene : old) {
+      std::vector<SceneNode*> tops;
+      for (const auto& top : scene->Root().Children()) tops.push_back(top.get());
+      for (SceneNode* top : tops)
+        if (top->parent_ == &scene->Root()) DestroyNow(*top);
+    }
+    old.clear();
+    AddScene(std::move(load.scene));
+    load.progress->done_ = true;
+  }
+}
+
+SceneNode& Engine::Instantiate(const Template& source, SceneNode& parent, Activate activate) {
+  std::unique_ptr<SceneNode> node = source.Build();
+  if (!node) node = std::make_unique<SceneNode>();
+  node->SetName(source.Name() + "(Clone)");
+  if (activate == Activate::No) node->activeSelf_ = false;
+  return parent.AddChild(std::move(node));
+}
+
+void Engine::Destroy(SceneNode& node) {
+  if (node.destroyRequested_ || node.sceneOfRoot_) return;
+  node.destroyRequested_ = true;
+  pendingNodeDestroys_.emplace_back(&node);
+}
+
+void Engine::Destroy(Component& component) {
+  if (component.destroyRequested_) return;
+  component.destroyRequested_ = true;
+  pendingComponentDestroys_.emplace_back(&component);
+}
+
+void Engine::KeepAcrossLoads(SceneNode& node) {
+  if (node.GetScene() == persistent_.get() || node.sceneOfRoot_ || !node.parent_) return;
+  persistent_->Root().AddChild(node.DetachFromParent());
+}
+
+SceneNode* Engine::FindNode(std::string_view path) const {
+  for (Scene* scene : SceneOrder())
+    if (SceneNode* found = scene->Find(path)) return found;
+  return nullptr;
+}
+
+std::vector<Scene*> Engine::SceneOrder() const {
+  std::vector<Scene*> order;
+  order.reserve(scenes_.size() + 1);
+  order.push_back(persistent_.get());
+  for (const auto& scene : scenes_) order.push_back(scene.get());
+  return order;
+}
+
+void Engine::QueueStart(Component& component) { pendingStarts_.emplace_back(&component); }
+
+void Engine::RunPendingStarts() {
+  // A first-active step may activate more components; they start in this same phase.
+  while (!pendingStarts_.empty()) {
+    std::vector<Ref<Component>> batch = std::move(pendingStarts_);
+    pendingStarts_.clear();
+    for (const Ref<Component>& ref : batch) {
+      Component* component = ref.Get();
+      if (!component) continue;
+      component->startQueued_ = false;
+      if (component->started_ || !component->live_) continue;
+      component->started_ = true;
+      component->OnStart();
+    }
+  }
+}
+
+namespace {
+void CollectUpdates(const SceneNode& node, std::vector<Component*>& out) {
+  if (!node.ActiveInHierarchy()) return;
+  for (const auto& component : node.Components())
+    if (component->IsActiveAndEnabled()) out.push_back(component.get());
+  for (const auto& child : node.Children()) CollectUpdates(*child, out);
+}
+}  // namespace
+
+void Engine::RunUpdates() {
+  updateList_.clear();
+  for (Scene* scene : SceneOrder()) CollectUpdates(scene->Root(), updateList_);
+  // Nothing is freed before the end of the frame, so the pointers stay valid; a component
+  // disabled or not yet started by the time its turn comes is passed over.
+  for (Component* component : updateList_)
+    if (component->live_ && component->started_) component->OnUpdate();
+}
+
+void Engine::RunDestruction() {
+  while (!pendingNodeDestroys_.empty() || !pendingComponentDestroys_.empty()) {
+    std::vector<Ref<Component>> components = std::move(pendingComponentDestroys_);
+    pendingComponentDestroys_.clear();
+    for (const Ref<Component>& ref : components)
+      if (Component* component = ref.Get()) DestroyNow(*component);
+    std::vector<Ref<SceneNode>> nodes = std::move(pendingNodeDestroys_);
+    pendingNodeDestroys_.clear();
+    for (const Ref<SceneNode>& ref : nodes)
+      if (SceneNode* node = ref.Get()) DestroyNow(*node);
+  }
+}
+
+void Engine::DestroyNow(SceneNode& node) {
+  node.destroyRequested_ = true;
+  // Deactivating first gives every component its disable step (and stops its routines)
+  // before any destroy step runs.
+  node.Propagate();
+  node.RunDestroySteps();
+  if (node.parent_) {
+    std::unique_ptr<SceneNode> owned = node.DetachFromParent();
+    owned.reset();
+  }
+}
+
+void Engine::DestroyNow(Component& component) {
+  component.destroyRequested_ = true;
+  if (component.live_) {
+    component.live_ = false;
+    component.OnDisable();
+  }
+  component.StopAllRoutines();
+  if (component.created_ && !component.destroyed_) {
+    component.destroyed_ = true;
+    component.OnDestroy();
+  }
+  auto& owned = component.node_->components_;
+  std::erase_if(owned, [&](const auto& c) { return c.get() == &component; });
+}
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_clock.h"
+#include "engine/core/random.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine_scheduler.h"
+#include "engine/core/scene.h"
+#include "engine/core/template.h"
+
+namespace engine {
+
+enum class Activate { No, Yes };
+
+// Where scenes come from when they are loaded by name (scene files, in the game). Building a
+// scene makes its nodes and components without running any step.
+class SceneSource {
+ public:
+  virtual ~SceneSource() = default;
+  // Null and a message saying why when the scene does not exist or cannot be built.
+  virtual std::unique_ptr<Scene> BuildScene(std::string_view name, std::string& error) = 0;
+};
+
+// The layers above the core (input, layout, drawing) hook into the frame here.
+class EngineSystem {
+ public:
+  virtual ~EngineSystem() = default;
+  virtual void OnInput(Engine&) {}
+  virtual void OnLayout(Engine&) {}
+  virtual void OnDraw(Engine&) {}
+};
+
+// The progress of one asynchronous scene load.
+class SceneLoad {
+ public:
+  explicit SceneLoad(std::string name) : name_(std::move(name)) {}
+  const std::string& Name() const { return name_; }
+  bool IsDone() const { return done_; }
+
+ private:
+  friend class Engine;
+  std::string name_;
+  bool done_ = false;
+};
+
+// One running game: its scenes, clock, random source and routines.
+//
+// The frame (Step), in this order:
+//   1. the clock advances by the frame's delta (scaled by the time scale);
+//   2. scene loads requested in earlier frames finish: the current scenes are unloaded (their
+//      nodes destroyed, except those kept across loads) and the new scene's components are
+//      created in hierarchy order;
+//   3. input (systems' OnInput): pointer events, clicks, keys;
+//   4. first-active steps (OnStart) of every component that became active since, including
+//      those created in this frame's earlier phases;
+//   5. per-frame steps (OnUpdate), kept-across-loads scene first, then scenes in load order,
+//      depth-first; a component created during this phase waits for the next frame;
+//   6. routines, in the order they were started;
+//   7. end-of-frame destruction: destroyed nodes and components get OnDisable and OnDestroy
+//      and are freed; handles to them read null from here on;
+//   8. layout, then drawing (systems' OnLayout, OnDraw).
+class Engine {
+ public:
+  explicit Engine(std::uint64_t seed = 1);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  GameClock& Clock() { return clock_; }
+  const GameClock& Clock() const { return clock_; }
+  Random& Rng() { return random_; }
+  RoutineScheduler& Routines() { return routines_; }
+
+  void Step(double delta);
+
+  // Scenes.
+  Scene& PersistentScene() { return *persistent_; }
+  const std::vector<std::unique_ptr<Scene>>& LoadedScenes() const { return scenes_; }
+  Scene* ActiveScene() const { return scenes_.empty() ? nullptr : scenes_.back().get(); }
+  // Adds a built scene at once (start-up, tests): its active components are created now, their
+  // first-active steps run in the next frame.
+  Scene& AddScene(std::unique_ptr<Scene> scene);
+  Scene& CreateScene(std::string name);
+  void SetSceneSource(SceneSource* source) { source_ = source; }
+  // Replaces the loaded scenes with the named one, at the start of a later frame. An unknown or
+  // broken scene is an error line and no change; the result is then null.
+  std::shared_ptr<const SceneLoad> LoadSceneAsync(std::string_view name);
+
+  // Objects.
+  SceneNode& Instantiate(const Template& source, SceneNode& parent,
+                         Activate activate = Activate::Yes);
+  void Destroy(SceneNode& node);
+  void Destroy(Component& component);
+  void KeepAcrossLoads(SceneNode& node);
+
+  // Among the active nodes of all loaded scenes: kept-across-loads scene first, then by scene
+  // order, depth-first.
+  template <class T>
+  T* FindFirst() const;
+  // A node by path from the top of a loaded scene, in the same scene order.
+  SceneNode* FindNode(std::string_view path) const;
+
+  void AddSystem(EngineSystem& system) { systems_.push_back(&system); }
+  void RemoveSystem(EngineSystem& system) { std::erase(systems_, &system); }
+
+ private:
+  friend class Component;
+  friend class SceneNode;
+
+  struct PendingLoad {
+    std::unique_ptr<Scene> scene;
+    std::shared_ptr<SceneLoad> progress;
+    std::uint64_t requestFrame;
+  };
+
+  std::vector<Scene*> SceneOrder() const;
+  void QueueStart(Component& component);
+  void RunPendingStarts();
+  void RunUpdates();
+  void RunDestruction();
+  void FinishSceneLoads();
+  void DestroyNow(SceneNode& node);
+  void DestroyNow(Component& component);
+
+  GameClock clock_;
+  Random random_;
+  RoutineScheduler routines_{clock_};
+  std::unique_ptr<Scene> persistent_;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  std::vector<PendingLoad> pendingLoads_;
+  std::vector<Ref<Component>> pendingStarts_;
+  std::vector<Ref<SceneNode>> pendingNodeDestroys_;
+  std::vector<Ref<Component>> pendingComponentDestroys_;
+  std::vector<Component*> updateList_;
+  std::vector<EngineSystem*> systems_;
+  SceneSource* source_ = nullptr;
+};
+
+namespace detail {
+template <class T>
+T* FindFirstIn(const SceneNode& node) {
+  if (!node.ActiveInHierarchy()) return nullptr;
+  if (T* found = node.GetComponent<T>()) return found;
+  for (const auto& child : node.Children())
+    if (T* found = FindFirstIn<T>(*child)) return found;
+  return nullptr;
+}
+}  // namespace detail
+
+template <class T>
+T* Engine::FindFirst() const {
+  for (Scene* scene : SceneOrder())
+    for (const auto& top : scene->Root().Children())
+      if (T* found = detail::FindFirstIn<T>(*top)) return found;
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+
+namespace engine {
+
+// Where a node sits inside its parent's rectangle. Anchors are fractions of the parent
+// (0,0 = top left, 1,1 = bottom right); `offsetMin`/`offsetMax` move the anchored corners in
+// logical pixels; `pivot` is the node's own reference point for sizing and positioning.
+// The layout pass writes `rect` (the result, in canvas coordinates); nobody else should.
+struct RectTransform {
+  Vec2 anchorMin{0.0f, 0.0f};
+  Vec2 anchorMax{1.0f, 1.0f};
+  Vec2 offsetMin{0.0f, 0.0f};
+  Vec2 offsetMax{0.0f, 0.0f};
+  Vec2 pivot{0.5f, 0.5f};
+
+  Rect rect;  // computed
+};
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/rect_transform.h"
+
+namespace engine {
+
+class Component;
+class Engine;
+class Scene;
+
+enum class IncludeInactive { No, Yes };
+
+// A node of a scene tree: a name, an active flag, ordered children and components. Nodes own
+// their children and components; everything else refers to them through Ref<T>.
+class SceneNode final : public Object {
+ public:
+  explicit SceneNode(std::string name = "Node");
+  ~SceneNode() override;
+
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+
+  bool ActiveSelf() const { return activeSelf_; }
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
+
+  // The parent node, or null for the top nodes of a scene (and for unattached nodes).
+  SceneNode* Parent() const;
+  Scene* GetScene() const;
+  Engine* GetEngine() const { return engine_; }
+
+  std::size_t ChildCount() const { return children_.size(); }
+  SceneNode& Child(std::size_t index) const { return *children_[index]; }
+  const std::vector<std::unique_ptr<SceneNode>>& Children() const { return children_; }
+  std::size_t SiblingIndex() const;
+
+  // "Message/Info/NameText": the first child of each name in turn, inactive ones included.
+  SceneNode* Find(std::string_view path) const;
+
+  // Appends `child` as the last child. When this node is in a loaded scene and active, the new
+  // subtree's components are created and enabled before this returns.
+  SceneNode& AddChild(std::unique_ptr<SceneNode> child);
+  SceneNode& CreateChild(std::string name);
+  // Moves this node under `parent` as its last child, or to the top of its scene for null.
+  // Takes effect at once: it stops being counted among its old parent's children.
+  void SetParent(SceneNode* parent);
+  void SetAsLastSibling();
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    AttachComponent(std::move(component));
+    return ref;
+  }
+  void AttachComponent(std::unique_ptr<Component> component);
+
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+  template <class T>
+  T* GetComponent() const;
+  // This node first, then its descendants depth-first.
+  template <class T>
+  T* GetComponentInChildren(IncludeInactive include = IncludeInactive::No) const;
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out,
+                               IncludeInactive include = IncludeInactive::No) const;
+
+  bool IsDestroyRequested() const { return destroyRequested_; }
+
+  RectTransform& Rect() { return rect_; }
+  const RectTransform& Rect() const { return rect_; }
+
+ private:
+  friend class Engine;
+  friend class Scene;
+  friend class Component;
+
+  std::unique_ptr<SceneNode> DetachFromParent();
+  void AttachTo(Engine* engine);
+  void Propagate();
+  void RunDestroySteps();
+
+  std::string name_;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  bool destroyRequested_ = false;
+  SceneNode* parent_ = nullptr;
+  Scene* sceneOfRoot_ = nullptr;  // set only on a scene's hidden root node
+  Engine* engine_ = nullptr;      // set while in a loaded scene
+  std::vector<std::unique_ptr<SceneNode>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  RectTransform rect_;
+};
+
+template <class T>
+T* SceneNode::GetComponent() const {
+  for (const auto& component : components_)
+    if (auto* found = dynamic_cast<T*>(component.get())) return found;
+  return nullptr;
+}
+
+template <class T>
+T* SceneNode::GetComponentInChildren(IncludeInactive include) const {
+  if (include == IncludeInactive::No && !activeInHierarchy_) return nullptr;
+  if (T* found = GetComponent<T>()) return found;
+  for (const auto& child : children_)
+    if (T* found = child->GetComponentInChildren<T>(include)) return found;
+  return nullptr;
+}
+
+template <class T>
+void SceneNode::GetComponentsInChildren(std::vector<T*>& out, IncludeInactive include) const {
+  if (include == IncludeInactive::No && !activeInHierarchy_) return;
+  for (const auto& component : components_)
+    if (auto* found = dynamic_cast<T*>(component.get())) out.push_back(found);
+  for (const auto& child : children_) child->GetComponentsInChildren<T>(out, include);
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/scene_node.h"
+
+namespace engine {
+
+// Something that can build a fresh node tree, such as a template file. Building yields nodes
+// that are not yet in any scene, so no component step has run; Engine::Instantiate attaches
+// them. References inside the tree point into the tree itself, so each copy refers to its own
+// nodes.
+class Template {
+ public:
+  virtual ~Template() = default;
+  virtual const std::string& Name() const = 0;
+  virtual std::unique_ptr<SceneNode> Build() const = 0;
+};
+
+}  // namespace engine
