@@ -95,12 +95,17 @@ SceneNode& Engine::Instantiate(const Template& source, SceneNode& parent, Activa
 void Engine::Destroy(SceneNode& node) {
   if (node.destroyRequested_ || node.sceneOfRoot_) return;
   node.destroyRequested_ = true;
+  // Its routines end now: a routine never runs for an owner that is on its way out.
+  std::vector<Component*> owners;
+  node.GetComponentsInChildren<Component>(owners, IncludeInactive::Yes);
+  for (Component* owner : owners) owner->StopAllRoutines();
   pendingNodeDestroys_.emplace_back(&node);
 }
 
 void Engine::Destroy(Component& component) {
   if (component.destroyRequested_) return;
   component.destroyRequested_ = true;
+  component.StopAllRoutines();
   pendingComponentDestroys_.emplace_back(&component);
 }
 
