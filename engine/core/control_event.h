@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+
+// The event of a control (a button's click, a slider's or input field's value change). It has
+// two kinds of subscription, called in this order when the event is invoked:
+//   - bound calls, set in scene data: a method of a component, found by node path, component
+//     type and method name when the scene was loaded;
+//   - run-time listeners, added by code. RemoveAllListeners removes these only.
+template <class... Args>
+class ControlEvent {
+ public:
+  struct BoundCall {
+    Ref<Component> target;
+    std::function<void(Component&, Args...)> invoke;
+    std::string label;  // "Managers/SwitchState.TransitionBack", for logs and tools
+  };
+
+  void AddBound(BoundCall call) { bound_.push_back(std::move(call)); }
+  const std::vector<BoundCall>& BoundCalls() const { return bound_; }
+
+  ListenerId AddListener(std::function<void(Args...)> listener) {
+    return listeners_.Add(std::move(listener));
+  }
+  template <class T>
+  void AddListener(T* target, void (T::*method)(Args...)) {
+    listeners_.Add(target, method);
+  }
+  bool RemoveListener(ListenerId id) { return listeners_.Remove(id); }
+  template <class T>
+  bool RemoveListener(T* target, void (T::*method)(Args...)) {
+    return listeners_.Remove(target, method);
+  }
+  void RemoveAllListeners() { listeners_.Clear(); }
+  std::size_t ListenerCount() const { return listeners_.Count(); }
+
+  void Invoke(Args... args) const {
+    const std::vector<BoundCall> bound = bound_;
+    for (const BoundCall& call : bound)
+      if (Component* target = call.target.Get()) call.invoke(*target, args...);
+    listeners_.Raise(args...);
+  }
+
+ private:
+  std::vector<BoundCall> bound_;
+  Event<Args...> listeners_;
+};
+
+using ClickEvent = ControlEvent<>;
+
+}  // namespace engine
