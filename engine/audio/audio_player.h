@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+
+namespace engine {
+
+class MixerGroup;
+
+// The playback state of one source, independent of scenes: its own clip with a position, plus any
+// number of overlapping one-shots. It behaves like the sources game designers know:
+//   - Play starts the clip from its position: the start, wherever SetTime put it while stopped,
+//     or where Pause held it. Play while already playing restarts from the start.
+//   - Pause holds the clip and the one-shots sounding at that moment; UnPause (or Play) resumes.
+//   - Stop silences everything, one-shots included, and rewinds.
+//   - A clip that reaches its end stops and rewinds, so IsPlaying turns false on the exact frame.
+//   - Mute silences but time goes on, so unmuting resumes where the sound would be by now.
+// Time is kept in whole output frames, which makes positions exact under a fixed-step clock.
+class AudioPlayer {
+ public:
+  AudioPlayer() = default;
+  AudioPlayer(const AudioPlayer&) = delete;
+  AudioPlayer& operator=(const AudioPlayer&) = delete;
+
+  // Stops and rewinds the clip (one-shots go on): a position means nothing in another clip.
+  void SetClip(std::shared_ptr<const AudioClip> clip);
+  const std::shared_ptr<const AudioClip>& Clip() const { return clip_; }
+
+  void Play();
+  void Pause();
+  void UnPause();
+  void Stop();
+  // Sounds `clip` once over whatever plays; it never cuts off an earlier one-shot. Null is ignored.
+  void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);
+
+  // The own clip only, not paused. One-shots are counted apart.
+  bool IsPlaying() const { return state_ == State::Playing; }
+  bool IsPaused() const { return state_ == State::Paused; }
+  std::size_t SoundingOneShots() const { return oneShots_.size(); }
+
+  bool Loop() const { return loop_; }
+  void SetLoop(bool loop) { loop_ = loop; }
+  bool Mute() const { return mute_; }
+  void SetMute(bool mute) { mute_ = mute; }
+  float Volume() const { return volume_; }
+  void SetVolume(float volume);  // clamped to 0..1; NaN is ignored
+
+  // Position of the own clip. Setting it clamps to 0..Length() and needs a clip.
+  double Time() const { return FramesToSeconds(position_); }
+  void SetTime(double seconds);
+  std::int64_t TimeFrames() const { return position_; }
+  void SetTimeFrames(std::int64_t frames);
+
+  // Null sends the output straight to the device, with no group's gain.
+  const MixerGroup* OutputGroup() const { return output_; }
+  void SetOutputGroup(const MixerGroup* group) { output_ = group; }
+
+  // Adds out.size() / 2 frames of output (interleaved stereo) into `out` and moves time on.
+  void Mix(std::span<float> out);
+  // Moves time on by `frames` without producing output, for devices that discard it.
+  void Advance(std::int64_t frames);
+
+ private:
+  enum class State { Stopped, Playing, Paused };
+  struct OneShot {
+    std::shared_ptr<const AudioClip> clip;
+    std::int64_t position = 0;
+    float volumeScale = 1.0f;
+    bool paused = false;
+  };
+
+  void Render(float* out, std::int64_t frames);
+
+  std::shared_ptr<const AudioClip> clip_;
+  std::int64_t position_ = 0;
+  State state_ = State::Stopped;
+  std::vector<OneShot> oneShots_;
+  bool loop_ = false;
+  bool mute_ = false;
+  float volume_ = 1.0f;
+  const MixerGroup* output_ = nullptr;
+};
+
+}  // namespace engine

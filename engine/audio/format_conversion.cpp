@@ -1,0 +1,55 @@
+#include <SDL.h>
+
+#include <climits>
+#include <cstring>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/clip_decoding.h"
+
+namespace engine::clip_decoding {
+namespace {
+
+Decoded Failure(std::string error) {
+  return Decoded{{}, std::move(error)};
+}
+
+}  // namespace
+
+// SDL_AudioCVT rather than SDL_AudioStream: converting the whole clip in one call keeps its exact
+// length, where a stream loses the tail that its resampler still holds when flushed.
+Decoded ConvertToOutput(SDL_AudioFormat format, int channels, int rate,
+                        std::span<const std::byte> data) {
+  if (channels <= 0 || channels > UCHAR_MAX || rate <= 0) return Failure("invalid sample format");
+  const std::size_t frameBytes =
+      static_cast<std::size_t>(SDL_AUDIO_BITSIZE(format) / 8) * static_cast<std::size_t>(channels);
+  if (frameBytes == 0) return Failure("invalid sample format");
+  const std::size_t usable = data.size() / frameBytes * frameBytes;
+  const double seconds = static_cast<double>(usable / frameBytes) / rate;
+  if (seconds > AudioClip::kMaxSeconds) return Failure("longer than the longest clip accepted");
+
+  SDL_AudioCVT cvt;
+  const int built = SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate,
+                                      AUDIO_F32SYS, kOutputChannels, kOutputRate);
+  if (built < 0) return Failure(std::string("cannot convert: ") + SDL_GetError());
+  const std::size_t bufferBytes = usable * static_cast<std::size_t>(cvt.len_mult);
+  if (usable > static_cast<std::size_t>(INT_MAX) ||
+      bufferBytes > static_cast<std::size_t>(INT_MAX)) {
+    return Failure("longer than the longest clip accepted");
+  }
+  // Floats, so the buffer SDL converts in place is aligned for the result.
+  std::vector<float> samples((bufferBytes + sizeof(float) - 1) / sizeof(float));
+  std::memcpy(samples.data(), data.data(), usable);
+  if (built == 1) {
+    cvt.buf = reinterpret_cast<Uint8*>(samples.data());
+    cvt.len = static_cast<int>(usable);
+    if (SDL_ConvertAudio(&cvt) != 0)
+      return Failure(std::string("cannot convert: ") + SDL_GetError());
+    samples.resize(static_cast<std::size_t>(cvt.len_cvt) / sizeof(float));
+  } else {
+    samples.resize(usable / sizeof(float));  // already the output format
+  }
+  samples.resize(samples.size() / kOutputChannels * kOutputChannels);
+  return Decoded{std::move(samples), {}};
+}
+
+}  // namespace engine::clip_decoding

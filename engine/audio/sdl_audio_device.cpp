@@ -1,0 +1,70 @@
+#include "engine/audio/sdl_audio_device.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_format.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::int64_t kFrameBytes = kOutputChannels * static_cast<std::int64_t>(sizeof(float));
+
+}  // namespace
+
+SdlAudioDeviceOpenResult SdlAudioDevice::Open(double leadSeconds) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    return {nullptr, std::string("cannot start SDL audio: ") + SDL_GetError()};
+  }
+  SDL_AudioSpec wanted{};
+  wanted.freq = kOutputRate;
+  wanted.format = AUDIO_F32SYS;
+  wanted.channels = kOutputChannels;
+  wanted.samples = 1024;
+  wanted.callback = nullptr;  // queue mode: we push, SDL's thread only drains
+  SDL_AudioSpec obtained{};
+  const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+  if (id == 0) {
+    std::string error = std::string("cannot open an audio device: ") + SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return {nullptr, std::move(error)};
+  }
+  const double lead =
+      std::isfinite(leadSeconds) ? std::clamp(leadSeconds, 0.01, 1.0) : kDefaultLeadSeconds;
+  std::unique_ptr<SdlAudioDevice> device(
+      new SdlAudioDevice(id, static_cast<std::int64_t>(lead * kOutputRate)));
+  SDL_PauseAudioDevice(id, 0);
+  return {std::move(device), {}};
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+  SDL_CloseAudioDevice(id_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::int64_t SdlAudioDevice::QueuedFrames() const {
+  return static_cast<std::int64_t>(SDL_GetQueuedAudioSize(id_)) / kFrameBytes;
+}
+
+std::int64_t SdlAudioDevice::FramesDue(double /*seconds*/) {
+  return std::max<std::int64_t>(0, leadFrames_ - QueuedFrames());
+}
+
+void SdlAudioDevice::Write(std::span<const float> samples) {
+  // The sum of several sources can pass full scale; clip it here rather than let the hardware's
+  // integer conversion wrap around. NaN cannot come from our clips, but would become silence.
+  clipped_.resize(samples.size());
+  std::transform(samples.begin(), samples.end(), clipped_.begin(), [](float sample) {
+    return std::isnan(sample) ? 0.0f : std::clamp(sample, -1.0f, 1.0f);
+  });
+  const auto bytes = static_cast<Uint32>(clipped_.size() * sizeof(float));
+  if (SDL_QueueAudio(id_, clipped_.data(), bytes) != 0 && !reportedFailure_) {
+    reportedFailure_ = true;
+    Log::Error(std::string("Cannot queue audio: ") + SDL_GetError());
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_device.h"
+
+namespace engine {
+
+class SdlAudioDevice;
+
+struct SdlAudioDeviceOpenResult {
+  std::unique_ptr<SdlAudioDevice> device;  // null when no device could be opened
+  std::string error;
+};
+
+// SDL's audio output, fed from the main thread: each frame tops the device's queue up to a small
+// lead (SDL_QueueAudio), instead of answering SDL's callback on its audio thread, so the game
+// keeps one thread and no locks. Playback follows what the hardware consumes; the game clock
+// plays no part, so a long frame costs a gap in the sound, never a drift.
+class SdlAudioDevice : public AudioDevice {
+ public:
+  // Enough to cover a slow frame or two; more would delay every sound by as much.
+  static constexpr double kDefaultLeadSeconds = 0.075;
+
+  // Initialises SDL's audio subsystem (reference counted by SDL) and opens the default device
+  // at the output format; SDL converts if the hardware wants another.
+  static SdlAudioDeviceOpenResult Open(double leadSeconds = kDefaultLeadSeconds);
+  ~SdlAudioDevice() override;
+  SdlAudioDevice(const SdlAudioDevice&) = delete;
+  SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+
+  std::int64_t FramesDue(double seconds) override;  // ignores the caller's clock, see above
+  bool WantsSamples() const override { return true; }
+  void Write(std::span<const float> samples) override;
+
+  std::int64_t QueuedFrames() const;
+
+ private:
+  SdlAudioDevice(std::uint32_t id, std::int64_t leadFrames) : id_(id), leadFrames_(leadFrames) {}
+
+  std::uint32_t id_;
+  std::int64_t leadFrames_;
+  std::vector<float> clipped_;
+  bool reportedFailure_ = false;
+};
+
+}  // namespace engine

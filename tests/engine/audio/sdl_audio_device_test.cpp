@@ -1,0 +1,72 @@
+#include "engine/audio/sdl_audio_device.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/audio/audio_system.h"
+#include "tests/engine/audio/test_audio.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// End to end through SDL's disk driver, which writes what it would play to a raw file (floats
+// here, since that is the format we open the device with): the file must hold exactly the clip's
+// frames at the group's level, and silence around them.
+TEST(SdlAudioDeviceTest, DiskDriverReceivesTheClipAtTheGroupsLevel) {
+  const fs::path file =
+      fs::temp_directory_path() / ("unread_disk_audio_" + std::to_string(::getpid()) + ".raw");
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  if (SDL_Init(SDL_INIT_AUDIO) != 0) GTEST_SKIP() << "no SDL audio: " << SDL_GetError();
+  SdlAudioDeviceOpenResult opened = SdlAudioDevice::Open();
+  if (!opened.device) {
+    SDL_Quit();
+    GTEST_SKIP() << opened.error;
+  }
+
+  constexpr std::int64_t kClipFrames = 9600;  // 0.2 s
+  {
+    AudioSystem system(std::move(opened.device));
+    MixerGroup* effects = system.Mixer().AddGroup("Effects", system.Mixer().Master());
+    effects->SetVolumeDb(-6.02f);
+    auto player = system.CreatePlayer();
+    player->SetClip(test::ConstantClip(kClipFrames, 0.8f));
+    player->SetOutputGroup(effects);
+    player->Play();
+    auto& device = static_cast<SdlAudioDevice&>(system.Device());
+    // The disk driver drains in real time; wait for it, with bounds far above what it needs.
+    // Once the clip has been mixed, stop updating so that no more silence is queued behind it.
+    for (int i = 0; i < 1000 && player->IsPlaying(); ++i) {
+      system.Update(0.005);
+      SDL_Delay(5);
+    }
+    for (int i = 0; i < 1000 && device.QueuedFrames() > 0; ++i) SDL_Delay(5);
+    ASSERT_FALSE(player->IsPlaying());
+    ASSERT_EQ(device.QueuedFrames(), 0);
+  }  // closing the device lets SDL finish writing what it has taken from the queue
+  SDL_Quit();
+
+  std::ifstream in(file, std::ios::binary);
+  std::vector<float> samples(fs::file_size(file) / sizeof(float));
+  in.read(reinterpret_cast<char*>(samples.data()),
+          static_cast<std::streamsize>(samples.size() * sizeof(float)));
+  in.close();
+  fs::remove(file);
+  std::int64_t sounding = 0;
+  for (float sample : samples) {
+    if (sample == 0.0f) continue;
+    ++sounding;
+    ASSERT_NEAR(sample, 0.4f, 0.0001f);
+  }
+  EXPECT_EQ(sounding, kClipFrames * 2);
+}
+
+}  // namespace
+}  // namespace engine
