@@ -1,0 +1,212 @@
+#include "game/content/content_loader.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "engine/io/text_file.h"
+#include "game/content/content_folders.h"
+#include "game/content/content_store.h"
+#include "game/content/content_strings.h"
+#include "game/content/record_reader.h"
+#include "game/content/yaml_screen.h"
+
+namespace game {
+namespace {
+
+std::string FoldersText() {
+  std::string text;
+  for (RecordType type : kRecordTypes) {
+    if (!text.empty()) text += ", ";
+    text += std::string(ContentFolder(type)) + "/";
+  }
+  return text;
+}
+
+template <class T>
+std::unique_ptr<T>& RecordOf(StagedRecord& staged);
+template <>
+std::unique_ptr<CharacterSO>& RecordOf(StagedRecord& staged) {
+  return staged.character;
+}
+template <>
+std::unique_ptr<MessageSO>& RecordOf(StagedRecord& staged) {
+  return staged.message;
+}
+template <>
+std::unique_ptr<DialogueSO>& RecordOf(StagedRecord& staged) {
+  return staged.dialogue;
+}
+template <>
+std::unique_ptr<ImageSetSO>& RecordOf(StagedRecord& staged) {
+  return staged.imageSet;
+}
+
+bool ByFileAndLine(const ContentError& a, const ContentError& b) {
+  return a.file != b.file ? a.file < b.file : a.line < b.line;
+}
+
+template <class T>
+void Append(std::vector<T>& to, std::vector<T>& from) {
+  to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
+
+class ContentBuilder {
+ public:
+  explicit ContentBuilder(const engine::AssetCatalogue& catalogue) : catalogue_(catalogue) {}
+
+  void Read(const ContentText& input) {
+    const std::string& file = input.file.empty() ? input.key : input.file;
+    if (input.text.size() > kMaxContentFileBytes) {
+      errors_.Add(file, 0, {}, "larger than 1 MiB; no content file is that big");
+      return;
+    }
+    const auto type = RecordTypeOfKey(input.key);
+    if (!type) {
+      errors_.Add(file, 0, {},
+                  "not in a record folder: content files go in " + FoldersText() +
+                      " and the folder chooses the record type");
+      return;
+    }
+    const std::string name(RecordNameOfKey(input.key));
+    if (name.empty()) {
+      errors_.Add(file, 0, {}, "the file has no name, and a record is named after its file");
+      return;
+    }
+    if (auto problem = ScreenYaml(input.text)) {
+      errors_.Add(file, problem->line, {}, std::move(problem->message));
+      return;
+    }
+    YAML::Node root;
+    StagedRecord staged;
+    try {
+      root = YAML::Load(input.text);
+      staged = ReadRecord(*type, name, file, root, catalogue_, errors_);
+    } catch (const YAML::Exception& e) {
+      errors_.Add(file, e.mark.is_null() ? 0 : e.mark.line + 1, {}, "malformed YAML: " + e.msg);
+      return;
+    }
+    switch (*type) {
+      case RecordType::Character:
+        Commit(staged, store_->characters, *type, name, file);
+        break;
+      case RecordType::Conversation:
+        Commit(staged, store_->messages, *type, name, file);
+        break;
+      case RecordType::Dialogue:
+        Commit(staged, store_->dialogues, *type, name, file);
+        break;
+      case RecordType::ImageSet:
+        Commit(staged, store_->imageSets, *type, name, file);
+        break;
+    }
+  }
+
+  ContentLoadResult Finish() {
+    Resolve(pending_.characters, store_->characters, RecordType::Character);
+    Resolve(pending_.messages, store_->messages, RecordType::Conversation);
+    Resolve(pending_.dialogues, store_->dialogues, RecordType::Dialogue);
+    ContentLoadResult result{ContentLibrary(std::move(store_)), errors_.Take()};
+    std::stable_sort(result.errors.begin(), result.errors.end(), ByFileAndLine);
+    return result;
+  }
+
+ private:
+  template <class T>
+  void Commit(StagedRecord& staged, ContentStore::ByName<T>& byName, RecordType type,
+              const std::string& name, const std::string& file) {
+    if (auto existing = byName.find(name); existing != byName.end()) {
+      // Names are identities (saved progress refers to conversations by name), so a second
+      // record of the same name is refused rather than silently shadowed.
+      errors_.Add(file, 1, {},
+                  "another " + std::string(RecordTypeLabel(type)) + " is also named " +
+                      Quoted(name) + " (" + store_->sources.at(existing->second.get()).file +
+                      "); names must be unique");
+      return;
+    }
+    byName.emplace(name, std::move(RecordOf<T>(staged)));
+    if (staged.inlineDialogue) store_->inlineDialogues.push_back(std::move(staged.inlineDialogue));
+    for (auto& [record, source] : staged.sources) store_->sources.emplace(record, std::move(source));
+    Append(pending_.characters, staged.references.characters);
+    Append(pending_.messages, staged.references.messages);
+    Append(pending_.dialogues, staged.references.dialogues);
+  }
+
+  template <class T>
+  void Resolve(std::vector<PendingReference<T>>& pending, const ContentStore::ByName<T>& byName,
+               RecordType type) {
+    for (PendingReference<T>& reference : pending) {
+      if (auto it = byName.find(reference.name); it != byName.end()) {
+        *reference.slot = it->second.get();
+        continue;
+      }
+      std::string message =
+          "no " + std::string(RecordTypeLabel(type)) + " named " + Quoted(reference.name);
+      if (reference.name.find('/') != std::string::npos) {
+        message += " (records are named by their file's name, without folders)";
+      } else {
+        for (const auto& [name, record] : byName) {
+          if (EqualsIgnoringCase(name, reference.name)) {
+            message += "; did you mean " + Quoted(name) + "?";
+            break;
+          }
+        }
+      }
+      errors_.Add(reference.file, reference.line, reference.field, std::move(message));
+    }
+  }
+
+  const engine::AssetCatalogue& catalogue_;
+  std::shared_ptr<ContentStore> store_ = std::make_shared<ContentStore>();
+  ContentErrors errors_;
+  PendingReferences pending_;
+};
+
+}  // namespace
+
+std::string ContentLoadResult::ErrorText() const {
+  std::string text;
+  for (const ContentError& error : errors) text += error.ToString() + "\n";
+  return text;
+}
+
+ContentLoadResult ParseContent(std::span<const ContentText> files,
+                               const engine::AssetCatalogue& catalogue) {
+  ContentBuilder builder(catalogue);
+  for (const ContentText& file : files) builder.Read(file);
+  return builder.Finish();
+}
+
+ContentLoadResult ParseContent(std::string_view key, std::string_view text,
+                               const engine::AssetCatalogue& catalogue) {
+  const ContentText file{std::string(key), std::string(text), {}};
+  return ParseContent(std::span(&file, 1), catalogue);
+}
+
+ContentLoadResult LoadContent(const engine::AssetCatalogue& catalogue) {
+  std::vector<ContentText> files;
+  std::vector<ContentError> unreadable;
+  for (const engine::AssetFile* asset : catalogue.All(engine::AssetKind::Content)) {
+    const std::string file = asset->file.string();
+    engine::ReadResult read = engine::ReadTextFile(asset->file, kMaxContentFileBytes);
+    if (read.ok) {
+      files.push_back({asset->key, std::move(read.text), file});
+      continue;
+    }
+    std::error_code error;
+    const auto size = std::filesystem::file_size(asset->file, error);
+    unreadable.push_back({file, 0, {},
+                          !error && size > kMaxContentFileBytes
+                              ? "larger than 1 MiB; no content file is that big"
+                              : "cannot be read: " + read.error});
+  }
+  ContentLoadResult result = ParseContent(files, catalogue);
+  result.errors.insert(result.errors.begin(), unreadable.begin(), unreadable.end());
+  std::stable_sort(result.errors.begin(), result.errors.end(), ByFileAndLine);
+  return result;
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/io/asset_catalogue.h"
+#include "game/content/character_so.h"
+#include "game/content/dialogue_so.h"
+
+namespace game {
+
+// One conversation, shown as one entry in the inbox. Its `name` is the conversation's identity
+// everywhere: the save file, requirement checks, inbox entries and the moderation result.
+//
+// References to other records are plain pointers: every record of one load lives exactly as
+// long as the others (see ContentLibrary), and requirements may form cycles, which owning
+// pointers would leak.
+struct MessageSO {
+  std::string name;
+  const CharacterSO* characterSO = nullptr;
+  const DialogueSO* dialogueSO = nullptr;
+  std::vector<const MessageSO*> messageRequirements;
+  const engine::ClipAsset* phoneCallClip = nullptr;
+  bool triggersPhoneCall = false;
+  const CharacterSO* callerCharacterSO = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct MessageSO;
+
+// The two answers of a Choice line, held by value inside its line.
+struct PlayerChoice {
+  std::string answerA;
+  std::vector<const MessageSO*> nextMessagesA;  // authoring only: nothing in the game reads it
+  std::string answerB;
+  std::vector<const MessageSO*> nextMessagesB;  // as nextMessagesA
+  std::int32_t nextIndexA = 0;
+  std::int32_t nextIndexB = 0;
+};
+
+}  // namespace game

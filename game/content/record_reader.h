@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/io/asset_catalogue.h"
+#include "game/content/content_error.h"
+#include "game/content/content_folders.h"
+#include "game/content/content_store.h"
+
+namespace YAML {
+class Node;
+}
+
+namespace game {
+
+// Collects errors, at most kMaxErrorsPerFile for each file: a badly broken file should not
+// bury the other files' messages.
+class ContentErrors {
+ public:
+  static constexpr std::size_t kMaxErrorsPerFile = 100;
+
+  void Add(const std::string& file, int line, std::string field, std::string message);
+  std::vector<ContentError> Take();
+
+ private:
+  std::vector<ContentError> errors_;
+  std::map<std::string, std::size_t, std::less<>> perFile_;
+};
+
+// A reference by name to a record that may be in a file not read yet. `slot` points into a
+// record being built; it is filled once every file has been read.
+template <class T>
+struct PendingReference {
+  const T** slot = nullptr;
+  std::string name;
+  std::string file;
+  int line = 0;
+  std::string field;
+};
+
+struct PendingReferences {
+  std::vector<PendingReference<CharacterSO>> characters;
+  std::vector<PendingReference<MessageSO>> messages;
+  std::vector<PendingReference<DialogueSO>> dialogues;
+};
+
+// One file's record before it joins the store. It is kept only when its name is new, so
+// nothing it holds may be registered anywhere else until then.
+struct StagedRecord {
+  std::unique_ptr<CharacterSO> character;
+  std::unique_ptr<MessageSO> message;
+  std::unique_ptr<DialogueSO> dialogue;
+  std::unique_ptr<ImageSetSO> imageSet;
+  std::unique_ptr<DialogueSO> inlineDialogue;
+  std::vector<std::pair<const void*, RecordSource>> sources;
+  PendingReferences references;
+};
+
+// Builds the record of one file from its YAML root (a map, or null for an empty file).
+StagedRecord ReadRecord(RecordType type, std::string_view name, const std::string& file,
+                        const YAML::Node& root, const engine::AssetCatalogue& catalogue,
+                        ContentErrors& errors);
+
+}  // namespace game

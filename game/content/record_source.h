@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+// Where a record came from, for messages that point a designer at a line. Lines count from 1;
+// 0 means the file as a whole. Field keys are the field names of the files ("triggersPhoneCall",
+// and "choice.nextIndexA" for the answers of a line); only fields written in the file appear.
+struct FieldLines {
+  std::map<std::string, int, std::less<>> lines;
+
+  bool Has(std::string_view field) const { return lines.find(field) != lines.end(); }
+  // The field's line, or `fallback` when the file does not write the field.
+  int LineOf(std::string_view field, int fallback) const {
+    auto it = lines.find(field);
+    return it == lines.end() ? fallback : it->second;
+  }
+};
+
+struct LineSource {
+  int line = 0;
+  std::string label;  // empty when the line has none
+  FieldLines fields;
+};
+
+struct RecordSource {
+  std::string file;  // as given to the loader: the file's path, or the key for parsed text
+  int line = 0;
+  FieldLines fields;
+  std::vector<LineSource> lines;  // dialogues only: one per line, in order
+};
+
+}  // namespace game
