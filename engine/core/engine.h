@@ -12,6 +12,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/scene.h"
+#include "engine/core/services.h"
 #include "engine/core/template.h"
 
 namespace engine {
@@ -76,6 +77,12 @@ class Engine {
   const GameClock& Clock() const { return clock_; }
   Random& Rng() { return random_; }
   RoutineScheduler& Routines() { return routines_; }
+  Services& GetServices() { return services_; }
+  // Shorthand for GetServices().Find<T>(): null when the program provides no such service.
+  template <class T>
+  T* Service() const {
+    return services_.Find<T>();
+  }
 
   void Step(double delta);
 
@@ -130,6 +137,7 @@ class Engine {
 
   GameClock clock_;
   Random random_;
+  Services services_;
   RoutineScheduler routines_{clock_};
   std::unique_ptr<Scene> persistent_;
   std::vector<std::unique_ptr<Scene>> scenes_;
