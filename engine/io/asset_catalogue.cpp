@@ -97,7 +97,8 @@ class FolderWalker {
         AddFile(entry, prefix);
       }
     }
-    if (ec) Log::Warning("Skipped an unreadable asset folder: " + dir.string() + ": " + ec.message());
+    if (ec)
+      Log::Warning("Skipped an unreadable asset folder: " + dir.string() + ": " + ec.message());
   }
 
   void AddFile(const fs::path& file, const std::string& prefix) {

@@ -40,7 +40,8 @@ std::filesystem::path ChooseDirectory(const std::optional<std::string>& commandL
 
 }  // namespace
 
-std::filesystem::path ResolveAppDataDirectory(const std::optional<std::string>& commandLineOverride) {
+std::filesystem::path ResolveAppDataDirectory(
+    const std::optional<std::string>& commandLineOverride) {
   std::filesystem::path dir = ChooseDirectory(commandLineOverride);
   std::error_code ec;
   const std::filesystem::path absolute = std::filesystem::absolute(dir, ec);
@@ -55,7 +56,9 @@ std::filesystem::path ResolveAppDataDirectory(const std::optional<std::string>& 
   return dir;
 }
 
-void SetAppDataDirectory(std::filesystem::path dir) { CurrentDirectory() = std::move(dir); }
+void SetAppDataDirectory(std::filesystem::path dir) {
+  CurrentDirectory() = std::move(dir);
+}
 
 const std::filesystem::path& AppDataDirectory() {
   std::optional<std::filesystem::path>& dir = CurrentDirectory();

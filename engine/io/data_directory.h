@@ -14,7 +14,8 @@ inline constexpr const char* kDataDirectoryVariable = "UNREAD_DATA_DIR";
 // An empty value counts as not given. The folder is created; a failure to create it is logged
 // as an error and the path is returned anyway, so the first write reports the real cause.
 // The result is absolute, so a later change of the working directory does not move it.
-std::filesystem::path ResolveAppDataDirectory(const std::optional<std::string>& commandLineOverride);
+std::filesystem::path ResolveAppDataDirectory(
+    const std::optional<std::string>& commandLineOverride);
 
 // The process's data directory, like a platform's persistent data path: set once at start-up;
 // read by the file stores. Read before it is set, it resolves without an override.

@@ -129,7 +129,8 @@ bool IsValidUtf8(std::string_view text) {
       if ((continuation & 0xC0u) != 0x80u) return false;
       codePoint = (codePoint << 6) | (continuation & 0x3Fu);
     }
-    const bool overlong = (length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000);
+    const bool overlong =
+        (length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000);
     const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
     if (overlong || surrogate || codePoint > 0x10FFFF) return false;
     i += length;

@@ -19,7 +19,9 @@ const T* Find(const PreferenceEntries& entries, std::string_view key) {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
+  Load();
+}
 
 std::filesystem::path PreferenceStore::DamagedCopyFile() const {
   std::filesystem::path copy = file_;
@@ -81,13 +83,19 @@ void PreferenceStore::Set(std::string_view key, PreferenceValue value) {
   dirty_ = true;
 }
 
-void PreferenceStore::SetFloat(std::string_view key, float value) { Set(key, value); }
-void PreferenceStore::SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+  Set(key, value);
+}
+void PreferenceStore::SetInt(std::string_view key, std::int32_t value) {
+  Set(key, value);
+}
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
   Set(key, std::string(value));
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const { return entries_.contains(key); }
+bool PreferenceStore::HasKey(std::string_view key) const {
+  return entries_.contains(key);
+}
 
 void PreferenceStore::DeleteKey(std::string_view key) {
   const auto it = entries_.find(key);

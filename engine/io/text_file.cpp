@@ -20,7 +20,9 @@ namespace {
 constexpr std::string_view kTemporaryMarker = ".tmp.";
 constexpr int kMaxTemporaryNameAttempts = 100;
 
-std::string ErrorText(int error) { return std::generic_category().message(error); }
+std::string ErrorText(int error) {
+  return std::generic_category().message(error);
+}
 
 // Owns a descriptor; Close() reports what close(2) says, the destructor only cleans up after
 // a path that has already failed.
@@ -103,7 +105,8 @@ IoResult ReplaceAtomically(const std::filesystem::path& file, const ContentWrite
   std::filesystem::path temporary;
   int fd = -1;
   for (int attempt = 0; attempt < kMaxTemporaryNameAttempts && fd < 0; ++attempt) {
-    temporary = dir / (file.filename().string() + std::string(kTemporaryMarker) + TemporarySuffix());
+    temporary =
+        dir / (file.filename().string() + std::string(kTemporaryMarker) + TemporarySuffix());
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 && errno != EEXIST) return IoResult::Failure(ErrorText(errno));
   }

@@ -31,7 +31,8 @@ struct ReadResult {
 };
 
 // Reads a regular file whole. A file of more than `maxBytes` is an error "file too large".
-ReadResult ReadTextFile(const std::filesystem::path& file, std::size_t maxBytes = kMaxTextFileBytes);
+ReadResult ReadTextFile(const std::filesystem::path& file,
+                        std::size_t maxBytes = kMaxTextFileBytes);
 
 // Whether an entry of any kind (a dangling link included) exists at the path.
 bool FileExists(const std::filesystem::path& file);

@@ -46,8 +46,19 @@ TEST(ParseJsonTest, RefusesNestingPastTheCapInsteadOfRecursing) {
 
 TEST(ParseJsonTest, RefusesTextThatIsNotOneJsonValue) {
   const std::string cases[] = {
-      "", "   ", "{", "{\"a\":1}x", "[1,]", "{\"a\":1,}", "nan", "'a'", "\"a\xff\"",
-      "\"\xc0\x80\"", "\"tab\there\"", "[1] [2]", std::string("\"a\0b\"", 5),
+      "",
+      "   ",
+      "{",
+      "{\"a\":1}x",
+      "[1,]",
+      "{\"a\":1,}",
+      "nan",
+      "'a'",
+      "\"a\xff\"",
+      "\"\xc0\x80\"",
+      "\"tab\there\"",
+      "[1] [2]",
+      std::string("\"a\0b\"", 5),
   };
   for (const std::string& text : cases) {
     SCOPED_TRACE(text);
@@ -89,20 +100,20 @@ TEST(IsValidUtf8Test, AgreesWithTheParser) {
   const Case cases[] = {
       {"", true},
       {"Zoë", true},
-      {"\xe2\x82\xac", true},          // €
-      {"\xf0\x9f\x98\x80", true},      // 😀
-      {"\xf4\x8f\xbf\xbf", true},      // U+10FFFF
-      {"\xed\x9f\xbf", true},          // U+D7FF, just below the surrogates
-      {"\xc0\x80", false},             // overlong NUL
-      {"\xc1\xbf", false},             // overlong
-      {"\xe0\x80\x80", false},         // overlong
-      {"\xf0\x8f\xbf\xbf", false},     // overlong
-      {"\xed\xa0\x80", false},         // surrogate
-      {"\xf4\x90\x80\x80", false},     // past U+10FFFF
+      {"\xe2\x82\xac", true},       // €
+      {"\xf0\x9f\x98\x80", true},   // 😀
+      {"\xf4\x8f\xbf\xbf", true},   // U+10FFFF
+      {"\xed\x9f\xbf", true},       // U+D7FF, just below the surrogates
+      {"\xc0\x80", false},          // overlong NUL
+      {"\xc1\xbf", false},          // overlong
+      {"\xe0\x80\x80", false},      // overlong
+      {"\xf0\x8f\xbf\xbf", false},  // overlong
+      {"\xed\xa0\x80", false},      // surrogate
+      {"\xf4\x90\x80\x80", false},  // past U+10FFFF
       {"\xf5\x80\x80\x80", false},
       {"\x80", false},
-      {"\xe2\x82", false},             // cut short
-      {"a\xe2\x82" "b", false},
+      {"\xe2\x82", false},  // cut short
+      {"a\xe2\x82!", false},
       {"\xff", false},
   };
   for (const Case& c : cases) {

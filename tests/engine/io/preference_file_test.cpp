@@ -19,7 +19,8 @@ bool SameEntries(const PreferenceEntries& a, const PreferenceEntries& b) {
   for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib) {
     if (ia->first != ib->first || ia->second.index() != ib->second.index()) return false;
     if (const float* fa = std::get_if<float>(&ia->second)) {
-      if (std::bit_cast<std::uint32_t>(*fa) != std::bit_cast<std::uint32_t>(std::get<float>(ib->second))) {
+      if (std::bit_cast<std::uint32_t>(*fa) !=
+          std::bit_cast<std::uint32_t>(std::get<float>(ib->second))) {
         return false;
       }
     } else if (ia->second != ib->second) {

@@ -72,6 +72,18 @@ TEST(WriteTextFileAtomicTest, ReportsAPlaceThatCannotBeWrittenAndLeavesItAsItWas
   }
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 bool StraceWorks() {
   return std::system("strace -f -o /dev/null true >/dev/null 2>&1") == 0;
 }
@@ -85,10 +97,12 @@ TEST(WriteTextFileAtomicTest, InjectedFaultsAreReportedAndKeepTheOldFileWhole) {
     bool ok;
     const char* error;  // what the saver reports; empty when its output is lost too
     bool newContent;
+    // AddressSanitizer's runtime writes to a pipe itself and cannot take every write failing.
+    bool everyWrite = false;
   };
   const Case cases[] = {
       {"write:error=ENOSPC:when=1", false, "No space left on device", false},
-      {"write:error=ENOSPC", false, "", false},  // every write, the report's included
+      {"write:error=ENOSPC", false, "", false, true},  // the report's writes fail too
       {"write:error=EIO:when=1", false, "Input/output error", false},
       {"write:error=EINTR:when=1", true, "", true},  // retried
       {"fsync:error=EIO:when=1", false, "Input/output error", false},
@@ -104,14 +118,17 @@ TEST(WriteTextFileAtomicTest, InjectedFaultsAreReportedAndKeepTheOldFileWhole) {
     return std::to_string(content.size()) + " other bytes";
   };
   for (const Case& c : cases) {
+    if (c.everyWrite && kAddressSanitizer) continue;
     SCOPED_TRACE(c.injection);
     TempDir dir;
     const auto file = dir / "galleryData.json";
     WriteRaw(file, oldText);
     const auto output = dir / "output";
-    const std::string command = std::string("strace -f -o /dev/null -e inject=") +
-                                c.injection + " " + UNREAD_SAVE_ONCE + " " + file.string() + " " +
-                                newText + " >" + output.string() + " 2>&1";
+    // LeakSanitizer cannot work under ptrace; the variable means nothing to other builds.
+    const std::string command =
+        std::string("ASAN_OPTIONS=detect_leaks=0 strace -f -o /dev/null -e inject=") + c.injection +
+        " " + UNREAD_SAVE_ONCE + " " + file.string() + " " + newText + " >" + output.string() +
+        " 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), c.ok ? 0 : 1);
@@ -226,8 +243,8 @@ TEST(FileOperationsTest, StaleTemporaryFilesOfOurWriterAreRemovedAndNothingElse)
   TempDir dir;
   const std::vector<std::string> stale = {"preferences.json.tmp.123-0", "a.tmp.b.tmp.9-77"};
   const std::vector<std::string> kept = {
-      "preferences.json", "notes.tmp", "x.tmp.abc", "x.tmp.12-", "x.tmp.-1", ".tmp.1-2",
-      "x.tmp.1-2.bak",
+      "preferences.json", "notes.tmp", "x.tmp.abc",     "x.tmp.12-",
+      "x.tmp.-1",         ".tmp.1-2",  "x.tmp.1-2.bak",
   };
   for (const auto& name : stale) WriteRaw(dir / name, "half");
   for (const auto& name : kept) WriteRaw(dir / name, "mine");
