@@ -1,0 +1,157 @@
+#include "game/save/save_record_json.h"
+
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "engine/io/json.h"
+
+namespace game {
+
+namespace {
+
+using engine::Json;
+
+constexpr std::string_view kCompletedMessages = "completedMessages";
+constexpr std::string_view kPendingMessages = "pendingMessages";
+constexpr std::string_view kCollectedImageNames = "collectedImageNames";
+constexpr std::string_view kNewImageCount = "newImageCount";
+constexpr std::string_view kBackgroundImageName = "backgroundImageName";
+
+std::string MemberError(std::string_view name, std::string_view what) {
+  return "member \"" + std::string(name) + "\" is not " + std::string(what);
+}
+
+// Null counts as absent: both leave the field at its default.
+const Json* FindMember(const Json& object, std::string_view name) {
+  const auto it = object.find(std::string(name));
+  if (it == object.end() || it->is_null()) return nullptr;
+  return &*it;
+}
+
+bool ReadStringList(const Json& object, std::string_view name, std::vector<std::string>& out,
+                    std::string& error) {
+  const Json* value = FindMember(object, name);
+  if (!value) return true;
+  if (!value->is_array()) {
+    error = MemberError(name, "a list of strings");
+    return false;
+  }
+  out.reserve(value->size());
+  for (const Json& item : *value) {
+    if (!item.is_string()) {
+      error = MemberError(name, "a list of strings");
+      return false;
+    }
+    out.push_back(item.get<std::string>());
+  }
+  return true;
+}
+
+bool ReadInt32(const Json& object, std::string_view name, std::int32_t& out, std::string& error) {
+  const Json* value = FindMember(object, name);
+  if (!value) return true;
+  constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+  bool inRange = false;
+  if (value->is_number_unsigned()) {
+    inRange = value->get<std::uint64_t>() <= static_cast<std::uint64_t>(kMax);
+  } else if (value->is_number_integer()) {
+    const auto number = value->get<std::int64_t>();
+    inRange = number >= kMin && number <= kMax;
+  }
+  if (!inRange) {
+    error = MemberError(name, "a 32-bit integer");
+    return false;
+  }
+  out = static_cast<std::int32_t>(value->get<std::int64_t>());
+  return true;
+}
+
+bool ReadOptionalString(const Json& object, std::string_view name, std::optional<std::string>& out,
+                        std::string& error) {
+  const Json* value = FindMember(object, name);
+  if (!value) return true;
+  if (!value->is_string()) {
+    error = MemberError(name, "a string");
+    return false;
+  }
+  out = value->get<std::string>();
+  return true;
+}
+
+// Parses `text` into an object and hands it to `read`, which fills the record or says why not.
+template <class Record, class Reader>
+SaveRecordParse<Record> ParseRecord(std::string_view text, Reader read) {
+  SaveRecordParse<Record> result;
+  if (text.empty()) {
+    result.ok = true;
+    return result;
+  }
+  engine::JsonParseResult parsed = engine::ParseJson(text);
+  if (!parsed.ok) {
+    result.error = std::move(parsed.error);
+    return result;
+  }
+  if (!parsed.value.is_object()) {
+    result.error = "the text is not a JSON object";
+    return result;
+  }
+  Record record;
+  if (!read(parsed.value, record, result.error)) return result;
+  result.ok = true;
+  result.record = std::move(record);
+  return result;
+}
+
+}  // namespace
+
+std::string ToJsonText(const MessageCompletionData& data) {
+  Json object = Json::object();
+  object[std::string(kCompletedMessages)] = data.completedMessages;
+  object[std::string(kPendingMessages)] = data.pendingMessages;
+  return engine::DumpCompact(object);
+}
+
+std::string ToJsonText(const GalleryData& data) {
+  Json object = Json::object();
+  object[std::string(kCollectedImageNames)] = data.collectedImageNames;
+  object[std::string(kNewImageCount)] = data.newImageCount;
+  return engine::DumpCompact(object);
+}
+
+std::string ToJsonText(const BackgroundData& data) {
+  Json object = Json::object();
+  if (data.backgroundImageName) {
+    object[std::string(kBackgroundImageName)] = *data.backgroundImageName;
+  } else {
+    object[std::string(kBackgroundImageName)] = nullptr;
+  }
+  return engine::DumpCompact(object);
+}
+
+SaveRecordParse<MessageCompletionData> ParseMessageCompletionData(std::string_view text) {
+  return ParseRecord<MessageCompletionData>(
+      text, [](const Json& object, MessageCompletionData& record, std::string& error) {
+        return ReadStringList(object, kCompletedMessages, record.completedMessages, error) &&
+               ReadStringList(object, kPendingMessages, record.pendingMessages, error);
+      });
+}
+
+SaveRecordParse<GalleryData> ParseGalleryData(std::string_view text) {
+  return ParseRecord<GalleryData>(
+      text, [](const Json& object, GalleryData& record, std::string& error) {
+        return ReadStringList(object, kCollectedImageNames, record.collectedImageNames, error) &&
+               ReadInt32(object, kNewImageCount, record.newImageCount, error);
+      });
+}
+
+SaveRecordParse<BackgroundData> ParseBackgroundData(std::string_view text) {
+  return ParseRecord<BackgroundData>(
+      text, [](const Json& object, BackgroundData& record, std::string& error) {
+        return ReadOptionalString(object, kBackgroundImageName, record.backgroundImageName, error);
+      });
+}
+
+}  // namespace game

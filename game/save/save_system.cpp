@@ -1,0 +1,163 @@
+#include "game/save/save_system.h"
+
+#include <optional>
+#include <string_view>
+
+#include "engine/core/log.h"
+#include "engine/io/data_directory.h"
+#include "engine/io/text_file.h"
+#include "game/save/save_record_json.h"
+
+namespace game {
+
+namespace {
+
+struct Paths {
+  std::string saveFilePath;
+  std::string galleryDataPath;
+  std::string backgroundDataPath;
+};
+
+std::optional<Paths>& StoredPaths() {
+  static std::optional<Paths> paths;
+  return paths;
+}
+
+const Paths& CurrentPaths() {
+  std::optional<Paths>& paths = StoredPaths();
+  if (!paths) {
+    const std::filesystem::path& dir = engine::AppDataDirectory();
+    paths = Paths{(dir / "messageData.json").string(), (dir / "galleryData.json").string(),
+                  (dir / "backgroundData.json").string()};
+  }
+  return *paths;
+}
+
+// The words of one file's log lines.
+struct FileTexts {
+  std::string_view saveError;
+  std::string_view loadError;
+  std::string_view deleted;
+  std::string_view noFile;
+  std::string_view deleteError;
+};
+
+constexpr FileTexts kMessageTexts = {
+    "Failed to save data: ", "Failed to load data: ", "Save data deleted successfully.",
+    "No save data to delete.", "Failed to delete save data: "};
+constexpr FileTexts kGalleryTexts = {
+    "Failed to save gallery data: ", "Failed to load gallery data: ",
+    "Gallery data deleted successfully.", "No gallery data to delete.",
+    "Failed to delete gallery data: "};
+constexpr FileTexts kBackgroundTexts = {
+    "Failed to save background data: ", "Failed to load background data: ",
+    "Background data deleted successfully.", "No background data to delete.",
+    "Failed to delete background data: "};
+
+void LogError(std::string_view prefix, const std::string& error) {
+  engine::Log::Error(std::string(prefix) + error);
+}
+
+template <class Record>
+void SaveRecord(const std::string& path, const FileTexts& texts, const Record& data) {
+  const engine::IoResult written = engine::WriteTextFileAtomic(path, ToJsonText(data));
+  if (!written.ok) LogError(texts.saveError, written.error);
+}
+
+// The file is left in place, as it was; only a copy is added beside it.
+void KeepDamagedFileAside(const std::string& path) {
+  const std::string copy = path + SaveSystem::kDamagedSuffix;
+  const engine::IoResult copied = engine::CopyFileAside(path, copy);
+  if (!copied.ok) {
+    engine::Log::Error("Failed to keep the damaged file " + path + " aside as " + copy + ": " +
+                       copied.error);
+  }
+}
+
+template <class Record, class Parser>
+Record LoadRecord(const std::string& path, const FileTexts& texts, Parser parse) {
+  const engine::ReadResult read = engine::ReadTextFile(path);
+  if (!read.ok && read.missing) return Record{};
+  std::string error = read.error;
+  if (read.ok) {
+    SaveRecordParse<Record> parsed = parse(read.text);
+    if (parsed.ok) return std::move(parsed.record);
+    error = std::move(parsed.error);
+  }
+  LogError(texts.loadError, error);
+  KeepDamagedFileAside(path);
+  return Record{};
+}
+
+void DeleteRecordFile(const std::string& path, const FileTexts& texts) {
+  if (!engine::FileExists(path)) {
+    engine::Log::Info(texts.noFile);
+    return;
+  }
+  const engine::IoResult deleted = engine::DeleteFile(path);
+  if (deleted.ok) {
+    engine::Log::Info(texts.deleted);
+  } else {
+    LogError(texts.deleteError, deleted.error);
+  }
+}
+
+}  // namespace
+
+const std::string& SaveSystem::saveFilePath() {
+  return CurrentPaths().saveFilePath;
+}
+const std::string& SaveSystem::galleryDataPath() {
+  return CurrentPaths().galleryDataPath;
+}
+const std::string& SaveSystem::backgroundDataPath() {
+  return CurrentPaths().backgroundDataPath;
+}
+void SaveSystem::ResetPaths() {
+  StoredPaths().reset();
+}
+
+void SaveSystem::Save(const MessageCompletionData& data) {
+  SaveRecord(saveFilePath(), kMessageTexts, data);
+}
+
+MessageCompletionData SaveSystem::Load() {
+  return LoadRecord<MessageCompletionData>(saveFilePath(), kMessageTexts,
+                                           ParseMessageCompletionData);
+}
+
+void SaveSystem::DeleteSaveData() {
+  DeleteRecordFile(saveFilePath(), kMessageTexts);
+}
+
+void SaveSystem::SaveGalleryData(const GalleryData& data) {
+  SaveRecord(galleryDataPath(), kGalleryTexts, data);
+}
+
+GalleryData SaveSystem::LoadGalleryData() {
+  return LoadRecord<GalleryData>(galleryDataPath(), kGalleryTexts, ParseGalleryData);
+}
+
+void SaveSystem::DeleteGalleryData() {
+  DeleteRecordFile(galleryDataPath(), kGalleryTexts);
+}
+
+void SaveSystem::SaveBackgroundData(const BackgroundData& data) {
+  SaveRecord(backgroundDataPath(), kBackgroundTexts, data);
+}
+
+BackgroundData SaveSystem::LoadBackgroundData() {
+  return LoadRecord<BackgroundData>(backgroundDataPath(), kBackgroundTexts, ParseBackgroundData);
+}
+
+void SaveSystem::DeleteBackgroundData() {
+  DeleteRecordFile(backgroundDataPath(), kBackgroundTexts);
+}
+
+void SaveSystem::DeleteAllSaveData() {
+  DeleteSaveData();
+  DeleteGalleryData();
+  DeleteBackgroundData();
+}
+
+}  // namespace game

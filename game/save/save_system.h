@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "game/save/background_data.h"
+#include "game/save/gallery_data.h"
+#include "game/save/message_completion_data.h"
+
+namespace game {
+
+// The three save files in the application's data directory. Every operation is synchronous,
+// runs on the main thread and never lets a failure escape: it logs an error line (a fixed
+// prefix followed by the failure's own text) and goes on with a new record or without writing.
+//
+// Saves replace a file atomically (a temporary file beside it, fsynced and renamed over it),
+// so a crash, a kill or a full disk during a save leaves the previous file whole. A file that
+// exists but cannot be loaded is copied to "<file>.damaged" when the load fails, so the next
+// save, which replaces it, never destroys the only copy.
+class SaveSystem {
+ public:
+  SaveSystem() = delete;
+
+  // Suffix of the copy kept of a file that could not be loaded.
+  static constexpr const char* kDamagedSuffix = ".damaged";
+
+  // The file paths: the data directory joined with "messageData.json", "galleryData.json" and
+  // "backgroundData.json", computed the first time any of them is needed.
+  static const std::string& saveFilePath();
+  static const std::string& galleryDataPath();
+  static const std::string& backgroundDataPath();
+  // Forgets the paths, so the next use computes them again from the data directory (tests
+  // give each case a fresh directory).
+  static void ResetPaths();
+
+  static void Save(const MessageCompletionData& data);
+  static MessageCompletionData Load();
+  static void DeleteSaveData();
+
+  static void SaveGalleryData(const GalleryData& data);
+  static GalleryData LoadGalleryData();
+  static void DeleteGalleryData();
+
+  static void SaveBackgroundData(const BackgroundData& data);
+  static BackgroundData LoadBackgroundData();
+  static void DeleteBackgroundData();
+
+  // Deletes the message, gallery and background files in that order; a failure of one does
+  // not stop the others. Records held in memory are not touched.
+  static void DeleteAllSaveData();
+};
+
+}  // namespace game

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/io/data_directory.h"
+#include "game/save/save_system.h"
+#include "tests/engine/io/temp_dir.h"
+
+namespace game::testing {
+
+// One of the three save files seen from outside: its name and log prefixes, a sample record
+// to save with its exact text, and a load that tells whether it gave a new record.
+struct SaveFile {
+  std::string name;
+  std::string savePrefix;
+  std::string loadPrefix;
+  std::function<void()> saveSample;
+  std::string sampleText;
+  std::function<bool()> loadsNewRecord;
+};
+
+inline std::vector<SaveFile> AllSaveFiles() {
+  return {
+      {"messageData.json", "Failed to save data: ", "Failed to load data: ",
+       [] {
+         SaveSystem::Save({{"Welcome"}, {}});
+       },
+       R"({"completedMessages":["Welcome"],"pendingMessages":[]})",
+       [] { return SaveSystem::Load() == MessageCompletionData{}; }},
+      {"galleryData.json", "Failed to save gallery data: ", "Failed to load gallery data: ",
+       [] {
+         SaveSystem::SaveGalleryData({{"Beach"}, 0});
+       },
+       R"({"collectedImageNames":["Beach"],"newImageCount":0})",
+       [] { return SaveSystem::LoadGalleryData() == GalleryData{}; }},
+      {"backgroundData.json", "Failed to save background data: ",
+       "Failed to load background data: ", [] { SaveSystem::SaveBackgroundData({"Beach"}); },
+       R"({"backgroundImageName":"Beach"})",
+       [] { return SaveSystem::LoadBackgroundData() == BackgroundData{}; }},
+  };
+}
+
+// Each test gets a fresh, empty data directory, and the file store's paths follow it.
+class SaveSystemTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Log::SetConsoleEnabled(false);
+    UseDataDirectory(dir_.Path());
+  }
+  void TearDown() override {
+    SaveSystem::ResetPaths();
+    engine::Log::SetConsoleEnabled(true);
+  }
+
+  static void UseDataDirectory(const std::filesystem::path& path) {
+    engine::SetAppDataDirectory(path);
+    SaveSystem::ResetPaths();
+  }
+
+  const engine::testing::TempDir& Dir() const { return dir_; }
+
+ private:
+  engine::testing::TempDir dir_;
+};
+
+}  // namespace game::testing

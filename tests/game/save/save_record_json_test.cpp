@@ -1,0 +1,167 @@
+#include "game/save/save_record_json.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace game {
+namespace {
+
+TEST(SaveRecordJsonTest, RecordsAreWrittenCompactWithMembersInDeclaredOrder) {
+  MessageCompletionData messages;
+  messages.completedMessages = {"Welcome", "Say \"hi\"", "Ça va?"};
+  messages.pendingMessages = {"Later"};
+  GalleryData gallery;
+  gallery.collectedImageNames = {"Beach", "Dog"};
+  gallery.newImageCount = -3;
+  const struct {
+    std::string written;
+    std::string expected;
+  } cases[] = {
+      {ToJsonText(MessageCompletionData{}), R"({"completedMessages":[],"pendingMessages":[]})"},
+      {ToJsonText(GalleryData{}), R"({"collectedImageNames":[],"newImageCount":0})"},
+      {ToJsonText(BackgroundData{}), R"({"backgroundImageName":null})"},
+      {ToJsonText(messages),
+       R"({"completedMessages":["Welcome","Say \"hi\"","Ça va?"],"pendingMessages":["Later"]})"},
+      {ToJsonText(gallery), R"({"collectedImageNames":["Beach","Dog"],"newImageCount":-3})"},
+      {ToJsonText(BackgroundData{"Beach"}), R"({"backgroundImageName":"Beach"})"},
+      {ToJsonText(BackgroundData{""}), R"({"backgroundImageName":""})"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.written, c.expected);
+}
+
+TEST(SaveRecordJsonTest, WhatIsWrittenReadsBackEqual) {
+  MessageCompletionData messages{{"A", "B\nC", std::string("nul\0byte", 8)}, {"P"}};
+  GalleryData gallery{{"x", "y"}, std::numeric_limits<std::int32_t>::min()};
+  for (const BackgroundData& background :
+       {BackgroundData{}, BackgroundData{""}, BackgroundData{"Sky"}}) {
+    const auto parsed = ParseBackgroundData(ToJsonText(background));
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    EXPECT_EQ(parsed.record, background);
+  }
+  const auto messagesBack = ParseMessageCompletionData(ToJsonText(messages));
+  ASSERT_TRUE(messagesBack.ok) << messagesBack.error;
+  EXPECT_EQ(messagesBack.record, messages);
+  const auto galleryBack = ParseGalleryData(ToJsonText(gallery));
+  ASSERT_TRUE(galleryBack.ok) << galleryBack.error;
+  EXPECT_EQ(galleryBack.record, gallery);
+}
+
+// Files from other versions or edited by hand: absent and null members take the defaults,
+// unknown ones are ignored.
+TEST(SaveRecordJsonTest, MissingNullAndUnknownMembersAreTolerated) {
+  const struct {
+    const char* text;
+    MessageCompletionData expected;
+  } messageCases[] = {
+      {"", {}},
+      {"{}", {}},
+      {R"({"completedMessages":["A"]})", {{"A"}, {}}},
+      {R"({"pendingMessages":["P"],"completedMessages":["A","B"]})", {{"A", "B"}, {"P"}}},
+      {R"({"completedMessages":null,"pendingMessages":["P"],"extra":{"deep":[1,2]}})", {{}, {"P"}}},
+      {" {\"completedMessages\" : [ \"A\" ] }\n", {{"A"}, {}}},
+      {R"({"completedMessages":["old"],"completedMessages":["new"]})", {{"new"}, {}}},
+  };
+  for (const auto& c : messageCases) {
+    SCOPED_TRACE(c.text);
+    const auto parsed = ParseMessageCompletionData(c.text);
+    EXPECT_TRUE(parsed.ok) << parsed.error;
+    EXPECT_EQ(parsed.record, c.expected);
+  }
+  const struct {
+    const char* text;
+    GalleryData expected;
+  } galleryCases[] = {
+      {"{}", {}},
+      {R"({"newImageCount":7})", {{}, 7}},
+      {R"({"collectedImageNames":["a"],"newImageCount":null})", {{"a"}, 0}},
+      {R"({"newImageCount":2147483647})", {{}, 2147483647}},
+      {R"({"newImageCount":-2147483648})", {{}, std::numeric_limits<std::int32_t>::min()}},
+  };
+  for (const auto& c : galleryCases) {
+    SCOPED_TRACE(c.text);
+    const auto parsed = ParseGalleryData(c.text);
+    EXPECT_TRUE(parsed.ok) << parsed.error;
+    EXPECT_EQ(parsed.record, c.expected);
+  }
+  const struct {
+    const char* text;
+    BackgroundData expected;
+  } backgroundCases[] = {
+      {"{}", {}},
+      {R"({"backgroundImageName":null})", {}},
+      {R"({"backgroundImageName":"Beach","other":1})", {"Beach"}},
+  };
+  for (const auto& c : backgroundCases) {
+    SCOPED_TRACE(c.text);
+    const auto parsed = ParseBackgroundData(c.text);
+    EXPECT_TRUE(parsed.ok) << parsed.error;
+    EXPECT_EQ(parsed.record, c.expected);
+  }
+}
+
+enum class Kind { Messages, Gallery, Background };
+
+struct Outcome {
+  bool ok;
+  std::string error;
+  bool isNewRecord;
+};
+
+template <class Record>
+Outcome Describe(const SaveRecordParse<Record>& parsed) {
+  return {parsed.ok, parsed.error, parsed.record == Record{}};
+}
+
+Outcome ParseAs(Kind kind, std::string_view text) {
+  switch (kind) {
+    case Kind::Messages:
+      return Describe(ParseMessageCompletionData(text));
+    case Kind::Gallery:
+      return Describe(ParseGalleryData(text));
+    case Kind::Background:
+      return Describe(ParseBackgroundData(text));
+  }
+  return {};
+}
+
+TEST(SaveRecordJsonTest, TextThatIsNotTheRecordIsRefusedWithAReason) {
+  const struct {
+    Kind kind;
+    std::string text;
+    const char* reason;
+  } cases[] = {
+      {Kind::Messages, "not json", "parse error"},
+      {Kind::Messages, R"({"completedMessages":["A"])", "parse error"},  // cut short
+      {Kind::Messages, "{\"completedMessages\":[\"A\"]} trailing", "parse error"},
+      {Kind::Messages, " ", "parse error"},
+      {Kind::Messages, std::string("{\0}", 3), "parse error"},
+      {Kind::Messages, "[]", "not a JSON object"},
+      {Kind::Messages, "\"text\"", "not a JSON object"},
+      {Kind::Messages, "null", "not a JSON object"},
+      {Kind::Messages, R"({"completedMessages":"A"})", R"("completedMessages" is not a list)"},
+      {Kind::Messages, R"({"pendingMessages":[1]})", R"("pendingMessages" is not a list)"},
+      {Kind::Messages, R"({"completedMessages":["A",null]})", "is not a list of strings"},
+      {Kind::Messages, "{\"completedMessages\":[\"\xFF\"]}", "parse error"},  // not UTF-8
+      {Kind::Messages, std::string(200, '[') + std::string(200, ']'), "nesting deeper"},
+      {Kind::Gallery, R"({"newImageCount":2147483648})", "not a 32-bit integer"},
+      {Kind::Gallery, R"({"newImageCount":-2147483649})", "not a 32-bit integer"},
+      {Kind::Gallery, R"({"newImageCount":1.5})", "not a 32-bit integer"},
+      {Kind::Gallery, R"({"newImageCount":"3"})", "not a 32-bit integer"},
+      {Kind::Gallery, R"({"collectedImageNames":{}})", "not a list of strings"},
+      {Kind::Background, R"({"backgroundImageName":5})", "not a string"},
+      {Kind::Background, R"({"backgroundImageName":["Beach"]})", "not a string"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 80));
+    const Outcome outcome = ParseAs(c.kind, c.text);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(outcome.error.find(c.reason), std::string::npos) << outcome.error;
+    EXPECT_TRUE(outcome.isNewRecord);
+  }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,316 @@
+#include "game/save/save_system.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/io/text_file.h"
+#include "tests/game/save/save_files.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::testing::Listing;
+using engine::testing::ReadRaw;
+using engine::testing::WriteRaw;
+using testing::AllSaveFiles;
+using testing::SaveFile;
+using testing::SaveSystemTest;
+
+TEST_F(SaveSystemTest, PathsJoinTheDataDirectoryAndAreComputedOnce) {
+  EXPECT_EQ(SaveSystem::saveFilePath(), (Dir() / "messageData.json").string());
+  EXPECT_EQ(SaveSystem::galleryDataPath(), (Dir() / "galleryData.json").string());
+  EXPECT_EQ(SaveSystem::backgroundDataPath(), (Dir() / "backgroundData.json").string());
+  engine::SetAppDataDirectory(Dir() / "elsewhere");
+  EXPECT_EQ(SaveSystem::saveFilePath(), (Dir() / "messageData.json").string());
+  SaveSystem::ResetPaths();
+  EXPECT_EQ(SaveSystem::saveFilePath(), (Dir() / "elsewhere" / "messageData.json").string());
+}
+
+TEST_F(SaveSystemTest, AFirstRunLoadsNewRecordsSilentlyAndEachFirstSaveCreatesItsFile) {
+  LogCapture capture;
+  EXPECT_EQ(SaveSystem::Load(), MessageCompletionData{});
+  EXPECT_EQ(SaveSystem::LoadGalleryData(), GalleryData{});
+  EXPECT_EQ(SaveSystem::LoadBackgroundData(), BackgroundData{});
+  EXPECT_TRUE(Listing(Dir().Path()).empty());
+
+  SaveSystem::Save(SaveSystem::Load());
+  EXPECT_EQ(ReadRaw(Dir() / "messageData.json"),
+            R"({"completedMessages":[],"pendingMessages":[]})");
+  SaveSystem::SaveGalleryData(SaveSystem::LoadGalleryData());
+  EXPECT_EQ(ReadRaw(Dir() / "galleryData.json"), R"({"collectedImageNames":[],"newImageCount":0})");
+  SaveSystem::SaveBackgroundData({"Beach"});
+  EXPECT_EQ(ReadRaw(Dir() / "backgroundData.json"), R"({"backgroundImageName":"Beach"})");
+
+  EXPECT_TRUE(capture.Entries().empty());
+  EXPECT_EQ(
+      Listing(Dir().Path()),
+      (std::vector<std::string>{"backgroundData.json", "galleryData.json", "messageData.json"}));
+}
+
+TEST_F(SaveSystemTest, SavesReplaceTheWholeFileAndLoadBackWhatWasSaved) {
+  const MessageCompletionData messages{{"Welcome", "Second"}, {}};
+  SaveSystem::Save({{std::string(5000, 'x')}, {}});
+  SaveSystem::Save(messages);
+  EXPECT_EQ(ReadRaw(Dir() / "messageData.json"),
+            R"({"completedMessages":["Welcome","Second"],"pendingMessages":[]})");
+  EXPECT_EQ(SaveSystem::Load(), messages);
+  SaveSystem::SaveBackgroundData({"Sky"});
+  EXPECT_EQ(SaveSystem::LoadBackgroundData(), BackgroundData{"Sky"});
+  SaveSystem::SaveGalleryData({{"a", "b"}, 0});
+  EXPECT_EQ(SaveSystem::LoadGalleryData(), (GalleryData{{"a", "b"}, 0}));
+}
+
+TEST_F(SaveSystemTest, FieldsNothingChangesSurviveALoadAndASave) {
+  WriteRaw(Dir() / "messageData.json",
+           R"({"completedMessages":["A"],"pendingMessages":["P1","P2"]})");
+  WriteRaw(Dir() / "galleryData.json",
+           R"({"newImageCount":7,"collectedImageNames":["Beach"],"fromANewerVersion":true})");
+  SaveSystem::Save(SaveSystem::Load());
+  SaveSystem::SaveGalleryData(SaveSystem::LoadGalleryData());
+  EXPECT_EQ(ReadRaw(Dir() / "messageData.json"),
+            R"({"completedMessages":["A"],"pendingMessages":["P1","P2"]})");
+  EXPECT_EQ(ReadRaw(Dir() / "galleryData.json"),
+            R"({"collectedImageNames":["Beach"],"newImageCount":7})");
+}
+
+TEST_F(SaveSystemTest, AnEmptyFileIsANewRecordLikeAMissingOne) {
+  LogCapture capture;
+  for (const SaveFile& file : AllSaveFiles()) {
+    SCOPED_TRACE(file.name);
+    WriteRaw(Dir() / file.name, "");
+    EXPECT_TRUE(file.loadsNewRecord());
+  }
+  EXPECT_TRUE(capture.Entries().empty());
+  EXPECT_EQ(Listing(Dir().Path()).size(), 3u);  // nothing kept aside
+}
+
+// A damaged file gives a new record and one error line; it stays where it is and a copy is
+// kept beside it, so the next save, which replaces it, does not destroy the only copy.
+TEST_F(SaveSystemTest, AFileThatIsNotARecordIsLoggedKeptAsideAndReplacedOnlyByTheNextSave) {
+  const std::string damagedTexts[] = {
+      "this is not JSON",
+      R"({"completedMessages":["Welco)",  // cut short
+      R"(["Welcome"])",
+      R"({"completedMessages":"Welcome","collectedImageNames":7,"backgroundImageName":[]})",
+      std::string(engine::kMaxTextFileBytes + 1, ' '),
+  };
+  for (const SaveFile& file : AllSaveFiles()) {
+    for (const std::string& damaged : damagedTexts) {
+      SCOPED_TRACE(file.name + ": " + damaged.substr(0, 60));
+      const fs::path path = Dir() / file.name;
+      const fs::path copy = Dir() / (file.name + ".damaged");
+      WriteRaw(path, damaged);
+      LogCapture capture;
+      EXPECT_TRUE(file.loadsNewRecord());
+      ASSERT_EQ(capture.Entries().size(), 1u);
+      EXPECT_EQ(capture.Entries()[0].level, LogLevel::Error);
+      EXPECT_TRUE(capture.Entries()[0].text.starts_with(file.loadPrefix));
+      EXPECT_GT(capture.Entries()[0].text.size(), file.loadPrefix.size());
+      EXPECT_TRUE(ReadRaw(path) == damaged);
+      EXPECT_TRUE(ReadRaw(copy) == damaged);
+
+      file.saveSample();
+      EXPECT_EQ(ReadRaw(path), file.sampleText);
+      EXPECT_TRUE(ReadRaw(copy) == damaged);
+      EXPECT_EQ(capture.Entries().size(), 1u);
+      fs::remove(copy);
+    }
+  }
+  EXPECT_EQ(ReadRaw(Dir() / "messageData.json"),
+            R"({"completedMessages":["Welcome"],"pendingMessages":[]})");
+}
+
+TEST_F(SaveSystemTest, DeletingLogsOneLinePerFileInOrderAndAMissingFileIsNoError) {
+  const struct {
+    std::vector<std::string> present;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {{"galleryData.json"},
+       {"No save data to delete.", "Gallery data deleted successfully.",
+        "No background data to delete."}},
+      {{"messageData.json", "galleryData.json", "backgroundData.json"},
+       {"Save data deleted successfully.", "Gallery data deleted successfully.",
+        "Background data deleted successfully."}},
+      {{},
+       {"No save data to delete.", "No gallery data to delete.", "No background data to delete."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.present));
+    for (const std::string& name : c.present) WriteRaw(Dir() / name, "{}");
+    LogCapture capture;
+    SaveSystem::DeleteAllSaveData();
+    EXPECT_EQ(capture.Texts(LogLevel::Info), c.lines);
+    EXPECT_EQ(capture.Texts().size(), 3u);
+    EXPECT_TRUE(Listing(Dir().Path()).empty());
+  }
+}
+
+TEST_F(SaveSystemTest, AFailedDeleteIsLoggedAndTheOtherFilesAreStillDeleted) {
+  WriteRaw(Dir() / "messageData.json" / "in-the-way", "x");  // a folder cannot be unlinked
+  WriteRaw(Dir() / "galleryData.json", "{}");
+  WriteRaw(Dir() / "backgroundData.json", "{}");
+  LogCapture capture;
+  SaveSystem::DeleteAllSaveData();
+  EXPECT_EQ(capture.Texts(LogLevel::Error),
+            std::vector<std::string>{"Failed to delete save data: Is a directory"});
+  EXPECT_EQ(capture.Texts(LogLevel::Info),
+            (std::vector<std::string>{"Gallery data deleted successfully.",
+                                      "Background data deleted successfully."}));
+  EXPECT_EQ(Listing(Dir().Path()), std::vector<std::string>{"messageData.json"});
+}
+
+// A directory that refuses new entries, root included (the immutable attribute; for other
+// users the permission bits suffice), for as long as this lives.
+class UnwritableDirectory {
+ public:
+  explicit UnwritableDirectory(const fs::path& dir) : dir_(dir) {
+    if (::geteuid() != 0) {
+      active_ = ::chmod(dir.c_str(), 0500) == 0;
+      return;
+    }
+    fd_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int flags = 0;
+    if (fd_ < 0 || ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) != 0) return;
+    flags |= FS_IMMUTABLE_FL;
+    active_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ~UnwritableDirectory() {
+    if (active_ && fd_ < 0) ::chmod(dir_.c_str(), 0700);
+    if (active_ && fd_ >= 0) {
+      int flags = 0;
+      if (::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags &= ~FS_IMMUTABLE_FL;
+        ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+      }
+    }
+    if (fd_ >= 0) ::close(fd_);
+  }
+  UnwritableDirectory(const UnwritableDirectory&) = delete;
+  UnwritableDirectory& operator=(const UnwritableDirectory&) = delete;
+
+  bool Active() const { return active_; }
+
+ private:
+  fs::path dir_;
+  int fd_ = -1;
+  bool active_ = false;
+};
+
+TEST_F(SaveSystemTest, ASaveThatCannotBeWrittenIsLoggedAndChangesNothing) {
+  WriteRaw(Dir() / "plain", "a regular file");
+  const struct {
+    const char* name;
+    fs::path dataDir;
+    std::string error;  // empty: depends on who runs the test
+  } cases[] = {
+      {"data directory below a regular file", Dir() / "plain" / "data", "Not a directory"},
+      {"data directory missing", Dir() / "missing", "No such file or directory"},
+      {"data directory closed to new files", Dir() / "closed", ""},
+  };
+  for (const auto& c : cases) {
+    UseDataDirectory(c.dataDir);
+    MessageCompletionData inMemory{{"Welcome"}, {"P"}};
+    const MessageCompletionData unchanged = inMemory;
+    SaveSystem::Save(inMemory);
+    EXPECT_EQ(inMemory, unchanged);
+    for (const SaveFile& file : AllSaveFiles()) {
+      SCOPED_TRACE(std::string(c.name) + ": " + file.name);
+      const bool withOldFile = c.error.empty();
+      const std::string oldText = R"({"old":true})";
+      if (withOldFile) WriteRaw(c.dataDir / file.name, oldText);
+      UnwritableDirectory closed(c.dataDir);
+      if (withOldFile && !closed.Active()) {
+        GTEST_SKIP() << "cannot make a directory unwritable here";
+      }
+      const auto before = Listing(Dir().Path());
+      const auto beforeInside = withOldFile ? Listing(c.dataDir) : std::vector<std::string>{};
+
+      LogCapture capture;
+      file.saveSample();
+      const auto lines = capture.Texts();
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_EQ(capture.Entries()[0].level, LogLevel::Error);
+      if (withOldFile) {
+        EXPECT_TRUE(lines[0].starts_with(file.savePrefix)) << lines[0];
+      } else {
+        EXPECT_EQ(lines[0], file.savePrefix + c.error);
+      }
+      EXPECT_EQ(Listing(Dir().Path()), before);
+      if (withOldFile) {
+        EXPECT_EQ(ReadRaw(c.dataDir / file.name), oldText);
+        EXPECT_EQ(Listing(c.dataDir), beforeInside);
+      }
+    }
+  }
+}
+
+TEST_F(SaveSystemTest, ADamagedFileThatCannotBeKeptAsideIsSaidSoAndLeftInPlace) {
+  WriteRaw(Dir() / "messageData.json", "damaged");
+  UnwritableDirectory closed(Dir().Path());
+  if (!closed.Active()) GTEST_SKIP() << "cannot make a directory unwritable here";
+  LogCapture capture;
+  EXPECT_EQ(SaveSystem::Load(), MessageCompletionData{});
+  const auto lines = capture.Texts(LogLevel::Error);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[0].starts_with("Failed to load data: ")) << lines[0];
+  EXPECT_TRUE(lines[1].starts_with("Failed to keep the damaged file ")) << lines[1];
+  EXPECT_EQ(ReadRaw(Dir() / "messageData.json"), "damaged");
+}
+
+bool StraceWorks() {
+  return std::system("strace -f -o /dev/null true >/dev/null 2>&1") == 0;
+}
+
+// A real save in a separate process with faults injected into its system calls: a full disk,
+// an I/O error while flushing, a refused rename. Only calls that the loader does not make
+// before main() are counted on.
+TEST_F(SaveSystemTest, InjectedFaultsAreLoggedWithTheSavePrefixAndKeepTheOldFileWhole) {
+  if (!StraceWorks()) GTEST_SKIP() << "strace is not available or may not trace here";
+  const struct {
+    const char* injection;
+    const char* output;
+    bool newContent;
+  } cases[] = {
+      {"write:error=ENOSPC:when=1", "Failed to save data: No space left on device\n", false},
+      {"write:error=EIO:when=1", "Failed to save data: Input/output error\n", false},
+      {"fsync:error=EIO:when=1", "Failed to save data: Input/output error\n", false},
+      {"rename,renameat,renameat2:error=EACCES", "Failed to save data: Permission denied\n", false},
+      // Renamed, but the directory flush failed: not known to survive a power cut.
+      {"fsync:error=EIO:when=2", "Failed to save data: Input/output error\n", true},
+      {"write:error=EINTR:when=1", "", true},  // retried
+  };
+  const std::string oldText = R"({"completedMessages":["Old"],"pendingMessages":[]})";
+  const std::string newText = R"({"completedMessages":["New","Second"],"pendingMessages":[]})";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.injection);
+    const fs::path data = Dir() / "data";
+    fs::remove_all(data);
+    WriteRaw(data / "messageData.json", oldText);
+    const fs::path output = Dir() / "output";
+    const std::string command = std::string("strace -f -o /dev/null -e inject=") + c.injection +
+                                " " + UNREAD_SAVE_MESSAGES_ONCE + " " + data.string() +
+                                " New Second >" + output.string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadRaw(output), c.output);
+    EXPECT_EQ(ReadRaw(data / "messageData.json"), c.newContent ? newText : oldText);
+    EXPECT_EQ(Listing(data), std::vector<std::string>{"messageData.json"});
+  }
+}
+
+}  // namespace
+}  // namespace game
