@@ -83,6 +83,7 @@ struct Routine::promise_type {
 // Ends on the first frame whose game time is at or after now + seconds (game time stands still
 // at time scale 0). Never ends in the frame it was started in.
 struct WaitForSeconds {
+  explicit WaitForSeconds(double s) : seconds(s) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle handle) const noexcept;
