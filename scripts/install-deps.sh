@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libyaml-cpp-dev nlohmann-json3-dev libstb-dev
   fonts-dejavu-core xvfb xauth graphviz sox
   strace
+  imagemagick espeak-ng
 )
 
 missing=()

@@ -1,0 +1,340 @@
+#include "game/content/tool/content_check.h"
+
+#include <algorithm>
+#include <deque>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "game/content/content_strings.h"
+#include "game/content/tool/dialogue_paths.h"
+
+namespace game {
+
+std::string ContentFinding::ToString() const {
+  std::string text = file;
+  if (line > 0) text += ":" + std::to_string(line);
+  text += severity == FindingSeverity::Error ? ": error: " : ": warning: ";
+  return text + message;
+}
+
+int ContentCheckReport::Errors() const {
+  return static_cast<int>(std::count_if(findings.begin(), findings.end(), [](const auto& f) {
+    return f.severity == FindingSeverity::Error;
+  }));
+}
+
+int ContentCheckReport::Warnings() const {
+  return static_cast<int>(findings.size()) - Errors();
+}
+
+std::string ContentCheckReport::Summary() const {
+  return std::to_string(Errors()) + " errors, " + std::to_string(Warnings()) + " warnings";
+}
+
+namespace {
+
+// The fields each kind of line uses; any other written field does nothing on that line.
+bool LineUses(MessageType type, std::string_view field) {
+  if (field == "label" || field == "messageType") return true;
+  const bool jumps = field == "jumpToIndex" || field == "nextIndex";
+  switch (type) {
+    case MessageType::Text:
+      return jumps || field == "messageText";
+    case MessageType::Image:
+      return jumps || field == "messageImage" || field == "saveToGallery";
+    case MessageType::Audio:
+      return jumps || field == "messageAudioClip";
+    case MessageType::Choice:
+      return field == "choice" || field.starts_with("choice.");
+  }
+  return jumps;  // a type outside the four: the chat only advances past it
+}
+
+std::string TypeText(MessageType type) {
+  const std::string_view name = MessageTypeName(type);
+  return name.empty() ? std::to_string(static_cast<int>(type)) : std::string(name);
+}
+
+class ContentChecker {
+ public:
+  // Files in `skipped` are not checked: they did not load whole, so what is missing from their
+  // records has already been reported as the load error that left it out.
+  ContentChecker(const ContentLibrary& library, const engine::AssetCatalogue& catalogue,
+                 std::unordered_set<std::string> skipped)
+      : library_(library), catalogue_(catalogue), skipped_(std::move(skipped)) {}
+
+  std::vector<ContentFinding> Run() {
+    for (const auto& character : library_.All<CharacterSO>()) CheckCharacter(*character);
+    for (const auto& conversation : library_.Conversations()) CheckConversation(*conversation);
+    for (const auto& dialogue : library_.All<DialogueSO>()) CheckDialogue(*dialogue);
+    for (const auto& imageSet : library_.All<ImageSetSO>()) CheckImageSet(*imageSet);
+    CheckRequirements();
+    return std::move(findings_);
+  }
+
+ private:
+  void Report(FindingSeverity severity, const RecordSource* source, int line,
+              std::string message) {
+    if (source && skipped_.count(source->file)) return;
+    findings_.push_back({severity, source ? source->file : std::string(), line,
+                         std::move(message)});
+  }
+  void Error(const RecordSource* source, int line, std::string message) {
+    Report(FindingSeverity::Error, source, line, std::move(message));
+  }
+  void Warning(const RecordSource* source, int line, std::string message) {
+    Report(FindingSeverity::Warning, source, line, std::move(message));
+  }
+
+  static int FieldLine(const RecordSource* source, std::string_view field) {
+    return source ? source->fields.LineOf(field, source->line) : 0;
+  }
+
+  void CheckCharacter(const CharacterSO& character) {
+    const RecordSource* source = library_.SourceOf(&character);
+    if (character.characterName.empty()) {
+      Warning(source, FieldLine(source, "characterName"),
+              "no characterName: the inbox, the chat and calls show an empty name");
+    }
+  }
+
+  void CheckConversation(const MessageSO& conversation) {
+    const RecordSource* source = library_.SourceOf(&conversation);
+    if (conversation.characterSO == nullptr) {
+      Error(source, FieldLine(source, "characterSO"),
+            "no characterSO: the inbox entry and the chat need the character who writes");
+    }
+    if (conversation.dialogueSO == nullptr) {
+      Error(source, FieldLine(source, "dialogueSO"),
+            "no dialogueSO: opening this conversation would have no lines to play");
+    } else if (library_.Find<DialogueSO>(conversation.dialogueSO->name).get() !=
+               conversation.dialogueSO) {
+      // Written inside the conversation: no other record leads to it.
+      CheckDialogue(*conversation.dialogueSO);
+    }
+    if (conversation.triggersPhoneCall) {
+      const int line = FieldLine(source, "triggersPhoneCall");
+      if (conversation.callerCharacterSO == nullptr) {
+        Error(source, line,
+              "triggersPhoneCall is true but there is no callerCharacterSO: completing the "
+              "conversation needs the caller's name and picture");
+      }
+      if (conversation.phoneCallClip == nullptr) {
+        Error(source, line,
+              "triggersPhoneCall is true but there is no phoneCallClip: the call would be "
+              "refused");
+      }
+    }
+  }
+
+  void CheckDialogue(const DialogueSO& dialogue) {
+    const RecordSource* source = library_.SourceOf(&dialogue);
+    const auto lineOf = [&](std::size_t index) {
+      return source && index < source->lines.size() ? source->lines[index].line : 0;
+    };
+    const auto fieldLine = [&](std::size_t index, std::string_view field) {
+      return source && index < source->lines.size()
+                 ? source->lines[index].fields.LineOf(field, lineOf(index))
+                 : 0;
+    };
+    for (std::size_t i = 0; i < dialogue.messages.size(); ++i) {
+      const Message& line = dialogue.messages[i];
+      for (const auto& [field, target] : {std::pair<std::string_view, std::int32_t>{
+                                              "nextIndex", line.nextIndex},
+                                          {"choice.nextIndexA", line.choice.nextIndexA},
+                                          {"choice.nextIndexB", line.choice.nextIndexB}}) {
+        if (target < 0) {
+          Error(source, fieldLine(i, field),
+                std::string(field) + " is " + std::to_string(target) +
+                    ": targets count lines from 0 and cannot be negative");
+        }
+      }
+      if (MessageTypeName(line.messageType).empty()) {
+        Warning(source, fieldLine(i, "messageType"),
+                "messageType " + TypeText(line.messageType) +
+                    " is none of Text, Image, Choice, Audio: the chat passes over this line");
+      }
+      if (source && i < source->lines.size()) {
+        for (const auto& [field, fieldLineNumber] : source->lines[i].fields.lines) {
+          if (!LineUses(line.messageType, field)) {
+            Warning(source, fieldLineNumber,
+                    field + " does nothing on a line of type " + TypeText(line.messageType) +
+                        (field == "messageImage" || field == "messageAudioClip" ||
+                                 field == "choice"
+                             ? " (is messageType missing?)"
+                             : ""));
+          }
+        }
+        if (line.messageType != MessageType::Choice && !line.jumpToIndex &&
+            source->lines[i].fields.Has("nextIndex")) {
+          Warning(source, fieldLine(i, "nextIndex"),
+                  "nextIndex does nothing without jumpToIndex: true");
+        }
+      }
+      CheckMedia(line, source, lineOf(i), [&](std::string_view f) { return fieldLine(i, f); });
+      if (line.messageType == MessageType::Choice && line.choice.answerA.empty() &&
+          line.choice.answerB.empty()) {
+        Error(source, fieldLine(i, "choice"),
+              "a choice without answers shows no button: the dialogue stops here for good");
+      }
+    }
+    const DialoguePaths paths = TraceDialogue(dialogue);
+    for (std::size_t i = 0; i < paths.reached.size(); ++i) {
+      if (!paths.reached[i]) {
+        Warning(source, lineOf(i),
+                "line " + std::to_string(i) + " is never shown: no path from line 0 reaches it");
+      }
+    }
+    if (!paths.endReached) {
+      Error(source, FieldLine(source, "messages"),
+            "dialogue " + Quoted(dialogue.name) +
+                " never reaches its end, so its conversation can never be completed");
+    } else {
+      completingDialogues_.insert(&dialogue);
+    }
+  }
+
+  template <class FieldLineOf>
+  void CheckMedia(const Message& line, const RecordSource* source, int lineNumber,
+                  FieldLineOf fieldLine) {
+    if (line.messageType == MessageType::Image) {
+      if (line.messageImage == nullptr) {
+        if (line.saveToGallery) {
+          Error(source, fieldLine("saveToGallery"),
+                "saveToGallery is true on an Image line without a messageImage");
+        } else {
+          Warning(source, lineNumber, "an Image line without a messageImage shows no picture");
+        }
+      } else if (line.saveToGallery &&
+                 catalogue_.FindPicture("GalleryImages/" + line.messageImage->name) == nullptr) {
+        Error(source, fieldLine("messageImage"),
+              "the gallery finds its pictures again as GalleryImages/<name>, and there is no "
+              "GalleryImages/" +
+                  line.messageImage->name +
+                  ": the picture would be lost from the gallery after a restart");
+      }
+    } else if (line.messageType == MessageType::Audio && line.messageAudioClip == nullptr) {
+      Warning(source, lineNumber, "an Audio line without a messageAudioClip plays nothing");
+    }
+  }
+
+  void CheckImageSet(const ImageSetSO& imageSet) {
+    const RecordSource* source = library_.SourceOf(&imageSet);
+    const std::size_t images = imageSet.images.size();
+    const std::size_t criteria = imageSet.criteria.size();
+    const std::string counts = "criteria has " + std::to_string(criteria) + " entries for " +
+                               std::to_string(images) + " images";
+    if (images == 0) {
+      Warning(source, FieldLine(source, "images"),
+              "no images: the moderation game refuses an empty image set");
+    }
+    if (criteria < images) {
+      Error(source, FieldLine(source, source && source->fields.Has("criteria") ? "criteria" : "images"),
+            counts + ": every image needs its right judgement");
+    } else if (criteria > images) {
+      Warning(source, FieldLine(source, "criteria"), counts + ": the extra ones are never used");
+    }
+  }
+
+  // A conversation is shown once all its requirements are completed, and completed once it
+  // has been shown and its dialogue has reached its end. What never gets there is found as
+  // what is left after growing the set of completable conversations to its fixed point.
+  void CheckRequirements() {
+    const auto conversations = library_.Conversations();
+    std::unordered_set<const MessageSO*> completable;
+    std::unordered_set<const MessageSO*> shown;
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (const auto& conversation : conversations) {
+        if (shown.count(conversation.get())) continue;
+        const auto& requirements = conversation->messageRequirements;
+        const bool met = std::all_of(requirements.begin(), requirements.end(),
+                                     [&](const MessageSO* r) { return completable.count(r) > 0; });
+        if (!met) continue;
+        shown.insert(conversation.get());
+        grew = true;
+        if (Completes(*conversation)) completable.insert(conversation.get());
+      }
+    }
+    for (const auto& conversation : conversations) {
+      if (shown.count(conversation.get())) continue;
+      const RecordSource* source = library_.SourceOf(conversation.get());
+      const int line = FieldLine(source, "messageRequirements");
+      const std::vector<const MessageSO*> cycle = RequirementCycle(*conversation, shown);
+      if (!cycle.empty()) {
+        std::string path;
+        for (const MessageSO* step : cycle) path += step->name + " -> ";
+        Error(source, line,
+              "never shown in the inbox: its requirements go round in a circle: " + path +
+                  conversation->name);
+        continue;
+      }
+      for (const MessageSO* requirement : conversation->messageRequirements) {
+        if (requirement != nullptr && !completable.count(requirement)) {
+          Error(source, line,
+                "never shown in the inbox: it requires " + Quoted(requirement->name) +
+                    ", which can never be completed");
+          break;
+        }
+      }
+    }
+  }
+
+  bool Completes(const MessageSO& conversation) const {
+    return conversation.characterSO != nullptr && conversation.dialogueSO != nullptr &&
+           completingDialogues_.count(conversation.dialogueSO) > 0;
+  }
+
+  // The shortest chain of requirements, among conversations never shown, that leads from
+  // `start` back to itself; empty when there is none.
+  static std::vector<const MessageSO*> RequirementCycle(
+      const MessageSO& start, const std::unordered_set<const MessageSO*>& shown) {
+    std::unordered_map<const MessageSO*, const MessageSO*> cameFrom;
+    std::deque<const MessageSO*> pending{&start};
+    while (!pending.empty()) {
+      const MessageSO* current = pending.front();
+      pending.pop_front();
+      for (const MessageSO* requirement : current->messageRequirements) {
+        if (requirement == nullptr || shown.count(requirement)) continue;
+        if (requirement == &start) {
+          std::vector<const MessageSO*> cycle{current};
+          while (cycle.back() != &start) cycle.push_back(cameFrom.at(cycle.back()));
+          std::reverse(cycle.begin(), cycle.end());
+          return cycle;  // start, ..., current; current requires start
+        }
+        if (cameFrom.emplace(requirement, current).second) pending.push_back(requirement);
+      }
+    }
+    return {};
+  }
+
+  const ContentLibrary& library_;
+  const engine::AssetCatalogue& catalogue_;
+  std::unordered_set<std::string> skipped_;
+  std::vector<ContentFinding> findings_;
+  std::unordered_set<const DialogueSO*> completingDialogues_;
+};
+
+}  // namespace
+
+ContentCheckReport CheckContent(const ContentLoadResult& load,
+                                const engine::AssetCatalogue& catalogue) {
+  ContentCheckReport report;
+  std::unordered_set<std::string> filesWithErrors;
+  for (const ContentError& error : load.errors) {
+    filesWithErrors.insert(error.file);
+    report.findings.push_back({FindingSeverity::Error, error.file, error.line,
+                               error.field.empty() ? error.message
+                                                   : error.field + ": " + error.message});
+  }
+  std::vector<ContentFinding> found = ContentChecker(load.library, catalogue, std::move(filesWithErrors)).Run();
+  report.findings.insert(report.findings.end(), found.begin(), found.end());
+  std::stable_sort(report.findings.begin(), report.findings.end(),
+                   [](const ContentFinding& a, const ContentFinding& b) {
+                     return a.file != b.file ? a.file < b.file : a.line < b.line;
+                   });
+  return report;
+}
+
+}  // namespace game
