@@ -1,0 +1,242 @@
+#include "game/flow/game_state_manager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+namespace game {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// "TitleScene" and "PlayScene" as the game's scene files have them: each holds its own
+// GameStateManager, and a screen node named after the scene.
+class GameScenes : public engine::SceneSource {
+ public:
+  std::vector<engine::Ref<GameStateManager>> managers;  // every one built, in order
+  // Runs on each new scene before it is handed to the engine.
+  std::function<void(engine::Scene&)> extra;
+
+  std::unique_ptr<engine::Scene> BuildScene(std::string_view name, std::string& error) override {
+    if (name != "TitleScene" && name != "PlayScene") {
+      error = "Scene '" + std::string(name) + "' does not exist.";
+      return nullptr;
+    }
+    auto scene = std::make_unique<engine::Scene>(std::string(name));
+    engine::SceneNode& node = scene->CreateNode("GameStateManager");
+    managers.emplace_back(node.AddComponent<GameStateManager>());
+    scene->CreateNode(std::string(name) + "Screen");
+    if (extra) extra(*scene);
+    return scene;
+  }
+};
+
+class FakePointer : public PointerVisibility {
+ public:
+  bool visible = false;
+  int showRequests = 0;
+  void SetPointerVisible(bool value) override {
+    visible = value;
+    if (value) ++showRequests;
+  }
+};
+
+class GameStateManagerTest : public ::testing::Test {
+ protected:
+  GameStateManagerTest() {
+    engine::Log::SetConsoleEnabled(false);
+    engine_.SetSceneSource(&scenes_);
+  }
+  ~GameStateManagerTest() override { engine::Log::SetConsoleEnabled(true); }
+
+  // Loads the first scene as the program does and runs the frame that shows it.
+  GameStateManager& StartIn(std::string_view sceneName) {
+    EXPECT_TRUE(engine_.LoadSceneAsync(sceneName));
+    engine_.Step(kFrame);
+    EXPECT_NE(GameStateManager::Instance(), nullptr);
+    return *GameStateManager::Instance();
+  }
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) engine_.Step(kFrame);
+  }
+  std::string ActiveSceneName() const {
+    return engine_.ActiveScene() ? engine_.ActiveScene()->Name() : std::string();
+  }
+
+  GameScenes scenes_;
+  engine::Engine engine_;
+  engine::LogCapture log_;
+};
+
+TEST_F(GameStateManagerTest, StartsInTheTitleStateWhicheverSceneItStartsIn) {
+  for (const char* first : {"TitleScene", "PlayScene"}) {
+    SCOPED_TRACE(first);
+    engine::Engine engine;
+    engine.SetSceneSource(&scenes_);
+    engine.Clock().SetTimeScale(0.5);
+    log_.Clear();
+    ASSERT_TRUE(engine.LoadSceneAsync(first));
+    engine.Step(kFrame);
+    GameStateManager* manager = GameStateManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager, scenes_.managers.back().Get());
+    EXPECT_THAT(log_.Texts(), ElementsAre("GameStateManager Started", "Entered the Title State."));
+    EXPECT_EQ(manager->currentState, &manager->TitleState);
+    EXPECT_EQ(engine.Clock().TimeScale(), 1.0);
+    EXPECT_EQ(manager->Node().GetScene(), &engine.PersistentScene());
+  }
+  EXPECT_EQ(GameStateManager::Instance(), nullptr);  // gone with its engine
+}
+
+TEST_F(GameStateManagerTest, ASecondManagerFromALoadedSceneRemovesItsObjectAndTheFirstGoesOn) {
+  engine::Ref<engine::SceneNode> secondObject;
+  GameStateManager& first = StartIn("TitleScene");
+  scenes_.extra = [&](engine::Scene& scene) { secondObject = scene.Find("GameStateManager"); };
+  log_.Clear();
+  first.LoadSceneAndSwitchState("PlayScene", first.PlayState);
+  Step();
+  ASSERT_EQ(scenes_.managers.size(), 2u);
+  const engine::Ref<GameStateManager> second = scenes_.managers[1];
+  EXPECT_FALSE(second);
+  EXPECT_FALSE(secondObject);
+  EXPECT_EQ(GameStateManager::Instance(), &first);
+  EXPECT_EQ(first.currentState, &first.PlayState);
+  EXPECT_EQ(ActiveSceneName(), "PlayScene");
+  EXPECT_NE(engine_.FindNode("PlaySceneScreen"), nullptr);
+  EXPECT_THAT(log_.Texts(), ElementsAre("Entered the Play State."));
+  Step(3);
+  EXPECT_THAT(log_.Texts(), ElementsAre("Entered the Play State."));
+}
+
+TEST_F(GameStateManagerTest, ADestroyedManagerNoLongerCountsAndANewOneTakesOver) {
+  GameStateManager& first = StartIn("TitleScene");
+  engine_.Destroy(first.Node());
+  Step();
+  EXPECT_EQ(GameStateManager::Instance(), nullptr);
+  log_.Clear();
+  ASSERT_TRUE(engine_.LoadSceneAsync("PlayScene"));
+  Step();
+  ASSERT_NE(GameStateManager::Instance(), nullptr);
+  EXPECT_EQ(GameStateManager::Instance(), scenes_.managers.back().Get());
+  EXPECT_THAT(log_.Texts(), ElementsAre("GameStateManager Started", "Entered the Title State."));
+}
+
+// A handler component standing in for the navigation controls: asks for a scene during its
+// own frame, as a click handler would.
+class LoadOnUpdate : public engine::Component {
+ public:
+  std::string sceneName;
+  bool asked = false;
+
+ protected:
+  void OnUpdate() override {
+    if (asked) return;
+    asked = true;
+    GameStateManager& manager = *GameStateManager::Instance();
+    manager.LoadSceneAndSwitchState(sceneName, manager.PlayState);
+  }
+};
+
+TEST_F(GameStateManagerTest, TheSwitchComesInTheFirstFrameAfterTheLoadWasStarted) {
+  GameStateManager& manager = StartIn("TitleScene");
+  auto& handler = engine_.ActiveScene()->CreateNode("Handler").AddComponent<LoadOnUpdate>();
+  handler.sceneName = "PlayScene";
+  log_.Clear();
+  Step();  // the handler's first frame: it asks, and nothing has switched yet
+  ASSERT_TRUE(handler.asked);
+  EXPECT_EQ(manager.currentState, &manager.TitleState);
+  EXPECT_EQ(ActiveSceneName(), "TitleScene");
+  EXPECT_THAT(log_.Texts(), IsEmpty());
+  Step();
+  EXPECT_EQ(ActiveSceneName(), "PlayScene");
+  EXPECT_EQ(manager.currentState, &manager.PlayState);
+  EXPECT_THAT(log_.Texts(), ElementsAre("Entered the Play State."));
+}
+
+TEST_F(GameStateManagerTest, LoadingTheCurrentStatesSceneExitsAndEntersItAgain) {
+  GameStateManager& manager = StartIn("TitleScene");
+  log_.Clear();
+  manager.LoadSceneAndSwitchState("TitleScene", manager.TitleState);
+  Step();
+  EXPECT_EQ(manager.currentState, &manager.TitleState);
+  EXPECT_THAT(log_.Texts(), ElementsAre("Entered the Title State."));
+  EXPECT_EQ(scenes_.managers.size(), 2u);  // the new scene's own manager left again
+  EXPECT_EQ(GameStateManager::Instance(), &manager);
+}
+
+TEST_F(GameStateManagerTest, AnUnknownSceneIsTheEnginesErrorAndTheStateStays) {
+  GameStateManager& manager = StartIn("TitleScene");
+  log_.Clear();
+  manager.LoadSceneAndSwitchState("NoSuchScene", manager.PlayState);
+  Step(3);
+  EXPECT_THAT(log_.Texts(), ElementsAre("Scene 'NoSuchScene' does not exist."));
+  EXPECT_EQ(log_.Entries()[0].level, engine::LogLevel::Error);
+  EXPECT_EQ(manager.currentState, &manager.TitleState);
+  EXPECT_EQ(ActiveSceneName(), "TitleScene");
+}
+
+TEST_F(GameStateManagerTest, EachStateSetsTheTimeScaleAndLogsOnEntry) {
+  GameStateManager& manager = StartIn("TitleScene");
+  const struct {
+    GameBaseState* state;
+    const char* line;
+    double timeScale;
+  } cases[] = {
+      {&manager.PauseState, "Entered the Pause State.", 0.0},
+      {&manager.PlayState, "Entered the Play State.", 1.0},
+      {&manager.PauseState, "Entered the Pause State.", 0.0},
+      {&manager.TitleState, "Entered the Title State.", 1.0},
+      {&manager.TitleState, "Entered the Title State.", 1.0},  // no check for the same state
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    engine_.Clock().SetTimeScale(0.5);
+    log_.Clear();
+    manager.SwitchState(*c.state);
+    EXPECT_EQ(manager.currentState, c.state);
+    EXPECT_THAT(log_.Texts(), ElementsAre(c.line));
+    EXPECT_EQ(engine_.Clock().TimeScale(), c.timeScale);
+    const double before = engine_.Clock().Time();
+    Step();
+    EXPECT_DOUBLE_EQ(engine_.Clock().Time() - before, kFrame * c.timeScale);
+  }
+}
+
+TEST_F(GameStateManagerTest, TheTitleStateShowsThePointerEveryFrameAndThePlayStateLeavesIt) {
+  FakePointer pointer;
+  engine_.GetServices().Provide<PointerVisibility>(&pointer);
+  GameStateManager& manager = StartIn("TitleScene");
+  for (int frame = 0; frame < 3; ++frame) {
+    pointer.visible = false;  // something else hid it
+    const int before = pointer.showRequests;
+    Step();
+    EXPECT_TRUE(pointer.visible);
+    EXPECT_EQ(pointer.showRequests, before + 1);
+  }
+  manager.SwitchState(manager.PlayState);
+  pointer.visible = false;
+  const int before = pointer.showRequests;
+  Step(2);
+  EXPECT_FALSE(pointer.visible);
+  EXPECT_EQ(pointer.showRequests, before);
+}
+
+TEST_F(GameStateManagerTest, WithoutAPointerTheTitleStateHasNothingToShow) {
+  GameStateManager& manager = StartIn("TitleScene");
+  Step(2);
+  EXPECT_EQ(manager.currentState, &manager.TitleState);
+}
+
+}  // namespace
+}  // namespace game
