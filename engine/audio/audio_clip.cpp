@@ -43,12 +43,13 @@ std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name,
   return std::shared_ptr<const AudioClip>(new AudioClip(std::move(name), std::move(samples)));
 }
 
-ClipLoadResult AudioClip::Decode(std::string name, std::span<const std::byte> bytes) {
+ClipLoadResult AudioClip::Decode(std::string name, std::span<const std::byte> bytes,
+                                 double maxSeconds) {
   clip_decoding::Decoded decoded;
   if (StartsWith(bytes, 0, "RIFF") && StartsWith(bytes, 8, "WAVE")) {
-    decoded = clip_decoding::DecodeWav(bytes);
+    decoded = clip_decoding::DecodeWav(bytes, maxSeconds);
   } else if (StartsWith(bytes, 0, "OggS")) {
-    decoded = clip_decoding::DecodeVorbis(bytes);
+    decoded = clip_decoding::DecodeVorbis(bytes, maxSeconds);
   } else {
     return Failure(name, "neither a WAV nor an Ogg Vorbis file");
   }

@@ -28,15 +28,18 @@ struct ClipLoadResult {
 // Clips are shared and immutable: a source may still be sounding one that its owner has dropped.
 class AudioClip {
  public:
-  // Longest clip accepted from a file: a damaged header must not make us allocate gigabytes.
-  static constexpr double kMaxSeconds = 20.0 * 60.0;
+  // Longest clip accepted from a file by default (about 230 MB decoded): a damaged header must
+  // not make us allocate gigabytes. Longer music would want streaming, which we do not need.
+  static constexpr double kMaxSeconds = 10.0 * 60.0;
 
   // Samples already in the output format (interleaved stereo at kOutputRate), for generated
   // sounds and tests. A trailing half frame is dropped.
   static std::shared_ptr<const AudioClip> FromSamples(std::string name, std::vector<float> samples);
 
   // WAV (anything SDL reads) or Ogg Vorbis, told apart by their first bytes, not by a file name.
-  static ClipLoadResult Decode(std::string name, std::span<const std::byte> bytes);
+  // Data that would decode to more than `maxSeconds` is refused.
+  static ClipLoadResult Decode(std::string name, std::span<const std::byte> bytes,
+                               double maxSeconds = kMaxSeconds);
   // Reads and decodes a file; the clip is named after the file's stem.
   static ClipLoadResult Load(const std::filesystem::path& file);
   // Reads and decodes a catalogue entry; the clip takes the entry's name.

@@ -17,12 +17,22 @@ struct Decoded {
   std::string error;  // empty on success
 };
 
-Decoded DecodeWav(std::span<const std::byte> bytes);
-Decoded DecodeVorbis(std::span<const std::byte> bytes);
+// Real recordings lie between telephone and studio rates. Outside them it is a damaged header,
+// and a rate of a few hertz would turn a few bytes into minutes of output.
+inline constexpr int kMinRate = 1000;
+inline constexpr int kMaxRate = 384000;
+
+// Each refuses data that would last longer than `maxSeconds`.
+Decoded DecodeWav(std::span<const std::byte> bytes, double maxSeconds);
+Decoded DecodeVorbis(std::span<const std::byte> bytes, double maxSeconds);
+
+// stb_vorbis sizes its comment tables from the counts in the file without checking them against
+// the packet (an int overflow leads to writes past its buffers), so the comment header is checked
+// here first. Returns why the headers are unsound, or an empty text.
+std::string CheckVorbisComments(std::span<const std::byte> bytes);
 
 // Converts interleaved samples in any SDL format, channel count and rate to the output format.
-// Refuses input longer than AudioClip::kMaxSeconds.
 Decoded ConvertToOutput(SDL_AudioFormat format, int channels, int rate,
-                        std::span<const std::byte> data);
+                        std::span<const std::byte> data, double maxSeconds);
 
 }  // namespace engine::clip_decoding

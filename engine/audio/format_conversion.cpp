@@ -18,14 +18,16 @@ Decoded Failure(std::string error) {
 // SDL_AudioCVT rather than SDL_AudioStream: converting the whole clip in one call keeps its exact
 // length, where a stream loses the tail that its resampler still holds when flushed.
 Decoded ConvertToOutput(SDL_AudioFormat format, int channels, int rate,
-                        std::span<const std::byte> data) {
-  if (channels <= 0 || channels > UCHAR_MAX || rate <= 0) return Failure("invalid sample format");
+                        std::span<const std::byte> data, double maxSeconds) {
+  if (channels <= 0 || channels > UCHAR_MAX) return Failure("invalid channel count");
+  if (rate < kMinRate || rate > kMaxRate) return Failure("unsupported sample rate");
   const std::size_t frameBytes =
       static_cast<std::size_t>(SDL_AUDIO_BITSIZE(format) / 8) * static_cast<std::size_t>(channels);
   if (frameBytes == 0) return Failure("invalid sample format");
   const std::size_t usable = data.size() / frameBytes * frameBytes;
   const double seconds = static_cast<double>(usable / frameBytes) / rate;
-  if (seconds > AudioClip::kMaxSeconds) return Failure("longer than the longest clip accepted");
+  if (seconds > maxSeconds) return Failure("longer than the longest clip accepted");
+  if (usable == 0) return Decoded{};
 
   SDL_AudioCVT cvt;
   const int built = SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate,

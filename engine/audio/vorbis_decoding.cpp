@@ -5,10 +5,10 @@
 #include <SDL.h>
 #include <stb/stb_vorbis.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/audio/clip_decoding.h"
 
 namespace engine::clip_decoding {
@@ -18,45 +18,58 @@ struct CloseVorbis {
   void operator()(stb_vorbis* decoder) const { stb_vorbis_close(decoder); }
 };
 
-constexpr int kChunkFrames = 4096;
+constexpr std::size_t kChunkFrames = 4096;
+// Files from common encoders need about 250 KB for setup and per-packet scratch (stereo).
+constexpr int kArenaBytes = 4 << 20;
+
+Decoded Failure(std::string error) {
+  return Decoded{{}, std::move(error)};
+}
 
 }  // namespace
 
-Decoded DecodeVorbis(std::span<const std::byte> bytes) {
-  if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return Decoded{{}, "file too large"};
+Decoded DecodeVorbis(std::span<const std::byte> bytes, double maxSeconds) {
+  if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return Failure("file too large");
+  if (std::string unsound = CheckVorbisComments(bytes); !unsound.empty()) {
+    return Failure("not a readable Ogg Vorbis file: " + unsound);
+  }
+  // All of the decoder's memory comes from this arena. A damaged setup header can ask for
+  // codebooks of millions of entries, which take seconds to build; within a bounded arena the
+  // decoder fails at once for want of memory instead.
+  const auto arena = std::make_unique_for_overwrite<char[]>(kArenaBytes);
+  const stb_vorbis_alloc alloc{arena.get(), kArenaBytes};
   int error = 0;
-  std::unique_ptr<stb_vorbis, CloseVorbis> decoder(
+  const std::unique_ptr<stb_vorbis, CloseVorbis> decoder(
       stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
-                             static_cast<int>(bytes.size()), &error, nullptr));
+                             static_cast<int>(bytes.size()), &error, &alloc));
   if (decoder == nullptr) {
-    return Decoded{{},
-                   "not a readable Ogg Vorbis file (decoder error " + std::to_string(error) + ")"};
+    return Failure("not a readable Ogg Vorbis file (decoder error " + std::to_string(error) + ")");
   }
   const stb_vorbis_info info = stb_vorbis_get_info(decoder.get());
-  if (info.channels <= 0 || info.sample_rate == 0 || info.sample_rate > INT_MAX) {
-    return Decoded{{}, "Ogg Vorbis file with an invalid sample format"};
+  if (info.channels <= 0) return Failure("invalid channel count");
+  if (info.sample_rate < static_cast<unsigned>(kMinRate) ||
+      info.sample_rate > static_cast<unsigned>(kMaxRate)) {
+    return Failure("unsupported sample rate");
   }
-  const int channels = info.channels;
+  const auto channels = static_cast<std::size_t>(info.channels);
   const int rate = static_cast<int>(info.sample_rate);
-  const auto maxFrames = static_cast<std::size_t>(AudioClip::kMaxSeconds * rate);
-  const std::size_t chunkSamples =
-      static_cast<std::size_t>(kChunkFrames) * static_cast<std::size_t>(channels);
+  const auto maxFrames = static_cast<std::size_t>(std::max(0.0, maxSeconds) * rate);
 
   std::vector<float> samples;
   std::size_t frames = 0;
   while (true) {
-    if (frames > maxFrames) return Decoded{{}, "longer than the longest clip accepted"};
-    samples.resize((frames * static_cast<std::size_t>(channels)) + chunkSamples);
+    if (frames > maxFrames) return Failure("longer than the longest clip accepted");
+    samples.resize((frames + kChunkFrames) * channels);
     const int got = stb_vorbis_get_samples_float_interleaved(
-        decoder.get(), channels, samples.data() + (frames * static_cast<std::size_t>(channels)),
-        static_cast<int>(chunkSamples));
+        decoder.get(), info.channels, samples.data() + frames * channels,
+        static_cast<int>(kChunkFrames * channels));
     if (got <= 0) break;
     frames += static_cast<std::size_t>(got);
   }
-  samples.resize(frames * static_cast<std::size_t>(channels));
-  if (frames == 0) return Decoded{{}, "Ogg Vorbis file without audio"};
-  return ConvertToOutput(AUDIO_F32SYS, channels, rate,
-                         std::as_bytes(std::span<const float>(samples)));
+  samples.resize(frames * channels);
+  if (frames == 0) return Failure("Ogg Vorbis file without audio");
+  return ConvertToOutput(AUDIO_F32SYS, info.channels, rate,
+                         std::as_bytes(std::span<const float>(samples)), maxSeconds);
 }
 
 }  // namespace engine::clip_decoding

@@ -6,7 +6,7 @@
 
 namespace engine::clip_decoding {
 
-Decoded DecodeWav(std::span<const std::byte> bytes) {
+Decoded DecodeWav(std::span<const std::byte> bytes, double maxSeconds) {
   if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return Decoded{{}, "file too large"};
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (source == nullptr) return Decoded{{}, SDL_GetError()};
@@ -19,7 +19,7 @@ Decoded DecodeWav(std::span<const std::byte> bytes) {
   }
   Decoded converted =
       ConvertToOutput(spec.format, spec.channels, spec.freq,
-                      std::span(reinterpret_cast<const std::byte*>(buffer), length));
+                      std::span(reinterpret_cast<const std::byte*>(buffer), length), maxSeconds);
   SDL_FreeWAV(buffer);
   return converted;
 }

@@ -156,6 +156,27 @@ std::vector<std::byte> ReadFile(const fs::path& path) {
   return bytes;
 }
 
+// The Ogg file with the comment count of its comment header (at the start of the second page)
+// replaced. A count whose table size overflows an int once made the decoder write past its
+// buffers.
+std::vector<std::byte> WithCommentCount(std::vector<std::byte> ogg, std::uint32_t count) {
+  auto le32 = [&ogg](std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value |= static_cast<std::uint32_t>(ogg[at + i]) << (8 * i);
+    return value;
+  };
+  const auto segments = static_cast<std::size_t>(ogg[26]);
+  std::size_t page = 27 + segments;
+  for (std::size_t i = 0; i < segments; ++i) page += static_cast<std::size_t>(ogg[27 + i]);
+  EXPECT_EQ(std::memcmp(ogg.data() + page, "OggS", 4), 0);
+  const std::size_t packet = page + 27 + static_cast<std::size_t>(ogg[page + 26]);
+  EXPECT_EQ(ogg[packet], std::byte{3});
+  const std::size_t at = packet + 11 + le32(packet + 7);
+  for (std::size_t i = 0; i < 4; ++i)
+    ogg[at + i] = static_cast<std::byte>((count >> (8 * i)) & 0xFF);
+  return ogg;
+}
+
 TEST(AudioClipTest, DamagedDataIsAnErrorNamingTheClip) {
   const std::vector<std::byte> wav = MakeWav(WavEncoding::Pcm16, 44100, {0.5}, 1000);
   std::vector<std::byte> noChannels = wav;
@@ -173,6 +194,8 @@ TEST(AudioClipTest, DamagedDataIsAnErrorNamingTheClip) {
       {"Ogg cut inside its headers", Prefix(ogg, 60)},
       {"Ogg with scrambled headers", oggScrambled},
       {"Ogg magic and nothing else", Bytes("OggS")},
+      {"Ogg claiming 2^29 + 1 comments", WithCommentCount(ogg, 0x20000001u)},
+      {"Ogg claiming one comment more than it has", WithCommentCount(ogg, 2)},
   };
   for (const auto& [label, bytes] : cases) {
     SCOPED_TRACE(label);
