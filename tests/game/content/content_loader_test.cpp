@@ -13,10 +13,10 @@
 namespace game {
 namespace {
 
-using testing::ContentTextsUnder;
-using testing::FixtureCatalogue;
-using testing::FixturesDir;
-using testing::ReadFile;
+using content_testing::ContentTextsUnder;
+using content_testing::FixtureCatalogue;
+using content_testing::FixturesDir;
+using content_testing::ReadFile;
 
 std::vector<ContentText> SmallContent() { return ContentTextsUnder(FixturesDir() / "small/content"); }
 

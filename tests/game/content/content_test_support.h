@@ -10,7 +10,7 @@
 #include "engine/io/asset_catalogue.h"
 #include "game/content/content_loader.h"
 
-namespace game::testing {
+namespace game::content_testing {
 
 // The pictures and clips that the small content fixtures name. Nothing is read from them.
 inline engine::AssetCatalogue FixtureCatalogue() {
@@ -46,4 +46,4 @@ inline std::vector<ContentText> ContentTextsUnder(const std::filesystem::path& c
   return texts;
 }
 
-}  // namespace game::testing
+}  // namespace game::content_testing

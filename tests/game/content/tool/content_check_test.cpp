@@ -1,0 +1,142 @@
+#include "game/content/tool/content_check.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "game/content/content_loader.h"
+#include "../content_test_support.h"
+
+namespace game {
+namespace {
+
+struct Expected {
+  const char* file;  // below the content folder
+  int line;
+  FindingSeverity severity;
+  const char* fragment;
+};
+
+constexpr auto E = FindingSeverity::Error;
+constexpr auto W = FindingSeverity::Warning;
+
+// Every file of the fixture breaks one rule (NoAnswers breaks two); each finding names it.
+const Expected kInvalidFindings[] = {
+    {"characters/Nameless.yaml", 1, W, "no characterName"},
+    {"conversations/AfterCycle.yaml", 3, E, "requires 'CycleB', which can never be completed"},
+    {"conversations/AfterNeverEnds.yaml", 3, E,
+     "requires 'NeverEnds', which can never be completed"},
+    {"conversations/CallWithoutCaller.yaml", 3, E, "no callerCharacterSO"},
+    {"conversations/CallWithoutClip.yaml", 3, E, "no phoneCallClip"},
+    {"conversations/CycleA.yaml", 3, E, "in a circle: CycleA -> CycleB -> CycleA"},
+    {"conversations/CycleB.yaml", 3, E, "in a circle: CycleB -> CycleA -> CycleB"},
+    {"conversations/Gallery.yaml", 5, E, "there is no GalleryImages/Mia"},
+    {"conversations/NeverEnds.yaml", 3, E, "never reaches its end"},
+    {"conversations/NoCharacter.yaml", 1, E, "no characterSO"},
+    {"conversations/NoDialogue.yaml", 1, E, "no dialogueSO"},
+    {"conversations/SelfRequired.yaml", 3, E, "in a circle: SelfRequired -> SelfRequired"},
+    {"dialogues/NegativeTarget.yaml", 5, E, "choice.nextIndexA is -1"},
+    {"dialogues/NextWithoutJump.yaml", 3, W, "nextIndex does nothing without jumpToIndex"},
+    {"dialogues/NoAnswers.yaml", 1, E, "never reaches its end"},
+    {"dialogues/NoAnswers.yaml", 2, E, "a choice without answers"},
+    {"dialogues/OddType.yaml", 2, W, "messageType 9 is none of"},
+    {"dialogues/Unreachable.yaml", 5, W, "line 1 is never shown"},
+    {"dialogues/UnusedField.yaml", 2, W, "messageImage does nothing on a line of type Text"},
+    {"imagesets/Empty.yaml", 1, W, "no images"},
+    {"imagesets/LongCriteria.yaml", 2, W, "criteria has 2 entries for 1 images"},
+    {"imagesets/ShortCriteria.yaml", 2, E, "criteria has 1 entries for 2 images"},
+};
+
+class ContentCheckTest : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::Log::SetConsoleEnabled(false); }
+  void TearDown() override { engine::Log::SetConsoleEnabled(true); }
+
+  ContentCheckReport Check(const std::filesystem::path& assets) {
+    catalogue_ = engine::AssetCatalogue::Scan(assets);
+    return CheckContent(LoadContent(catalogue_), catalogue_);
+  }
+
+  engine::AssetCatalogue catalogue_;
+};
+
+TEST_F(ContentCheckTest, ReportsEveryBrokenRuleWithFileAndLine) {
+  const std::filesystem::path assets = content_testing::FixturesDir() / "invalid";
+  const ContentCheckReport report = Check(assets);
+
+  ASSERT_EQ(report.findings.size(), std::size(kInvalidFindings));
+  for (std::size_t i = 0; i < report.findings.size(); ++i) {
+    const ContentFinding& finding = report.findings[i];
+    const Expected& expected = kInvalidFindings[i];
+    SCOPED_TRACE(finding.ToString());
+    EXPECT_EQ(finding.file, (assets / "content" / expected.file).string());
+    EXPECT_EQ(finding.line, expected.line);
+    EXPECT_EQ(finding.severity, expected.severity);
+    EXPECT_NE(finding.message.find(expected.fragment), std::string::npos);
+  }
+  EXPECT_EQ(report.Summary(), "15 errors, 7 warnings");
+}
+
+TEST_F(ContentCheckTest, TheBundledStoryIsClean) {
+  const ContentCheckReport report = Check(UNREAD_SOURCE_DIR "/assets");
+  std::string all;
+  for (const ContentFinding& finding : report.findings) all += finding.ToString() + "\n";
+  EXPECT_TRUE(report.findings.empty()) << all;
+  EXPECT_EQ(report.Summary(), "0 errors, 0 warnings");
+}
+
+TEST_F(ContentCheckTest, LoadErrorsAreReportedInsteadOfWhatTheyLeftOut) {
+  engine::AssetCatalogue catalogue;
+  const std::vector<ContentText> files = {
+      // The clip is misnamed: the load reports it, and the check does not add that the call
+      // has no clip, which would send the designer after a second problem that is not there.
+      {"conversations/Call",
+       "characterSO: Nobody\ndialogueSO: {messages: []}\ntriggersPhoneCall: true\n"
+       "phoneCallClip: calls/Typo\n", "Call.yaml"},
+      {"conversations/Fine", "dialogueSO: {messages: []}\n", "Fine.yaml"},
+  };
+  const ContentCheckReport report = CheckContent(ParseContent(files, catalogue), catalogue);
+
+  std::vector<std::string> texts;
+  for (const ContentFinding& finding : report.findings) texts.push_back(finding.ToString());
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "Call.yaml:1: error: characterSO: no character named 'Nobody'",
+                       "Call.yaml:4: error: phoneCallClip: no clip 'calls/Typo' in the assets",
+                       "Fine.yaml:1: error: no characterSO: the inbox entry and the chat need "
+                       "the character who writes",
+                   }));
+  EXPECT_EQ(report.Errors(), 3);
+}
+
+TEST_F(ContentCheckTest, FollowsAnswersAndJumpsToFindWhatIsReached) {
+  engine::AssetCatalogue catalogue;
+  // Answer B is empty, so it has no button and its target is never reached; the backward jump
+  // replays line 0 but line 3 still leads to the end.
+  const std::string text =
+      "messages:\n"
+      "  - messageType: Choice\n"                                   // 0
+      "    choice: {answerA: go, nextIndexA: later, nextIndexB: 2}\n"
+      "  - messageText: skipped\n"                                  // 1
+      "  - messageText: only for B\n"                               // 2
+      "  - label: later\n"                                          // 3
+      "    messageText: back to the start, or on\n"
+      "  - messageType: Choice\n"                                   // 4
+      "    choice: {answerA: again, nextIndexA: 0, answerB: stop, nextIndexB: end}\n";
+  const ContentCheckReport report =
+      CheckContent(ParseContent("dialogues/Paths", text, catalogue), catalogue);
+
+  std::vector<std::string> texts;
+  for (const ContentFinding& finding : report.findings) texts.push_back(finding.ToString());
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "dialogues/Paths:4: warning: line 1 is never shown: no path from line 0 "
+                       "reaches it",
+                       "dialogues/Paths:5: warning: line 2 is never shown: no path from line 0 "
+                       "reaches it",
+                   }));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,110 @@
+// Runs the unread-content program itself, for what only the program decides: its exit codes,
+// where it looks for the assets and what it writes.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fcntl.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../content_test_support.h"
+#include "temp_folder.h"
+
+extern char** environ;
+
+namespace game {
+namespace {
+
+#ifdef UNREAD_CONTENT_EXE
+
+struct ToolRun {
+  int exitCode = -1;
+  std::string out;
+};
+
+// Runs the program with `args` in `workingDir`, standard output to a file; no shell.
+ToolRun RunTool(const std::vector<std::string>& args, const std::filesystem::path& workingDir) {
+  const std::filesystem::path outFile = workingDir / "tool-output.txt";
+  std::vector<std::string> words{UNREAD_CONTENT_EXE};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  // The working folder decides the default assets folder.
+  posix_spawn_file_actions_addchdir_np(&actions, workingDir.c_str());
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ToolRun run;
+  if (spawned != 0) return run;
+  int status = 0;
+  waitpid(child, &status, 0);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = content_testing::ReadFile(outFile);
+  std::filesystem::remove(outFile);
+  return run;
+}
+
+TEST(ContentToolProgramTest, CheckExitsNonZeroOnErrorsOnly) {
+  content_testing::TempFolder work;
+  const std::string invalid = (content_testing::FixturesDir() / "invalid").string();
+  const ToolRun broken = RunTool({"check", "--assets", invalid}, work.Path());
+  EXPECT_EQ(broken.exitCode, 1);
+  EXPECT_NE(broken.out.find("conversations/CycleA.yaml:3: error: "), std::string::npos)
+      << broken.out;
+  EXPECT_TRUE(broken.out.ends_with("15 errors, 7 warnings\n")) << broken.out;
+
+  const ToolRun story = RunTool({"--assets", UNREAD_SOURCE_DIR "/assets", "check"}, work.Path());
+  EXPECT_EQ(story.exitCode, 0) << story.out;
+  EXPECT_EQ(story.out, "0 errors, 0 warnings\n");
+
+  // A folder with no content is not a clean bill of health.
+  EXPECT_EQ(RunTool({"check", "--assets", work.Path().string()}, work.Path()).exitCode, 1);
+  EXPECT_EQ(RunTool({"check", "extra"}, work.Path()).exitCode, 2);
+}
+
+TEST(ContentToolProgramTest, NewWritesIntoTheAssetsOfTheWorkingFolder) {
+  content_testing::TempFolder work;
+  std::filesystem::create_directories(work.Path() / "assets");
+
+  const ToolRun made = RunTool({"new", "Character Profile", "Jonah"}, work.Path());
+  EXPECT_EQ(made.exitCode, 0);
+  EXPECT_EQ(made.out, "assets/content/characters/Jonah.yaml\n");
+  EXPECT_TRUE(std::filesystem::exists(work.Path() / "assets/content/characters/Jonah.yaml"));
+
+  EXPECT_EQ(RunTool({"new", "character", "Jonah"}, work.Path()).exitCode, 1);
+  EXPECT_EQ(RunTool({"new", "character", "../../Jonah"}, work.Path()).exitCode, 1);
+  EXPECT_EQ(RunTool({"new", "Image Set"}, work.Path()).exitCode, 0);
+  EXPECT_TRUE(
+      std::filesystem::exists(work.Path() / "assets/content/imagesets/New Image Set.yaml"));
+  EXPECT_EQ(RunTool({"new", "scene", "X"}, work.Path()).exitCode, 2);
+}
+
+TEST(ContentToolProgramTest, GraphWritesTheDotFile) {
+  content_testing::TempFolder work;
+  const ToolRun run = RunTool({"--assets", UNREAD_SOURCE_DIR "/assets", "graph", "--out",
+                           (work.Path() / "story.dot").string()},
+                          work.Path());
+  EXPECT_EQ(run.exitCode, 0) << run.out;
+  const std::string dot = content_testing::ReadFile(work.Path() / "story.dot");
+  EXPECT_TRUE(dot.starts_with("digraph conversations {")) << dot;
+  EXPECT_NE(dot.find("\"Welcome/end\" -> \"FirstShift\""), std::string::npos);
+  // The SVG exists exactly when Graphviz is installed, and then dot accepted the text.
+  if (run.out.find("story.svg") != std::string::npos) {
+    EXPECT_TRUE(std::filesystem::exists(work.Path() / "story.svg"));
+  }
+}
+
+#endif  // UNREAD_CONTENT_EXE
+
+}  // namespace
+}  // namespace game

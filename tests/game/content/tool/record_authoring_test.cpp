@@ -1,0 +1,122 @@
+#include "game/content/tool/record_authoring.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/io/asset_catalogue.h"
+#include "game/content/content_loader.h"
+#include "../content_test_support.h"
+#include "temp_folder.h"
+
+namespace game {
+namespace {
+
+using content_testing::ReadFile;
+using content_testing::TempFolder;
+
+TEST(RecordAuthoringTest, MenuEntriesWriteRecordsThatLoadBackWithTheDefaults) {
+  TempFolder assets;
+  for (const RecordMenuEntry& entry : RecordMenu()) {
+    const NewRecordResult result =
+        CreateRecordFile(assets.Path(), entry.type, entry.defaultName);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.file, assets.Path() / "content" / ContentFolder(entry.type) /
+                               (std::string(entry.defaultName) + ".yaml"));
+  }
+  const engine::AssetCatalogue catalogue = engine::AssetCatalogue::Scan(assets.Path());
+  const ContentLoadResult load = LoadContent(catalogue);
+  ASSERT_TRUE(load.Ok()) << load.ErrorText();
+
+  const auto character = load.library.Find<CharacterSO>("New Character");
+  ASSERT_NE(character, nullptr);
+  EXPECT_EQ(character->characterName, "");
+  EXPECT_EQ(character->profilePicture, nullptr);
+
+  const auto conversation = load.library.Find<MessageSO>("MessageSO");
+  ASSERT_NE(conversation, nullptr);
+  EXPECT_EQ(conversation->characterSO, nullptr);
+  EXPECT_EQ(conversation->dialogueSO, nullptr);
+  EXPECT_TRUE(conversation->messageRequirements.empty());
+  EXPECT_EQ(conversation->phoneCallClip, nullptr);
+  EXPECT_FALSE(conversation->triggersPhoneCall);
+  EXPECT_EQ(conversation->callerCharacterSO, nullptr);
+
+  const auto dialogue = load.library.Find<DialogueSO>("DialogueSO");
+  ASSERT_NE(dialogue, nullptr);
+  EXPECT_TRUE(dialogue->messages.empty());
+
+  const auto imageSet = load.library.Find<ImageSetSO>("New Image Set");
+  ASSERT_NE(imageSet, nullptr);
+  EXPECT_TRUE(imageSet->images.empty());
+  EXPECT_TRUE(imageSet->criteria.empty());
+}
+
+TEST(RecordAuthoringTest, NeverReplacesAFileOrReusesARecordName) {
+  TempFolder assets;
+  const auto folder = assets.Path() / "content/conversations";
+  std::filesystem::create_directories(folder / "act1");
+  std::ofstream(folder / "Taken.yaml") << "characterSO: Mia\n";
+  std::ofstream(folder / "act1/Elsewhere.yaml") << "characterSO: Mia\n";
+
+  const NewRecordResult replaced = CreateRecordFile(assets.Path(), RecordType::Conversation, "Taken");
+  EXPECT_FALSE(replaced.ok);
+  EXPECT_NE(replaced.error.find("already exists"), std::string::npos) << replaced.error;
+  EXPECT_EQ(ReadFile(folder / "Taken.yaml"), "characterSO: Mia\n");
+
+  // The same name in another subfolder would give two conversations one identity.
+  const NewRecordResult twin =
+      CreateRecordFile(assets.Path(), RecordType::Conversation, "Elsewhere");
+  EXPECT_FALSE(twin.ok);
+  EXPECT_EQ(twin.file, folder / "act1/Elsewhere.yaml");
+  EXPECT_FALSE(std::filesystem::exists(folder / "Elsewhere.yaml"));
+
+  // Another type may use the name.
+  EXPECT_TRUE(CreateRecordFile(assets.Path(), RecordType::Dialogue, "Taken").ok);
+}
+
+TEST(RecordAuthoringTest, RefusesNamesThatCouldLeaveTheFolder) {
+  TempFolder assets;
+  const std::vector<std::string> names = {
+      "",         "../Escape", "a/b",        "/etc/passwd", "a\\b",         "..",
+      "a..b",     ".hidden",   " Leading",   "Trailing ",   "tab\there",    std::string("nul\0x", 5),
+      std::string(201, 'n'),
+  };
+  for (const std::string& name : names) {
+    SCOPED_TRACE(::testing::PrintToString(name));
+    EXPECT_TRUE(RecordNameProblem(name).has_value());
+    const NewRecordResult result = CreateRecordFile(assets.Path(), RecordType::Character, name);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.empty());
+  }
+  // Nothing was written anywhere, not even the folders.
+  EXPECT_TRUE(std::filesystem::is_empty(assets.Path()));
+  EXPECT_FALSE(std::filesystem::exists(assets.Path().parent_path() / "Escape.yaml"));
+
+  for (const char* fine : {"Mia", "New Character", "Night 2", "Zoë", "a.b"}) {
+    EXPECT_FALSE(RecordNameProblem(fine).has_value()) << fine;
+  }
+}
+
+TEST(RecordAuthoringTest, FindsMenuEntriesByTheirNamesAndShortNames) {
+  const std::pair<const char*, RecordType> names[] = {
+      {"Character Profile", RecordType::Character}, {"character", RecordType::Character},
+      {"MessageSO", RecordType::Conversation},      {"Data/MessageSO", RecordType::Conversation},
+      {"conversation", RecordType::Conversation},   {"DialogueSO", RecordType::Dialogue},
+      {"dialogue", RecordType::Dialogue},           {"Image Set", RecordType::ImageSet},
+      {"image-set", RecordType::ImageSet},
+  };
+  for (const auto& [text, type] : names) {
+    const RecordMenuEntry* entry = FindRecordMenuEntry(text);
+    ASSERT_NE(entry, nullptr) << text;
+    EXPECT_EQ(entry->type, type) << text;
+  }
+  EXPECT_EQ(FindRecordMenuEntry("scene"), nullptr);
+  EXPECT_EQ(FindRecordMenuEntry(""), nullptr);
+}
+
+}  // namespace
+}  // namespace game
