@@ -1,0 +1,82 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+#include "engine/core/component.h"
+#include "engine/data/node_spec.h"
+
+namespace engine {
+
+class ParseContext;
+class YamlNode;
+
+// A field that scene data may set: reads its value from a file into a setter.
+struct FieldInfo {
+  std::string name;
+  std::function<std::unique_ptr<const FieldSetter>(const YamlNode&, ParseContext&)> parse;
+};
+
+// A method that scene data (control events) and scripts may call by name. It takes nothing, or
+// one value given by the event that calls it.
+struct MethodInfo {
+  std::string name;
+  std::optional<std::type_index> argument;  // empty for a method without argument
+  std::string argumentName;                 // for messages: "a float", "a text"
+  std::function<void(Component&)> call;     // set when it takes no argument
+  // Set when it takes one; the pointer is to a value of type `argument`.
+  std::function<void(Component&, const void*)> callWith;
+};
+
+// One registered component type: its name in files, how to make one, its fields and methods.
+class ComponentType {
+ public:
+  ComponentType(std::string name, std::type_index type, std::unique_ptr<Component> (*create)(),
+                bool (*isInstance)(const Component&))
+      : name_(std::move(name)), type_(type), create_(create), isInstance_(isInstance) {}
+
+  const std::string& Name() const { return name_; }
+  std::type_index Type() const { return type_; }
+
+  std::unique_ptr<Component> Create() const { return create_(); }
+  // Whether the component is of this type or derived from it.
+  bool IsInstance(const Component& component) const { return isInstance_(component); }
+  // Whether the components this type makes are T's. Decided on a spare instance, made once,
+  // that never joins a scene: a type's constructor must not need a node.
+  template <class T>
+  bool Makes() const {
+    return dynamic_cast<const T*>(&Prototype()) != nullptr;
+  }
+
+  // Whether the components this type makes are also `other`'s (the same type or derived).
+  bool IsA(const ComponentType& other) const {
+    return &other == this || other.IsInstance(Prototype());
+  }
+
+  const FieldInfo* FindField(std::string_view name) const;
+  const MethodInfo* FindMethod(std::string_view name) const;
+  // Deques: bound calls keep pointers to their method, so entries never move.
+  const std::deque<FieldInfo>& Fields() const { return fields_; }
+  const std::deque<MethodInfo>& Methods() const { return methods_; }
+
+  void AddField(FieldInfo field);
+  void AddMethod(MethodInfo method);
+
+ private:
+  const Component& Prototype() const;
+
+  std::string name_;
+  std::type_index type_;
+  std::unique_ptr<Component> (*create_)();
+  bool (*isInstance_)(const Component&);
+  std::deque<FieldInfo> fields_;
+  std::deque<MethodInfo> methods_;
+  mutable std::unique_ptr<Component> prototype_;
+};
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "engine/data/component_type.h"
+#include "engine/data/event_traits.h"
+#include "engine/data/field_traits.h"
+#include "engine/data/reference_traits.h"
+
+namespace engine {
+
+class ComponentRegistry;
+
+namespace detail {
+
+template <class V>
+concept AppliedInPlace = requires(const typename FieldTraits<V>::Parsed& parsed, V& field,
+                                  const BuildContext& build) {
+  FieldTraits<V>::Apply(parsed, field, build);
+};
+
+// One field's value from a file, written into each new component of type T.
+template <class T, class V>
+class MemberSetter final : public FieldSetter {
+ public:
+  MemberSetter(V T::*member, typename FieldTraits<V>::Parsed parsed)
+      : member_(member), parsed_(std::move(parsed)) {}
+
+  void Apply(Component& target, const BuildContext& build) const override {
+    V& field = static_cast<T&>(target).*member_;
+    if constexpr (AppliedInPlace<V>) {
+      FieldTraits<V>::Apply(parsed_, field, build);
+    } else {
+      field = FieldTraits<V>::Resolve(parsed_, build);
+    }
+  }
+
+ private:
+  V T::*member_;
+  typename FieldTraits<V>::Parsed parsed_;
+};
+
+}  // namespace detail
+
+// Declares the fields and methods of one component type; returned by
+// ComponentRegistry::Register<T>.
+//
+//   registry.Register<Inbox>("Inbox")
+//       .Field("messageTemplate", &Inbox::messageTemplate)
+//       .Method("MarkAllRead", &Inbox::MarkAllRead);
+template <class T>
+class ComponentTypeBuilder {
+ public:
+  ComponentTypeBuilder(ComponentRegistry& registry, ComponentType& type)
+      : registry_(registry), type_(type) {}
+
+  // A member of T or of one of its bases, of any kind that has FieldTraits.
+  template <class V, class Owner>
+    requires std::is_base_of_v<Owner, T>
+  ComponentTypeBuilder& Field(std::string name, V Owner::*member) {
+    V T::*own = member;
+    type_.AddField({std::move(name),
+                    [own](const YamlNode& yaml,
+                          ParseContext& context) -> std::unique_ptr<const FieldSetter> {
+                      std::optional<typename FieldTraits<V>::Parsed> parsed =
+                          FieldTraits<V>::Parse(yaml, context);
+                      if (!parsed) return nullptr;
+                      return std::make_unique<detail::MemberSetter<T, V>>(own, std::move(*parsed));
+                    }});
+    return *this;
+  }
+
+  // A method taking nothing, or one value that an event gives it.
+  template <class Owner, class... A>
+    requires std::is_base_of_v<Owner, T>
+  ComponentTypeBuilder& Method(std::string name, void (Owner::*method)(A...)) {
+    static_assert(sizeof...(A) <= 1, "a bound method takes nothing or one value");
+    void (T::*own)(A...) = method;
+    MethodInfo info;
+    info.name = std::move(name);
+    if constexpr (sizeof...(A) == 0) {
+      info.call = [own](Component& target) { (static_cast<T&>(target).*own)(); };
+    } else {
+      using Parameter = std::tuple_element_t<0, std::tuple<A...>>;
+      using Value = std::decay_t<Parameter>;
+      static_assert(std::is_convertible_v<const Value&, Parameter>,
+                    "a bound method takes its value by value or by const reference");
+      info.argument = std::type_index(typeid(Value));
+      info.argumentName = ValueKindName<Value>();
+      info.callWith = [own](Component& target, const void* value) {
+        (static_cast<T&>(target).*own)(*static_cast<const Value*>(value));
+      };
+    }
+    type_.AddMethod(std::move(info));
+    return *this;
+  }
+
+  // Takes over the fields and methods already registered for Base, a registered base of T.
+  template <class Base>
+    requires std::is_base_of_v<Base, T>
+  ComponentTypeBuilder& Extends();
+
+  const ComponentType& Type() const { return type_; }
+
+ private:
+  ComponentRegistry& registry_;
+  ComponentType& type_;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// One problem found in a scene or template file. Shown as
+//   "assets/scenes/PlayScene.yaml:12: Inbox.inboxParent: no node at path 'Phone/X'"
+// where the line and the field are left out when none applies (a file that cannot be read).
+struct DataError {
+  std::string file;   // "assets/scenes/PlayScene.yaml"
+  int line = 0;       // from 1; 0 for the whole file
+  std::string field;  // "Inbox.inboxParent", "rect.anchor", "type"; may be empty
+  std::string message;
+
+  std::string ToString() const;
+};
+
+using DataErrors = std::vector<DataError>;
+
+// All errors, one per line.
+std::string JoinErrors(const DataErrors& errors);
+
+}  // namespace engine

@@ -1,0 +1,348 @@
+#include "engine/data/file_parser.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/data/component_registry.h"
+#include "engine/data/field_reading.h"
+#include "engine/data/rect_reader.h"
+#include "engine/data/template_file.h"
+#include "engine/data/yaml_tree.h"
+#include "engine/io/asset_catalogue.h"
+#include "engine/io/text_file.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::size_t kMaxFieldsListed = 12;
+
+std::string FieldList(const ComponentType& type) {
+  std::string list;
+  std::size_t count = 0;
+  for (const FieldInfo& field : type.Fields()) {
+    if (count++ == kMaxFieldsListed) {
+      list += ", ...";
+      break;
+    }
+    list += (list.empty() ? "" : ", ") + field.name;
+  }
+  return list.empty() ? type.Name() + " has no fields" : type.Name() + " has " + list;
+}
+
+// A file is read in two passes: first the node tree (names, flags, rects, component types,
+// template instances), then the components' values, so that every reference can be checked
+// against the whole tree as soon as it is read.
+class FileParser {
+ public:
+  FileParser(const ParseEnvironment& environment, const std::string& file, PathRoot root,
+             NodeTreeSpec& spec, DataErrors& errors)
+      : environment_(environment),
+        spec_(spec),
+        errors_(errors),
+        firstError_(errors.size()),
+        context_(environment, file, root, spec, errors) {}
+
+  bool ParseScene(std::string_view text) {
+    const YamlNode* document = ReadDocument(text);
+    if (!document) return false;
+    context_.SetLabel("");
+    if (!document->IsMap()) {
+      context_.Error(document->line, "a scene file is a map with a list of nodes under 'nodes'");
+      return false;
+    }
+    CheckKeys(*document, context_, {"nodes"});
+    const YamlNode* nodes = document->Find("nodes");
+    if (!nodes) {
+      context_.Error(document->line, "a scene file has its list of nodes under 'nodes'");
+    } else if (!nodes->IsNull()) {
+      context_.SetLabel("nodes");
+      if (!nodes->IsSequence()) {
+        context_.Error(nodes->line, "expected a list of nodes, got " + nodes->Describe());
+      } else {
+        for (const YamlNode& node : nodes->items) ReadNode(node, kNoParent, {});
+      }
+    }
+    ReadAllFields();
+    return Succeeded();
+  }
+
+  bool ParseTemplate(std::string_view text, std::string_view templateName) {
+    const YamlNode* document = ReadDocument(text);
+    if (!document) return false;
+    context_.SetLabel("");
+    if (!document->IsMap()) {
+      context_.Error(document->line, "a template file is a map with one node under 'root'");
+      return false;
+    }
+    CheckKeys(*document, context_, {"root"});
+    const YamlNode* root = document->Find("root");
+    if (!root) {
+      context_.Error(document->line, "a template file has its node under 'root'");
+    } else {
+      ReadNode(*root, kNoParent, templateName);
+    }
+    ReadAllFields();
+    return Succeeded();
+  }
+
+ private:
+  struct PendingComponent {
+    std::size_t node;
+    std::size_t slot;
+    const YamlNode* yaml;
+  };
+
+  bool Succeeded() const { return errors_.size() == firstError_; }
+
+  const YamlNode* ReadDocument(std::string_view text) {
+    if (text.size() > kMaxDataFileBytes) {
+      context_.Error(0, "the file is larger than 1 MiB (" + std::to_string(text.size()) +
+                            " bytes)");
+      return nullptr;
+    }
+    YamlParseResult parsed = ParseYamlTree(text);
+    if (!parsed.ok) {
+      for (const YamlProblem& problem : parsed.problems) context_.Error(problem.line, problem.message);
+      return nullptr;
+    }
+    document_ = std::move(parsed.root);
+    if (document_.IsNull()) {
+      context_.Error(document_.line, "the file is empty");
+      return nullptr;
+    }
+    return &document_;
+  }
+
+  std::optional<std::string> ReadName(const YamlNode& node, std::string_view defaultName) {
+    context_.SetLabel("name");
+    const YamlNode* name = node.Find("name");
+    if (!name) {
+      if (!defaultName.empty()) return std::string(defaultName);
+      context_.Error(node.line, "a node needs a name");
+      return std::nullopt;
+    }
+    if (!name->IsScalar() || name->scalar.empty()) {
+      context_.Error(name->line, "expected the node's name, got " + name->Describe());
+      return std::nullopt;
+    }
+    // Names are path parts: one with a slash could never be found again.
+    if (name->scalar.find('/') != std::string::npos || name->scalar == ".") {
+      context_.Error(name->line, "a node's name cannot be '.' or contain '/', got " +
+                                     name->Describe());
+      return std::nullopt;
+    }
+    return name->scalar;
+  }
+
+  bool HasRoomFor(std::size_t count, int line) {
+    if (spec_.nodes.size() + count <= kMaxNodesPerFile) return true;
+    if (!tooManyReported_) {
+      context_.Error(line, "more than " + std::to_string(kMaxNodesPerFile) + " nodes in one file");
+      tooManyReported_ = true;
+    }
+    return false;
+  }
+
+  std::size_t AddNode(NodeSpec node, std::size_t parent) {
+    const std::size_t index = spec_.nodes.size();
+    node.parent = parent;
+    spec_.nodes.push_back(std::move(node));
+    if (parent == kNoParent) {
+      spec_.roots.push_back(index);
+    } else {
+      spec_.nodes[parent].children.push_back(index);
+    }
+    return index;
+  }
+
+  void ReadNode(const YamlNode& yaml, std::size_t parent, std::string_view defaultName) {
+    context_.SetLabel("node");
+    if (!yaml.IsMap()) {
+      context_.Error(yaml.line, "expected a node (a map with a name), got " + yaml.Describe());
+      return;
+    }
+    if (yaml.Find("template")) {
+      ReadInstance(yaml, parent);
+      return;
+    }
+    CheckKeys(yaml, context_, {"name", "active", "rect", "components", "children"});
+    if (!HasRoomFor(1, yaml.line)) return;
+    NodeSpec node;
+    node.line = yaml.line;
+    node.name = ReadName(yaml, defaultName).value_or("?");
+    ReadNodeState(yaml, node);
+    const std::size_t index = AddNode(std::move(node), parent);
+
+    if (const YamlNode* components = yaml.Find("components")) ReadComponents(*components, index);
+    if (const YamlNode* children = yaml.Find("children")) {
+      context_.SetLabel("children");
+      if (children->IsSequence()) {
+        for (const YamlNode& child : children->items) ReadNode(child, index, {});
+      } else if (!children->IsNull()) {
+        context_.Error(children->line, "expected a list of nodes, got " + children->Describe());
+      }
+    }
+  }
+
+  void ReadNodeState(const YamlNode& yaml, NodeSpec& node) {
+    if (const YamlNode* active = yaml.Find("active")) {
+      context_.SetLabel("active");
+      node.active = ReadBool(*active, context_).value_or(true);
+    }
+    if (const YamlNode* rect = yaml.Find("rect")) {
+      context_.SetLabel("rect");
+      if (std::optional<RectTransform> read = ReadRect(*rect, context_)) node.rect = *read;
+    }
+  }
+
+  // `- template: InboxEntry` with optional name, active and rect for the instance's root.
+  void ReadInstance(const YamlNode& yaml, std::size_t parent) {
+    CheckKeys(yaml, context_, {"template", "name", "active", "rect"});
+    context_.SetLabel("template");
+    const YamlNode* key = ReadNameOrKeyed(*yaml.Find("template"), context_, "template", "a template");
+    const TemplateFile* source = key ? context_.FindTemplateToInstantiate(key->scalar, key->line)
+                                     : nullptr;
+    NodeSpec root;
+    if (source) {
+      const NodeTreeSpec& inner = source->Spec();
+      if (!HasRoomFor(inner.nodes.size(), yaml.line)) return;
+      root = inner.nodes.front();
+    } else if (!HasRoomFor(1, yaml.line)) {
+      return;
+    }
+    // Without its template the instance still stands as a plain node, so that a reference to
+    // it is not reported as a second error.
+    const std::string fallbackName = source ? root.name : (key ? key->scalar : "?");
+    root.name = ReadName(yaml, fallbackName).value_or("?");
+    root.line = yaml.line;
+    ReadNodeState(yaml, root);
+    root.children.clear();
+    const std::size_t base = AddNode(std::move(root), parent);
+    if (!source) return;
+
+    const NodeTreeSpec& inner = source->Spec();
+    NodeSpec& added = spec_.nodes[base];
+    for (ComponentSpec& component : added.components) component.base += base;
+    for (std::size_t i = 1; i < inner.nodes.size(); ++i) {
+      NodeSpec copy = inner.nodes[i];
+      copy.children.clear();
+      for (ComponentSpec& component : copy.components) component.base += base;
+      AddNode(std::move(copy), base + inner.nodes[i].parent);
+    }
+  }
+
+  void ReadComponents(const YamlNode& list, std::size_t node) {
+    context_.SetLabel("components");
+    if (list.IsNull()) return;
+    if (!list.IsSequence()) {
+      context_.Error(list.line, "expected a list of components, got " + list.Describe());
+      return;
+    }
+    for (const YamlNode& item : list.items) {
+      context_.SetLabel("components");
+      if (!item.IsMap()) {
+        context_.Error(item.line, "expected a component {type: Name, ...}, got " + item.Describe());
+        continue;
+      }
+      context_.SetLabel("type");
+      const YamlNode* typeName = item.Find("type");
+      if (!typeName) {
+        context_.Error(item.line, "a component needs a type");
+        continue;
+      }
+      const ComponentType* type =
+          typeName->IsScalar() ? environment_.registry->FindType(typeName->scalar) : nullptr;
+      if (!type) {
+        context_.Error(typeName->line, "unknown component type " + typeName->Describe());
+        continue;
+      }
+      std::vector<ComponentSpec>& components = spec_.nodes[node].components;
+      ComponentSpec component;
+      component.type = type;
+      component.line = item.line;
+      pending_.push_back({node, components.size(), &item});
+      components.push_back(std::move(component));
+    }
+  }
+
+  void ReadAllFields() {
+    for (const PendingComponent& pending : pending_) ReadFields(pending);
+  }
+
+  void ReadFields(const PendingComponent& pending) {
+    ComponentSpec& component = spec_.nodes[pending.node].components[pending.slot];
+    const ComponentType& type = *component.type;
+    auto setters = std::make_shared<FieldSetters>();
+    for (const YamlNode::Entry& entry : pending.yaml->entries) {
+      if (entry.key == "type") continue;
+      context_.SetLabel(type.Name() + "." + entry.key);
+      if (entry.key == "enabled") {
+        component.enabled = ReadBool(entry.value, context_).value_or(true);
+        continue;
+      }
+      const FieldInfo* field = type.FindField(entry.key);
+      if (!field) {
+        context_.Error(entry.keyLine, "unknown field (" + FieldList(type) + ")");
+        continue;
+      }
+      if (std::unique_ptr<const FieldSetter> setter = field->parse(entry.value, context_))
+        setters->push_back(std::move(setter));
+    }
+    component.fields = std::move(setters);
+  }
+
+  const ParseEnvironment& environment_;
+  NodeTreeSpec& spec_;
+  DataErrors& errors_;
+  std::size_t firstError_;
+  ParseContext context_;
+  YamlNode document_;
+  std::vector<PendingComponent> pending_;
+  bool tooManyReported_ = false;
+};
+
+}  // namespace
+
+bool ParseSceneFile(std::string_view text, const std::string& file,
+                    const ParseEnvironment& environment, NodeTreeSpec& spec, DataErrors& errors) {
+  return FileParser(environment, file, PathRoot::SceneTop, spec, errors).ParseScene(text);
+}
+
+bool ParseTemplateFile(std::string_view text, const std::string& file,
+                       std::string_view templateName, const ParseEnvironment& environment,
+                       NodeTreeSpec& spec, DataErrors& errors) {
+  return FileParser(environment, file, PathRoot::TemplateRoot, spec, errors)
+      .ParseTemplate(text, templateName);
+}
+
+std::string DataFileLabel(const AssetCatalogue& catalogue, const AssetFile& file) {
+  std::filesystem::path root = catalogue.Root().lexically_normal();
+  if (root.filename().empty()) root = root.parent_path();  // "assets/" -> "assets"
+  if (!root.empty()) {
+    const std::filesystem::path relative = file.file.lexically_normal().lexically_relative(root);
+    if (!relative.empty() && *relative.begin() != "..")
+      return (root.filename() / relative).generic_string();
+  }
+  return file.file.generic_string();
+}
+
+bool ReadDataFile(const AssetFile& asset, const std::string& label, std::string& text,
+                  DataErrors& errors) {
+  ReadResult read = ReadTextFile(asset.file, kMaxDataFileBytes);
+  if (read.ok) {
+    text = std::move(read.text);
+    return true;
+  }
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(asset.file, ec);
+  if (!ec && size > kMaxDataFileBytes) {
+    errors.push_back({label, 0, "", "the file is larger than 1 MiB (" + std::to_string(size) +
+                                        " bytes)"});
+  } else {
+    errors.push_back({label, 0, "", "cannot be read: " + read.error});
+  }
+  return false;
+}
+
+}  // namespace engine

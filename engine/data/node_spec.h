@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/rect_transform.h"
+
+namespace engine {
+
+class BuildContext;
+class Component;
+class ComponentType;
+
+// A field value read from a file, ready to be written into each new component built from it.
+// References are kept as positions in the file's node list, so every build points them at its
+// own nodes.
+class FieldSetter {
+ public:
+  virtual ~FieldSetter() = default;
+  virtual void Apply(Component& target, const BuildContext& context) const = 0;
+};
+
+using FieldSetters = std::vector<std::unique_ptr<const FieldSetter>>;
+
+inline constexpr std::size_t kNoParent = static_cast<std::size_t>(-1);
+
+struct ComponentSpec {
+  const ComponentType* type = nullptr;
+  bool enabled = true;
+  int line = 0;
+  // Where the nodes of the file that wrote `fields` start in the list: 0 for a file's own
+  // components, the instance's position for those that came with a template instance.
+  std::size_t base = 0;
+  // Shared between a template and every file that holds an instance of it.
+  std::shared_ptr<const FieldSetters> fields;
+};
+
+struct NodeSpec {
+  std::string name;
+  bool active = true;
+  RectTransform rect;
+  int line = 0;
+  std::size_t parent = kNoParent;  // kNoParent for a scene's top nodes and a template's root
+  std::vector<std::size_t> children;
+  std::vector<ComponentSpec> components;
+};
+
+// A file's node tree, parents before children, siblings in order (depth-first pre-order).
+// Template instances are spliced in whole, so paths reach into them like into any node.
+struct NodeTreeSpec {
+  std::vector<NodeSpec> nodes;
+  std::vector<std::size_t> roots;  // the nodes without parent, in order
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/scene.h"
+#include "engine/data/content_resolver.h"
+#include "engine/data/data_error.h"
+#include "engine/data/template_library.h"
+
+namespace engine {
+
+class AssetCatalogue;
+class ComponentRegistry;
+
+struct SceneLoadResult {
+  std::unique_ptr<Scene> scene;  // null when there was any error
+  DataErrors errors;
+};
+
+// Builds scenes from scene files (assets/scenes/<Name>.yaml) against a component registry and
+// an asset catalogue, with the templates those files name. Scenes are read afresh on every
+// load; templates once. The registry, the catalogue and the loader must outlive every scene
+// built here (components keep pointers to templates, pictures and clips).
+class SceneLoader {
+ public:
+  SceneLoader(const ComponentRegistry& registry, const AssetCatalogue& catalogue);
+  SceneLoader(const SceneLoader&) = delete;
+  SceneLoader& operator=(const SceneLoader&) = delete;
+
+  // Content records named by fields are found through it. Install it before anything is
+  // loaded: templates already read keep the records they found.
+  void SetContentResolver(ContentResolver resolver) { content_ = std::move(resolver); }
+
+  TemplateLibrary& Templates() { return templates_; }
+
+  // The scene file of that catalogue name; "Scene 'X' does not exist." for an unknown one.
+  SceneLoadResult Load(std::string_view name);
+  // A scene file's text; `file` names it in errors.
+  SceneLoadResult LoadFromText(std::string_view text, const std::string& file,
+                               std::string sceneName);
+
+ private:
+  const ComponentRegistry& registry_;
+  const AssetCatalogue& catalogue_;
+  ContentResolver content_;
+  TemplateLibrary templates_;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/template.h"
+#include "engine/data/data_error.h"
+#include "engine/data/parse_context.h"
+#include "engine/data/template_file.h"
+
+namespace engine {
+
+class AssetCatalogue;
+class ComponentRegistry;
+
+// The template files of the asset catalogue, each read on first use and kept (errors too), so
+// pointers to them stay valid for the library's lifetime: the library must outlive every
+// component that holds one.
+class TemplateLibrary {
+ public:
+  // `content` may be null; it must outlive the library.
+  TemplateLibrary(const ComponentRegistry& registry, const AssetCatalogue& catalogue,
+                  const ContentResolver* content);
+  TemplateLibrary(const TemplateLibrary&) = delete;
+  TemplateLibrary& operator=(const TemplateLibrary&) = delete;
+
+  // The template with that catalogue key ("InboxEntry", "Chat/Bubble"); null when there is
+  // none or it has errors, which are then appended.
+  const TemplateFile* Find(std::string_view key, DataErrors& errors);
+  // The same for code that has no use for the errors: they are logged.
+  const Template* Get(std::string_view key);
+
+  // Reads a template from text under a key of its own, as if it were a file of the catalogue
+  // (tests, tools, fuzzing). An existing key is left as it is and null returned.
+  const TemplateFile* AddFromText(std::string key, std::string_view text, std::string file,
+                                  DataErrors& errors);
+
+  enum class Status { Missing, Loading, Broken, Ready };
+  struct Lookup {
+    Status status = Status::Missing;
+    const TemplateFile* file = nullptr;  // set unless Missing
+    const DataErrors* errors = nullptr;  // set when Broken
+  };
+  // For readers of files: a template still Loading is one whose own file is being read.
+  Lookup Resolve(std::string_view key);
+
+ private:
+  struct Entry {
+    std::unique_ptr<TemplateFile> file;
+    Status status = Status::Loading;
+    DataErrors errors;
+  };
+
+  Entry& Read(std::string key, std::string name, std::string file, std::string_view text);
+
+  ParseEnvironment environment_;
+  std::map<std::string, Entry, std::less<>> entries_;
+};
+
+}  // namespace engine
