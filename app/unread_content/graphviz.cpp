@@ -21,8 +21,8 @@ DotResult RenderSvg(const std::filesystem::path& dotFile, const std::filesystem:
   std::string program = "dot";
   std::string format = "-Tsvg";
   std::string outputFlag = "-o";
-  std::vector<char*> argv{program.data(), format.data(), outputFlag.data(), output.data(),
-                          input.data(), nullptr};
+  std::vector<char*> argv{program.data(), format.data(), outputFlag.data(),
+                          output.data(),  input.data(),  nullptr};
   pid_t child = 0;
   const int spawnError = ::posix_spawnp(&child, "dot", nullptr, nullptr, argv.data(), environ);
   if (spawnError == ENOENT) return {DotOutcome::NotInstalled, {}};

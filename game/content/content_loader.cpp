@@ -129,7 +129,8 @@ class ContentBuilder {
     }
     byName.emplace(name, std::move(RecordOf<T>(staged)));
     if (staged.inlineDialogue) store_->inlineDialogues.push_back(std::move(staged.inlineDialogue));
-    for (auto& [record, source] : staged.sources) store_->sources.emplace(record, std::move(source));
+    for (auto& [record, source] : staged.sources)
+      store_->sources.emplace(record, std::move(source));
     Append(pending_.characters, staged.references.characters);
     Append(pending_.messages, staged.references.messages);
     Append(pending_.dialogues, staged.references.dialogues);
@@ -198,7 +199,9 @@ ContentLoadResult LoadContent(const engine::AssetCatalogue& catalogue) {
     }
     std::error_code error;
     const auto size = std::filesystem::file_size(asset->file, error);
-    unreadable.push_back({file, 0, {},
+    unreadable.push_back({file,
+                          0,
+                          {},
                           !error && size > kMaxContentFileBytes
                               ? "larger than 1 MiB; no content file is that big"
                               : "cannot be read: " + read.error});

@@ -23,7 +23,7 @@ struct ContentStore {
 
   ByName<CharacterSO> characters;
   ByName<MessageSO> messages;
-  ByName<DialogueSO> dialogues;                          // the dialogue files
+  ByName<DialogueSO> dialogues;                              // the dialogue files
   std::vector<std::unique_ptr<DialogueSO>> inlineDialogues;  // written inside a conversation
   ByName<ImageSetSO> imageSets;
   std::unordered_map<const void*, RecordSource> sources;

@@ -6,7 +6,9 @@
 namespace game {
 
 namespace {
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 }  // namespace
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -40,8 +42,8 @@ NumberParse ParseWholeNumber(std::string_view text) {
   }
   if (text.starts_with('+') && negative) return {};  // "+-1"
   NumberParse result;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(),
-                                            result.value);
+  const auto [end, error] =
+      std::from_chars(digits.data(), digits.data() + digits.size(), result.value);
   result.kind = (error == std::errc() && end == digits.data() + digits.size())
                     ? NumberParse::Kind::Number
                     : NumberParse::Kind::OutOfRange;

@@ -14,8 +14,7 @@
 
 namespace game {
 
-void ContentErrors::Add(const std::string& file, int line, std::string field,
-                        std::string message) {
+void ContentErrors::Add(const std::string& file, int line, std::string field, std::string message) {
   std::size_t& count = perFile_[file];
   if (count > kMaxErrorsPerFile) return;
   if (count++ == kMaxErrorsPerFile) {
@@ -35,13 +34,13 @@ namespace {
 using FieldList = std::span<const std::string_view>;
 
 constexpr std::string_view kCharacterFields[] = {"characterName", "profilePicture"};
-constexpr std::string_view kConversationFields[] = {
-    "characterSO",      "dialogueSO",        "messageRequirements",
-    "phoneCallClip",    "triggersPhoneCall", "callerCharacterSO"};
+constexpr std::string_view kConversationFields[] = {"characterSO",         "dialogueSO",
+                                                    "messageRequirements", "phoneCallClip",
+                                                    "triggersPhoneCall",   "callerCharacterSO"};
 constexpr std::string_view kDialogueFields[] = {"messages"};
-constexpr std::string_view kLineFields[] = {
-    "label",  "messageType", "messageText", "messageImage", "messageAudioClip",
-    "saveToGallery", "choice", "jumpToIndex", "nextIndex"};
+constexpr std::string_view kLineFields[] = {"label",        "messageType",      "messageText",
+                                            "messageImage", "messageAudioClip", "saveToGallery",
+                                            "choice",       "jumpToIndex",      "nextIndex"};
 constexpr std::string_view kChoiceFields[] = {"answerA",       "nextMessagesA", "answerB",
                                               "nextMessagesB", "nextIndexA",    "nextIndexB"};
 constexpr std::string_view kImageSetFields[] = {"images", "criteria"};
@@ -117,35 +116,35 @@ class RecordReader {
   void ReadConversation(MessageSO& message, RecordSource& source, const YAML::Node& root,
                         RecordSource& inlineSource) {
     auto& pending = staged_.references;
-    ForEachField(
-        root, "", kConversationFields, source.fields, source.line,
-        [&](std::string_view field, int line, const YAML::Node& value) {
-          if (field == "characterSO") {
-            Reference(value, line, field, &message.characterSO, pending.characters);
-          } else if (field == "dialogueSO") {
-            if (value.IsMap()) {
-              staged_.inlineDialogue = std::make_unique<DialogueSO>();
-              staged_.inlineDialogue->name = message.name;
-              inlineSource.line = line;
-              ReadDialogue(*staged_.inlineDialogue, inlineSource, value);
-              message.dialogueSO = staged_.inlineDialogue.get();
-            } else if (value.IsSequence()) {
-              Error(line, field,
-                    "expects the name of a dialogue, or a dialogue written out here "
-                    "(messages: ...)");
-            } else {
-              Reference(value, line, field, &message.dialogueSO, pending.dialogues);
-            }
-          } else if (field == "messageRequirements") {
-            ReferenceList(value, line, field, message.messageRequirements, pending.messages);
-          } else if (field == "phoneCallClip") {
-            message.phoneCallClip = Clip(value, line, field);
-          } else if (field == "triggersPhoneCall") {
-            if (auto flag = Bool(value, line, field)) message.triggersPhoneCall = *flag;
-          } else {
-            Reference(value, line, field, &message.callerCharacterSO, pending.characters);
-          }
-        });
+    ForEachField(root, "", kConversationFields, source.fields, source.line,
+                 [&](std::string_view field, int line, const YAML::Node& value) {
+                   if (field == "characterSO") {
+                     Reference(value, line, field, &message.characterSO, pending.characters);
+                   } else if (field == "dialogueSO") {
+                     if (value.IsMap()) {
+                       staged_.inlineDialogue = std::make_unique<DialogueSO>();
+                       staged_.inlineDialogue->name = message.name;
+                       inlineSource.line = line;
+                       ReadDialogue(*staged_.inlineDialogue, inlineSource, value);
+                       message.dialogueSO = staged_.inlineDialogue.get();
+                     } else if (value.IsSequence()) {
+                       Error(line, field,
+                             "expects the name of a dialogue, or a dialogue written out here "
+                             "(messages: ...)");
+                     } else {
+                       Reference(value, line, field, &message.dialogueSO, pending.dialogues);
+                     }
+                   } else if (field == "messageRequirements") {
+                     ReferenceList(value, line, field, message.messageRequirements,
+                                   pending.messages);
+                   } else if (field == "phoneCallClip") {
+                     message.phoneCallClip = Clip(value, line, field);
+                   } else if (field == "triggersPhoneCall") {
+                     if (auto flag = Bool(value, line, field)) message.triggersPhoneCall = *flag;
+                   } else {
+                     Reference(value, line, field, &message.callerCharacterSO, pending.characters);
+                   }
+                 });
   }
 
   void ReadDialogue(DialogueSO& dialogue, RecordSource& source, const YAML::Node& map) {
@@ -281,29 +280,28 @@ class RecordReader {
       return;
     }
     auto& pending = staged_.references;
-    ForEachField(
-        entry, "", kLineFields, source.fields, source.line,
-        [&](std::string_view field, int line, const YAML::Node& value) {
-          if (field == "label") {
-            // read with the other labels, before the lines
-          } else if (field == "messageType") {
-            if (auto type = Type(value, line, field)) message.messageType = *type;
-          } else if (field == "messageText") {
-            if (auto text = Text(value, line, field)) message.messageText = *text;
-          } else if (field == "messageImage") {
-            message.messageImage = Picture(value, line, field);
-          } else if (field == "messageAudioClip") {
-            message.messageAudioClip = Clip(value, line, field);
-          } else if (field == "saveToGallery") {
-            if (auto flag = Bool(value, line, field)) message.saveToGallery = *flag;
-          } else if (field == "jumpToIndex") {
-            if (auto flag = Bool(value, line, field)) message.jumpToIndex = *flag;
-          } else if (field == "nextIndex") {
-            Target(value, line, field, labels, lineCount, message.nextIndex);
-          } else {
-            ReadChoice(message.choice, source, value, line, labels, lineCount, pending);
-          }
-        });
+    ForEachField(entry, "", kLineFields, source.fields, source.line,
+                 [&](std::string_view field, int line, const YAML::Node& value) {
+                   if (field == "label") {
+                     // read with the other labels, before the lines
+                   } else if (field == "messageType") {
+                     if (auto type = Type(value, line, field)) message.messageType = *type;
+                   } else if (field == "messageText") {
+                     if (auto text = Text(value, line, field)) message.messageText = *text;
+                   } else if (field == "messageImage") {
+                     message.messageImage = Picture(value, line, field);
+                   } else if (field == "messageAudioClip") {
+                     message.messageAudioClip = Clip(value, line, field);
+                   } else if (field == "saveToGallery") {
+                     if (auto flag = Bool(value, line, field)) message.saveToGallery = *flag;
+                   } else if (field == "jumpToIndex") {
+                     if (auto flag = Bool(value, line, field)) message.jumpToIndex = *flag;
+                   } else if (field == "nextIndex") {
+                     Target(value, line, field, labels, lineCount, message.nextIndex);
+                   } else {
+                     ReadChoice(message.choice, source, value, line, labels, lineCount, pending);
+                   }
+                 });
   }
 
   void ReadChoice(PlayerChoice& choice, LineSource& source, const YAML::Node& value, int line,
@@ -334,8 +332,8 @@ class RecordReader {
   bool IsListOrNothing(const YAML::Node& value, int line, std::string_view field,
                        std::string_view of) {
     if (value.IsNull() || value.IsSequence()) return true;
-    Error(line, field, "expects a list of " + std::string(of) + ", not " +
-                           std::string(KindName(value)));
+    Error(line, field,
+          "expects a list of " + std::string(of) + ", not " + std::string(KindName(value)));
     return false;
   }
 
@@ -368,8 +366,7 @@ class RecordReader {
         if (auto type = MessageTypeFromName(value.Scalar())) return type;
       }
     }
-    Error(line, field,
-          "expects Text, Image, Choice or Audio (or 0 to 3), not " + Describe(value));
+    Error(line, field, "expects Text, Image, Choice or Audio (or 0 to 3), not " + Describe(value));
     return std::nullopt;
   }
 
@@ -400,8 +397,9 @@ class RecordReader {
   const engine::PictureAsset* Picture(const YAML::Node& value, int line, std::string_view field) {
     if (value.IsNull()) return nullptr;
     if (!value.IsScalar()) {
-      Error(line, field, "expects a picture key such as GalleryImages/Office, not " +
-                             std::string(KindName(value)));
+      Error(line, field,
+            "expects a picture key such as GalleryImages/Office, not " +
+                std::string(KindName(value)));
       return nullptr;
     }
     const std::string& key = value.Scalar();
@@ -416,8 +414,8 @@ class RecordReader {
   const engine::ClipAsset* Clip(const YAML::Node& value, int line, std::string_view field) {
     if (value.IsNull()) return nullptr;
     if (!value.IsScalar()) {
-      Error(line, field, "expects a clip key such as calls/MiaWelcome, not " +
-                             std::string(KindName(value)));
+      Error(line, field,
+            "expects a clip key such as calls/MiaWelcome, not " + std::string(KindName(value)));
       return nullptr;
     }
     const std::string& key = value.Scalar();
@@ -478,8 +476,8 @@ StagedRecord ReadRecord(RecordType type, std::string_view name, const std::strin
   RecordReader reader(file, catalogue, errors, staged);
   RecordSource source{file, LineOf(root, 1), {}, {}};
   if (!root.IsNull() && !root.IsMap()) {
-    errors.Add(file, source.line, {}, "a record is a map of fields, not " +
-                                          std::string(KindName(root)));
+    errors.Add(file, source.line, {},
+               "a record is a map of fields, not " + std::string(KindName(root)));
   }
   const YAML::Node fields = root.IsMap() ? root : YAML::Node();
   switch (type) {

@@ -14,7 +14,9 @@ struct Refusal {
   std::string message;
 };
 
-int LineOf(const YAML::Mark& mark) { return mark.is_null() ? 0 : mark.line + 1; }
+int LineOf(const YAML::Mark& mark) {
+  return mark.is_null() ? 0 : mark.line + 1;
+}
 
 class ScreeningHandler : public YAML::EventHandler {
  public:

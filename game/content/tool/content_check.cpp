@@ -74,11 +74,10 @@ class ContentChecker {
   }
 
  private:
-  void Report(FindingSeverity severity, const RecordSource* source, int line,
-              std::string message) {
+  void Report(FindingSeverity severity, const RecordSource* source, int line, std::string message) {
     if (source && skipped_.count(source->file)) return;
-    findings_.push_back({severity, source ? source->file : std::string(), line,
-                         std::move(message)});
+    findings_.push_back(
+        {severity, source ? source->file : std::string(), line, std::move(message)});
   }
   void Error(const RecordSource* source, int line, std::string message) {
     Report(FindingSeverity::Error, source, line, std::move(message));
@@ -140,10 +139,10 @@ class ContentChecker {
     };
     for (std::size_t i = 0; i < dialogue.messages.size(); ++i) {
       const Message& line = dialogue.messages[i];
-      for (const auto& [field, target] : {std::pair<std::string_view, std::int32_t>{
-                                              "nextIndex", line.nextIndex},
-                                          {"choice.nextIndexA", line.choice.nextIndexA},
-                                          {"choice.nextIndexB", line.choice.nextIndexB}}) {
+      for (const auto& [field, target] :
+           {std::pair<std::string_view, std::int32_t>{"nextIndex", line.nextIndex},
+            {"choice.nextIndexA", line.choice.nextIndexA},
+            {"choice.nextIndexB", line.choice.nextIndexB}}) {
         if (target < 0) {
           Error(source, fieldLine(i, field),
                 std::string(field) + " is " + std::to_string(target) +
@@ -160,8 +159,7 @@ class ContentChecker {
           if (!LineUses(line.messageType, field)) {
             Warning(source, fieldLineNumber,
                     field + " does nothing on a line of type " + TypeText(line.messageType) +
-                        (field == "messageImage" || field == "messageAudioClip" ||
-                                 field == "choice"
+                        (field == "messageImage" || field == "messageAudioClip" || field == "choice"
                              ? " (is messageType missing?)"
                              : ""));
           }
@@ -230,7 +228,8 @@ class ContentChecker {
               "no images: the moderation game refuses an empty image set");
     }
     if (criteria < images) {
-      Error(source, FieldLine(source, source && source->fields.Has("criteria") ? "criteria" : "images"),
+      Error(source,
+            FieldLine(source, source && source->fields.Has("criteria") ? "criteria" : "images"),
             counts + ": every image needs its right judgement");
     } else if (criteria > images) {
       Warning(source, FieldLine(source, "criteria"), counts + ": the extra ones are never used");
@@ -324,11 +323,12 @@ ContentCheckReport CheckContent(const ContentLoadResult& load,
   std::unordered_set<std::string> filesWithErrors;
   for (const ContentError& error : load.errors) {
     filesWithErrors.insert(error.file);
-    report.findings.push_back({FindingSeverity::Error, error.file, error.line,
-                               error.field.empty() ? error.message
-                                                   : error.field + ": " + error.message});
+    report.findings.push_back(
+        {FindingSeverity::Error, error.file, error.line,
+         error.field.empty() ? error.message : error.field + ": " + error.message});
   }
-  std::vector<ContentFinding> found = ContentChecker(load.library, catalogue, std::move(filesWithErrors)).Run();
+  std::vector<ContentFinding> found =
+      ContentChecker(load.library, catalogue, std::move(filesWithErrors)).Run();
   report.findings.insert(report.findings.end(), found.begin(), found.end());
   std::stable_sort(report.findings.begin(), report.findings.end(),
                    [](const ContentFinding& a, const ContentFinding& b) {

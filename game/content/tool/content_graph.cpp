@@ -37,7 +37,9 @@ std::string Shortened(std::string_view text, std::size_t longest = 32) {
 std::string LineId(const MessageSO& conversation, std::size_t index) {
   return Dot(conversation.name + "/" + std::to_string(index));
 }
-std::string EndId(const MessageSO& conversation) { return Dot(conversation.name + "/end"); }
+std::string EndId(const MessageSO& conversation) {
+  return Dot(conversation.name + "/end");
+}
 
 std::string LineLabel(const Message& line, std::size_t index, const RecordSource* source) {
   std::string label = std::to_string(index) + " ";
@@ -99,11 +101,13 @@ void WriteConversation(std::string& out, const MessageSO& conversation,
     };
     if (line.messageType == MessageType::Choice) {
       // Written per answer rather than from NextLines so each edge carries its answer.
-      for (const auto& [answer, target] : {std::pair{&line.choice.answerA, line.choice.nextIndexA},
-                                           std::pair{&line.choice.answerB, line.choice.nextIndexB}}) {
+      for (const auto& [answer, target] :
+           {std::pair{&line.choice.answerA, line.choice.nextIndexA},
+            std::pair{&line.choice.answerB, line.choice.nextIndexB}}) {
         if (answer->empty() || target < 0) continue;
         const auto next = static_cast<std::size_t>(target);
-        out += "    " + LineId(conversation, i) + " -> " + targetId(next >= count ? kDialogueEnd : next) +
+        out += "    " + LineId(conversation, i) + " -> " +
+               targetId(next >= count ? kDialogueEnd : next) +
                " [label=" + Dot(Shortened(*answer, 24)) + "];\n";
       }
       continue;

@@ -47,7 +47,9 @@ std::string Compared(std::string_view text) {
   return compared;
 }
 
-std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
+std::string ErrnoText(int error) {
+  return std::error_code(error, std::generic_category()).message();
+}
 
 bool WriteAll(int fd, std::string_view text) {
   while (!text.empty()) {
@@ -66,8 +68,7 @@ std::optional<std::filesystem::path> ExistingRecord(const std::filesystem::path&
                                                     std::string_view name) {
   namespace fs = std::filesystem;
   std::error_code error;
-  fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied,
-                                      error);
+  fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error);
   for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
     const fs::path& path = it->path();
     if (EqualsIgnoringCase(path.extension().string(), ".yaml") && path.stem().string() == name) {
@@ -79,7 +80,9 @@ std::optional<std::filesystem::path> ExistingRecord(const std::filesystem::path&
 
 }  // namespace
 
-std::span<const RecordMenuEntry> RecordMenu() { return kMenu; }
+std::span<const RecordMenuEntry> RecordMenu() {
+  return kMenu;
+}
 
 const RecordMenuEntry* FindRecordMenuEntry(std::string_view text) {
   const std::string compared = Compared(text);
@@ -159,8 +162,8 @@ NewRecordResult CreateRecordFile(const std::filesystem::path& assetsDir, RecordT
   }
   // The name was checked above, so it is one plain file name inside the folder.
   result.file = folder / (std::string(name) + ".yaml");
-  const int fd = ::open(result.file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                        0644);
+  const int fd =
+      ::open(result.file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) {
     const int openError = errno;
     result.error = openError == EEXIST

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content_test_support.h"
+#include "engine/core/log.h"
 
 namespace game {
 namespace {
@@ -18,7 +19,9 @@ using content_testing::FixtureCatalogue;
 using content_testing::FixturesDir;
 using content_testing::ReadFile;
 
-std::vector<ContentText> SmallContent() { return ContentTextsUnder(FixturesDir() / "small/content"); }
+std::vector<ContentText> SmallContent() {
+  return ContentTextsUnder(FixturesDir() / "small/content");
+}
 
 class ContentLoaderTest : public ::testing::Test {
  protected:
@@ -119,9 +122,11 @@ TEST_F(ContentLoaderTest, ReferencesJoinRecordsAcrossFiles) {
   std::vector<ContentText> files = SmallContent();
   // Cycles among conversations are content faults for the check, not for the loader; they
   // must still load (and be freed: the records point at each other without owning).
-  files.push_back({"conversations/Loop", "messageRequirements: [Loop, Later]\n"
-                                         "dialogueSO: Shared\n"
-                                         "characterSO: Mia\n", {}});
+  files.push_back({"conversations/Loop",
+                   "messageRequirements: [Loop, Later]\n"
+                   "dialogueSO: Shared\n"
+                   "characterSO: Mia\n",
+                   {}});
   files.push_back({"dialogues/Branches",
                    "messages:\n"
                    "  - messageType: Choice\n"
@@ -149,16 +154,15 @@ TEST_F(ContentLoaderTest, ReferencesJoinRecordsAcrossFiles) {
   const auto branches = result.library.Find<DialogueSO>("Branches");
   ASSERT_NE(branches, nullptr);
   const PlayerChoice& choice = branches->messages[0].choice;
-  EXPECT_EQ(choice.nextMessagesA,
-            (std::vector<const MessageSO*>{result.library.Find<MessageSO>("Hello").get(),
-                                           loop.get()}));
+  EXPECT_EQ(choice.nextMessagesA, (std::vector<const MessageSO*>{
+                                      result.library.Find<MessageSO>("Hello").get(), loop.get()}));
   EXPECT_EQ(choice.nextIndexB, -1);  // negative targets are the check's business
 
   const auto queue = result.library.Find<ImageSetSO>("Queue");
   ASSERT_NE(queue, nullptr);
-  EXPECT_EQ(queue->images, (std::vector<const engine::PictureAsset*>{
-                               catalogue_.FindPicture("Moderation/Cat"),
-                               catalogue_.FindPicture("Moderation/Scam")}));
+  EXPECT_EQ(queue->images,
+            (std::vector<const engine::PictureAsset*>{catalogue_.FindPicture("Moderation/Cat"),
+                                                      catalogue_.FindPicture("Moderation/Scam")}));
   EXPECT_EQ(queue->criteria, (std::vector<bool>{true, false}));
 }
 
@@ -196,7 +200,9 @@ struct BrokenCase {
   const char* fragment;
 };
 
-void PrintTo(const BrokenCase& broken, std::ostream* out) { *out << broken.key; }
+void PrintTo(const BrokenCase& broken, std::ostream* out) {
+  *out << broken.key;
+}
 
 class BrokenContentTest : public ::testing::TestWithParam<BrokenCase> {};
 
@@ -229,8 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "no character named 'Nobody'"},
         BrokenCase{"conversations/MissingRequirement", 4, "messageRequirements",
                    "no conversation named 'Ghost'"},
-        BrokenCase{"conversations/MissingDialogue", 1, "dialogueSO",
-                   "no dialogue named 'Nothing'"},
+        BrokenCase{"conversations/MissingDialogue", 1, "dialogueSO", "no dialogue named 'Nothing'"},
         BrokenCase{"characters/MissingPicture", 2, "profilePicture",
                    "no picture 'Profiles/Nobody'"},
         BrokenCase{"conversations/MissingClip", 3, "phoneCallClip", "no clip 'calls/Nobody'"},
@@ -270,6 +275,37 @@ TEST_F(ContentLoaderTest, ReportsEveryFaultOfAFileInLineOrder) {
                        "answerA, nextMessagesA, answerB, nextMessagesB, nextIndexA, nextIndexB",
                        "ManyFaults.yaml:7: triggersPhoneCall: expects true or false, not 'maybe'",
                    }));
+}
+
+TEST(BundledContentTest, LoadsWithoutErrors) {
+  engine::Log::SetConsoleEnabled(false);
+  const engine::AssetCatalogue catalogue =
+      engine::AssetCatalogue::Scan(UNREAD_SOURCE_DIR "/assets");
+  engine::Log::SetConsoleEnabled(true);
+  const ContentLoadResult result = LoadContent(catalogue);
+  ASSERT_TRUE(result.Ok()) << result.ErrorText();
+
+  const auto conversations = result.library.Conversations();
+  ASSERT_GE(conversations.size(), 4u);
+  // The opening starts with exactly one conversation, and every other one waits for another.
+  std::size_t openFromTheStart = 0;
+  for (const auto& conversation : conversations) {
+    EXPECT_NE(conversation->characterSO, nullptr) << conversation->name;
+    ASSERT_NE(conversation->dialogueSO, nullptr) << conversation->name;
+    EXPECT_FALSE(conversation->dialogueSO->messages.empty()) << conversation->name;
+    if (conversation->messageRequirements.empty()) ++openFromTheStart;
+  }
+  EXPECT_EQ(openFromTheStart, 1u);
+  const auto welcome = result.library.Find<MessageSO>("Welcome");
+  ASSERT_NE(welcome, nullptr);
+  EXPECT_TRUE(welcome->messageRequirements.empty());
+  EXPECT_TRUE(welcome->triggersPhoneCall);
+  EXPECT_NE(welcome->phoneCallClip, nullptr);
+
+  const auto queue = result.library.Find<ImageSetSO>("FirstShiftQueue");
+  ASSERT_NE(queue, nullptr);
+  EXPECT_FALSE(queue->images.empty());
+  EXPECT_EQ(queue->images.size(), queue->criteria.size());
 }
 
 class LoadContentFilesTest : public ::testing::Test {

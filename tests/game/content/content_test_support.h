@@ -25,7 +25,9 @@ inline engine::AssetCatalogue FixtureCatalogue() {
   return catalogue;
 }
 
-inline std::filesystem::path FixturesDir() { return UNREAD_FIXTURES_DIR "/content"; }
+inline std::filesystem::path FixturesDir() {
+  return UNREAD_FIXTURES_DIR "/content";
+}
 
 inline std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "../content_test_support.h"
 #include "engine/core/log.h"
 #include "game/content/content_loader.h"
-#include "../content_test_support.h"
 
 namespace game {
 namespace {
@@ -95,7 +95,8 @@ TEST_F(ContentCheckTest, LoadErrorsAreReportedInsteadOfWhatTheyLeftOut) {
       // has no clip, which would send the designer after a second problem that is not there.
       {"conversations/Call",
        "characterSO: Nobody\ndialogueSO: {messages: []}\ntriggersPhoneCall: true\n"
-       "phoneCallClip: calls/Typo\n", "Call.yaml"},
+       "phoneCallClip: calls/Typo\n",
+       "Call.yaml"},
       {"conversations/Fine", "dialogueSO: {messages: []}\n", "Fine.yaml"},
   };
   const ContentCheckReport report = CheckContent(ParseContent(files, catalogue), catalogue);
@@ -117,13 +118,13 @@ TEST_F(ContentCheckTest, FollowsAnswersAndJumpsToFindWhatIsReached) {
   // replays line 0 but line 3 still leads to the end.
   const std::string text =
       "messages:\n"
-      "  - messageType: Choice\n"                                   // 0
+      "  - messageType: Choice\n"  // 0
       "    choice: {answerA: go, nextIndexA: later, nextIndexB: 2}\n"
-      "  - messageText: skipped\n"                                  // 1
-      "  - messageText: only for B\n"                               // 2
-      "  - label: later\n"                                          // 3
+      "  - messageText: skipped\n"     // 1
+      "  - messageText: only for B\n"  // 2
+      "  - label: later\n"             // 3
       "    messageText: back to the start, or on\n"
-      "  - messageType: Choice\n"                                   // 4
+      "  - messageType: Choice\n"  // 4
       "    choice: {answerA: again, nextIndexA: 0, answerB: stop, nextIndexB: end}\n";
   const ContentCheckReport report =
       CheckContent(ParseContent("dialogues/Paths", text, catalogue), catalogue);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/content/content_loader.h"
 #include "../content_test_support.h"
+#include "game/content/content_loader.h"
 
 namespace game {
 namespace {
@@ -57,8 +57,7 @@ TEST_F(ContentGraphTest, QuotesTextAndGreysOutLinesNothingReaches) {
                                     {}}});
   // Quotes and backslashes are escaped, and a newline cannot break the statement apart.
   EXPECT_TRUE(Has(graph, "\"Odd/0\" [label=\"0 say \\\"hi\\\" \\\\N\"];")) << graph;
-  EXPECT_TRUE(Has(graph, "\"Odd/1\" [label=\"1 never seen\", style=\"rounded,dashed\""))
-      << graph;
+  EXPECT_TRUE(Has(graph, "\"Odd/1\" [label=\"1 never seen\", style=\"rounded,dashed\"")) << graph;
   EXPECT_TRUE(Has(graph, "\"Odd/0\" -> \"Odd/end\";"));
 }
 

@@ -1,10 +1,9 @@
 // Runs the unread-content program itself, for what only the program decides: its exit codes,
 // where it looks for the assets and what it writes.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
-
-#include <fcntl.h>
 
 #include <filesystem>
 #include <string>
@@ -84,16 +83,15 @@ TEST(ContentToolProgramTest, NewWritesIntoTheAssetsOfTheWorkingFolder) {
   EXPECT_EQ(RunTool({"new", "character", "Jonah"}, work.Path()).exitCode, 1);
   EXPECT_EQ(RunTool({"new", "character", "../../Jonah"}, work.Path()).exitCode, 1);
   EXPECT_EQ(RunTool({"new", "Image Set"}, work.Path()).exitCode, 0);
-  EXPECT_TRUE(
-      std::filesystem::exists(work.Path() / "assets/content/imagesets/New Image Set.yaml"));
+  EXPECT_TRUE(std::filesystem::exists(work.Path() / "assets/content/imagesets/New Image Set.yaml"));
   EXPECT_EQ(RunTool({"new", "scene", "X"}, work.Path()).exitCode, 2);
 }
 
 TEST(ContentToolProgramTest, GraphWritesTheDotFile) {
   content_testing::TempFolder work;
   const ToolRun run = RunTool({"--assets", UNREAD_SOURCE_DIR "/assets", "graph", "--out",
-                           (work.Path() / "story.dot").string()},
-                          work.Path());
+                               (work.Path() / "story.dot").string()},
+                              work.Path());
   EXPECT_EQ(run.exitCode, 0) << run.out;
   const std::string dot = content_testing::ReadFile(work.Path() / "story.dot");
   EXPECT_TRUE(dot.starts_with("digraph conversations {")) << dot;

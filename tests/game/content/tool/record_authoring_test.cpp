@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "../content_test_support.h"
 #include "engine/core/log.h"
 #include "engine/io/asset_catalogue.h"
 #include "game/content/content_loader.h"
-#include "../content_test_support.h"
 #include "temp_folder.h"
 
 namespace game {
@@ -21,8 +21,7 @@ using content_testing::TempFolder;
 TEST(RecordAuthoringTest, MenuEntriesWriteRecordsThatLoadBackWithTheDefaults) {
   TempFolder assets;
   for (const RecordMenuEntry& entry : RecordMenu()) {
-    const NewRecordResult result =
-        CreateRecordFile(assets.Path(), entry.type, entry.defaultName);
+    const NewRecordResult result = CreateRecordFile(assets.Path(), entry.type, entry.defaultName);
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(result.file, assets.Path() / "content" / ContentFolder(entry.type) /
                                (std::string(entry.defaultName) + ".yaml"));
@@ -62,7 +61,8 @@ TEST(RecordAuthoringTest, NeverReplacesAFileOrReusesARecordName) {
   std::ofstream(folder / "Taken.yaml") << "characterSO: Mia\n";
   std::ofstream(folder / "act1/Elsewhere.yaml") << "characterSO: Mia\n";
 
-  const NewRecordResult replaced = CreateRecordFile(assets.Path(), RecordType::Conversation, "Taken");
+  const NewRecordResult replaced =
+      CreateRecordFile(assets.Path(), RecordType::Conversation, "Taken");
   EXPECT_FALSE(replaced.ok);
   EXPECT_NE(replaced.error.find("already exists"), std::string::npos) << replaced.error;
   EXPECT_EQ(ReadFile(folder / "Taken.yaml"), "characterSO: Mia\n");
@@ -81,8 +81,18 @@ TEST(RecordAuthoringTest, NeverReplacesAFileOrReusesARecordName) {
 TEST(RecordAuthoringTest, RefusesNamesThatCouldLeaveTheFolder) {
   TempFolder assets;
   const std::vector<std::string> names = {
-      "",         "../Escape", "a/b",        "/etc/passwd", "a\\b",         "..",
-      "a..b",     ".hidden",   " Leading",   "Trailing ",   "tab\there",    std::string("nul\0x", 5),
+      "",
+      "../Escape",
+      "a/b",
+      "/etc/passwd",
+      "a\\b",
+      "..",
+      "a..b",
+      ".hidden",
+      " Leading",
+      "Trailing ",
+      "tab\there",
+      std::string("nul\0x", 5),
       std::string(201, 'n'),
   };
   for (const std::string& name : names) {
