@@ -1,13 +1,35 @@
 #include <SDL.h>
 
 #include <climits>
+#include <cstring>
 
 #include "engine/audio/clip_decoding.h"
 
 namespace engine::clip_decoding {
+namespace {
+
+// SDL allocates a data chunk of the size its header claims before reading it, so a damaged
+// length turns a few bytes into a 4 GB allocation. A data chunk must fit in the file.
+bool DataChunkFits(std::span<const std::byte> bytes) {
+  std::size_t at = 12;  // after "RIFF", the RIFF length and "WAVE"
+  while (at + 8 <= bytes.size()) {
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+      length |= static_cast<std::size_t>(bytes[at + 4 + i]) << (8 * i);
+    }
+    const bool isData = std::memcmp(bytes.data() + at, "data", 4) == 0;
+    at += 8;
+    if (isData) return length <= bytes.size() - at;
+    at += length + (length & 1);  // chunks are padded to even lengths
+  }
+  return false;
+}
+
+}  // namespace
 
 Decoded DecodeWav(std::span<const std::byte> bytes, double maxSeconds) {
   if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return Decoded{{}, "file too large"};
+  if (!DataChunkFits(bytes)) return Decoded{{}, "damaged WAV file: no data chunk within the file"};
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (source == nullptr) return Decoded{{}, SDL_GetError()};
   SDL_AudioSpec spec{};

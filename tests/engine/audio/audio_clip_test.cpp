@@ -181,6 +181,8 @@ TEST(AudioClipTest, DamagedDataIsAnErrorNamingTheClip) {
   const std::vector<std::byte> wav = MakeWav(WavEncoding::Pcm16, 44100, {0.5}, 1000);
   std::vector<std::byte> noChannels = wav;
   noChannels[22] = std::byte{0};  // the fmt chunk's channel count
+  std::vector<std::byte> hugeData = wav;
+  hugeData[43] = std::byte{0xFE};  // the data chunk now claims almost 4 GB
   std::vector<std::byte> ogg = ReadFile(kFixtures / "tone_mono_22050.ogg");
   std::vector<std::byte> oggScrambled = ogg;
   for (std::size_t i = 28; i < 200 && i < oggScrambled.size(); ++i)
@@ -191,6 +193,7 @@ TEST(AudioClipTest, DamagedDataIsAnErrorNamingTheClip) {
       {"WAV cut inside its header", Prefix(wav, 30)},
       {"WAV with no channels", noChannels},
       {"WAV header with no samples", Prefix(wav, 44)},
+      {"WAV whose data chunk claims more than the file holds", hugeData},
       {"Ogg cut inside its headers", Prefix(ogg, 60)},
       {"Ogg with scrambled headers", oggScrambled},
       {"Ogg magic and nothing else", Bytes("OggS")},
