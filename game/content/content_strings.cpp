@@ -19,16 +19,19 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::string Quoted(std::string_view text) {
+std::string Printable(std::string_view text) {
   constexpr std::size_t kLongest = 80;
-  std::string quoted = "'";
+  std::string printable;
   for (std::size_t i = 0; i < text.size() && i < kLongest; ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
-    quoted += (c < 0x20 || c == 0x7f) ? '?' : text[i];
+    printable += (c < 0x20 || c == 0x7f) ? '?' : text[i];
   }
-  if (text.size() > kLongest) quoted += "...";
-  quoted += "'";
-  return quoted;
+  if (text.size() > kLongest) printable += "...";
+  return printable;
+}
+
+std::string Quoted(std::string_view text) {
+  return "'" + Printable(text) + "'";
 }
 
 NumberParse ParseWholeNumber(std::string_view text) {

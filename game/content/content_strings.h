@@ -10,8 +10,10 @@ namespace game {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
-// The text in single quotes for a message, made safe to print: control characters become '?'
-// and very long texts are cut, since the text may come from a damaged file.
+// The text made safe to print on one line: control characters become '?' and very long texts
+// are cut, since the text may come from a damaged file.
+std::string Printable(std::string_view text);
+// Printable(text) in single quotes.
 std::string Quoted(std::string_view text);
 
 struct NumberParse {

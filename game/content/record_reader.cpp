@@ -195,7 +195,7 @@ class RecordReader {
         continue;
       }
       const auto it = std::find(known.begin(), known.end(), key.Scalar());
-      const std::string field = std::string(prefix) + key.Scalar();
+      const std::string field = std::string(prefix) + Printable(key.Scalar());
       if (it == known.end()) {
         Error(line, field, UnknownFieldMessage(key.Scalar(), known));
         continue;

@@ -263,10 +263,10 @@ class ContentChecker {
       const std::vector<const MessageSO*> cycle = RequirementCycle(*conversation, shown);
       if (!cycle.empty()) {
         std::string path;
-        for (const MessageSO* step : cycle) path += step->name + " -> ";
+        for (const MessageSO* step : cycle) path += Printable(step->name) + " -> ";
         Error(source, line,
               "never shown in the inbox: its requirements go round in a circle: " + path +
-                  conversation->name);
+                  Printable(conversation->name));
         continue;
       }
       for (const MessageSO* requirement : conversation->messageRequirements) {
