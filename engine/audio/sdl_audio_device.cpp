@@ -49,11 +49,21 @@ std::int64_t SdlAudioDevice::QueuedFrames() const {
   return static_cast<std::int64_t>(SDL_GetQueuedAudioSize(id_)) / kFrameBytes;
 }
 
-std::int64_t SdlAudioDevice::FramesDue(double /*seconds*/) {
+bool SdlAudioDevice::Lost() {
+  if (!lost_ && SDL_GetAudioDeviceStatus(id_) == SDL_AUDIO_STOPPED) {
+    lost_ = true;
+    Log::Warning("The audio device was lost; sound stops, playback goes on.");
+  }
+  return lost_;
+}
+
+std::int64_t SdlAudioDevice::FramesDue(double seconds) {
+  if (Lost()) return lostClock_.Advance(seconds);
   return std::max<std::int64_t>(0, leadFrames_ - QueuedFrames());
 }
 
 void SdlAudioDevice::Write(std::span<const float> samples) {
+  if (lost_) return;
   // The sum of several sources can pass full scale; clip it here rather than let the hardware's
   // integer conversion wrap around. NaN cannot come from our clips, but would become silence.
   clipped_.resize(samples.size());

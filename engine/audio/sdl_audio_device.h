@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/audio_device.h"
+#include "engine/audio/frame_clock.h"
 
 namespace engine {
 
@@ -19,7 +20,9 @@ struct SdlAudioDeviceOpenResult {
 // SDL's audio output, fed from the main thread: each frame tops the device's queue up to a small
 // lead (SDL_QueueAudio), instead of answering SDL's callback on its audio thread, so the game
 // keeps one thread and no locks. Playback follows what the hardware consumes; the game clock
-// plays no part, so a long frame costs a gap in the sound, never a drift.
+// plays no part, so a long frame costs a gap in the sound, never a drift. If the device is lost
+// (unplugged), nothing drains the queue any more; playback then follows the caller's clock in
+// silence, so that a clip still ends and whatever waits for its end goes on.
 class SdlAudioDevice : public AudioDevice {
  public:
   // Enough to cover a slow frame or two; more would delay every sound by as much.
@@ -32,8 +35,8 @@ class SdlAudioDevice : public AudioDevice {
   SdlAudioDevice(const SdlAudioDevice&) = delete;
   SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
-  std::int64_t FramesDue(double seconds) override;  // ignores the caller's clock, see above
-  bool WantsSamples() const override { return true; }
+  std::int64_t FramesDue(double seconds) override;
+  bool WantsSamples() const override { return !lost_; }
   void Write(std::span<const float> samples) override;
 
   std::int64_t QueuedFrames() const;
@@ -41,9 +44,13 @@ class SdlAudioDevice : public AudioDevice {
  private:
   SdlAudioDevice(std::uint32_t id, std::int64_t leadFrames) : id_(id), leadFrames_(leadFrames) {}
 
+  bool Lost();
+
   std::uint32_t id_;
   std::int64_t leadFrames_;
+  FrameClock lostClock_;  // used only once the device is lost
   std::vector<float> clipped_;
+  bool lost_ = false;
   bool reportedFailure_ = false;
 };
 

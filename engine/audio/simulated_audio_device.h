@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "engine/audio/audio_device.h"
+#include "engine/audio/frame_clock.h"
 
 namespace engine {
 
-// The device of tests and headless runs: playback advances by exactly the time the caller gives,
-// rounded to whole frames without losing the remainder, so a fixed-step test sees the same
-// positions and the same last frame of a clip every run. Without capture nothing is mixed at all.
+// The device of tests and headless runs: playback advances by exactly the time the caller gives
+// (see FrameClock), so a fixed-step test sees the same positions and the same last frame of a
+// clip every run. Without capture nothing is mixed at all.
 class SimulatedAudioDevice : public AudioDevice {
  public:
   enum class Capture { No, Yes };
@@ -25,7 +26,7 @@ class SimulatedAudioDevice : public AudioDevice {
 
  private:
   Capture capture_;
-  double pendingFrames_ = 0.0;  // the fraction of a frame not yet played
+  FrameClock clock_;
   std::vector<float> captured_;
 };
 
