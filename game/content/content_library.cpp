@@ -53,11 +53,6 @@ const RecordSource* ContentLibrary::SourceOf(const void* record) const {
   return it == store_->sources.end() ? nullptr : &it->second;
 }
 
-bool ContentLibrary::Empty() const {
-  return store_->characters.empty() && store_->messages.empty() && store_->dialogues.empty() &&
-         store_->inlineDialogues.empty() && store_->imageSets.empty();
-}
-
 template std::shared_ptr<const CharacterSO> ContentLibrary::Find(std::string_view) const;
 template std::shared_ptr<const MessageSO> ContentLibrary::Find(std::string_view) const;
 template std::shared_ptr<const DialogueSO> ContentLibrary::Find(std::string_view) const;

@@ -45,8 +45,6 @@ class ContentLibrary {
   // Where the record was written, or null for a record of another library.
   const RecordSource* SourceOf(const void* record) const;
 
-  bool Empty() const;
-
  private:
   std::shared_ptr<const ContentStore> store_;
 };
