@@ -1,17 +1,16 @@
 #include "engine/audio/audio_clip.h"
 
 #include <cstring>
-#include <fstream>
-#include <system_error>
 
 #include "engine/audio/clip_decoding.h"
 #include "engine/io/asset_catalogue.h"
+#include "engine/io/text_file.h"
 
 namespace engine {
 namespace {
 
 // Far above any clip we ship, far below what would hurt a phone.
-constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{256} << 20;
+constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
 
 bool StartsWith(std::span<const std::byte> bytes, std::size_t offset, const char* magic) {
   const std::size_t length = std::strlen(magic);
@@ -23,16 +22,9 @@ ClipLoadResult Failure(const std::string& name, const std::string& why) {
 }
 
 ClipLoadResult LoadNamed(std::string name, const std::filesystem::path& file) {
-  std::error_code code;
-  const std::uintmax_t size = std::filesystem::file_size(file, code);
-  if (code) return Failure(name, file.string() + ": " + code.message());
-  if (size > kMaxFileBytes) return Failure(name, file.string() + ": file too large");
-  std::ifstream in(file, std::ios::binary);
-  std::vector<std::byte> bytes(static_cast<std::size_t>(size));
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-    return Failure(name, file.string() + ": cannot read the file");
-  }
-  return AudioClip::Decode(std::move(name), bytes);
+  const ReadResult read = ReadTextFile(file, kMaxFileBytes);  // any bytes, despite the name
+  if (!read.ok) return Failure(name, file.string() + ": " + read.error);
+  return AudioClip::Decode(std::move(name), std::as_bytes(std::span(read.text)));
 }
 
 }  // namespace
