@@ -16,12 +16,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
+struct RemovedAtExit {
+  ~RemovedAtExit() {
+    std::error_code ignored;
+    fs::remove(path, ignored);
+  }
+  fs::path path;
+};
+
 // End to end through SDL's disk driver, which writes what it would play to a raw file (floats
 // here, since that is the format we open the device with): the file must hold exactly the clip's
 // frames at the group's level, and silence around them.
 TEST(SdlAudioDeviceTest, DiskDriverReceivesTheClipAtTheGroupsLevel) {
   const fs::path file =
       fs::temp_directory_path() / ("unread_disk_audio_" + std::to_string(::getpid()) + ".raw");
+  const RemovedAtExit cleanup{file};
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
   if (SDL_Init(SDL_INIT_AUDIO) != 0) GTEST_SKIP() << "no SDL audio: " << SDL_GetError();
@@ -57,8 +66,6 @@ TEST(SdlAudioDeviceTest, DiskDriverReceivesTheClipAtTheGroupsLevel) {
   std::vector<float> samples(fs::file_size(file) / sizeof(float));
   in.read(reinterpret_cast<char*>(samples.data()),
           static_cast<std::streamsize>(samples.size() * sizeof(float)));
-  in.close();
-  fs::remove(file);
   std::int64_t sounding = 0;
   for (float sample : samples) {
     if (sample == 0.0f) continue;
