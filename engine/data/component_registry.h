@@ -47,7 +47,7 @@ class ComponentRegistry {
   ComponentTypeBuilder<T> Register(std::string name);
 
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   void Enum(std::initializer_list<std::pair<std::string_view, E>> names);
 
   const ComponentType* FindType(std::string_view name) const;
@@ -84,7 +84,8 @@ class ComponentRegistry {
 template <class T>
 ComponentTypeBuilder<T> ComponentRegistry::Register(std::string name) {
   static_assert(std::is_base_of_v<Component, T>, "a registered type is a component");
-  static_assert(std::is_default_constructible_v<T>, "a registered type needs a default constructor");
+  static_assert(std::is_default_constructible_v<T>,
+                "a registered type needs a default constructor");
   auto type = std::make_unique<ComponentType>(
       std::move(name), std::type_index(typeid(T)),
       []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
@@ -93,7 +94,7 @@ ComponentTypeBuilder<T> ComponentRegistry::Register(std::string name) {
 }
 
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void ComponentRegistry::Enum(std::initializer_list<std::pair<std::string_view, E>> names) {
   EnumTable table;
   for (const auto& [name, value] : names)
@@ -117,8 +118,8 @@ bool ComponentRegistry::Invoke(Component& component, std::string_view method,
 
 template <class T>
 template <class Base>
-  requires std::is_base_of_v<Base, T>
-ComponentTypeBuilder<T>& ComponentTypeBuilder<T>::Extends() {
+requires std::is_base_of_v<Base, T> ComponentTypeBuilder<T>
+&ComponentTypeBuilder<T>::Extends() {
   const ComponentType* base = registry_.template FindType<Base>();
   if (!base) throw std::invalid_argument(type_.Name() + ": its base type is not registered yet");
   // The base's setters and calls cast to Base, which a T is.

@@ -7,7 +7,9 @@ namespace engine {
 namespace {
 
 // Names the loader uses itself on every component entry.
-bool IsReservedFieldName(std::string_view name) { return name == "type" || name == "enabled"; }
+bool IsReservedFieldName(std::string_view name) {
+  return name == "type" || name == "enabled";
+}
 
 }  // namespace
 

@@ -60,24 +60,24 @@ class ComponentTypeBuilder {
 
   // A member of T or of one of its bases, of any kind that has FieldTraits.
   template <class V, class Owner>
-    requires std::is_base_of_v<Owner, T>
-  ComponentTypeBuilder& Field(std::string name, V Owner::*member) {
+  requires std::is_base_of_v<Owner, T> ComponentTypeBuilder& Field(std::string name,
+                                                                   V Owner::*member) {
     V T::*own = member;
-    type_.AddField({std::move(name),
-                    [own](const YamlNode& yaml,
-                          ParseContext& context) -> std::unique_ptr<const FieldSetter> {
-                      std::optional<typename FieldTraits<V>::Parsed> parsed =
-                          FieldTraits<V>::Parse(yaml, context);
-                      if (!parsed) return nullptr;
-                      return std::make_unique<detail::MemberSetter<T, V>>(own, std::move(*parsed));
-                    }});
+    type_.AddField(
+        {std::move(name),
+         [own](const YamlNode& yaml, ParseContext& context) -> std::unique_ptr<const FieldSetter> {
+           std::optional<typename FieldTraits<V>::Parsed> parsed =
+               FieldTraits<V>::Parse(yaml, context);
+           if (!parsed) return nullptr;
+           return std::make_unique<detail::MemberSetter<T, V>>(own, std::move(*parsed));
+         }});
     return *this;
   }
 
   // A method taking nothing, or one value that an event gives it.
   template <class Owner, class... A>
-    requires std::is_base_of_v<Owner, T>
-  ComponentTypeBuilder& Method(std::string name, void (Owner::*method)(A...)) {
+  requires std::is_base_of_v<Owner, T> ComponentTypeBuilder& Method(std::string name,
+                                                                    void (Owner::*method)(A...)) {
     static_assert(sizeof...(A) <= 1, "a bound method takes nothing or one value");
     void (T::*own)(A...) = method;
     MethodInfo info;
@@ -101,8 +101,7 @@ class ComponentTypeBuilder {
 
   // Takes over the fields and methods already registered for Base, a registered base of T.
   template <class Base>
-    requires std::is_base_of_v<Base, T>
-  ComponentTypeBuilder& Extends();
+  requires std::is_base_of_v<Base, T> ComponentTypeBuilder& Extends();
 
   const ComponentType& Type() const { return type_; }
 

@@ -57,8 +57,9 @@ struct FieldTraits<ControlEvent<Args...>> {
   static std::optional<Parsed> Parse(const YamlNode& yaml, ParseContext& context) {
     if (yaml.IsNull()) return Parsed();
     if (!yaml.IsSequence()) {
-      context.Error(yaml.line, "expected a list of calls [{node: ..., component: ..., method: ...}], got " +
-                                   yaml.Describe());
+      context.Error(yaml.line,
+                    "expected a list of calls [{node: ..., component: ..., method: ...}], got " +
+                        yaml.Describe());
       return std::nullopt;
     }
     Parsed parsed;
@@ -81,8 +82,8 @@ struct FieldTraits<ControlEvent<Args...>> {
   static void Apply(const Parsed& parsed, ControlEvent<Args...>& event, const BuildContext& build) {
     for (const BoundMethod& call : parsed) {
       Component& target = build.ComponentAt(call.target.node, call.target.slot);
-      event.AddBound({Ref<Component>(target), detail::MakeBoundInvoker<Args...>(*call.method),
-                      call.label});
+      event.AddBound(
+          {Ref<Component>(target), detail::MakeBoundInvoker<Args...>(*call.method), call.label});
     }
   }
 };

@@ -78,7 +78,8 @@ std::optional<Color> ParseHexColor(std::string_view text) {
   return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
-const char* const kColorForms = "a colour (\"#RRGGBBAA\" or \"#RRGGBB\" in quotes, or [r, g, b, a])";
+const char* const kColorForms =
+    "a colour (\"#RRGGBBAA\" or \"#RRGGBB\" in quotes, or [r, g, b, a])";
 
 std::string FieldTypeName(const ParseContext& context, std::type_index type) {
   if (type == std::type_index(typeid(Component))) return "component";
@@ -214,7 +215,8 @@ bool CheckKeys(const YamlNode& map, ParseContext& context,
     for (std::string_view key : allowed) known = known || key == entry.key;
     if (known) continue;
     std::string expected;
-    for (std::string_view key : allowed) expected += (expected.empty() ? "" : ", ") + std::string(key);
+    for (std::string_view key : allowed)
+      expected += (expected.empty() ? "" : ", ") + std::string(key);
     context.Error(entry.keyLine, "unknown key '" + entry.key + "'; expected " + expected);
     ok = false;
   }
@@ -269,8 +271,8 @@ std::optional<ComponentSlot> ReadComponentRef(const YamlNode& yaml, ParseContext
       return std::nullopt;
     }
     if (!fits(*type)) {
-      context.Error(named->line, "a " + type->Name() + " is not a " +
-                                     FieldTypeName(context, fieldType));
+      context.Error(named->line,
+                    "a " + type->Name() + " is not a " + FieldTypeName(context, fieldType));
       return std::nullopt;
     }
     const std::optional<std::size_t> slot =
@@ -283,8 +285,8 @@ std::optional<ComponentSlot> ReadComponentRef(const YamlNode& yaml, ParseContext
   }
   const std::optional<std::size_t> slot = FindSlot(spec, fits);
   if (!slot) {
-    context.Error(path->line, "the node at '" + path->scalar + "' has no " +
-                                  FieldTypeName(context, fieldType));
+    context.Error(path->line,
+                  "the node at '" + path->scalar + "' has no " + FieldTypeName(context, fieldType));
     return std::nullopt;
   }
   return ComponentSlot{*node, *slot};

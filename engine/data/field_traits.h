@@ -85,7 +85,7 @@ struct FieldTraits<Color> : PlainFieldTraits<Color> {
 
 // Enums are written by name; the names come from ComponentRegistry::Enum<E>.
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct FieldTraits<E> : PlainFieldTraits<E> {
   static std::optional<E> Parse(const YamlNode& yaml, ParseContext& context) {
     const std::optional<std::int64_t> value = ReadEnum(yaml, context, typeid(E));

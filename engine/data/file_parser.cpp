@@ -1,5 +1,6 @@
 #include "engine/data/file_parser.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -93,17 +94,32 @@ class FileParser {
     const YamlNode* yaml;
   };
 
-  bool Succeeded() const { return errors_.size() == firstError_; }
+  // Errors were found pass by pass; a reader wants them by line. An error of another file (a
+  // template's) stays right after the error of this file that brought it in.
+  bool Succeeded() {
+    std::vector<std::vector<DataError>> groups;
+    for (std::size_t i = firstError_; i < errors_.size(); ++i) {
+      if (groups.empty() || errors_[i].file == context_.File()) groups.emplace_back();
+      groups.back().push_back(std::move(errors_[i]));
+    }
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const auto& a, const auto& b) { return a.front().line < b.front().line; });
+    errors_.resize(firstError_);
+    for (auto& group : groups)
+      for (DataError& error : group) errors_.push_back(std::move(error));
+    return errors_.size() == firstError_;
+  }
 
   const YamlNode* ReadDocument(std::string_view text) {
     if (text.size() > kMaxDataFileBytes) {
-      context_.Error(0, "the file is larger than 1 MiB (" + std::to_string(text.size()) +
-                            " bytes)");
+      context_.Error(0,
+                     "the file is larger than 1 MiB (" + std::to_string(text.size()) + " bytes)");
       return nullptr;
     }
     YamlParseResult parsed = ParseYamlTree(text);
     if (!parsed.ok) {
-      for (const YamlProblem& problem : parsed.problems) context_.Error(problem.line, problem.message);
+      for (const YamlProblem& problem : parsed.problems)
+        context_.Error(problem.line, problem.message);
       return nullptr;
     }
     document_ = std::move(parsed.root);
@@ -128,8 +144,8 @@ class FileParser {
     }
     // Names are path parts: one with a slash could never be found again.
     if (name->scalar.find('/') != std::string::npos || name->scalar == ".") {
-      context_.Error(name->line, "a node's name cannot be '.' or contain '/', got " +
-                                     name->Describe());
+      context_.Error(name->line,
+                     "a node's name cannot be '.' or contain '/', got " + name->Describe());
       return std::nullopt;
     }
     return name->scalar;
@@ -200,9 +216,10 @@ class FileParser {
   void ReadInstance(const YamlNode& yaml, std::size_t parent) {
     CheckKeys(yaml, context_, {"template", "name", "active", "rect"});
     context_.SetLabel("template");
-    const YamlNode* key = ReadNameOrKeyed(*yaml.Find("template"), context_, "template", "a template");
-    const TemplateFile* source = key ? context_.FindTemplateToInstantiate(key->scalar, key->line)
-                                     : nullptr;
+    const YamlNode* key =
+        ReadNameOrKeyed(*yaml.Find("template"), context_, "template", "a template");
+    const TemplateFile* source =
+        key ? context_.FindTemplateToInstantiate(key->scalar, key->line) : nullptr;
     NodeSpec root;
     if (source) {
       const NodeTreeSpec& inner = source->Spec();
@@ -337,8 +354,8 @@ bool ReadDataFile(const AssetFile& asset, const std::string& label, std::string&
   std::error_code ec;
   const std::uintmax_t size = std::filesystem::file_size(asset.file, ec);
   if (!ec && size > kMaxDataFileBytes) {
-    errors.push_back({label, 0, "", "the file is larger than 1 MiB (" + std::to_string(size) +
-                                        " bytes)"});
+    errors.push_back(
+        {label, 0, "", "the file is larger than 1 MiB (" + std::to_string(size) + " bytes)"});
   } else {
     errors.push_back({label, 0, "", "cannot be read: " + read.error});
   }

@@ -63,8 +63,7 @@ const TemplateFile* ParseContext::FindTemplateToInstantiate(std::string_view key
   return LookUpTemplate(key, line, TemplateUse::Instance);
 }
 
-const TemplateFile* ParseContext::LookUpTemplate(std::string_view key, int line,
-                                                 TemplateUse use) {
+const TemplateFile* ParseContext::LookUpTemplate(std::string_view key, int line, TemplateUse use) {
   if (!environment_.templates) {
     Error(line, "template '" + std::string(key) + "' cannot be looked up: no template library");
     return nullptr;

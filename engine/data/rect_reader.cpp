@@ -79,8 +79,8 @@ bool ReadMargin(const YamlNode& yaml, ParseContext& context, std::array<float, 4
     return true;
   }
   if (!yaml.IsSequence() || yaml.items.size() != 4) {
-    context.Error(yaml.line, "expected a number or [left, top, right, bottom], got " +
-                                 yaml.Describe());
+    context.Error(yaml.line,
+                  "expected a number or [left, top, right, bottom], got " + yaml.Describe());
     return false;
   }
   bool ok = true;
@@ -117,7 +117,8 @@ std::optional<RectTransform> ReadRect(const YamlNode& yaml, ParseContext& contex
   const bool explicitOffsets = yaml.Find("offsetMin") || yaml.Find("offsetMax");
   const bool shorthandOffsets = yaml.Find("size") || yaml.Find("position") || yaml.Find("margin");
   if (explicitOffsets && shorthandOffsets) {
-    context.Error(yaml.line, "offsetMin and offsetMax cannot be mixed with size, position or margin");
+    context.Error(yaml.line,
+                  "offsetMin and offsetMax cannot be mixed with size, position or margin");
     return std::nullopt;
   }
   if (explicitOffsets) {

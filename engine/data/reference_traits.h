@@ -35,7 +35,7 @@ struct FieldTraits<Ref<SceneNode>> {
 
 // {node: Managers, component: Inbox}, or {node: Managers} for the first fitting component.
 template <class T>
-  requires std::is_base_of_v<Component, T>
+requires std::is_base_of_v<Component, T>
 struct FieldTraits<Ref<T>> {
   using Parsed = std::optional<ComponentSlot>;
   static std::optional<Parsed> Parse(const YamlNode& yaml, ParseContext& context) {

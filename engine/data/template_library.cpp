@@ -15,8 +15,8 @@ std::string LastPart(std::string_view key) {
 
 }  // namespace
 
-TemplateLibrary::TemplateLibrary(const ComponentRegistry& registry,
-                                 const AssetCatalogue& catalogue, const ContentResolver* content) {
+TemplateLibrary::TemplateLibrary(const ComponentRegistry& registry, const AssetCatalogue& catalogue,
+                                 const ContentResolver* content) {
   environment_.registry = &registry;
   environment_.catalogue = &catalogue;
   environment_.templates = this;
@@ -45,8 +45,8 @@ TemplateLibrary::Lookup TemplateLibrary::Resolve(std::string_view key) {
   return {entry.status, entry.file.get(), entry.status == Status::Broken ? &entry.errors : nullptr};
 }
 
-TemplateLibrary::Entry& TemplateLibrary::Read(std::string key, std::string name,
-                                              std::string file, std::string_view text) {
+TemplateLibrary::Entry& TemplateLibrary::Read(std::string key, std::string name, std::string file,
+                                              std::string_view text) {
   // Entered before reading, so that the file's own references to it find it Loading; std::map
   // keeps the entry where it is while nested templates are added.
   Entry& entry = entries_[key];

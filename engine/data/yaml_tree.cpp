@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <sstream>
 
 namespace engine {
@@ -40,7 +41,9 @@ std::string YamlNode::Describe() const {
 
 namespace {
 
-int LineOf(const YAML::Mark& mark) { return mark.is_null() ? 0 : mark.line + 1; }
+int LineOf(const YAML::Mark& mark) {
+  return mark.is_null() ? 0 : mark.line + 1;
+}
 
 struct Refusal {
   int line;
@@ -57,7 +60,8 @@ class TreeBuilder : public YAML::EventHandler {
   bool HasRoot() const { return hasRoot_; }
 
   void OnDocumentStart(const YAML::Mark& mark) override {
-    if (++documents_ > 1) throw Refusal{LineOf(mark), "one document per file: a second starts here"};
+    if (++documents_ > 1)
+      throw Refusal{LineOf(mark), "one document per file: a second starts here"};
   }
   void OnDocumentEnd() override {}
 
@@ -100,8 +104,8 @@ class TreeBuilder : public YAML::EventHandler {
 
   void Open(YamlNode::Kind kind, const YAML::Mark& mark) {
     if (static_cast<int>(open_.size()) >= kMaxYamlNesting) {
-      throw Refusal{LineOf(mark), "nested more than " + std::to_string(kMaxYamlNesting) +
-                                      " levels deep"};
+      throw Refusal{LineOf(mark),
+                    "nested more than " + std::to_string(kMaxYamlNesting) + " levels deep"};
     }
     YamlNode node;
     node.kind = kind;
@@ -135,7 +139,10 @@ class TreeBuilder : public YAML::EventHandler {
       return nullptr;  // a key is never opened
     }
     parent.expectingKey = true;
-    YamlNode& value = parent.node->entries.back().value;
+    YamlNode::Entry& entry = parent.node->entries.back();
+    // The parser marks an empty value where the next token starts, often the next line.
+    if (node.kind == YamlNode::Kind::Null) node.line = entry.keyLine;
+    YamlNode& value = entry.value;
     value = std::move(node);
     return &value;
   }
@@ -145,9 +152,8 @@ class TreeBuilder : public YAML::EventHandler {
     if (entries.size() < 2) return;
     std::vector<std::size_t> order(entries.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-      return entries[a].key < entries[b].key;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return entries[a].key < entries[b].key; });
     for (std::size_t i = 1; i < order.size(); ++i) {
       const YamlNode::Entry& later = entries[order[i]];
       if (later.key == entries[order[i - 1]].key)
@@ -162,6 +168,42 @@ class TreeBuilder : public YAML::EventHandler {
   int documents_ = 0;
 };
 
+// Listens to nothing: for a second look at a text, to tell malformed YAML from what we refuse.
+class IgnoringHandler : public YAML::EventHandler {
+ public:
+  void OnDocumentStart(const YAML::Mark&) override {}
+  void OnDocumentEnd() override {}
+  void OnNull(const YAML::Mark&, YAML::anchor_t) override {}
+  void OnAlias(const YAML::Mark&, YAML::anchor_t) override {}
+  void OnScalar(const YAML::Mark&, const std::string&, YAML::anchor_t,
+                const std::string&) override {}
+  void OnSequenceStart(const YAML::Mark&, const std::string&, YAML::anchor_t,
+                       YAML::EmitterStyle::value) override {}
+  void OnSequenceEnd() override {}
+  void OnMapStart(const YAML::Mark&, const std::string&, YAML::anchor_t,
+                  YAML::EmitterStyle::value) override {}
+  void OnMapEnd() override {}
+};
+
+// Our refusals stop the parser early. Where the text is malformed further on, that is the
+// better message: the refusal ("map keys must be plain names") may be a symptom of it.
+std::optional<YamlProblem> MalformedYaml(std::string_view text) {
+  std::istringstream stream{std::string(text)};
+  IgnoringHandler handler;
+  try {
+    YAML::Parser parser(stream);
+    while (parser.HandleNextDocument(handler)) {
+    }
+  } catch (const YAML::DeepRecursion& e) {
+    return YamlProblem{LineOf(e.mark), "nested too deeply"};
+  } catch (const YAML::Exception& e) {
+    return YamlProblem{LineOf(e.mark), "malformed YAML: " + e.msg};
+  } catch (const std::exception& e) {
+    return YamlProblem{0, std::string("malformed YAML: ") + e.what()};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 YamlParseResult ParseYamlTree(std::string_view text) {
@@ -173,7 +215,9 @@ YamlParseResult ParseYamlTree(std::string_view text) {
     while (parser.HandleNextDocument(builder)) {
     }
   } catch (const Refusal& refusal) {
-    result.problems.push_back({refusal.line, refusal.message});
+    std::optional<YamlProblem> malformed = MalformedYaml(text);
+    result.problems.push_back(malformed ? std::move(*malformed)
+                                        : YamlProblem{refusal.line, refusal.message});
   } catch (const YAML::DeepRecursion& e) {
     result.problems.push_back({LineOf(e.mark), "nested too deeply"});
   } catch (const YAML::Exception& e) {

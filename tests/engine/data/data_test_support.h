@@ -35,7 +35,9 @@ struct DataFixture {
     loader.SetContentResolver(samples::SampleContentResolver());
   }
 
-  SceneLoadResult Load(std::string_view text) { return loader.LoadFromText(text, "test.yaml", "Test"); }
+  SceneLoadResult Load(std::string_view text) {
+    return loader.LoadFromText(text, "test.yaml", "Test");
+  }
 
  private:
   static AssetCatalogue ScanQuietly() {

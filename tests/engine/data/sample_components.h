@@ -125,8 +125,9 @@ inline void RegisterSampleComponents(ComponentRegistry& registry) {
                               {"Audio", MessageType::Audio}});
   registry.Register<Label>("Label").Field("text", &Label::text).Method("SetText", &Label::SetText);
   registry.Register<Graphic>("Graphic").Field("tint", &Graphic::tint);
-  registry.Register<TestImage>("TestImage").Extends<Graphic>().Field("picture",
-                                                                     &TestImage::picture);
+  registry.Register<TestImage>("TestImage")
+      .Extends<Graphic>()
+      .Field("picture", &TestImage::picture);
   registry.Register<TestButton>("TestButton")
       .Field("onClick", &TestButton::onClick)
       .Method("Click", &TestButton::Click);

@@ -139,7 +139,8 @@ TEST_F(PlayFixtureTest, InstantiatedTemplateIsAFreshCopyWithRemappedReferences) 
     EXPECT_EQ(handler->self.Get(), entry);
     EXPECT_EQ(handler->nameText.Get(), entry->Find("Message/Info/NameText")->GetComponent<Label>());
     EXPECT_EQ(handler->button.Get(), entry->GetComponent<TestButton>());
-    const TestImage* picture = entry->Find("Message/Info/ProfilePicture")->GetComponent<TestImage>();
+    const TestImage* picture =
+        entry->Find("Message/Info/ProfilePicture")->GetComponent<TestImage>();
     ASSERT_NE(picture, nullptr);
     ASSERT_NE(picture->picture, nullptr);
     EXPECT_EQ(picture->picture->key, "GalleryImages/Office");
