@@ -1,0 +1,168 @@
+#include "engine/render/draw_list_builder.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/render/fill_geometry.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+
+namespace {
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const float x = std::max(a.x, b.x);
+  const float y = std::max(a.y, b.y);
+  const float right = std::min(a.Right(), b.Right());
+  const float bottom = std::min(a.Bottom(), b.Bottom());
+  return {x, y, std::max(0.0f, right - x), std::max(0.0f, bottom - y)};
+}
+
+bool Visible(const Rect& rect, const Rect& view) {
+  return rect.width > 0.0f && rect.height > 0.0f && rect.Intersects(view);
+}
+
+Color Faded(Color color, float alpha) {
+  color.a *= alpha;
+  return color;
+}
+
+}  // namespace
+
+void DrawListBuilder::Build(Engine& engine, Vec2 canvasSize, DrawList& out, PictureSizes* sizes) {
+  out.Clear();
+  out.canvasSize = canvasSize;
+  out_ = &out;
+  sizes_ = sizes;
+  time_ = engine.Clock().UnscaledTime();
+  openFields_.clear();
+  CollectCanvasRoots(engine, roots_);
+  State state;
+  state.view = {0.0f, 0.0f, canvasSize.x, canvasSize.y};
+  for (SceneNode* root : roots_) Visit(*root, state);
+  out_ = nullptr;
+  sizes_ = nullptr;
+}
+
+void DrawListBuilder::Visit(SceneNode& node, State state) {
+  const UiComponent* graphics[4] = {};
+  int graphicCount = 0;
+  const Mask* mask = nullptr;
+  const InputField* field = nullptr;
+  for (const auto& component : node.Components()) {
+    const UiComponent* ui = AsUi(component.get());
+    if (!ui || !ui->Enabled()) continue;
+    switch (ui->Kind()) {
+      case UiKind::CanvasGroup: {
+        const auto* group = static_cast<const CanvasGroup*>(ui);
+        state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
+        break;
+      }
+      case UiKind::Mask: mask = static_cast<const Mask*>(ui); break;
+      case UiKind::Image:
+      case UiKind::Text:
+        if (graphicCount < 4) graphics[graphicCount++] = ui;
+        break;
+      case UiKind::Selectable:
+        if (!field) field = dynamic_cast<const InputField*>(ui);
+        break;
+      default: break;
+    }
+  }
+  if (state.alpha <= 0.0f) return;  // nothing below a fully faded group shows
+
+  for (int i = 0; i < graphicCount; ++i) {
+    if (graphics[i]->Kind() == UiKind::Image) {
+      if (mask && !mask->showMaskGraphic) continue;
+      AddImage(*static_cast<const Image*>(graphics[i]), state);
+    } else {
+      AddText(*static_cast<const Text*>(graphics[i]), state);
+    }
+  }
+
+  if (mask) {
+    state.view = Intersect(state.view, node.Rect().rect);
+    state.clipped = true;
+    if (state.view.width <= 0.0f || state.view.height <= 0.0f) return;
+  }
+  const bool opened = field && field->textComponent.Get();
+  if (opened) openFields_.push_back({field, field->textComponent.Get()});
+  for (const auto& child : node.Children())
+    if (child->ActiveSelf()) Visit(*child, state);
+  if (opened) openFields_.pop_back();
+}
+
+void DrawListBuilder::AddImage(const Image& image, const State& state) {
+  if (image.type == ImageType::Filled && image.fillAmount <= 0.0f) return;
+  Rect rect = image.Node().Rect().rect;
+  if (image.preserveAspect && image.picture && sizes_ && image.type != ImageType::Sliced) {
+    if (const auto size = sizes_->SizeOf(*image.picture)) rect = FitAspect(rect, *size);
+  }
+  if (!Visible(rect, state.view)) return;
+  const Color color = Faded(image.color * image.StateTint(), state.alpha);
+  if (color.a <= 0.0f) return;
+  DrawCommand& command = out_->commands.emplace_back();
+  command.kind = DrawKind::Image;
+  command.node = &image.Node();
+  command.rect = rect;
+  command.color = color;
+  command.clipped = state.clipped;
+  command.clip = state.view;
+  command.picture = image.picture;
+  command.imageType = image.type;
+  command.fillMethod = image.fillMethod;
+  command.fillOrigin = image.fillOrigin;
+  command.fillAmount = std::clamp(image.fillAmount, 0.0f, 1.0f);
+  command.fillClockwise = image.fillClockwise;
+  command.border = image.border;
+}
+
+void DrawListBuilder::AddText(const Text& label, const State& state) {
+  const InputField* field = nullptr;
+  for (const OpenField& open : openFields_)
+    if (open.label == &label) field = open.field;
+  const Rect& rect = label.Node().Rect().rect;
+  const Color tint = Faded(label.StateTint(), state.alpha);
+
+  if (field) {
+    scratchRects_.clear();
+    field->SelectionRects(scratchRects_);
+    for (const Rect& selection : scratchRects_)
+      AddSolid(label.Node(), selection, Faded(field->selectionColor, tint.a), state);
+  }
+  const TextLayout& layout = label.CurrentLayout();
+  const Rect bounds = label.TextBounds(layout, rect);
+  const Color color = label.color * tint;
+  if (!layout.lines.empty() && Visible(bounds, state.view) && tint.a > 0.0f) {
+    DrawCommand& command = out_->commands.emplace_back();
+    command.kind = DrawKind::Text;
+    command.node = &label.Node();
+    command.rect = bounds;
+    command.color = color;
+    command.clipped = state.clipped;
+    command.clip = state.view;
+    command.label = &label;
+    command.modulate = tint;
+  }
+  if (field && field->CaretVisible(time_))
+    AddSolid(label.Node(), field->CaretRect(), Faded(field->caretColor, tint.a), state);
+}
+
+void DrawListBuilder::AddSolid(const SceneNode& node, const Rect& rect, Color color,
+                               const State& state) {
+  if (!Visible(rect, state.view) || color.a <= 0.0f) return;
+  DrawCommand& command = out_->commands.emplace_back();
+  command.kind = DrawKind::Solid;
+  command.node = &node;
+  command.rect = rect;
+  command.color = color;
+  command.clipped = state.clipped;
+  command.clip = state.view;
+}
+
+}  // namespace engine

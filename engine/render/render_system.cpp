@@ -1,0 +1,72 @@
+#include "engine/render/render_system.h"
+
+#include <SDL.h>
+
+#include "engine/core/log.h"
+#include "engine/render/screenshot.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine {
+
+std::unique_ptr<RenderSystem> RenderSystem::CreateOffscreen(Engine& engine, UiSystem& ui,
+                                                            int width, int height) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) {
+    Log::Error(std::string("Offscreen frame cannot be made: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    Log::Error(std::string("Software renderer cannot be made: ") + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return std::unique_ptr<RenderSystem>(new RenderSystem(engine, ui, surface, renderer));
+}
+
+RenderSystem::RenderSystem(Engine& engine, UiSystem& ui, SDL_Surface* surface,
+                           SDL_Renderer* renderer)
+    : engine_(engine),
+      ui_(ui),
+      surface_(surface),
+      renderer_(renderer),
+      ownsRenderer_(true),
+      drawer_(std::make_unique<SdlDrawer>(renderer)) {
+  SetOutputSize(surface->w, surface->h);
+  engine_.AddSystem(*this);
+}
+
+RenderSystem::RenderSystem(Engine& engine, UiSystem& ui, SDL_Renderer* renderer, int outputWidth,
+                           int outputHeight)
+    : engine_(engine), ui_(ui), renderer_(renderer), drawer_(std::make_unique<SdlDrawer>(renderer)) {
+  SetOutputSize(outputWidth, outputHeight);
+  engine_.AddSystem(*this);
+}
+
+RenderSystem::~RenderSystem() {
+  engine_.RemoveSystem(*this);
+  drawer_.reset();  // its textures belong to the renderer
+  if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+void RenderSystem::SetOutputSize(int width, int height) {
+  viewport_ = CanvasViewport::Fit(ui_.CanvasSize(),
+                                  {static_cast<float>(width), static_cast<float>(height)});
+}
+
+void RenderSystem::DrawFrame() {
+  builder_.Build(engine_, ui_.CanvasSize(), list_, &drawer_->Pictures());
+  drawer_->Draw(list_, viewport_, clearColor);
+  // The software renderer queues its work; the surface holds the frame only once flushed.
+  SDL_RenderFlush(renderer_);
+}
+
+bool RenderSystem::Screenshot(const std::filesystem::path& file) {
+  if (surface_) return SaveSurfacePng(surface_, file);
+  DrawFrame();
+  return SaveRendererPng(renderer_, file);
+}
+
+}  // namespace engine

@@ -1,0 +1,152 @@
+#include "engine/render/sdl_drawer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/text.h"
+
+namespace engine {
+
+namespace {
+
+Uint8 Channel(float value) {
+  return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
+
+SDL_Rect Pixels(const Rect& r) {
+  const int left = static_cast<int>(std::floor(r.x));
+  const int top = static_cast<int>(std::floor(r.y));
+  const int right = static_cast<int>(std::ceil(r.Right()));
+  const int bottom = static_cast<int>(std::ceil(r.Bottom()));
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+SDL_Rect Snapped(const Rect& r) {
+  const int left = static_cast<int>(std::lround(r.x));
+  const int top = static_cast<int>(std::lround(r.y));
+  return {left, top, static_cast<int>(std::lround(r.Right())) - left,
+          static_cast<int>(std::lround(r.Bottom())) - top};
+}
+
+void Modulate(SDL_Texture* texture, Color color) {
+  SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+  SDL_SetTextureAlphaMod(texture, Channel(color.a));
+}
+
+}  // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer)
+    : renderer_(renderer), pictures_(renderer), texts_(renderer) {}
+
+void SdlDrawer::Draw(const DrawList& list, const CanvasViewport& viewport, Color clear) {
+  viewport_ = viewport;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b),
+                         Channel(clear.a));
+  SDL_RenderClear(renderer_);
+  for (const DrawCommand& command : list.commands) {
+    SetClip(command);
+    switch (command.kind) {
+      case DrawKind::Image: DrawImage(command); break;
+      case DrawKind::Text: DrawText(command); break;
+      case DrawKind::Solid: DrawSolid(viewport_.ToOutput(command.rect), command.color); break;
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  texts_.EndFrame();
+}
+
+void SdlDrawer::SetClip(const DrawCommand& command) {
+  const Rect canvas{0.0f, 0.0f, viewport_.canvasSize.x, viewport_.canvasSize.y};
+  const Rect area = viewport_.ToOutput(command.clipped ? command.clip : canvas);
+  const SDL_Rect clip = Pixels(area);
+  SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlDrawer::DrawSolid(const Rect& rect, Color color) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
+                         Channel(color.a));
+  const SDL_FRect area = ToSdl(rect);
+  SDL_RenderFillRectF(renderer_, &area);
+}
+
+void SdlDrawer::DrawImage(const DrawCommand& command) {
+  SDL_Texture* texture = command.picture ? pictures_.Texture(*command.picture) : nullptr;
+  const Rect rect = viewport_.ToOutput(command.rect);
+  const Color color = command.color;
+
+  if (command.imageType == ImageType::Filled && command.fillMethod == FillMethod::Radial) {
+    RadialFill(rect, command.fillOrigin, command.fillAmount, command.fillClockwise, triangles_);
+    if (triangles_.empty()) return;
+    const SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(triangles_.size());
+    for (const FillVertex& v : triangles_)
+      vertices.push_back({{v.position.x, v.position.y}, tint, {v.uv.x, v.uv.y}});
+    if (texture) {
+      SDL_SetTextureColorMod(texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                       nullptr, 0);
+    return;
+  }
+
+  Rect area = rect;
+  Rect uv{0.0f, 0.0f, 1.0f, 1.0f};
+  if (command.imageType == ImageType::Filled) {
+    const FillPart part = LinearFill(rect, command.fillMethod, command.fillOrigin, command.fillAmount);
+    area = part.rect;
+    uv = part.uv;
+  }
+  if (!texture) {
+    DrawSolid(area, color);
+    return;
+  }
+  Modulate(texture, color);
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+
+  if (command.imageType == ImageType::Sliced) {
+    for (const SlicePiece& piece : NineSlice(rect, size, command.border, viewport_.scale)) {
+      if (piece.rect.width <= 0.0f || piece.rect.height <= 0.0f || piece.source.width <= 0.0f ||
+          piece.source.height <= 0.0f)
+        continue;
+      const SDL_Rect source = Pixels(piece.source);
+      // Whole pixels on shared edges, so neighbouring pieces meet without a seam.
+      const SDL_Rect target = Snapped(piece.rect);
+      if (target.w > 0 && target.h > 0) SDL_RenderCopy(renderer_, texture, &source, &target);
+    }
+    return;
+  }
+  const SDL_Rect source{static_cast<int>(std::lround(uv.x * size.x)),
+                        static_cast<int>(std::lround(uv.y * size.y)),
+                        static_cast<int>(std::lround(uv.width * size.x)),
+                        static_cast<int>(std::lround(uv.height * size.y))};
+  if (source.w <= 0 || source.h <= 0) return;
+  const SDL_FRect target = ToSdl(area);
+  SDL_RenderCopyF(renderer_, texture, &source, &target);
+}
+
+void SdlDrawer::DrawText(const DrawCommand& command) {
+  const Text& label = *command.label;
+  const TextLayout& layout = label.CurrentLayout();
+  const TextTextureCache::Drawn drawn = texts_.Get(label, layout, viewport_.scale);
+  if (!drawn.texture) return;
+  Modulate(drawn.texture, command.modulate);
+  // Whole output pixels keep glyph edges as the font rasteriser made them.
+  const Vec2 at = viewport_.ToOutput(Vec2{command.rect.x, command.rect.y});
+  const SDL_Rect target{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)),
+                        drawn.width, drawn.height};
+  SDL_RenderCopy(renderer_, drawn.texture, nullptr, &target);
+}
+
+}  // namespace engine

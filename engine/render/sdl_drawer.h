@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/fill_geometry.h"
+#include "engine/render/picture_cache.h"
+#include "engine/render/text_texture_cache.h"
+#include "engine/ui/canvas_viewport.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+// Draws a draw list with one SDL renderer (a window's, or the software renderer of an
+// offscreen surface). Text is rendered at the output's own pixel size, so it stays sharp on a
+// scaled or high-DPI output; everything is clipped to the canvas, so letterbox bars stay bare.
+class SdlDrawer {
+ public:
+  explicit SdlDrawer(SDL_Renderer* renderer);
+
+  void Draw(const DrawList& list, const CanvasViewport& viewport, Color clear);
+
+  PictureCache& Pictures() { return pictures_; }
+  TextTextureCache& Texts() { return texts_; }
+
+ private:
+  void SetClip(const DrawCommand& command);
+  void DrawImage(const DrawCommand& command);
+  void DrawText(const DrawCommand& command);
+  void DrawSolid(const Rect& rect, Color color);
+
+  SDL_Renderer* renderer_;
+  PictureCache pictures_;
+  TextTextureCache texts_;
+  CanvasViewport viewport_;
+  std::vector<FillVertex> triangles_;
+};
+
+}  // namespace engine

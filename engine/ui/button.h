@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/control_event.h"
+#include "engine/ui/selectable.h"
+
+namespace engine {
+
+// A push button. A click (press and release on it) raises `onClick`. The one visible button
+// marked `backControl` is also pressed by Escape and the Android back key.
+class Button : public Selectable {
+ public:
+  ClickEvent onClick;
+  bool backControl = false;
+
+  // Raises onClick when interactable, as a click does; returns whether it did.
+  bool Press();
+
+  void OnClick(Vec2 position) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/ui/hit_test.h"
+
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/scroll_rect.h"
+
+namespace engine {
+
+namespace {
+
+SceneNode* HitIn(SceneNode& node, Vec2 position, bool blocking) {
+  Graphic* graphics[4] = {};
+  int graphicCount = 0;
+  for (const auto& component : node.Components()) {
+    const UiComponent* ui = AsUi(component.get());
+    if (!ui || !ui->Enabled()) continue;
+    switch (ui->Kind()) {
+      case UiKind::Mask:
+        if (!node.Rect().rect.Contains(position)) return nullptr;
+        break;
+      case UiKind::CanvasGroup: {
+        const auto* group = static_cast<const CanvasGroup*>(ui);
+        blocking = group->ignoreParentGroups ? group->blocksRaycasts
+                                             : blocking && group->blocksRaycasts;
+        break;
+      }
+      case UiKind::Image:
+      case UiKind::Text:
+        if (graphicCount < 4) graphics[graphicCount++] = static_cast<Graphic*>(component.get());
+        break;
+      default: break;
+    }
+  }
+  const auto& children = node.Children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    if (!(*it)->ActiveSelf()) continue;
+    if (SceneNode* hit = HitIn(**it, position, blocking)) return hit;
+  }
+  if (!blocking) return nullptr;
+  for (int i = 0; i < graphicCount; ++i)
+    if (graphics[i]->raycastTarget && node.Rect().rect.Contains(position)) return &node;
+  return nullptr;
+}
+
+template <class T>
+T* FirstOfKind(SceneNode& node, UiKind kind) {
+  for (const auto& component : node.Components()) {
+    UiComponent* ui = AsUi(component.get());
+    if (ui && ui->Kind() == kind && ui->Enabled()) return static_cast<T*>(ui);
+  }
+  return nullptr;
+}
+
+struct BackSearch {
+  Button* found = nullptr;
+  void Visit(SceneNode& node, float alpha) {
+    for (const auto& component : node.Components()) {
+      const UiComponent* ui = AsUi(component.get());
+      if (ui && ui->Kind() == UiKind::CanvasGroup && ui->Enabled())
+        alpha *= static_cast<const CanvasGroup*>(ui)->alpha;
+    }
+    if (alpha <= 0.0f) return;
+    if (auto* button = node.GetComponent<Button>();
+        button && button->backControl && button->IsInteractable()) {
+      found = button;
+    }
+    for (const auto& child : node.Children())
+      if (child->ActiveSelf()) Visit(*child, alpha);
+  }
+};
+
+}  // namespace
+
+SceneNode* RaycastTopmost(Engine& engine, Vec2 position) {
+  std::vector<SceneNode*> roots;
+  CollectCanvasRoots(engine, roots);
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+    if (SceneNode* hit = HitIn(**it, position, true)) return hit;
+  return nullptr;
+}
+
+Selectable* ControlFor(SceneNode* hit) {
+  for (SceneNode* at = hit; at; at = at->Parent())
+    if (auto* control = FirstOfKind<Selectable>(*at, UiKind::Selectable)) return control;
+  return nullptr;
+}
+
+ScrollRect* ScrollRectFor(SceneNode* hit) {
+  for (SceneNode* at = hit; at; at = at->Parent())
+    if (auto* scroll = FirstOfKind<ScrollRect>(*at, UiKind::ScrollRect)) return scroll;
+  return nullptr;
+}
+
+Button* FindBackControl(Engine& engine) {
+  std::vector<SceneNode*> roots;
+  CollectCanvasRoots(engine, roots);
+  BackSearch search;
+  for (SceneNode* root : roots) search.Visit(*root, 1.0f);
+  return search.found;
+}
+
+}  // namespace engine

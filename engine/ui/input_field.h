@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/control_event.h"
+#include "engine/ui/input_event.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+
+class TextInputHost;
+
+// A one-line text input field. A click focuses it; while focused it takes the keyboard's text
+// input, the editing keys and paste, shows a caret and a selection. Its text is shown by
+// `textComponent` (as plain text: a typed "<b>" stays visible) and `placeholder` is shown
+// while it is empty. `onValueChanged` is raised on every change of the text, also when code
+// sets it; `onEndEdit` when it loses focus. Offsets are byte offsets at character boundaries.
+class InputField : public Selectable {
+ public:
+  Ref<Text> textComponent;
+  Ref<Graphic> placeholder;
+  int characterLimit = 0;  // in characters (code points); 0 for none
+  Color caretColor{0.1f, 0.1f, 0.1f, 1.0f};
+  Color selectionColor{0.65f, 0.8f, 1.0f, 0.75f};
+  float caretWidth = 2.0f;
+  float caretBlinkRate = 0.85f;  // seconds per on-off cycle; 0 keeps the caret on
+  ControlEvent<std::string> onValueChanged;
+  ControlEvent<std::string> onEndEdit;
+
+  const std::string& GetText() const { return text_; }
+  // Malformed UTF-8 becomes U+FFFD, line breaks and other control characters are dropped and
+  // the character limit applies; raises onValueChanged when the result differs.
+  void SetText(std::string_view text);
+  void SetTextWithoutNotify(std::string_view text);
+
+  bool IsFocused() const { return focused_; }
+  void Focus();
+  void Unfocus();
+
+  std::size_t CaretPosition() const { return caret_; }
+  std::size_t SelectionBegin() const { return std::min(anchor_, caret_); }
+  std::size_t SelectionEnd() const { return std::max(anchor_, caret_); }
+  bool HasSelection() const { return anchor_ != caret_; }
+  void Select(std::size_t anchor, std::size_t caret);
+
+  // Editing while focused, as the UI system routes keyboard input.
+  void InsertText(std::string_view utf8);
+  void HandleKey(KeyCode key, bool shift, TextInputHost* host);
+
+  // For drawing, in canvas coordinates.
+  bool CaretVisible(double unscaledTime) const;
+  Rect CaretRect() const;
+  void SelectionRects(std::vector<Rect>& out) const;
+
+  void OnPointerDown(Vec2 position) override;
+  void OnDrag(Vec2 position) override;
+  void OnClick(Vec2 position) override;
+  bool TakesDrag() const override { return focused_; }
+  void RefreshVisuals(bool groupsInteractable) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class UiSystem;
+
+  struct Metrics;
+  std::string Clean(std::string_view text, std::size_t room) const;
+  void Replace(std::size_t begin, std::size_t end, std::string_view insert);
+  void Assign(std::string text, bool notify);
+  void Sync();
+  std::size_t OffsetAt(Vec2 position) const;
+  double Now() const;
+  void SetFocusedState(bool focused);
+
+  std::string text_;
+  std::size_t caret_ = 0;
+  std::size_t anchor_ = 0;
+  bool focused_ = false;
+  double blinkStart_ = 0.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/ui/slider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/image.h"
+
+namespace engine {
+
+float Slider::Constrain(float value) const {
+  const float low = std::min(minValue, maxValue);
+  const float high = std::max(minValue, maxValue);
+  if (std::isnan(value)) value = low;
+  value = std::clamp(value, low, high);
+  if (wholeNumbers) value = std::round(value);
+  return value;
+}
+
+void Slider::SetValue(float value) {
+  const float before = GetValue();
+  value_ = Constrain(value);
+  UpdateVisuals();
+  if (value_ != before) onValueChanged.Invoke(value_);
+}
+
+void Slider::SetValueWithoutNotify(float value) {
+  value_ = Constrain(value);
+  UpdateVisuals();
+}
+
+float Slider::NormalizedValue() const {
+  if (maxValue == minValue) return 0.0f;
+  return std::clamp((GetValue() - minValue) / (maxValue - minValue), 0.0f, 1.0f);
+}
+
+void Slider::SetNormalizedValue(float normalized) {
+  SetValue(minValue + (maxValue - minValue) * std::clamp(normalized, 0.0f, 1.0f));
+}
+
+void Slider::UpdateVisuals() {
+  const float n = NormalizedValue();
+  const int axis = Horizontal() ? 0 : 1;
+  // Whether the value grows from anchor 1: right to left, and bottom to top because canvas y
+  // grows downwards.
+  const bool fromFar = Reversed();
+  const float edge = fromFar ? 1.0f - n : n;
+  auto set = [axis](Vec2& v, float value) { (axis == 0 ? v.x : v.y) = value; };
+  if (SceneNode* fill = fillRect.Get()) {
+    Image* image = fill->GetComponent<Image>();
+    if (image && image->type == ImageType::Filled) {
+      image->fillAmount = n;
+    } else {
+      RectTransform& rect = fill->Rect();
+      set(rect.anchorMin, fromFar ? edge : 0.0f);
+      set(rect.anchorMax, fromFar ? 1.0f : edge);
+    }
+  }
+  if (SceneNode* handle = handleRect.Get()) {
+    RectTransform& rect = handle->Rect();
+    set(rect.anchorMin, edge);
+    set(rect.anchorMax, edge);
+  }
+}
+
+void Slider::RefreshVisuals(bool groupsInteractable) {
+  Selectable::RefreshVisuals(groupsInteractable);
+  UpdateVisuals();
+}
+
+Rect Slider::TrackRect() const {
+  if (const SceneNode* handle = handleRect.Get(); handle && handle->Parent())
+    return handle->Parent()->Rect().rect;
+  if (const SceneNode* fill = fillRect.Get(); fill && fill->Parent())
+    return fill->Parent()->Rect().rect;
+  return Node().Rect().rect;
+}
+
+float Slider::NormalizedAt(Vec2 position) const {
+  const Rect track = TrackRect();
+  float t = 0.0f;
+  if (Horizontal()) {
+    t = track.width > 0.0f ? (position.x - grabOffset_ - track.x) / track.width : 0.0f;
+  } else {
+    t = track.height > 0.0f ? (position.y - grabOffset_ - track.y) / track.height : 0.0f;
+  }
+  t = std::clamp(t, 0.0f, 1.0f);
+  return Reversed() ? 1.0f - t : t;
+}
+
+void Slider::OnPointerDown(Vec2 position) {
+  grabOffset_ = 0.0f;
+  if (const SceneNode* handle = handleRect.Get()) {
+    const Rect& rect = handle->Rect().rect;
+    if (rect.Contains(position)) {
+      // Grabbing the handle off-centre must not make it jump.
+      grabOffset_ = Horizontal() ? position.x - (rect.x + rect.width * 0.5f)
+                                 : position.y - (rect.y + rect.height * 0.5f);
+      return;
+    }
+  }
+  SetNormalizedValue(NormalizedAt(position));
+}
+
+void Slider::OnDrag(Vec2 position) { SetNormalizedValue(NormalizedAt(position)); }
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/ui/ui_system.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/selectable.h"
+
+namespace engine {
+
+UiSystem::UiSystem(Engine& engine, Vec2 canvasSize) : engine_(engine), canvasSize_(canvasSize) {
+  engine_.AddSystem(*this);
+  engine_.GetServices().Provide<UiSystem>(this);
+}
+
+UiSystem::~UiSystem() {
+  engine_.RemoveSystem(*this);
+  if (engine_.Service<UiSystem>() == this) engine_.GetServices().Provide<UiSystem>(nullptr);
+}
+
+InputField* UiSystem::Focused() const { return focused_.Get(); }
+
+void UiSystem::SetFocus(InputField* field) {
+  InputField* previous = focused_.Get();
+  if (previous == field) return;
+  focused_ = field;
+  if (previous) previous->SetFocusedState(false);
+  if (field) {
+    field->SetFocusedState(true);
+    Host().StartTextInput(field->Node().Rect().rect);
+  } else {
+    Host().StopTextInput();
+  }
+}
+
+void UiSystem::SetTextInputHost(TextInputHost* host) { host_ = host; }
+
+void UiSystem::OnInput(Engine&) { ProcessInput(); }
+
+void UiSystem::ProcessInput() {
+  // A focused field that was hidden or switched off no longer takes the keyboard.
+  if (InputField* field = focused_.Get(); field && !field->IsActiveAndEnabled()) SetFocus(nullptr);
+  if (!focused_.Get() && focused_.IsSet()) {
+    focused_.Reset();
+    Host().StopTextInput();
+  }
+  if (Selectable* pressed = pointer_.PressedControl(); pressed && !pressed->IsActiveAndEnabled())
+    pointer_.Cancel();
+  for (const InputEvent& event : input_.Take()) Dispatch(event);
+}
+
+void UiSystem::Dispatch(const InputEvent& event) {
+  switch (event.type) {
+    case InputEventType::PointerDown: pointer_.Down(engine_, *this, event.position); break;
+    case InputEventType::PointerMove: pointer_.Move(event.position); break;
+    case InputEventType::PointerUp: pointer_.Up(engine_, event.position); break;
+    case InputEventType::Wheel: pointer_.Wheel(engine_, event.wheel); break;
+    case InputEventType::Key: HandleKey(event); break;
+    case InputEventType::TextInput:
+      if (InputField* field = focused_.Get()) field->InsertText(event.text);
+      break;
+  }
+}
+
+void UiSystem::HandleKey(const InputEvent& event) {
+  InputField* field = focused_.Get();
+  const bool back = event.key == KeyCode::Escape || event.key == KeyCode::Back;
+  if (field) {
+    // Back first closes the keyboard, as it does on a phone.
+    field->HandleKey(event.key, event.shift, &Host());
+    return;
+  }
+  if (back) {
+    if (Button* button = FindBackControl(engine_)) button->Press();
+  }
+}
+
+void UiSystem::OnLayout(Engine&) { LayoutNow(); }
+
+void UiSystem::LayoutNow() {
+  CollectCanvasRoots(engine_, roots_);
+  const Rect canvas = CanvasRect();
+  for (SceneNode* root : roots_) {
+    pass_.Collect(*root, canvas, false);
+    // States first: a slider's value moves its fill's anchors, which the layout then uses.
+    for (const LayoutPass::ControlState& state : pass_.Controls())
+      state.control->RefreshVisuals(state.groupsInteractable);
+    pass_.Compute();
+  }
+}
+
+}  // namespace engine
