@@ -2,10 +2,8 @@
 
 namespace engine {
 
-bool Button::Press() {
-  if (!IsInteractable()) return false;
-  onClick.Invoke();
-  return true;
+void Button::Press() {
+  if (IsInteractable()) onClick.Invoke();
 }
 
 void Button::OnClick(Vec2 /*position*/) { Press(); }

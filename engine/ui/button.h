@@ -12,8 +12,8 @@ class Button : public Selectable {
   ClickEvent onClick;
   bool backControl = false;
 
-  // Raises onClick when interactable, as a click does; returns whether it did.
-  bool Press();
+  // Raises onClick when interactable, as a click does.
+  void Press();
 
   void OnClick(Vec2 position) override;
 };

@@ -47,12 +47,12 @@ std::string InputField::Clean(std::string_view text, std::size_t room) const {
   return out;
 }
 
-void InputField::SetText(std::string_view text) {
+void InputField::SetText(const std::string& text) {
   Assign(Clean(text, characterLimit > 0 ? static_cast<std::size_t>(characterLimit) : SIZE_MAX),
          true);
 }
 
-void InputField::SetTextWithoutNotify(std::string_view text) {
+void InputField::SetTextWithoutNotify(const std::string& text) {
   Assign(Clean(text, characterLimit > 0 ? static_cast<std::size_t>(characterLimit) : SIZE_MAX),
          false);
 }
@@ -202,6 +202,11 @@ void InputField::SetFocusedState(bool focused) {
     anchor_ = caret_;
     onEndEdit.Invoke(text_);
   }
+}
+
+void InputField::OnCreate() {
+  // Text from a scene file arrives unchecked; it obeys the same rules as typed text.
+  text_ = Clean(text_, characterLimit > 0 ? static_cast<std::size_t>(characterLimit) : SIZE_MAX);
 }
 
 void InputField::OnEnable() { Sync(); }

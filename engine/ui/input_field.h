@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class ComponentRegistry;
 class TextInputHost;
 
 // A one-line text input field. A click focuses it; while focused it takes the keyboard's text
@@ -34,8 +35,8 @@ class InputField : public Selectable {
   const std::string& GetText() const { return text_; }
   // Malformed UTF-8 becomes U+FFFD, line breaks and other control characters are dropped and
   // the character limit applies; raises onValueChanged when the result differs.
-  void SetText(std::string_view text);
-  void SetTextWithoutNotify(std::string_view text);
+  void SetText(const std::string& text);
+  void SetTextWithoutNotify(const std::string& text);
 
   bool IsFocused() const { return focused_; }
   void Focus();
@@ -63,11 +64,13 @@ class InputField : public Selectable {
   void RefreshVisuals(bool groupsInteractable) override;
 
  protected:
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 
  private:
   friend class UiSystem;
+  friend void RegisterUiComponents(ComponentRegistry& registry);  // writes text_ from files
 
   struct Metrics;
   std::string Clean(std::string_view text, std::size_t room) const;

@@ -48,6 +48,16 @@ void LayoutPass::Collect(SceneNode& root, const Rect& parentRect, bool rootPlace
   parentRect_ = parentRect;
   rootPlacedByParent_ = rootPlacedByParent;
   if (!root.ActiveInHierarchy()) return;
+  // A scroll view above the subtree still moves its content when only the content (or part
+  // of it) is rebuilt, as the chat does with its list every frame.
+  for (const SceneNode* at = root.Parent(); at; at = at->Parent()) {
+    for (const auto& component : at->Components()) {
+      UiComponent* ui = AsUi(component.get());
+      if (!ui || ui->Kind() != UiKind::ScrollRect || !ui->Enabled()) continue;
+      auto* scroll = static_cast<ScrollRect*>(ui);
+      if (const SceneNode* content = scroll->content.Get()) openScrolls_.push_back({scroll, content});
+    }
+  }
   const SceneNode* parent = root.Parent();
   CollectNode(root, -1, parent ? GroupsAllowInteraction(*parent) : true);
 }

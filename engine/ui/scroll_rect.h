@@ -33,6 +33,8 @@ class ScrollRect : public UiComponent {
   // 1 at the top, 0 at the bottom.
   float VerticalNormalizedPosition() const;
   void SetVerticalNormalizedPosition(float position);
+  void ScrollToTop() { SetVerticalNormalizedPosition(1.0f); }
+  void ScrollToBottom() { SetVerticalNormalizedPosition(0.0f); }
   bool IsAtBottom() const { return atBottom_; }
 
   // Called by the layout pass with the content's new scroll range; returns the offset to use.

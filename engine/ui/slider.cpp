@@ -47,10 +47,13 @@ void Slider::UpdateVisuals() {
   auto set = [axis](Vec2& v, float value) { (axis == 0 ? v.x : v.y) = value; };
   if (SceneNode* fill = fillRect.Get()) {
     Image* image = fill->GetComponent<Image>();
+    RectTransform& rect = fill->Rect();
     if (image && image->type == ImageType::Filled) {
+      // The image shows the value itself; it covers the whole track.
       image->fillAmount = n;
+      set(rect.anchorMin, 0.0f);
+      set(rect.anchorMax, 1.0f);
     } else {
-      RectTransform& rect = fill->Rect();
       set(rect.anchorMin, fromFar ? edge : 0.0f);
       set(rect.anchorMax, fromFar ? 1.0f : edge);
     }

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 enum class SliderDirection : std::uint8_t { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
 // A value between `minValue` and `maxValue`, set by pressing or dragging along the slider.
@@ -40,6 +42,8 @@ class Slider : public Selectable {
   void OnEnable() override { UpdateVisuals(); }
 
  private:
+  friend void RegisterUiComponents(ComponentRegistry& registry);  // writes value_ from files
+
   float Constrain(float value) const;
   void UpdateVisuals();
   // The rectangle the handle travels in: the handle's parent, else the fill's, else the slider.
