@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -274,36 +275,72 @@ bool StraceWorks() {
   return std::system("strace -f -o /dev/null true >/dev/null 2>&1") == 0;
 }
 
+// The command that runs one save of the names "New" and "Second" into `data` under strace.
+// LeakSanitizer cannot work under ptrace; the variable means nothing to other builds.
+std::string StraceSave(const std::string& straceOptions, const fs::path& data,
+                       const fs::path& output) {
+  return "ASAN_OPTIONS=detect_leaks=0 strace -f " + straceOptions + " " +
+         UNREAD_SAVE_MESSAGES_ONCE + " " + data.string() + " New Second >" + output.string() +
+         " 2>&1";
+}
+
+// How many `syscall` calls the saving program makes before the save opens its temporary file,
+// counted in a dry run: sanitizer builds make writes of their own the first time they check a
+// dynamic type, so "the save's first write" is not always the program's first.
+int CallsBeforeTheSave(const std::string& syscall, const fs::path& scratch) {
+  const fs::path data = scratch / "dry-run";
+  const fs::path trace = scratch / "trace";
+  fs::create_directories(data);
+  const std::string command =
+      StraceSave("-o " + trace.string() + " -e trace=openat," + syscall, data, scratch / "out");
+  if (std::system(command.c_str()) != 0) return -1;
+  std::istringstream lines(ReadRaw(trace));
+  int calls = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("openat(") != std::string::npos && line.find(".tmp.") != std::string::npos) {
+      fs::remove_all(data);
+      return calls;
+    }
+    if (line.find(" " + syscall + "(") != std::string::npos) ++calls;
+  }
+  return -1;
+}
+
 // A real save in a separate process with faults injected into its system calls: a full disk,
-// an I/O error while flushing, a refused rename. Only calls that the loader does not make
-// before main() are counted on.
+// an I/O error while flushing, a refused rename.
 TEST_F(SaveSystemTest, InjectedFaultsAreLoggedWithTheSavePrefixAndKeepTheOldFileWhole) {
   if (!StraceWorks()) GTEST_SKIP() << "strace is not available or may not trace here";
   const struct {
-    const char* injection;
+    const char* syscall;
+    const char* error;
+    int when;  // the save's n-th call of its kind; 0 for every call
     const char* output;
     bool newContent;
   } cases[] = {
-      {"write:error=ENOSPC:when=1", "Failed to save data: No space left on device\n", false},
-      {"write:error=EIO:when=1", "Failed to save data: Input/output error\n", false},
-      {"fsync:error=EIO:when=1", "Failed to save data: Input/output error\n", false},
-      {"rename,renameat,renameat2:error=EACCES", "Failed to save data: Permission denied\n", false},
+      {"write", "ENOSPC", 1, "Failed to save data: No space left on device\n", false},
+      {"write", "EIO", 1, "Failed to save data: Input/output error\n", false},
+      {"fsync", "EIO", 1, "Failed to save data: Input/output error\n", false},
+      {"rename,renameat,renameat2", "EACCES", 0, "Failed to save data: Permission denied\n", false},
       // Renamed, but the directory flush failed: not known to survive a power cut.
-      {"fsync:error=EIO:when=2", "Failed to save data: Input/output error\n", true},
-      {"write:error=EINTR:when=1", "", true},  // retried
+      {"fsync", "EIO", 2, "Failed to save data: Input/output error\n", true},
+      {"write", "EINTR", 1, "", true},  // retried
   };
   const std::string oldText = R"({"completedMessages":["Old"],"pendingMessages":[]})";
   const std::string newText = R"({"completedMessages":["New","Second"],"pendingMessages":[]})";
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.injection);
+    std::string injection = std::string(c.syscall) + ":error=" + c.error;
+    if (c.when > 0) {
+      const int before = CallsBeforeTheSave(c.syscall, Dir().Path());
+      ASSERT_GE(before, 0) << "the dry run did not save";
+      injection += ":when=" + std::to_string(before + c.when);
+    }
+    SCOPED_TRACE(injection);
     const fs::path data = Dir() / "data";
     fs::remove_all(data);
     WriteRaw(data / "messageData.json", oldText);
     const fs::path output = Dir() / "output";
-    const std::string command = std::string("strace -f -o /dev/null -e inject=") + c.injection +
-                                " " + UNREAD_SAVE_MESSAGES_ONCE + " " + data.string() +
-                                " New Second >" + output.string() + " 2>&1";
-    const int status = std::system(command.c_str());
+    const int status =
+        std::system(StraceSave("-o /dev/null -e inject=" + injection, data, output).c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(ReadRaw(output), c.output);
