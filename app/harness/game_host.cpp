@@ -1,0 +1,115 @@
+#include "app/harness/game_host.h"
+
+#include "engine/audio/simulated_audio_device.h"
+#include "engine/core/log.h"
+#include "engine/io/data_directory.h"
+#include "engine/io/text_file.h"
+#include "engine/ui/ui_components.h"
+#include "game/content/character_so.h"
+#include "game/content/content_loader.h"
+#include "game/content/dialogue_so.h"
+#include "game/content/image_set_so.h"
+#include "game/content/message_so.h"
+// flow registration arrives with game/flow/flow_components.h
+
+namespace unread {
+
+namespace {
+
+template <class R>
+std::shared_ptr<const void> FindRecord(const game::ContentLibrary& library, std::string_view name) {
+  return library.Find<R>(name);
+}
+
+}  // namespace
+
+GameHost::GameHost(const HostSettings& settings) : settings_(settings) {}
+
+std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::string& error) {
+  if (!std::filesystem::is_directory(settings.assetsDir)) {
+    error = "The game's assets were not found at " + settings.assetsDir.string() + ".";
+    return nullptr;
+  }
+  std::unique_ptr<GameHost> host(new GameHost(settings));
+  engine::SetAppDataDirectory(settings.dataDir);
+  engine::RemoveStaleTemporaryFiles(settings.dataDir);
+
+  host->catalogue_ = engine::AssetCatalogue::Scan(settings.assetsDir);
+  game::ContentLoadResult story = game::LoadContent(host->catalogue_);
+  if (!story.Ok()) {
+    error = "The story has errors; the game will not start until they are fixed:\n" +
+            story.ErrorText();
+    return nullptr;
+  }
+  host->content_ = std::move(story.library);
+  host->preferences_ = std::make_unique<engine::PreferenceStore>(
+      settings.dataDir / std::string(engine::PreferenceStore::kFileName));
+
+  host->RegisterComponents();
+  host->loader_ = std::make_unique<engine::SceneLoader>(host->registry_, host->catalogue_);
+  const game::ContentLibrary* library = &host->content_;
+  host->loader_->SetContentResolver(
+      [library](std::type_index type, std::string_view name) -> std::shared_ptr<const void> {
+        if (type == typeid(game::MessageSO)) return FindRecord<game::MessageSO>(*library, name);
+        if (type == typeid(game::CharacterSO)) return FindRecord<game::CharacterSO>(*library, name);
+        if (type == typeid(game::DialogueSO)) return FindRecord<game::DialogueSO>(*library, name);
+        if (type == typeid(game::ImageSetSO)) return FindRecord<game::ImageSetSO>(*library, name);
+        return nullptr;
+      });
+  host->source_ = std::make_unique<engine::SceneFileSource>(*host->loader_);
+
+  host->clips_ = std::make_unique<engine::ClipCache>();
+  // The windowed program swaps in the SDL device; until then, and headless, playback advances
+  // exactly with the frames.
+  host->audio_ = std::make_unique<engine::AudioSystem>(
+      std::make_unique<engine::SimulatedAudioDevice>(engine::SimulatedAudioDevice::Capture::No));
+
+  host->engine_ = std::make_unique<engine::Engine>(settings.seed);
+  host->engine_->SetSceneSource(host->source_.get());
+  host->ui_ = std::make_unique<engine::UiSystem>(*host->engine_);
+  host->ProvideServices();
+  return host;
+}
+
+GameHost::~GameHost() {
+  // Scenes go first: their components hold pointers into the stores, templates and clips.
+  ui_.reset();
+  engine_.reset();
+  Flush();
+}
+
+void GameHost::RegisterComponents() {
+  engine::RegisterUiComponents(registry_);
+  // game::RegisterFlowComponents(registry_);
+}
+
+void GameHost::ProvideServices() {
+  engine::Services& services = engine_->GetServices();
+  services.Provide(preferences_.get());
+  services.Provide(&catalogue_);
+  services.Provide(&content_);
+  services.Provide(audio_.get());
+  services.Provide(clips_.get());
+}
+
+bool GameHost::StartScene(const std::string& name) {
+  std::string error;
+  std::unique_ptr<engine::Scene> scene = source_->BuildScene(name, error);
+  if (!scene) {
+    engine::Log::Error(error);
+    return false;
+  }
+  engine_->AddScene(std::move(scene));
+  return true;
+}
+
+void GameHost::Step(double delta) {
+  engine_->Step(delta);
+  audio_->Update(delta);
+}
+
+void GameHost::Flush() {
+  if (preferences_) preferences_->Flush();
+}
+
+}  // namespace unread

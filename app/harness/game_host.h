@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/audio/audio_system.h"
+#include "engine/audio/clip_cache.h"
+#include "engine/core/engine.h"
+#include "engine/data/component_registry.h"
+#include "engine/data/scene_file_source.h"
+#include "engine/data/scene_loader.h"
+#include "engine/io/asset_catalogue.h"
+#include "engine/io/preference_store.h"
+#include "engine/ui/ui_system.h"
+#include "game/content/content_library.h"
+
+namespace unread {
+
+struct HostSettings {
+  std::filesystem::path assetsDir;
+  std::filesystem::path dataDir;
+  std::uint64_t seed = 1;
+  // No audio device: playback runs on the simulated device, which advances with the frames.
+  bool headless = true;
+  bool fast = false;
+};
+
+// Everything one running game is made of, in the order it must be built and torn down: the
+// assets and the story, the player's stores, the component registry and scene files, the
+// engine with its interface and audio systems. The windowed program and the headless runner
+// (and tests) drive the same host; only presenting a frame differs.
+class GameHost {
+ public:
+  // Null, with `error` saying why, when the assets are missing or the story is broken: the
+  // game refuses to start rather than play a broken story.
+  static std::unique_ptr<GameHost> Create(const HostSettings& settings, std::string& error);
+  ~GameHost();
+  GameHost(const GameHost&) = delete;
+  GameHost& operator=(const GameHost&) = delete;
+
+  engine::Engine& Engine() { return *engine_; }
+  engine::UiSystem& Ui() { return *ui_; }
+  engine::AudioSystem& Audio() { return *audio_; }
+  engine::PreferenceStore& Preferences() { return *preferences_; }
+  engine::ComponentRegistry& Registry() { return registry_; }
+  const engine::AssetCatalogue& Catalogue() const { return catalogue_; }
+  const game::ContentLibrary& Content() const { return content_; }
+  const HostSettings& Settings() const { return settings_; }
+
+  // Loads a scene now, before the first frame (start-up): false and an error line if it does
+  // not exist or does not load.
+  bool StartScene(const std::string& name);
+  // One frame: the engine's frame, then the audio device's share of it.
+  void Step(double delta);
+  // What quitting does: the preference store is written.
+  void Flush();
+
+ private:
+  explicit GameHost(const HostSettings& settings);
+  void RegisterComponents();
+  void ProvideServices();
+
+  HostSettings settings_;
+  engine::AssetCatalogue catalogue_;
+  game::ContentLibrary content_;
+  std::unique_ptr<engine::PreferenceStore> preferences_;
+  engine::ComponentRegistry registry_;
+  std::unique_ptr<engine::SceneLoader> loader_;
+  std::unique_ptr<engine::SceneFileSource> source_;
+  std::unique_ptr<engine::ClipCache> clips_;
+  std::unique_ptr<engine::AudioSystem> audio_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::UiSystem> ui_;
+};
+
+}  // namespace unread

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/harness/game_host.h"
+#include "engine/core/log.h"
+
+namespace unread {
+
+// The outcome of one playthrough verb: a failed expectation says what was found instead.
+struct VerbResult {
+  bool ok = true;
+  std::string message;
+  static VerbResult Pass() { return {}; }
+  static VerbResult Fail(std::string why) { return {false, std::move(why)}; }
+};
+
+// Drives a game the way a player would, one verb at a time, at a fixed frame step: taps and
+// typing go through the same input queue as the window's mouse and keyboard. Used by the
+// headless runner's scripts and by tests.
+class Harness {
+ public:
+  static constexpr double kFrameStep = 1.0 / 60.0;
+
+  explicit Harness(GameHost& host);
+
+  GameHost& Host() { return host_; }
+  engine::Engine& Engine() { return host_.Engine(); }
+  const engine::LogCapture& Log() const { return log_; }
+
+  VerbResult Tap(std::string_view path);
+  VerbResult Type(std::string_view path, std::string_view text);
+  void Wait(double seconds);  // unscaled seconds, so a paused game still moves on
+  void Frames(int count);
+  VerbResult ExpectLog(engine::LogLevel level, std::string_view text);
+  VerbResult ExpectActive(std::string_view path);
+  VerbResult ExpectInactive(std::string_view path);
+  VerbResult ExpectText(std::string_view path, std::string_view text);
+  void SetTimeScale(double scale);
+  VerbResult Screenshot(const std::string& file);
+
+  // The node at a path from the top of a loaded scene.
+  engine::SceneNode* Find(std::string_view path) const;
+
+ private:
+  VerbResult FindActive(std::string_view path, engine::SceneNode*& out) const;
+
+  GameHost& host_;
+  engine::LogCapture log_;
+  std::size_t logCursor_ = 0;  // expect-log looks at lines after the last one it matched
+};
+
+}  // namespace unread

@@ -1,0 +1,104 @@
+#include "app/harness/options.h"
+
+#include <charconv>
+
+namespace unread {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+  return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "usage: unread [options]\n"
+         "  --headless          run without a window or audio device\n"
+         "  --script FILE       play a playthrough script, exit non-zero at the first failure\n"
+         "  --frames N          run N frames, then quit\n"
+         "  --scene NAME        start in scene NAME (TitleScene, PlayScene)\n"
+         "  --data-dir DIR      keep saves and preferences in DIR (also UNREAD_DATA_DIR)\n"
+         "  --assets DIR        read the game's assets from DIR\n"
+         "  --seed N            seed the random source\n"
+         "  --fast              no typing pauses\n"
+         "  --window WxH        window size on the desktop (default 405x720)\n"
+         "  --screenshot FILE   write the last frame as PNG when quitting\n"
+         "  --version, --help\n";
+}
+
+OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
+  OptionsResult result;
+  Options& o = result.options;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& arg = arguments[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
+        result.error = arg + " needs a value";
+        return false;
+      }
+      out = arguments[++i];
+      return true;
+    };
+    std::string v;
+    if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--fast") {
+      o.fast = true;
+    } else if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--version") {
+      o.version = true;
+    } else if (arg == "--data-dir") {
+      if (!value(v)) return result;
+      o.dataDir = v;
+    } else if (arg == "--assets") {
+      if (!value(v)) return result;
+      o.assetsDir = v;
+    } else if (arg == "--script") {
+      if (!value(v)) return result;
+      o.script = v;
+    } else if (arg == "--scene") {
+      if (!value(v)) return result;
+      o.scene = v;
+    } else if (arg == "--screenshot") {
+      if (!value(v)) return result;
+      o.screenshot = v;
+    } else if (arg == "--frames") {
+      if (!value(v)) return result;
+      int n = 0;
+      if (!ParseNumber(v, n) || n < 0) {
+        result.error = "--frames needs a whole number of frames, got '" + v + "'";
+        return result;
+      }
+      o.frames = n;
+    } else if (arg == "--seed") {
+      if (!value(v)) return result;
+      if (!ParseNumber(v, o.seed)) {
+        result.error = "--seed needs a whole number, got '" + v + "'";
+        return result;
+      }
+      o.seedGiven = true;
+    } else if (arg == "--window") {
+      if (!value(v)) return result;
+      const std::size_t x = v.find('x');
+      int w = 0;
+      int h = 0;
+      if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
+          !ParseNumber(v.substr(x + 1), h) || w < 100 || h < 100 || w > 16384 || h > 16384) {
+        result.error = "--window needs a size such as 405x720, got '" + v + "'";
+        return result;
+      }
+      o.windowWidth = w;
+      o.windowHeight = h;
+    } else {
+      result.error = "unknown option '" + arg + "'";
+      return result;
+    }
+  }
+  return result;
+}
+
+}  // namespace unread

@@ -1,0 +1,68 @@
+#include "app/harness/script_runner.h"
+
+#include <charconv>
+
+namespace unread {
+
+namespace {
+
+double Number(const std::string& text) {
+  double value = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+engine::LogLevel Level(const std::string& name) {
+  if (name == "warning") return engine::LogLevel::Warning;
+  if (name == "error") return engine::LogLevel::Error;
+  return engine::LogLevel::Info;
+}
+
+VerbResult RunOne(Harness& harness, const ScriptCommand& c) {
+  if (c.verb == "tap") return harness.Tap(c.path);
+  if (c.verb == "type") return harness.Type(c.path, c.text);
+  if (c.verb == "wait") {
+    harness.Wait(Number(c.path));
+    return VerbResult::Pass();
+  }
+  if (c.verb == "frames") {
+    harness.Frames(static_cast<int>(Number(c.path)));
+    return VerbResult::Pass();
+  }
+  if (c.verb == "expect-log") return harness.ExpectLog(Level(c.path), c.text);
+  if (c.verb == "expect-active") return harness.ExpectActive(c.path);
+  if (c.verb == "expect-inactive") return harness.ExpectInactive(c.path);
+  if (c.verb == "expect-text") return harness.ExpectText(c.path, c.text);
+  if (c.verb == "set-time-scale") {
+    harness.SetTimeScale(Number(c.path));
+    return VerbResult::Pass();
+  }
+  if (c.verb == "screenshot") return harness.Screenshot(c.path);
+  return VerbResult::Fail("unknown command");
+}
+
+}  // namespace
+
+ScriptOutcome RunScript(Harness& harness, const ScriptParseResult& script,
+                        const std::string& fileName) {
+  ScriptOutcome outcome;
+  if (!script.errors.empty()) {
+    outcome.ok = false;
+    outcome.message = script.errors.front();
+    return outcome;
+  }
+  for (const ScriptCommand& command : script.commands) {
+    const VerbResult result = RunOne(harness, command);
+    ++outcome.commandsRun;
+    if (!result.ok) {
+      outcome.ok = false;
+      outcome.message = fileName + ":" + std::to_string(command.line) + ": " + command.verb +
+                        " " + command.path + (command.text.empty() ? "" : " " + command.text) +
+                        ": " + result.message;
+      return outcome;
+    }
+  }
+  return outcome;
+}
+
+}  // namespace unread

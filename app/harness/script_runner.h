@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "app/harness/harness.h"
+#include "app/harness/script.h"
+
+namespace unread {
+
+struct ScriptOutcome {
+  bool ok = true;
+  std::string message;  // "FILE:LINE: verb ...: why" for the first failure
+  int commandsRun = 0;
+};
+
+// Plays the commands in order and stops at the first one that fails.
+ScriptOutcome RunScript(Harness& harness, const ScriptParseResult& script,
+                        const std::string& fileName);
+
+}  // namespace unread
