@@ -2,15 +2,20 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/ui/ui_system.h"
 #include "game/flow/game_state_manager.h"
 
 namespace game {
 
+namespace {
+
+// Shown through the interface toolkit, when the engine runs one: an engine without it (a
+// headless test) has no pointer to show.
 void MakePointerVisible(engine::Engine& engine) {
-  if (PointerVisibility* pointer = engine.Service<PointerVisibility>()) {
-    pointer->SetPointerVisible(true);
-  }
+  if (engine::UiSystem* ui = engine.Service<engine::UiSystem>()) ui->SetPointerVisible(true);
 }
+
+}  // namespace
 
 void GameTitleState::EnterState(GameStateManager& state) {
   engine::Log::Info("Entered the Title State.");

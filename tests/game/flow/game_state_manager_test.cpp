@@ -11,6 +11,11 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/data/component_registry.h"
+#include "engine/data/scene_loader.h"
+#include "engine/io/asset_catalogue.h"
+#include "engine/ui/ui_system.h"
+#include "game/flow/flow_components.h"
 
 namespace game {
 namespace {
@@ -39,16 +44,6 @@ class GameScenes : public engine::SceneSource {
     scene->CreateNode(std::string(name) + "Screen");
     if (extra) extra(*scene);
     return scene;
-  }
-};
-
-class FakePointer : public PointerVisibility {
- public:
-  bool visible = false;
-  int showRequests = 0;
-  void SetPointerVisible(bool value) override {
-    visible = value;
-    if (value) ++showRequests;
   }
 };
 
@@ -214,28 +209,44 @@ TEST_F(GameStateManagerTest, EachStateSetsTheTimeScaleAndLogsOnEntry) {
 }
 
 TEST_F(GameStateManagerTest, TheTitleStateShowsThePointerEveryFrameAndThePlayStateLeavesIt) {
-  FakePointer pointer;
-  engine_.GetServices().Provide<PointerVisibility>(&pointer);
+  engine::UiSystem ui(engine_);
   GameStateManager& manager = StartIn("TitleScene");
   for (int frame = 0; frame < 3; ++frame) {
-    pointer.visible = false;  // something else hid it
-    const int before = pointer.showRequests;
+    ui.SetPointerVisible(false);  // something else hid it
     Step();
-    EXPECT_TRUE(pointer.visible);
-    EXPECT_EQ(pointer.showRequests, before + 1);
+    EXPECT_TRUE(ui.PointerVisible()) << "frame " << frame;
   }
   manager.SwitchState(manager.PlayState);
-  pointer.visible = false;
-  const int before = pointer.showRequests;
+  ui.SetPointerVisible(false);
   Step(2);
-  EXPECT_FALSE(pointer.visible);
-  EXPECT_EQ(pointer.showRequests, before);
+  EXPECT_FALSE(ui.PointerVisible());
 }
 
-TEST_F(GameStateManagerTest, WithoutAPointerTheTitleStateHasNothingToShow) {
+TEST_F(GameStateManagerTest, WithoutTheInterfaceToolkitTheTitleStateHasNoPointerToShow) {
   GameStateManager& manager = StartIn("TitleScene");
   Step(2);
   EXPECT_EQ(manager.currentState, &manager.TitleState);
+}
+
+// The program's start-up: a scene file names the manager, which registration makes known.
+TEST(FlowComponentsTest, ASceneFileNamingTheManagerStartsTheTitleState) {
+  engine::Log::SetConsoleEnabled(false);
+  engine::ComponentRegistry registry;
+  RegisterFlowComponents(registry);
+  const engine::AssetCatalogue catalogue;
+  engine::SceneLoader loader(registry, catalogue);
+  engine::SceneLoadResult loaded = loader.LoadFromText(
+      "nodes:\n  - name: Managers\n    components:\n      - type: GameStateManager\n",
+      "TitleScene.yaml", "TitleScene");
+  ASSERT_TRUE(loaded.scene) << ::testing::PrintToString(loaded.errors.size());
+  engine::LogCapture log;
+  engine::Engine engine;
+  engine.AddScene(std::move(loaded.scene));
+  engine.Step(kFrame);
+  EXPECT_THAT(log.Texts(), ElementsAre("GameStateManager Started", "Entered the Title State."));
+  ASSERT_NE(GameStateManager::Instance(), nullptr);
+  EXPECT_EQ(GameStateManager::Instance()->Node().Name(), "Managers");
+  engine::Log::SetConsoleEnabled(true);
 }
 
 }  // namespace
