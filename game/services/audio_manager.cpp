@@ -1,0 +1,130 @@
+#include "game/services/audio_manager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/audio/audio_system.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/io/preference_store.h"
+#include "game/services/unset_references.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kMinimumVolume = 0.0001f;  // -80 dB: the quietest level a slider reaches
+
+// The clamp also takes NaN to the minimum, which the mixer would otherwise refuse silently.
+float ToDecibels(float volume) {
+  const float clamped = volume >= kMinimumVolume ? std::min(volume, 1.0f) : kMinimumVolume;
+  return static_cast<float>(20.0 * std::log10(static_cast<double>(clamped)));
+}
+
+}  // namespace
+
+void AudioManager::OnCreate() {
+  if (Instance && Instance.Get() != this) {
+    GetEngine().Destroy(Node());
+    return;
+  }
+  Instance = this;
+  GetEngine().KeepAcrossLoads(Node());
+
+  ReportUnsetReferences("AudioManager", {{"buttonAudioSource", bool(buttonAudioSource)},
+                                         {"messageAudioSource", bool(messageAudioSource)},
+                                         {"musicAudioSource", bool(musicAudioSource)},
+                                         {"dialogueAudioSource", bool(dialogueAudioSource)},
+                                         {"musicSlider", bool(musicSlider)},
+                                         {"soundEffectsSlider", bool(soundEffectsSlider)},
+                                         {"dialogueSlider", bool(dialogueSlider)}});
+  if (engine::AudioMixer* mixer = Mixer()) {
+    for (std::string_view key : {MusicVolumeKey, EffectsVolumeKey, DialogueVolumeKey}) {
+      float unused = 0.0f;
+      if (!mixer->GetFloat(key, unused))
+        engine::Log::Error("AudioManager: the mixer does not expose '" + std::string(key) + "'.");
+    }
+  }
+  if (Preferences() == nullptr)
+    engine::Log::Warning("AudioManager: there is no preference store; volumes are not kept.");
+
+  // Clicks, alerts and voices sound only when asked; the music is left as the scene has it.
+  for (const auto& source : {buttonAudioSource, messageAudioSource, dialogueAudioSource})
+    if (source) source->playOnAwake = false;
+
+  if (musicAudioSource) musicAudioSource->SetOutputGroup(musicMixerGroup);
+  if (buttonAudioSource) buttonAudioSource->SetOutputGroup(effectsMixerGroup);
+  if (messageAudioSource) messageAudioSource->SetOutputGroup(effectsMixerGroup);
+  if (dialogueAudioSource) dialogueAudioSource->SetOutputGroup(dialogueMixerGroup);
+
+  InitializeMusicVolume();
+  InitializeSoundEffectsVolume();
+  InitializeDialogueVolume();
+}
+
+void AudioManager::InitializeMusicVolume() {
+  InitializeChannel(MusicVolumeKey, kDefaultMusicVolume, musicSlider.Get(),
+                    &AudioManager::SetMusicVolume);
+}
+
+void AudioManager::InitializeSoundEffectsVolume() {
+  InitializeChannel(EffectsVolumeKey, kDefaultEffectsVolume, soundEffectsSlider.Get(),
+                    &AudioManager::SetSoundEffectsVolume);
+}
+
+void AudioManager::InitializeDialogueVolume() {
+  InitializeChannel(DialogueVolumeKey, kDefaultDialogueVolume, dialogueSlider.Get(),
+                    &AudioManager::SetDialogueVolume);
+}
+
+void AudioManager::InitializeChannel(std::string_view key, float defaultValue,
+                                     engine::Slider* slider, void (AudioManager::*setter)(float)) {
+  const engine::PreferenceStore* store = Preferences();
+  const float value = store != nullptr ? store->GetFloat(key, defaultValue) : defaultValue;
+  if (slider != nullptr) {
+    // Positioned before the handler is attached, so restoring a value never writes it back.
+    slider->SetValue(value);
+    slider->onValueChanged.AddListener(this, setter);
+  }
+  (this->*setter)(value);
+}
+
+void AudioManager::SetMusicVolume(float volume) {
+  SetChannelVolume(MusicVolumeKey, volume);
+}
+
+void AudioManager::SetSoundEffectsVolume(float volume) {
+  SetChannelVolume(EffectsVolumeKey, volume);
+}
+
+void AudioManager::SetDialogueVolume(float volume) {
+  SetChannelVolume(DialogueVolumeKey, volume);
+}
+
+void AudioManager::SetChannelVolume(std::string_view key, float volume) {
+  if (engine::AudioMixer* mixer = Mixer()) mixer->SetFloat(key, ToDecibels(volume));
+  // The position as received, so the slider comes back exactly where the player left it.
+  if (engine::PreferenceStore* store = Preferences()) store->SetFloat(key, volume);
+}
+
+void AudioManager::PlayClickSound() {
+  if (buttonAudioSource) buttonAudioSource->PlayOneShot(clickSound);
+}
+
+void AudioManager::PlayMessageSound() {
+  if (messageAudioSource) messageAudioSource->PlayOneShot(messageSound);
+}
+
+engine::AudioMixer* AudioManager::Mixer() const {
+  if (!HasEngine()) return nullptr;
+  engine::AudioSystem* audio = GetEngine().Service<engine::AudioSystem>();
+  return audio != nullptr ? &audio->Mixer() : nullptr;
+}
+
+engine::PreferenceStore* AudioManager::Preferences() const {
+  return HasEngine() ? GetEngine().Service<engine::PreferenceStore>() : nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,101 @@
+#include "game/services/profile_manager.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/io/preference_store.h"
+#include "game/services/unset_references.h"
+
+namespace game {
+
+namespace {
+
+engine::Image* ImageOf(const engine::Button& button) {
+  return button.GetComponent<engine::Image>();
+}
+
+}  // namespace
+
+void ProfileManager::OnStart() {
+  bool buttonsSet = !profilePictureButtons.empty();
+  for (const auto& button : profilePictureButtons) buttonsSet = buttonsSet && bool(button);
+  ReportUnsetReferences("ProfileManager", {{"nameInputField", bool(nameInputField)},
+                                           {"profilePictureButtons", buttonsSet}});
+  for (const auto& button : profilePictureButtons) {
+    if (button && ImageOf(*button) == nullptr)
+      engine::Log::Error("ProfileManager: the picture button '" + button->Node().Name() +
+                         "' has no image.");
+  }
+  if (GetEngine().Service<engine::PreferenceStore>() == nullptr)
+    engine::Log::Warning("ProfileManager: there is no preference store; the profile is not kept.");
+
+  LoadProfileData();
+  if (playerName.empty()) {
+    // Shown, not stored: the stored name stays empty until the player types again.
+    playerName = kDefaultPlayerName;
+    SetFieldText(playerName);
+  }
+  if (!selectedProfilePicture && !profilePictureButtons.empty() && profilePictureButtons.front())
+    OnProfilePictureSelected(*profilePictureButtons.front());
+
+  // Attached only now, so the restoring above stored nothing.
+  if (nameInputField)
+    nameInputField->onValueChanged.AddListener(this, &ProfileManager::OnNameInputChanged);
+  const engine::Ref<ProfileManager> self(this);
+  for (const engine::Ref<engine::Button>& button : profilePictureButtons) {
+    if (!button) continue;
+    button->onClick.AddListener([self, button] {
+      if (self && button) self->OnProfilePictureSelected(*button);
+    });
+  }
+}
+
+void ProfileManager::LoadProfileData() {
+  const engine::PreferenceStore* store = GetEngine().Service<engine::PreferenceStore>();
+  playerName = store != nullptr && store->HasKey(PlayerNameKey) ? store->GetString(PlayerNameKey)
+                                                                : std::string(kDefaultPlayerName);
+  SetFieldText(playerName);
+
+  if (store == nullptr || !store->HasKey(ProfilePictureKey)) {
+    if (!profilePictureButtons.empty() && profilePictureButtons.front())
+      OnProfilePictureSelected(*profilePictureButtons.front());
+    return;
+  }
+  // Out of range chooses nothing here; the first button is taken afterwards.
+  const std::int32_t index = store->GetInt(ProfilePictureKey);
+  if (index >= 0 && static_cast<std::size_t>(index) < profilePictureButtons.size()) {
+    if (engine::Button* button = profilePictureButtons[static_cast<std::size_t>(index)].Get())
+      OnProfilePictureSelected(*button);
+  }
+}
+
+void ProfileManager::OnNameInputChanged(std::string input) {
+  playerName = std::move(input);
+  if (engine::PreferenceStore* store = GetEngine().Service<engine::PreferenceStore>())
+    store->SetString(PlayerNameKey, playerName);
+}
+
+void ProfileManager::OnProfilePictureSelected(engine::Button& clickedButton) {
+  if (selectedProfilePicture) selectedProfilePicture->color = kPreviouslyChosenTint;
+  engine::Image* image = ImageOf(clickedButton);
+  profilePicture = image;
+  if (image != nullptr) image->color = kChosenTint;
+  selectedProfilePicture = image;
+
+  std::size_t position = 0;
+  while (position < profilePictureButtons.size() &&
+         profilePictureButtons[position].Get() != &clickedButton)
+    ++position;
+  if (position == profilePictureButtons.size()) return;  // not one of ours: nothing to store
+  if (engine::PreferenceStore* store = GetEngine().Service<engine::PreferenceStore>())
+    store->SetInt(ProfilePictureKey, static_cast<std::int32_t>(position));
+}
+
+void ProfileManager::SetFieldText(const std::string& text) {
+  if (nameInputField) nameInputField->SetText(text);
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+
+namespace game {
+
+// The profile screen: the player's display name, typed in a field, and a picture chosen from a
+// fixed row of picture buttons, both remembered in the preference store (left for the platform
+// to flush). The chat reads `playerName` and the picture of `profilePicture` for every bubble
+// the player sends.
+//
+// Only the chosen button's position is stored, so reordering the buttons changes which picture
+// a stored index means. An empty stored name shows as "You" without being written back.
+class ProfileManager final : public engine::Component {
+ public:
+  std::string playerName{kDefaultPlayerName};
+  // The image widget of the chosen picture button; its picture is the player's picture.
+  engine::Ref<engine::Image> profilePicture;
+  engine::Ref<engine::InputField> nameInputField;
+  // In display order; each shows its picture with the image widget on its own node.
+  std::vector<engine::Ref<engine::Button>> profilePictureButtons;
+  engine::Ref<engine::Image> selectedProfilePicture;
+
+  static constexpr std::string_view PlayerNameKey = "PlayerName";
+  static constexpr std::string_view ProfilePictureKey = "ProfilePictureIndex";
+  static constexpr std::string_view kDefaultPlayerName = "You";
+  static constexpr engine::Color kChosenTint{1.0f, 1.0f, 1.0f, 1.0f};
+  static constexpr engine::Color kPreviouslyChosenTint{0.5f, 0.5f, 0.5f, 1.0f};
+
+ protected:
+  void OnStart() override;
+
+ private:
+  void LoadProfileData();
+  void OnNameInputChanged(std::string input);
+  void OnProfilePictureSelected(engine::Button& clickedButton);
+  void SetFieldText(const std::string& text);
+};
+
+}  // namespace game
