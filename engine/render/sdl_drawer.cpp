@@ -142,9 +142,14 @@ void SdlDrawer::DrawText(const DrawCommand& command) {
   const TextTextureCache::Drawn drawn = texts_.Get(label, layout, viewport_.scale);
   if (!drawn.texture) return;
   Modulate(drawn.texture, command.modulate);
-  // Whole output pixels keep glyph edges as the font rasteriser made them.
-  const Vec2 at = viewport_.ToOutput(Vec2{command.rect.x, command.rect.y});
-  const SDL_Rect target{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)),
+  // Aligned by the width the output-sized font gave the lines, and at whole output pixels,
+  // which keep glyph edges as the rasteriser made them.
+  const Rect area = viewport_.ToOutput(label.Node().Rect().rect);
+  const float x = area.x + (area.width - static_cast<float>(drawn.contentWidth)) *
+                               AnchorFraction(label.alignment, 0);
+  const float y = area.y + (area.height - layout.height * viewport_.scale) *
+                               AnchorFraction(label.alignment, 1);
+  const SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
                         drawn.width, drawn.height};
   SDL_RenderCopy(renderer_, drawn.texture, nullptr, &target);
 }

@@ -105,18 +105,34 @@ TextTextureCache::Drawn TextTextureCache::Render(const Text& label, const TextLa
     int y;
   };
   std::vector<Piece> pieces;
-  int width = static_cast<int>(std::ceil(layout.width * scale));
+  // Line breaks come from the logical layout; within a line, runs are set with the advances of
+  // the output-sized font, which hinting makes a little wider or narrower than the logical
+  // ones scaled, so that a bold word never overlaps the space before it.
+  std::vector<float> lineWidths(layout.lines.size(), 0.0f);
+  float contentWidth = 0.0f;
+  for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+    const TextLine& line = layout.lines[i];
+    for (std::uint32_t r = line.firstRun; r < line.runEnd; ++r) {
+      const TextRun& run = layout.runs[r];
+      lineWidths[i] += fonts.Get(run.style, size).Measure(
+          std::string_view(layout.plain).substr(run.begin, run.end - run.begin));
+    }
+    contentWidth = std::max(contentWidth, lineWidths[i]);
+  }
+  int width = static_cast<int>(std::ceil(contentWidth));
   int height = static_cast<int>(std::ceil(layout.height * scale));
   for (std::size_t i = 0; i < layout.lines.size(); ++i) {
     const TextLine& line = layout.lines[i];
-    const float lineX = (layout.width - line.width) * align;
+    float x = (contentWidth - lineWidths[i]) * align;
     const float lineTop = static_cast<float>(i) * layout.lineHeight;
     for (std::uint32_t r = line.firstRun; r < line.runEnd; ++r) {
       const TextRun& run = layout.runs[r];
       if (run.end == run.begin) continue;
       const Font& font = fonts.Get(run.style, size);
-      if (!font.Handle()) continue;
       const std::string text = layout.plain.substr(run.begin, run.end - run.begin);
+      const float runX = x;
+      x += font.Measure(text);
+      if (!font.Handle()) continue;
       SDL_Surface* rendered =
           TTF_RenderUTF8_Blended(font.Handle(), text.c_str(), ToSdl(run.hasColor ? run.color : label.color));
       if (!rendered) continue;
@@ -126,12 +142,12 @@ TextTextureCache::Drawn TextTextureCache::Render(const Text& label, const TextLa
         if (!converted) continue;
         rendered = converted;
       }
-      const int x = static_cast<int>(std::lround((lineX + run.x) * scale));
-      const int y = static_cast<int>(
+      const int left = static_cast<int>(std::lround(runX));
+      const int top = static_cast<int>(
           std::lround(lineTop * scale + (layout.lineHeight * scale - font.Height()) * 0.5f));
-      width = std::max(width, x + rendered->w);
-      height = std::max(height, y + rendered->h);
-      pieces.push_back({rendered, x, y});
+      width = std::max(width, left + rendered->w);
+      height = std::max(height, top + rendered->h);
+      pieces.push_back({rendered, left, top});
     }
   }
   Drawn drawn;
@@ -157,6 +173,7 @@ TextTextureCache::Drawn TextTextureCache::Render(const Text& label, const TextLa
   SDL_SetTextureBlendMode(drawn.texture, SDL_BLENDMODE_BLEND);
   drawn.width = width;
   drawn.height = height;
+  drawn.contentWidth = static_cast<int>(std::lround(contentWidth));
   return drawn;
 }
 

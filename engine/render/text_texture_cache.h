@@ -26,8 +26,11 @@ class TextTextureCache {
 
   struct Drawn {
     SDL_Texture* texture = nullptr;  // null when nothing can be drawn (no font)
-    int width = 0;                   // output pixels
+    int width = 0;  // of the texture, output pixels
     int height = 0;
+    // Of the widest line as the output-sized font sets it (glyph overhangs excluded): what the
+    // label's alignment places.
+    int contentWidth = 0;
   };
   // The label's current layout at `scale` output pixels per logical pixel.
   Drawn Get(const Text& label, const TextLayout& layout, float scale);
