@@ -1,5 +1,6 @@
 #include "app/harness/game_host.h"
 
+#include "engine/audio/sdl_audio_device.h"
 #include "engine/audio/simulated_audio_device.h"
 #include "engine/core/log.h"
 #include "engine/io/data_directory.h"
@@ -10,7 +11,7 @@
 #include "game/content/dialogue_so.h"
 #include "game/content/image_set_so.h"
 #include "game/content/message_so.h"
-// flow registration arrives with game/flow/flow_components.h
+#include "game/flow/flow_components.h"
 
 namespace unread {
 
@@ -59,10 +60,20 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
   host->source_ = std::make_unique<engine::SceneFileSource>(*host->loader_);
 
   host->clips_ = std::make_unique<engine::ClipCache>();
-  // The windowed program swaps in the SDL device; until then, and headless, playback advances
-  // exactly with the frames.
-  host->audio_ = std::make_unique<engine::AudioSystem>(
-      std::make_unique<engine::SimulatedAudioDevice>(engine::SimulatedAudioDevice::Capture::No));
+  // Headless, or without a sound card, playback still advances exactly with the frames, so
+  // voice messages and calls end when they should.
+  std::unique_ptr<engine::AudioDevice> device;
+  if (!settings.headless) {
+    engine::SdlAudioDeviceOpenResult opened = engine::SdlAudioDevice::Open();
+    if (opened.device) {
+      device = std::move(opened.device);
+    } else {
+      engine::Log::Warning("No sound: " + opened.error);
+    }
+  }
+  if (!device)
+    device = std::make_unique<engine::SimulatedAudioDevice>(engine::SimulatedAudioDevice::Capture::No);
+  host->audio_ = std::make_unique<engine::AudioSystem>(std::move(device));
 
   host->engine_ = std::make_unique<engine::Engine>(settings.seed);
   host->engine_->SetSceneSource(host->source_.get());
@@ -73,6 +84,7 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
 
 GameHost::~GameHost() {
   // Scenes go first: their components hold pointers into the stores, templates and clips.
+  render_.reset();
   ui_.reset();
   engine_.reset();
   Flush();
@@ -80,7 +92,7 @@ GameHost::~GameHost() {
 
 void GameHost::RegisterComponents() {
   engine::RegisterUiComponents(registry_);
-  // game::RegisterFlowComponents(registry_);
+  game::RegisterFlowComponents(registry_);
 }
 
 void GameHost::ProvideServices() {
@@ -101,6 +113,21 @@ bool GameHost::StartScene(const std::string& name) {
   }
   engine_->AddScene(std::move(scene));
   return true;
+}
+
+engine::RenderSystem& GameHost::EnableOffscreenRendering() {
+  if (!render_) {
+    const engine::Vec2 canvas = ui_->CanvasSize();
+    render_ = engine::RenderSystem::CreateOffscreen(*engine_, *ui_, static_cast<int>(canvas.x),
+                                                    static_cast<int>(canvas.y));
+  }
+  return *render_;
+}
+
+engine::RenderSystem& GameHost::AttachRenderer(SDL_Renderer* renderer, int width, int height) {
+  render_.reset();
+  render_ = std::make_unique<engine::RenderSystem>(*engine_, *ui_, renderer, width, height);
+  return *render_;
 }
 
 void GameHost::Step(double delta) {

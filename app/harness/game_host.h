@@ -14,6 +14,7 @@
 #include "engine/data/scene_loader.h"
 #include "engine/io/asset_catalogue.h"
 #include "engine/io/preference_store.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/ui_system.h"
 #include "game/content/content_library.h"
 
@@ -45,6 +46,12 @@ class GameHost {
   engine::UiSystem& Ui() { return *ui_; }
   engine::AudioSystem& Audio() { return *audio_; }
   engine::PreferenceStore& Preferences() { return *preferences_; }
+  // Null until a frame is to be drawn: headless runs draw only for screenshots.
+  engine::RenderSystem* Render() { return render_.get(); }
+  // Draws every later frame offscreen at the canvas's own size (for screenshots headless).
+  engine::RenderSystem& EnableOffscreenRendering();
+  // Draws every later frame with a window's renderer.
+  engine::RenderSystem& AttachRenderer(SDL_Renderer* renderer, int width, int height);
   engine::ComponentRegistry& Registry() { return registry_; }
   const engine::AssetCatalogue& Catalogue() const { return catalogue_; }
   const game::ContentLibrary& Content() const { return content_; }
@@ -74,6 +81,7 @@ class GameHost {
   std::unique_ptr<engine::AudioSystem> audio_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::UiSystem> ui_;
+  std::unique_ptr<engine::RenderSystem> render_;
 };
 
 }  // namespace unread

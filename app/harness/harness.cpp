@@ -118,8 +118,14 @@ VerbResult Harness::ExpectText(std::string_view path, std::string_view text) {
 void Harness::SetTimeScale(double scale) { host_.Engine().Clock().SetTimeScale(scale); }
 
 VerbResult Harness::Screenshot(const std::string& file) {
-  (void)file;
-  return VerbResult::Fail("screenshots are not available in this build yet");
+  engine::RenderSystem* render = host_.Render();
+  if (!render) {
+    render = &host_.EnableOffscreenRendering();
+    host_.Ui().LayoutNow();
+    render->DrawFrame();
+  }
+  if (!render->Screenshot(file)) return VerbResult::Fail("could not write " + file);
+  return VerbResult::Pass();
 }
 
 }  // namespace unread

@@ -13,6 +13,7 @@
 #include "app/harness/options.h"
 #include "app/harness/script.h"
 #include "app/harness/script_runner.h"
+#include "app/harness/windowed_loop.h"
 #include "engine/core/log.h"
 #include "engine/io/data_directory.h"
 #include "engine/io/text_file.h"
@@ -30,7 +31,9 @@ std::filesystem::path AssetsDirectory(const unread::Options& options) {
 }
 
 int RunHeadless(unread::GameHost& host, const unread::Options& options) {
+  // The harness reads the log from before the first scene is built.
   unread::Harness harness(host);
+  if (!host.StartScene(options.scene.value_or("TitleScene"))) return kExitCannotStart;
   if (options.script) {
     const engine::ReadResult text = engine::ReadTextFile(*options.script);
     if (!text.ok) {
@@ -96,14 +99,18 @@ int main(int argc, char** argv) {
     engine::Log::Error(error);
     return kExitCannotStart;
   }
-  if (!host->StartScene(options.scene.value_or("TitleScene"))) return kExitCannotStart;
-
   int status = 0;
   if (options.headless) {
     status = RunHeadless(*host, options);
-  } else {
-    engine::Log::Error("This build has no window yet; run with --headless.");
+  } else if (!host->StartScene(options.scene.value_or("TitleScene"))) {
     status = kExitCannotStart;
+  } else {
+    unread::WindowSettings window;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
+    window.frames = options.frames;
+    window.screenshot = options.screenshot;
+    status = unread::RunWindowed(*host, window);
   }
   host->Flush();
   return status;

@@ -1,0 +1,77 @@
+#include "app/harness/windowed_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/platform/application.h"
+#include "engine/platform/sdl_window.h"
+
+namespace unread {
+
+namespace {
+
+// Longer frames (a debugger stop, a suspended laptop) count as this much game time, so that
+// typing pauses and calls do not all end at once.
+constexpr double kMaxFrameSeconds = 0.1;
+// Without vsync (software renderers) the loop sleeps to about this rate.
+constexpr double kTargetFrameSeconds = 1.0 / 60.0;
+
+}  // namespace
+
+int RunWindowed(GameHost& host, const WindowSettings& settings) {
+#ifdef __ANDROID__
+  const engine::WindowMode mode = engine::WindowMode::FullScreen;
+#else
+  const engine::WindowMode mode = engine::WindowMode::Windowed;
+#endif
+  std::string error;
+  std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open(
+      "Unread", settings.width, settings.height, mode, host.Ui().CanvasSize(), error);
+  if (!window) {
+    engine::Log::Error(error + " (run with --headless where there is no display)");
+    return 2;
+  }
+  engine::RenderSystem& render =
+      host.AttachRenderer(window->Renderer(), window->OutputWidth(), window->OutputHeight());
+
+  bool hidden = false;
+  int frame = 0;
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (!engine::Application::QuitRequested()) {
+    const engine::WindowEvents events = window->PumpEvents(host.Ui().Input(), hidden ? 0.25 : 0.0);
+    if (events.quit) break;
+    if (events.wentToBackground) {
+      // A device may kill a backgrounded app without warning: write what the player chose now.
+      host.Flush();
+      hidden = true;
+    }
+    if (events.cameToForeground) hidden = false;
+    if (hidden) {
+      last = SDL_GetPerformanceCounter();
+      continue;
+    }
+
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double delta = std::min(static_cast<double>(now - last) / frequency, kMaxFrameSeconds);
+    last = now;
+    render.SetOutputSize(window->OutputWidth(), window->OutputHeight());
+    host.Step(delta);
+    window->SetPointerVisible(host.Ui().PointerVisible());
+    ++frame;
+    const bool lastFrame = settings.frames && frame >= *settings.frames;
+    if (lastFrame && settings.screenshot && !render.Screenshot(*settings.screenshot)) return 1;
+    window->Present();
+    if (lastFrame) break;
+
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+    if (spent < kTargetFrameSeconds * 0.5)  // vsync did not hold us: probably none
+      SDL_Delay(static_cast<Uint32>((kTargetFrameSeconds - spent) * 1000.0));
+  }
+  host.Flush();
+  return 0;
+}
+
+}  // namespace unread

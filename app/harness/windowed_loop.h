@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/harness/game_host.h"
+
+namespace unread {
+
+struct WindowSettings {
+  int width = 405;
+  int height = 720;
+  std::optional<int> frames;              // quit after this many frames
+  std::optional<std::string> screenshot;  // written from the last frame before quitting
+};
+
+// The game in a window: events in, one frame, present; paced by the display, asleep while the
+// window is hidden; the preference store is written on the way to the background and at quit.
+// Returns the process's exit status.
+int RunWindowed(GameHost& host, const WindowSettings& settings);
+
+}  // namespace unread

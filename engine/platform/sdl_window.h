@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/canvas_viewport.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class InputQueue;
+
+enum class WindowMode { Windowed, FullScreen };
+
+// What the frame loop learns from the platform's events of one frame.
+struct WindowEvents {
+  bool quit = false;
+  bool wentToBackground = false;  // a device app paused, or the desktop window minimised
+  bool cameToForeground = false;
+  bool needsRedraw = false;  // exposed, resized, or any input arrived
+};
+
+// The game's one window: a portrait canvas letterboxed into it, drawn at the output's real
+// pixel size so text stays sharp on high-DPI screens. Resizable on the desktop, full screen on
+// a device. It turns mouse, touch and keyboard events into canvas-space input events.
+class SdlWindow {
+ public:
+  // Null, with `error`, when SDL's video subsystem or a renderer cannot be had.
+  static std::unique_ptr<SdlWindow> Open(const std::string& title, int width, int height,
+                                         WindowMode mode, Vec2 canvasSize, std::string& error);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  SDL_Renderer* Renderer() const { return renderer_; }
+  // The drawable size in real pixels (larger than the window's size on high-DPI screens).
+  int OutputWidth() const;
+  int OutputHeight() const;
+  CanvasViewport Viewport() const;
+
+  // Drains SDL's event queue into `input`. With `waitSeconds` > 0 it first sleeps until an event
+  // arrives or the time is up, so an idle game does not spin.
+  WindowEvents PumpEvents(InputQueue& input, double waitSeconds);
+  void SetPointerVisible(bool visible);
+  void Present();
+
+ private:
+  SdlWindow() = default;
+  void Translate(const SDL_Event& event, InputQueue& input, WindowEvents& out);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  Vec2 canvasSize_;
+  int pointerVisible_ = -1;  // unknown until first set
+  bool fingerDown_ = false;
+};
+
+}  // namespace engine
