@@ -4,7 +4,10 @@ namespace engine {
 
 std::string DataError::ToString() const {
   std::string text = file;
-  if (line > 0) text += ":" + std::to_string(line);
+  if (line > 0) {
+    text += ':';
+    text += std::to_string(line);
+  }
   if (!text.empty()) text += ": ";
   if (!field.empty()) text += field + ": ";
   text += message;

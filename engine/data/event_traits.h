@@ -65,7 +65,7 @@ struct FieldTraits<ControlEvent<Args...>> {
     Parsed parsed;
     bool ok = true;
     for (std::size_t i = 0; i < yaml.items.size(); ++i) {
-      ParseContext::LabelScope scope(context, "[" + std::to_string(i) + "]");
+      ParseContext::LabelScope scope(context, ParseContext::IndexSuffix(i));
       std::optional<BoundMethod> call =
           ReadBoundMethod(yaml.items[i], context, detail::EventArgument<Args...>::Type(),
                           detail::EventArgument<Args...>::Name());

@@ -104,8 +104,11 @@ const YamlNode* RequireScalar(const YamlNode& map, ParseContext& context, std::s
     return nullptr;
   }
   if (!value->IsScalar() || value->scalar.empty()) {
-    context.Error(value->line, "'" + std::string(key) + "' should be " + std::string(what) +
-                                   ", got " + value->Describe());
+    std::string message = "'";
+    message += key;
+    message += "' should be ";
+    message += what;
+    context.Error(value->line, message + ", got " + value->Describe());
     return nullptr;
   }
   return value;

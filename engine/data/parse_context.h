@@ -56,6 +56,14 @@ class ParseContext {
   const std::string& Label() const { return label_; }
   void SetLabel(std::string label) { label_ = std::move(label); }
 
+  // "[2]", for the label of a list element.
+  static std::string IndexSuffix(std::size_t index) {
+    std::string suffix = "[";
+    suffix += std::to_string(index);
+    suffix += ']';
+    return suffix;
+  }
+
   // Extends the label while it lives: "[2]" for a list element, ".anchor" for a part.
   class LabelScope {
    public:

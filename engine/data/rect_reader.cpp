@@ -63,7 +63,9 @@ bool ReadAnchor(const YamlNode& yaml, ParseContext& context, RectTransform& rect
 bool ReadPart(const YamlNode& rect, ParseContext& context, std::string_view key, Vec2& out) {
   const YamlNode* value = rect.Find(key);
   if (!value) return true;
-  ParseContext::LabelScope scope(context, "." + std::string(key));
+  std::string suffix = ".";
+  suffix += key;
+  ParseContext::LabelScope scope(context, suffix);
   const std::optional<Vec2> read = ReadVec2(*value, context);
   if (read) out = *read;
   return read.has_value();

@@ -125,7 +125,7 @@ struct FieldTraits<std::vector<X>> {
     parsed.reserve(yaml.items.size());
     bool ok = true;
     for (std::size_t i = 0; i < yaml.items.size(); ++i) {
-      ParseContext::LabelScope scope(context, "[" + std::to_string(i) + "]");
+      ParseContext::LabelScope scope(context, ParseContext::IndexSuffix(i));
       std::optional<typename Element::Parsed> item = Element::Parse(yaml.items[i], context);
       if (item) {
         parsed.push_back(std::move(*item));

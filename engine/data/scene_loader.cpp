@@ -10,6 +10,8 @@ SceneLoader::SceneLoader(const ComponentRegistry& registry, const AssetCatalogue
     : registry_(registry), catalogue_(catalogue), templates_(registry, catalogue, &content_) {}
 
 SceneLoadResult SceneLoader::Load(std::string_view name) {
+  if (const auto cached = scenes_.find(name); cached != scenes_.end())
+    return Build(cached->second, std::string(name));
   SceneLoadResult result;
   const AssetFile* asset = catalogue_.FindScene(name);
   if (!asset) {
@@ -18,24 +20,37 @@ SceneLoadResult SceneLoader::Load(std::string_view name) {
   }
   const std::string label = DataFileLabel(catalogue_, *asset);
   std::string text;
-  if (!ReadDataFile(*asset, label, text, result.errors)) return result;
-  return LoadFromText(text, label, std::string(name));
+  NodeTreeSpec spec;
+  if (!ReadDataFile(*asset, label, text, result.errors) ||
+      !Parse(text, label, spec, result.errors)) {
+    return result;
+  }
+  const NodeTreeSpec& kept = scenes_.emplace(std::string(name), std::move(spec)).first->second;
+  return Build(kept, std::string(name));
 }
 
 SceneLoadResult SceneLoader::LoadFromText(std::string_view text, const std::string& file,
                                           std::string sceneName) {
-  SceneLoadResult result;
+  NodeTreeSpec spec;
+  DataErrors errors;
+  if (!Parse(text, file, spec, errors)) return {nullptr, std::move(errors)};
+  return Build(spec, std::move(sceneName));
+}
+
+bool SceneLoader::Parse(std::string_view text, const std::string& file, NodeTreeSpec& spec,
+                        DataErrors& errors) {
   ParseEnvironment environment;
   environment.registry = &registry_;
   environment.catalogue = &catalogue_;
   environment.templates = &templates_;
   environment.content = &content_;
-  NodeTreeSpec spec;
-  if (!ParseSceneFile(text, file, environment, spec, result.errors)) return result;
+  return ParseSceneFile(text, file, environment, spec, errors);
+}
+
+SceneLoadResult SceneLoader::Build(const NodeTreeSpec& spec, std::string sceneName) {
   auto scene = std::make_unique<Scene>(std::move(sceneName));
   for (std::unique_ptr<SceneNode>& top : BuildNodeTree(spec)) scene->AddNode(std::move(top));
-  result.scene = std::move(scene);
-  return result;
+  return {std::move(scene), {}};
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,9 +21,11 @@ struct SceneLoadResult {
 };
 
 // Builds scenes from scene files (assets/scenes/<Name>.yaml) against a component registry and
-// an asset catalogue, with the templates those files name. Scenes are read afresh on every
-// load; templates once. The registry, the catalogue and the loader must outlive every scene
-// built here (components keep pointers to templates, pictures and clips).
+// an asset catalogue, with the templates those files name. Each file is read once (reading the
+// YAML is nearly all the cost of a load); loading it again only builds a fresh copy. A file
+// with errors is read again on the next attempt. The registry, the catalogue and the loader
+// must outlive every scene built here (components keep pointers to templates, pictures and
+// clips).
 class SceneLoader {
  public:
   SceneLoader(const ComponentRegistry& registry, const AssetCatalogue& catalogue);
@@ -37,15 +40,20 @@ class SceneLoader {
 
   // The scene file of that catalogue name; "Scene 'X' does not exist." for an unknown one.
   SceneLoadResult Load(std::string_view name);
-  // A scene file's text; `file` names it in errors.
+  // A scene file's text, read every time; `file` names it in errors.
   SceneLoadResult LoadFromText(std::string_view text, const std::string& file,
                                std::string sceneName);
 
  private:
+  bool Parse(std::string_view text, const std::string& file, NodeTreeSpec& spec,
+             DataErrors& errors);
+  static SceneLoadResult Build(const NodeTreeSpec& spec, std::string sceneName);
+
   const ComponentRegistry& registry_;
   const AssetCatalogue& catalogue_;
   ContentResolver content_;
   TemplateLibrary templates_;
+  std::map<std::string, NodeTreeSpec, std::less<>> scenes_;  // by catalogue name
 };
 
 }  // namespace engine

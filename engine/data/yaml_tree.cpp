@@ -35,8 +35,10 @@ std::string_view YamlNode::KindName() const {
 std::string YamlNode::Describe() const {
   if (kind != Kind::Scalar) return std::string(KindName());
   constexpr std::size_t kShown = 40;
-  if (scalar.size() > kShown) return "'" + scalar.substr(0, kShown) + "...'";
-  return "'" + scalar + "'";
+  std::string text = "'";
+  text += scalar.size() > kShown ? scalar.substr(0, kShown) + "..." : scalar;
+  text += '\'';
+  return text;
 }
 
 namespace {
@@ -192,7 +194,9 @@ std::optional<YamlProblem> MalformedYaml(std::string_view text) {
   IgnoringHandler handler;
   try {
     YAML::Parser parser(stream);
-    while (parser.HandleNextDocument(handler)) {
+    // Two documents at most: on some malformed texts yaml-cpp reports empty documents without
+    // end, and a second one is refused anyway.
+    for (int document = 0; document < 2 && parser.HandleNextDocument(handler); ++document) {
     }
   } catch (const YAML::DeepRecursion& e) {
     return YamlProblem{LineOf(e.mark), "nested too deeply"};

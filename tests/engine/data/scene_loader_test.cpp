@@ -1,6 +1,10 @@
 #include "engine/data/scene_loader.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/engine.h"
 #include "engine/data/scene_file_source.h"
@@ -156,6 +160,34 @@ TEST_F(PlayFixtureTest, InstantiatedTemplateIsAFreshCopyWithRemappedReferences) 
   first.Find("Message/Info/NameText")->GetComponent<Label>()->text = "Changed";
   SceneNode& third = engine.Instantiate(*inbox.messageTemplate, content);
   EXPECT_EQ(third.Find("Message/Info/NameText")->GetComponent<Label>()->text, "Mia");
+}
+
+TEST(SceneLoaderTest, ReadsAGoodFileOnceAndBuildsAFreshCopyOnEveryLoad) {
+  DataFixture data;
+  const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                     ("unread_scene_" + std::to_string(::getpid()) + ".yaml");
+  const auto write = [&](std::string_view text) { std::ofstream(file) << text; };
+  data.catalogue.Add(AssetKind::Scene, "Temp", file);
+
+  write("nodes: [{name: A, components: [{type: Inbox, inboxParent: {node: A}}]}, {name: B}]\n");
+  SceneLoadResult first = data.loader.Load("Temp");
+  ASSERT_TRUE(first.scene) << JoinErrors(first.errors);
+  write("nodes: [{name: Changed}]\n");
+  SceneLoadResult second = data.loader.Load("Temp");
+  ASSERT_TRUE(second.scene) << JoinErrors(second.errors);
+  EXPECT_NE(second.scene->Find("B"), nullptr);  // the file as first read
+  SceneNode& a = *second.scene->Find("A");
+  EXPECT_EQ(a.GetComponent<Inbox>()->inboxParent.Get(), &a);
+  EXPECT_NE(&a, first.scene->Find("A"));
+
+  data.catalogue.Add(AssetKind::Scene, "Fixed", file);
+  write("nodes: [{name: }]\n");
+  EXPECT_EQ(data.loader.Load("Fixed").scene, nullptr);
+  write("nodes: [{name: Fixed}]\n");
+  const SceneLoadResult fixed = data.loader.Load("Fixed");
+  std::filesystem::remove(file);
+  ASSERT_TRUE(fixed.scene) << JoinErrors(fixed.errors);
+  EXPECT_NE(fixed.scene->Find("Fixed"), nullptr);
 }
 
 TEST(TemplateLibraryTest, ReadsEachTemplateOnceAndNamesItAfterTheLastPartOfItsKey) {
