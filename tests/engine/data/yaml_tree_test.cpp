@@ -45,6 +45,8 @@ TEST(YamlTreeTest, RefusesWithTheLineWhereTheTroubleStarts) {
       {deep, 1, "nested more than 100 levels deep"},
       {veryDeep, 1, "nested"},
       {"\t- a", 1, "malformed YAML"},
+      // On this text yaml-cpp reports empty documents without end; we stop at the second.
+      {",nodes:\n  -\xe0\x91\x9esize:\x92\x9a\xc5\xdf*hone? /Bakk\n=", 1, "one document per file"},
   };
   for (const auto& [text, line, message] : cases) {
     SCOPED_TRACE(text.substr(0, 40));
