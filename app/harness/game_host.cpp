@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/io/data_directory.h"
 #include "engine/io/text_file.h"
+#include "engine/ui/transition_components.h"
 #include "engine/ui/ui_components.h"
 #include "game/content/character_so.h"
 #include "game/content/content_loader.h"
@@ -92,6 +93,7 @@ GameHost::~GameHost() {
 
 void GameHost::RegisterComponents() {
   engine::RegisterUiComponents(registry_);
+  engine::RegisterTransitionComponents(registry_);
   game::RegisterFlowComponents(registry_);
 }
 
