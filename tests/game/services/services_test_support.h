@@ -40,10 +40,10 @@ class Disk {
   static constexpr float kVoiceLevel = 0.6f;
 
   Disk() {
-    click = AddClip("sfx/Click", 0.5, kClickLevel);
+    click = AddClip("sfx/Click", 0.3, kClickLevel);
     message = AddClip("sfx/Message", 0.5, kMessageLevel);
-    music = AddClip("music/Theme", 2.0, kMusicLevel);
-    voice = AddClip("voice/Hello", 1.0, kVoiceLevel);
+    music = AddClip("music/Theme", 0.5, kMusicLevel);
+    voice = AddClip("voice/Hello", 0.5, kVoiceLevel);
   }
 
   std::filesystem::path PreferenceFile() const {
