@@ -14,11 +14,16 @@ std::string DataError::ToString() const {
   return text;
 }
 
-std::string JoinErrors(const DataErrors& errors) {
+std::string JoinErrors(const DataErrors& errors, std::size_t limit) {
   std::string text;
-  for (const DataError& error : errors) {
+  for (std::size_t i = 0; i < errors.size() && i < limit; ++i) {
     if (!text.empty()) text += '\n';
-    text += error.ToString();
+    text += errors[i].ToString();
+  }
+  if (errors.size() > limit) {
+    text += "\n... and ";
+    text += std::to_string(errors.size() - limit);
+    text += " more errors";
   }
   return text;
 }

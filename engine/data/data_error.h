@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,8 @@ struct DataError {
 
 using DataErrors = std::vector<DataError>;
 
-// All errors, one per line.
-std::string JoinErrors(const DataErrors& errors);
+// The errors one per line, at most `limit` of them and then how many more there are: a file of
+// garbage can hold many thousands, which nobody reads in a log.
+std::string JoinErrors(const DataErrors& errors, std::size_t limit = 50);
 
 }  // namespace engine

@@ -220,6 +220,7 @@ class FileParser {
         ReadNameOrKeyed(*yaml.Find("template"), context_, "template", "a template");
     const TemplateFile* source =
         key ? context_.FindTemplateToInstantiate(key->scalar, key->line) : nullptr;
+    if (source && source->Spec().nodes.empty()) source = nullptr;  // not expected of a read one
     NodeSpec root;
     if (source) {
       const NodeTreeSpec& inner = source->Spec();

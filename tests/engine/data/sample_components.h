@@ -1,7 +1,7 @@
 #pragma once
 
-// Components shaped like the game's, for the data tests and the scene loader's fuzz target:
-// each field kind the loader knows appears on one of them.
+// Components shaped like the game's, for the data tests, the scene loader's fuzz target and the
+// data benchmarks: each field kind the loader knows appears on one of them.
 
 #include <cstdint>
 #include <memory>

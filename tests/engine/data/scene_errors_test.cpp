@@ -125,6 +125,17 @@ TEST(SceneErrorsTest, CollectsEveryErrorOfAFileInOneLoad) {
       "[x, y]");
 }
 
+TEST(SceneErrorsTest, AFileFullOfErrorsIsReportedInFullButLoggedInPart) {
+  DataFixture data;
+  std::string text = "nodes:\n";
+  for (int i = 0; i < 60; ++i) text += "  - {name: N" + std::to_string(i) + ", active: maybe}\n";
+  const SceneLoadResult result = data.Load(text);
+  EXPECT_EQ(result.errors.size(), 60u);
+  const std::string joined = JoinErrors(result.errors);
+  EXPECT_EQ(std::count(joined.begin(), joined.end(), '\n'), 50);
+  EXPECT_TRUE(joined.ends_with("\n... and 10 more errors")) << joined;
+}
+
 TEST(SceneErrorsTest, AFileOverOneMebibyteIsNotRead) {
   DataFixture data;
   std::string big = "nodes:\n";
