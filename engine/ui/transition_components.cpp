@@ -2,6 +2,7 @@
 
 #include "engine/data/component_registry.h"
 #include "engine/data/field_traits.h"
+#include "engine/ui/active_switch.h"
 #include "engine/ui/transition_effect.h"
 
 namespace engine {
@@ -47,6 +48,11 @@ struct FieldTraits<TransitionSettings> : PlainFieldTraits<TransitionSettings> {
 void RegisterTransitionComponents(ComponentRegistry& registry) {
   registry.Enum<TransitionLook>({{"Fade", TransitionLook::Fade}});
   registry.Register<TransitionEffect>("TransitionEffect");
+  registry.Register<ActiveSwitch>("ActiveSwitch")
+      .Field("target", &ActiveSwitch::target)
+      .Method("Show", &ActiveSwitch::Show)
+      .Method("Hide", &ActiveSwitch::Hide)
+      .Method("Toggle", &ActiveSwitch::Toggle);
 }
 
 }  // namespace engine

@@ -4,7 +4,8 @@ namespace engine {
 
 class ComponentRegistry;
 
-// The transition effect and its settings as a field kind for scene files.
+// The transition effect (with its settings as a field kind for scene files) and the small
+// show-and-hide switch that scene data binds to controls.
 void RegisterTransitionComponents(ComponentRegistry& registry);
 
 }  // namespace engine

@@ -1,0 +1,45 @@
+#include "app/harness/script.h"
+
+#include <gtest/gtest.h>
+
+namespace unread {
+namespace {
+
+TEST(ScriptTest, CommandsKeepTheirLineAndTheRestOfTheLineAsText) {
+  const ScriptParseResult parsed = ParseScript(
+      "# a playthrough\n\nframes 2\nexpect-log info Entered the Title State.\n"
+      "type Phone/Name  Alex Doe \ntap Phone/Apps/Messages\r\nexpect-text Phone/Title \n",
+      "play.script");
+  ASSERT_TRUE(parsed.errors.empty()) << parsed.errors.front();
+  ASSERT_EQ(parsed.commands.size(), 5u);
+  EXPECT_EQ(parsed.commands[0].line, 3);
+  EXPECT_EQ(parsed.commands[1].path, "info");
+  EXPECT_EQ(parsed.commands[1].text, "Entered the Title State.");
+  EXPECT_EQ(parsed.commands[2].text, "Alex Doe");
+  EXPECT_EQ(parsed.commands[3].path, "Phone/Apps/Messages");
+  EXPECT_EQ(parsed.commands[4].text, "");  // an empty label is a text to expect too
+}
+
+TEST(ScriptTest, MistakesAreReportedWithFileAndLine) {
+  struct Case {
+    const char* line;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"jump Phone", "play.script:1: unknown command 'jump'"},
+      {"tap", "play.script:1: tap needs an argument"},
+      {"wait soon", "play.script:1: wait needs a number, got 'soon'"},
+      {"frames 3 4", "play.script:1: frames takes one argument, got more: '4'"},
+      {"expect-log loud Hello", "play.script:1: expect-log needs a level (info, warning or error), "
+                                "got 'loud'"},
+      {"expect-log info", "play.script:1: expect-log needs a text"},
+  };
+  for (const Case& c : cases) {
+    const ScriptParseResult parsed = ParseScript(c.line, "play.script");
+    ASSERT_EQ(parsed.errors.size(), 1u) << c.line;
+    EXPECT_EQ(parsed.errors[0], c.error);
+  }
+}
+
+}  // namespace
+}  // namespace unread
