@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Makes the interface's shapes (white, to be tinted by the widgets) into assets/pictures/UI/.
+# Needs ImageMagick (Debian: imagemagick). Run from the repository's top folder.
+set -euo pipefail
+out=assets/pictures/UI
+mkdir -p "$out"
+# Rounded rectangles for nine-slice panels and buttons: the corner radius is the border.
+for r in 12 24; do
+  size=$((r * 2 + 8))
+  convert -size ${size}x${size} xc:none -fill white \
+    -draw "roundrectangle 0,0 $((size - 1)),$((size - 1)) $r,$r" \
+    -define png:exclude-chunks=date,time "$out/Rounded$r.png"
+done
+# A disc, for avatars, badges and round buttons (smooth edge from drawing at 4x).
+convert -size 512x512 xc:none -fill white -draw "circle 256,256 256,4" -resize 128x128 \
+  -define png:exclude-chunks=date,time "$out/Circle.png"
+# A soft top-to-bottom shade for wallpapers and the title.
+convert -size 8x256 gradient:white-none -define png:exclude-chunks=date,time "$out/Shade.png"
