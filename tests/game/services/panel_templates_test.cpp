@@ -1,0 +1,229 @@
+// The settings and profile panels as the game's templates have them, placed in a phone-sized
+// screen and used the way a player would: through pointer and text input.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_components.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/clip_cache.h"
+#include "engine/core/engine.h"
+#include "engine/data/component_registry.h"
+#include "engine/data/scene_loader.h"
+#include "engine/io/asset_catalogue.h"
+#include "engine/io/preference_store.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_components.h"
+#include "engine/ui/ui_system.h"
+#include "game/services/audio_manager.h"
+#include "game/services/game_manager.h"
+#include "game/services/game_mixer.h"
+#include "game/services/profile_manager.h"
+#include "game/services/services_components.h"
+#include "tests/game/services/services_test_support.h"
+
+namespace game {
+namespace {
+
+constexpr float kHeaderHeight = 96.0f;  // room for a status bar and a screen title above
+
+std::string PhoneWith(const std::string& panel) {
+  return R"(nodes:
+  - name: Phone
+    rect: {anchor: stretch}
+    components:
+      - type: Canvas
+      - {type: Image, color: "#000000FF"}
+    children:
+      - name: Header
+        rect: {anchor: stretch-top, size: [0, 96]}
+        components: [{type: Image, color: "#0B0F1AFF"}]
+      - name: Screen
+        rect: {anchor: stretch, margin: [0, 96, 0, 0]}
+        children:
+          - template: )" +
+         panel + "\n";
+}
+
+class PanelTest : public ::testing::Test {
+ protected:
+  PanelTest()
+      : catalogue_(
+            engine::AssetCatalogue::Scan(std::filesystem::path(UNREAD_SOURCE_DIR) / "assets")),
+        preferences_(dir_ / "preferences.json") {
+    engine::RegisterUiComponents(registry_);
+    engine::RegisterAudioComponents(registry_);
+    RegisterServicesComponents(registry_);
+    loader_ = std::make_unique<engine::SceneLoader>(registry_, catalogue_);
+    BuildGameMixer(audio_.Mixer());
+    engine::Services& services = engine_.GetServices();
+    services.Provide(&preferences_);
+    services.Provide(&catalogue_);
+    services.Provide(&audio_);
+    services.Provide(&clips_);
+  }
+
+  // Loads the phone with the panel and runs its first frame; false when the files have errors.
+  bool Show(const std::string& panel) {
+    engine::SceneLoadResult loaded = loader_->LoadFromText(PhoneWith(panel), "Test.yaml", "Test");
+    for (const auto& error : loaded.errors) ADD_FAILURE() << error.ToString();
+    if (!loaded.scene) return false;
+    engine_.AddScene(std::move(loaded.scene));
+    Step();
+    return true;
+  }
+  void Step() {
+    engine_.Step(1.0 / 60.0);
+    audio_.Update(1.0 / 60.0);
+  }
+  engine::SceneNode& Node(const std::string& path) {
+    engine::SceneNode* node = engine_.FindNode("Phone/Screen/" + path);
+    EXPECT_NE(node, nullptr) << path;
+    return *node;
+  }
+  // Taps a slider at a fraction of its travel, as a finger would.
+  void TapSlider(const std::string& path, float fraction) {
+    ui_.LayoutNow();
+    const engine::Rect track = Node(path + "/HandleArea").Rect().rect;
+    const engine::Vec2 point{track.x + fraction * track.width, track.y + track.height / 2.0f};
+    engine::SceneNode* hit = engine::RaycastTopmost(engine_, point);
+    ASSERT_NE(hit, nullptr) << path;
+    EXPECT_EQ(engine::ControlFor(hit), Node(path).GetComponent<engine::Slider>()) << path;
+    ui_.Input().Tap(point);
+    Step();
+  }
+  void Tap(const std::string& path) {
+    ui_.LayoutNow();
+    const engine::Rect rect = Node(path).Rect().rect;
+    ui_.Input().Tap({rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f});
+    Step();
+  }
+
+  // What makes a screen usable on a phone: everything inside the panel, labels that fit their
+  // boxes, controls large enough to touch.
+  void ExpectPhoneLayout(const std::string& panel) {
+    ui_.LayoutNow();
+    const engine::Rect area = Node(panel).Rect().rect;
+    EXPECT_FLOAT_EQ(area.width, 540.0f);
+    EXPECT_FLOAT_EQ(area.height, 960.0f - kHeaderHeight);
+    std::vector<engine::Graphic*> graphics;
+    Node(panel).GetComponentsInChildren<engine::Graphic>(graphics);
+    for (engine::Graphic* graphic : graphics) {
+      const engine::SceneNode& node = graphic->Node();
+      const engine::Rect& rect = node.Rect().rect;
+      SCOPED_TRACE(node.Name());
+      EXPECT_GE(rect.x, area.x);
+      EXPECT_GE(rect.y, area.y);
+      EXPECT_LE(rect.x + rect.width, area.x + area.width + 0.01f);
+      EXPECT_LE(rect.y + rect.height, area.y + area.height + 0.01f);
+      if (auto* text = dynamic_cast<engine::Text*>(graphic)) {
+        if (!text->text.empty()) {
+          EXPECT_LE(text->PreferredHeight(rect.width), rect.height + 0.5f) << text->text;
+          if (text->wordWrap) {
+            EXPECT_LE(text->PreferredWidth(), rect.width) << text->text << " wraps";
+          }
+        }
+      }
+    }
+    std::vector<engine::Selectable*> controls;
+    Node(panel).GetComponentsInChildren<engine::Selectable>(controls);
+    EXPECT_FALSE(controls.empty());
+    for (engine::Selectable* control : controls) {
+      SCOPED_TRACE(control->Node().Name());
+      EXPECT_GE(control->Node().Rect().rect.height, 40.0f);
+    }
+  }
+
+  // With UNREAD_SCREENSHOT_DIR set, writes what the screen looks like there.
+  void MaybeScreenshot(const std::string& name) {
+    const char* dir = std::getenv("UNREAD_SCREENSHOT_DIR");
+    if (dir == nullptr) return;
+    auto render = engine::RenderSystem::CreateOffscreen(engine_, ui_, 540, 960);
+    ASSERT_NE(render, nullptr);
+    Step();
+    EXPECT_TRUE(render->Screenshot(std::filesystem::path(dir) / (name + ".png")));
+  }
+
+  test::QuietLog log_;
+  engine::testing::TempDir dir_;
+  engine::AssetCatalogue catalogue_;
+  engine::ComponentRegistry registry_;
+  std::unique_ptr<engine::SceneLoader> loader_;
+  engine::PreferenceStore preferences_;
+  engine::ClipCache clips_;
+  engine::AudioSystem audio_;
+  engine::Engine engine_;
+  engine::UiSystem ui_{engine_};
+};
+
+TEST_F(PanelTest, TheSettingsPanelGivesThePlayerEverySlider) {
+  ASSERT_TRUE(Show("SettingsPanel"));
+  ASSERT_NE(AudioManager::Instance, nullptr);
+  ASSERT_NE(GameManager::Instance(), nullptr);
+  EXPECT_EQ(GameManager::Instance()->chatSpeedSlider.Get(),
+            Node("SettingsPanel/Chat/Speed/Slider").GetComponent<engine::Slider>());
+  EXPECT_FALSE(Node("SettingsPanel/QuitButton").ActiveSelf());
+  EXPECT_EQ(Node("SettingsPanel/Version").GetComponent<engine::Text>()->text,
+            "Version " + std::string(GameManager::ProjectVersion()));
+  ExpectPhoneLayout("SettingsPanel");
+  MaybeScreenshot("SettingsPanel");
+
+  struct Case {
+    const char* slider;
+    const char* key;
+    float fraction;
+    float stored;
+  };
+  const std::vector<Case> cases = {
+      {"Sound/Music/Slider", "MusicVolume", 0.6f, 0.6f},
+      {"Sound/Effects/Slider", "EffectsVolume", 0.2f, 0.2f},
+      {"Sound/Dialogue/Slider", "DialogueVolume", 0.5f, 0.5f},
+      {"Chat/Speed/Slider", "ChatSpeed", 0.75f, 1.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slider);
+    TapSlider("SettingsPanel/" + std::string(c.slider), c.fraction);
+    EXPECT_NEAR(preferences_.GetFloat(c.key, -1.0f), c.stored, 1e-3f);
+    float level = 0.0f;
+    if (audio_.Mixer().GetFloat(c.key, level)) {
+      EXPECT_NEAR(level, 20.0f * std::log10(c.stored), 0.01f);
+    }
+  }
+  EXPECT_NEAR(GameManager::Instance()->chatSpeed, 1.5f, 1e-3f);
+  EXPECT_TRUE(log_.capture.Texts(engine::LogLevel::Error).empty());
+}
+
+TEST_F(PanelTest, TheProfilePanelTakesANameAndAPicture) {
+  ASSERT_TRUE(Show("ProfilePanel"));
+  auto* profile = Node("ProfilePanel").GetComponent<ProfileManager>();
+  ASSERT_NE(profile, nullptr);
+  ASSERT_EQ(profile->profilePictureButtons.size(), 5u);
+  EXPECT_EQ(profile->nameInputField->GetText(), "You");
+  ExpectPhoneLayout("ProfilePanel");
+
+  Tap("ProfilePanel/NameCard/NameField");
+  ui_.Input().Key(engine::KeyCode::SelectAll);
+  ui_.Input().TextInput("Ada");
+  Step();
+  EXPECT_EQ(profile->playerName, "Ada");
+  EXPECT_EQ(preferences_.GetString("PlayerName"), "Ada");
+
+  Tap("ProfilePanel/PictureCard/Pictures/Picture3");
+  EXPECT_EQ(preferences_.GetInt("ProfilePictureIndex", -1), 3);
+  EXPECT_EQ(profile->profilePicture->picture, catalogue_.FindPicture("GalleryImages/TeamPhoto"));
+  MaybeScreenshot("ProfilePanel");
+  EXPECT_TRUE(log_.capture.Texts(engine::LogLevel::Error).empty());
+}
+
+}  // namespace
+}  // namespace game
