@@ -1,0 +1,25 @@
+#include "game/media/enlarge_image.h"
+
+#include "engine/core/log.h"
+
+namespace game {
+
+void EnlargeImage::OnCreate() {
+  // Each check only reports, so that a scene missing several references hears of all of them.
+  if (!enlargedImageParent) engine::Log::Error("Enlarged Image Parent is not assigned.");
+  if (!picture) engine::Log::Error("Picture is not assigned.");
+  if (!exitButton) engine::Log::Error("Exit Button is not assigned.");
+  if (exitButton) exitButton->onClick.AddListener(this, &EnlargeImage::HideEnlargedImage);
+  HideEnlargedImage();
+}
+
+void EnlargeImage::ShowEnlargedImage(const engine::PictureAsset* imageSprite) {
+  if (picture) picture->picture = imageSprite;
+  if (enlargedImageParent) enlargedImageParent->SetActive(true);
+}
+
+void EnlargeImage::HideEnlargedImage() {
+  if (enlargedImageParent) enlargedImageParent->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/scene_node.h"
+#include "engine/io/asset_catalogue.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+
+namespace game {
+
+// The chat screen's one enlarged-image overlay: a full-size picture with an exit button. It is
+// hidden on creation. The component must sit outside the overlay it hides, so that image
+// bubbles can find it while the overlay is closed.
+class EnlargeImage final : public engine::Component {
+ public:
+  engine::Ref<engine::SceneNode> enlargedImageParent;  // the overlay, shown and hidden whole
+  engine::Ref<engine::Image> picture;
+  engine::Ref<engine::Button> exitButton;
+
+  // Shows the overlay with `imageSprite`, replacing any picture shown.
+  void ShowEnlargedImage(const engine::PictureAsset* imageSprite);
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void HideEnlargedImage();
+};
+
+}  // namespace game

@@ -1,0 +1,143 @@
+#include "game/media/gallery_manager.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "game/media/gallery_image_script.h"
+#include "game/media/gallery_pictures.h"
+#include "game/media/reference_report.h"
+#include "game/save/save_system.h"
+
+namespace game {
+
+void GalleryManager::OnCreate() {
+  if (GalleryManager* registered = Instance(); registered != nullptr && registered != this) {
+    standingDown_ = true;
+    registered->AdoptSceneReferences(*this);
+    GetEngine().Destroy(Node());
+    return;
+  }
+  instance_ = this;
+  GetEngine().KeepAcrossLoads(Node());
+  ReportUnsetMediaReferences("GalleryManager",
+                             {{"collectionCountText", bool(collectionCountText)},
+                              {"imageTemplate", imageTemplate != nullptr},
+                              {"galleryCarouselParent", bool(galleryCarouselParent)}});
+
+  galleryData = SaveSystem::LoadGalleryData();
+  LoadGalleryFromData();
+}
+
+void GalleryManager::OnStart() {
+  if (standingDown_) return;
+  UpdateGalleryNotification();
+  UpdateCollectionCount();
+}
+
+void GalleryManager::OnDisable() {
+  if (standingDown_) return;
+  if (DevMode) ClearGallery();
+}
+
+void GalleryManager::LoadGalleryFromData() {
+  galleryImages.clear();
+  loadedImageIdentifiers.clear();
+  const engine::AssetCatalogue* catalogue = CatalogueOf(*this);
+  // A name that finds nothing stays in the record: the picture may come back with an update.
+  for (const std::string& name : galleryData.collectedImageNames) {
+    if (const engine::PictureAsset* picture = FindGalleryPicture(catalogue, name)) {
+      galleryImages.push_back(picture);
+      loadedImageIdentifiers.insert(name);
+    } else {
+      engine::Log::Warning("Could not load image: " + name);
+    }
+  }
+}
+
+void GalleryManager::AddImageToGallery(const engine::PictureAsset* image) {
+  if (image == nullptr) return;
+  if (loadedImageIdentifiers.contains(image->name)) return;  // a dialogue replayed
+
+  galleryImages.push_back(image);
+  loadedImageIdentifiers.insert(image->name);
+
+  ++newImageCount;
+  UpdateGalleryNotification();
+
+  galleryData.collectedImageNames.push_back(image->name);
+  SaveSystem::SaveGalleryData(galleryData);
+
+  if (imageCollectedObject) imageCollectedObject->SetActive(true);
+}
+
+void GalleryManager::VisitGallery() {
+  newImageCount = 0;
+  UpdateGalleryNotification();
+  ClearGalleryDisplay();
+  UpdateGalleryDisplay();
+  UpdateCollectionCount();
+}
+
+void GalleryManager::ClearGallery() {
+  SaveSystem::DeleteGalleryData();
+  galleryData.collectedImageNames.clear();
+  galleryImages.clear();
+  loadedImageIdentifiers.clear();
+  newImageCount = 0;
+  UpdateGalleryNotification();
+  ClearGalleryDisplay();
+  UpdateCollectionCount();
+}
+
+int GalleryManager::TotalAvailableImages() const {
+  return static_cast<int>(CountGalleryPictures(CatalogueOf(*this)));
+}
+
+void GalleryManager::UpdateCollectionCount() {
+  if (!collectionCountText) return;
+  collectionCountText->text = std::to_string(galleryImages.size()) + " / " +
+                              std::to_string(TotalAvailableImages()) + " Collected";
+}
+
+void GalleryManager::UpdateGalleryDisplay() {
+  ClearGalleryDisplay();
+  if (imageTemplate == nullptr || !galleryCarouselParent || !HasEngine()) return;
+  for (const engine::PictureAsset* picture : galleryImages) {
+    engine::SceneNode& thumbnail = GetEngine().Instantiate(*imageTemplate, *galleryCarouselParent);
+    if (auto* script = thumbnail.GetComponent<GalleryImageScript>()) {
+      script->SetImage(picture);
+    } else {
+      engine::Log::Error("GalleryImageScript not found on the instantiated image blueprint.");
+    }
+  }
+}
+
+void GalleryManager::ClearGalleryDisplay() {
+  if (!galleryCarouselParent || !HasEngine()) return;
+  // Destruction takes effect at the end of the frame, so the list does not change under us.
+  for (const auto& child : galleryCarouselParent->Children()) GetEngine().Destroy(*child);
+}
+
+void GalleryManager::UpdateGalleryNotification() {
+  if (!galleryNotification) return;
+  engine::SceneNode* badge = galleryNotification->Node().Parent();
+  if (newImageCount <= 0) {
+    if (badge != nullptr) badge->SetActive(false);
+    return;
+  }
+  if (badge != nullptr) badge->SetActive(true);
+  galleryNotification->text = std::to_string(newImageCount);
+}
+
+void GalleryManager::AdoptSceneReferences(const GalleryManager& newcomer) {
+  if (!collectionCountText) collectionCountText = newcomer.collectionCountText;
+  if (!imageCollectedObject) imageCollectedObject = newcomer.imageCollectedObject;
+  if (imageTemplate == nullptr) imageTemplate = newcomer.imageTemplate;
+  if (!galleryCarouselParent) galleryCarouselParent = newcomer.galleryCarouselParent;
+  if (!galleryNotification) galleryNotification = newcomer.galleryNotification;
+  UpdateGalleryNotification();
+  UpdateCollectionCount();
+}
+
+}  // namespace game

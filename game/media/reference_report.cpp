@@ -1,0 +1,22 @@
+#include "game/media/reference_report.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace game {
+
+bool ReportUnsetMediaReferences(
+    std::string_view component,
+    std::initializer_list<std::pair<std::string_view, bool>> references) {
+  bool all = true;
+  for (const auto& [name, set] : references) {
+    if (set) continue;
+    all = false;
+    engine::Log::Error(std::string(component) + ": " + std::string(name) +
+                       " is not set in the scene.");
+  }
+  return all;
+}
+
+}  // namespace game
