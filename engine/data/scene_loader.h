@@ -33,7 +33,7 @@ class SceneLoader {
   SceneLoader& operator=(const SceneLoader&) = delete;
 
   // Content records named by fields are found through it. Install it before anything is
-  // loaded: templates already read keep the records they found.
+  // loaded: scene and template files already read keep the records they found.
   void SetContentResolver(ContentResolver resolver) { content_ = std::move(resolver); }
 
   TemplateLibrary& Templates() { return templates_; }
