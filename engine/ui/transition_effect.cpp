@@ -60,7 +60,7 @@ Routine TransitionEffect::Run(TransitionSettings settings, float startDelay,
   if (Image* image = overlay_.Get()) image->color = {settings.color.r, settings.color.g,
                                                      settings.color.b, 1.0f};
   if (CanvasGroup* group = group_.Get()) group->blocksRaycasts = true;
-  if (startDelay > 0.0f) co_await WaitForSeconds(startDelay);
+  if (startDelay > 0.0f) co_await WaitForSeconds(static_cast<double>(startDelay));
 
   const double duration = static_cast<double>(std::max(0.0f, settings.duration));
   const double cover = duration * static_cast<double>(std::clamp(settings.cutPoint, 0.0f, 1.0f));
