@@ -1,5 +1,6 @@
 #include "app/harness/game_host.h"
 
+#include "engine/audio/audio_components.h"
 #include "engine/audio/sdl_audio_device.h"
 #include "engine/audio/simulated_audio_device.h"
 #include "engine/core/log.h"
@@ -13,6 +14,9 @@
 #include "game/content/image_set_so.h"
 #include "game/content/message_so.h"
 #include "game/flow/flow_components.h"
+#include "game/media/media_components.h"
+#include "game/services/game_mixer.h"
+#include "game/services/services_components.h"
 
 namespace unread {
 
@@ -75,6 +79,7 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
   if (!device)
     device = std::make_unique<engine::SimulatedAudioDevice>(engine::SimulatedAudioDevice::Capture::No);
   host->audio_ = std::make_unique<engine::AudioSystem>(std::move(device));
+  game::BuildGameMixer(host->audio_->Mixer());
 
   host->engine_ = std::make_unique<engine::Engine>(settings.seed);
   host->engine_->SetSceneSource(host->source_.get());
@@ -94,7 +99,10 @@ GameHost::~GameHost() {
 void GameHost::RegisterComponents() {
   engine::RegisterUiComponents(registry_);
   engine::RegisterTransitionComponents(registry_);
+  engine::RegisterAudioComponents(registry_);
   game::RegisterFlowComponents(registry_);
+  game::RegisterServicesComponents(registry_);
+  game::RegisterMediaComponents(registry_);
 }
 
 void GameHost::ProvideServices() {

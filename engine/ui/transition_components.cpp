@@ -50,6 +50,7 @@ void RegisterTransitionComponents(ComponentRegistry& registry) {
   registry.Register<TransitionEffect>("TransitionEffect");
   registry.Register<ActiveSwitch>("ActiveSwitch")
       .Field("target", &ActiveSwitch::target)
+      .Field("hideTargetOnStart", &ActiveSwitch::hideTargetOnStart)
       .Method("Show", &ActiveSwitch::Show)
       .Method("Hide", &ActiveSwitch::Hide)
       .Method("Toggle", &ActiveSwitch::Toggle);
