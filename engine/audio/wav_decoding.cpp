@@ -32,15 +32,15 @@ Decoded DecodeWav(std::span<const std::byte> bytes, double maxSeconds) {
   if (!DataChunkFits(bytes)) return Decoded{{}, "damaged WAV file: no data chunk within the file"};
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (source == nullptr) return Decoded{{}, SDL_GetError()};
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
   // The 1 hands the stream to SDL, which closes it whether or not the load succeeds.
-  if (SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length) == nullptr) {
+  if (SDL_LoadWAV_RW(source, 1, &format, &buffer, &length) == nullptr) {
     return Decoded{{}, std::string("not a readable WAV file: ") + SDL_GetError()};
   }
   Decoded converted =
-      ConvertToOutput(spec.format, spec.channels, spec.freq,
+      ConvertToOutput(format.format, format.channels, format.freq,
                       std::span(reinterpret_cast<const std::byte*>(buffer), length), maxSeconds);
   SDL_FreeWAV(buffer);
   return converted;

@@ -9,7 +9,7 @@
 #include <typeindex>
 
 #include "engine/core/component.h"
-#include "engine/data/node_spec.h"
+#include "engine/data/node_blueprint.h"
 
 namespace engine {
 

@@ -90,7 +90,7 @@ std::string FieldTypeName(const ParseContext& context, std::type_index type) {
 
 // The first component on the node whose type passes `fits`, by its slot.
 template <class Fits>
-std::optional<std::size_t> FindSlot(const NodeSpec& node, Fits&& fits) {
+std::optional<std::size_t> FindSlot(const NodeBlueprint& node, Fits&& fits) {
   for (std::size_t slot = 0; slot < node.components.size(); ++slot)
     if (fits(*node.components[slot].type)) return slot;
   return std::nullopt;
@@ -261,7 +261,7 @@ std::optional<ComponentSlot> ReadComponentRef(const YamlNode& yaml, ParseContext
   if (!path) return std::nullopt;
   const std::optional<std::size_t> node = context.FindNode(path->scalar, path->line);
   if (!node) return std::nullopt;
-  const NodeSpec& spec = context.Node(*node);
+  const NodeBlueprint& blueprint = context.Node(*node);
 
   if (const YamlNode* named = yaml.Find("component")) {
     if (!named->IsScalar()) {
@@ -279,14 +279,14 @@ std::optional<ComponentSlot> ReadComponentRef(const YamlNode& yaml, ParseContext
       return std::nullopt;
     }
     const std::optional<std::size_t> slot =
-        FindSlot(spec, [&](const ComponentType& candidate) { return candidate.IsA(*type); });
+        FindSlot(blueprint, [&](const ComponentType& candidate) { return candidate.IsA(*type); });
     if (!slot) {
       context.Error(named->line, "the node at '" + path->scalar + "' has no " + type->Name());
       return std::nullopt;
     }
     return ComponentSlot{*node, *slot};
   }
-  const std::optional<std::size_t> slot = FindSlot(spec, fits);
+  const std::optional<std::size_t> slot = FindSlot(blueprint, fits);
   if (!slot) {
     context.Error(path->line,
                   "the node at '" + path->scalar + "' has no " + FieldTypeName(context, fieldType));

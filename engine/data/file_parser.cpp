@@ -37,12 +37,12 @@ std::string FieldList(const ComponentType& type) {
 class FileParser {
  public:
   FileParser(const ParseEnvironment& environment, const std::string& file, PathRoot root,
-             NodeTreeSpec& spec, DataErrors& errors)
+             NodeTreeBlueprint& blueprint, DataErrors& errors)
       : environment_(environment),
-        spec_(spec),
+        blueprint_(blueprint),
         errors_(errors),
         firstError_(errors.size()),
-        context_(environment, file, root, spec, errors) {}
+        context_(environment, file, root, blueprint, errors) {}
 
   bool ParseScene(std::string_view text) {
     const YamlNode* document = ReadDocument(text);
@@ -152,7 +152,7 @@ class FileParser {
   }
 
   bool HasRoomFor(std::size_t count, int line) {
-    if (spec_.nodes.size() + count <= kMaxNodesPerFile) return true;
+    if (blueprint_.nodes.size() + count <= kMaxNodesPerFile) return true;
     if (!tooManyReported_) {
       context_.Error(line, "more than " + std::to_string(kMaxNodesPerFile) + " nodes in one file");
       tooManyReported_ = true;
@@ -160,14 +160,14 @@ class FileParser {
     return false;
   }
 
-  std::size_t AddNode(NodeSpec node, std::size_t parent) {
-    const std::size_t index = spec_.nodes.size();
+  std::size_t AddNode(NodeBlueprint node, std::size_t parent) {
+    const std::size_t index = blueprint_.nodes.size();
     node.parent = parent;
-    spec_.nodes.push_back(std::move(node));
+    blueprint_.nodes.push_back(std::move(node));
     if (parent == kNoParent) {
-      spec_.roots.push_back(index);
+      blueprint_.roots.push_back(index);
     } else {
-      spec_.nodes[parent].children.push_back(index);
+      blueprint_.nodes[parent].children.push_back(index);
     }
     return index;
   }
@@ -184,7 +184,7 @@ class FileParser {
     }
     CheckKeys(yaml, context_, {"name", "active", "rect", "components", "children"});
     if (!HasRoomFor(1, yaml.line)) return;
-    NodeSpec node;
+    NodeBlueprint node;
     node.line = yaml.line;
     node.name = ReadName(yaml, defaultName).value_or("?");
     ReadNodeState(yaml, node);
@@ -201,7 +201,7 @@ class FileParser {
     }
   }
 
-  void ReadNodeState(const YamlNode& yaml, NodeSpec& node) {
+  void ReadNodeState(const YamlNode& yaml, NodeBlueprint& node) {
     if (const YamlNode* active = yaml.Find("active")) {
       context_.SetLabel("active");
       node.active = ReadBool(*active, context_).value_or(true);
@@ -220,10 +220,10 @@ class FileParser {
         ReadNameOrKeyed(*yaml.Find("template"), context_, "template", "a template");
     const TemplateFile* source =
         key ? context_.FindTemplateToInstantiate(key->scalar, key->line) : nullptr;
-    if (source && source->Spec().nodes.empty()) source = nullptr;  // not expected of a read one
-    NodeSpec root;
+    if (source && source->Blueprint().nodes.empty()) source = nullptr;  // not expected of a read one
+    NodeBlueprint root;
     if (source) {
-      const NodeTreeSpec& inner = source->Spec();
+      const NodeTreeBlueprint& inner = source->Blueprint();
       if (!HasRoomFor(inner.nodes.size(), yaml.line)) return;
       root = inner.nodes.front();
     } else if (!HasRoomFor(1, yaml.line)) {
@@ -239,13 +239,13 @@ class FileParser {
     const std::size_t base = AddNode(std::move(root), parent);
     if (!source) return;
 
-    const NodeTreeSpec& inner = source->Spec();
-    NodeSpec& added = spec_.nodes[base];
-    for (ComponentSpec& component : added.components) component.base += base;
+    const NodeTreeBlueprint& inner = source->Blueprint();
+    NodeBlueprint& added = blueprint_.nodes[base];
+    for (ComponentBlueprint& component : added.components) component.base += base;
     for (std::size_t i = 1; i < inner.nodes.size(); ++i) {
-      NodeSpec copy = inner.nodes[i];
+      NodeBlueprint copy = inner.nodes[i];
       copy.children.clear();
-      for (ComponentSpec& component : copy.components) component.base += base;
+      for (ComponentBlueprint& component : copy.components) component.base += base;
       AddNode(std::move(copy), base + inner.nodes[i].parent);
     }
   }
@@ -275,8 +275,8 @@ class FileParser {
         context_.Error(typeName->line, "unknown component type " + typeName->Describe());
         continue;
       }
-      std::vector<ComponentSpec>& components = spec_.nodes[node].components;
-      ComponentSpec component;
+      std::vector<ComponentBlueprint>& components = blueprint_.nodes[node].components;
+      ComponentBlueprint component;
       component.type = type;
       component.line = item.line;
       pending_.push_back({node, components.size(), &item});
@@ -289,7 +289,7 @@ class FileParser {
   }
 
   void ReadFields(const PendingComponent& pending) {
-    ComponentSpec& component = spec_.nodes[pending.node].components[pending.slot];
+    ComponentBlueprint& component = blueprint_.nodes[pending.node].components[pending.slot];
     const ComponentType& type = *component.type;
     auto setters = std::make_shared<FieldSetters>();
     for (const YamlNode::Entry& entry : pending.yaml->entries) {
@@ -311,7 +311,7 @@ class FileParser {
   }
 
   const ParseEnvironment& environment_;
-  NodeTreeSpec& spec_;
+  NodeTreeBlueprint& blueprint_;
   DataErrors& errors_;
   std::size_t firstError_;
   ParseContext context_;
@@ -323,14 +323,14 @@ class FileParser {
 }  // namespace
 
 bool ParseSceneFile(std::string_view text, const std::string& file,
-                    const ParseEnvironment& environment, NodeTreeSpec& spec, DataErrors& errors) {
-  return FileParser(environment, file, PathRoot::SceneTop, spec, errors).ParseScene(text);
+                    const ParseEnvironment& environment, NodeTreeBlueprint& blueprint, DataErrors& errors) {
+  return FileParser(environment, file, PathRoot::SceneTop, blueprint, errors).ParseScene(text);
 }
 
 bool ParseTemplateFile(std::string_view text, const std::string& file,
                        std::string_view templateName, const ParseEnvironment& environment,
-                       NodeTreeSpec& spec, DataErrors& errors) {
-  return FileParser(environment, file, PathRoot::TemplateRoot, spec, errors)
+                       NodeTreeBlueprint& blueprint, DataErrors& errors) {
+  return FileParser(environment, file, PathRoot::TemplateRoot, blueprint, errors)
       .ParseTemplate(text, templateName);
 }
 

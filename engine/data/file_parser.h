@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/data/data_error.h"
-#include "engine/data/node_spec.h"
+#include "engine/data/node_blueprint.h"
 #include "engine/data/parse_context.h"
 
 namespace engine {
@@ -19,15 +19,15 @@ inline constexpr std::size_t kMaxDataFileBytes = std::size_t{1} << 20;
 // multiply to.
 inline constexpr std::size_t kMaxNodesPerFile = 100'000;
 
-// Reads a scene file (`nodes:` a list of nodes) into `spec`. Every error found is appended;
-// the spec is usable only when none was. `file` names the file in the errors.
+// Reads a scene file (`nodes:` a list of nodes) into `blueprint`. Every error found is appended;
+// the blueprint is usable only when none was. `file` names the file in the errors.
 bool ParseSceneFile(std::string_view text, const std::string& file,
-                    const ParseEnvironment& environment, NodeTreeSpec& spec, DataErrors& errors);
+                    const ParseEnvironment& environment, NodeTreeBlueprint& blueprint, DataErrors& errors);
 
 // Reads a template file (`root:` one node). A root without a name is named `templateName`.
 bool ParseTemplateFile(std::string_view text, const std::string& file,
                        std::string_view templateName, const ParseEnvironment& environment,
-                       NodeTreeSpec& spec, DataErrors& errors);
+                       NodeTreeBlueprint& blueprint, DataErrors& errors);
 
 // How errors name an asset file: "assets/scenes/PlayScene.yaml" (the catalogue's folder and
 // the path inside it), or the path itself for a file outside the catalogue's folder.

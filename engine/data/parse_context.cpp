@@ -12,7 +12,7 @@ namespace {
 
 // The first child of that name; the same rule as SceneNode::Find, so a path means in a file
 // what it means at run time.
-std::optional<std::size_t> FindAmong(const NodeTreeSpec& nodes,
+std::optional<std::size_t> FindAmong(const NodeTreeBlueprint& nodes,
                                      const std::vector<std::size_t>& candidates,
                                      std::string_view name) {
   for (std::size_t index : candidates)

@@ -10,7 +10,7 @@
 
 #include "engine/data/content_resolver.h"
 #include "engine/data/data_error.h"
-#include "engine/data/node_spec.h"
+#include "engine/data/node_blueprint.h"
 
 namespace engine {
 
@@ -39,7 +39,7 @@ enum class PathRoot { SceneTop, TemplateRoot };
 class ParseContext {
  public:
   ParseContext(const ParseEnvironment& environment, std::string file, PathRoot root,
-               const NodeTreeSpec& nodes, DataErrors& errors)
+               const NodeTreeBlueprint& nodes, DataErrors& errors)
       : environment_(environment),
         file_(std::move(file)),
         root_(root),
@@ -89,7 +89,7 @@ class ParseContext {
   std::shared_ptr<const void> FindContent(std::type_index type, std::string_view name, int line);
   std::optional<std::size_t> FindNode(std::string_view path, int line);
 
-  const NodeSpec& Node(std::size_t index) const { return nodes_.nodes[index]; }
+  const NodeBlueprint& Node(std::size_t index) const { return nodes_.nodes[index]; }
 
  private:
   enum class TemplateUse { Field, Instance };
@@ -98,7 +98,7 @@ class ParseContext {
   const ParseEnvironment& environment_;
   std::string file_;
   PathRoot root_;
-  const NodeTreeSpec& nodes_;
+  const NodeTreeBlueprint& nodes_;
   DataErrors& errors_;
   std::string label_;
   std::set<std::string, std::less<>> brokenTemplatesReported_;

@@ -1,7 +1,7 @@
 #include "engine/data/scene_loader.h"
 
 #include "engine/data/file_parser.h"
-#include "engine/data/spec_builder.h"
+#include "engine/data/blueprint_builder.h"
 #include "engine/io/asset_catalogue.h"
 
 namespace engine {
@@ -20,36 +20,36 @@ SceneLoadResult SceneLoader::Load(std::string_view name) {
   }
   const std::string label = DataFileLabel(catalogue_, *asset);
   std::string text;
-  NodeTreeSpec spec;
+  NodeTreeBlueprint blueprint;
   if (!ReadDataFile(*asset, label, text, result.errors) ||
-      !Parse(text, label, spec, result.errors)) {
+      !Parse(text, label, blueprint, result.errors)) {
     return result;
   }
-  const NodeTreeSpec& kept = scenes_.emplace(std::string(name), std::move(spec)).first->second;
+  const NodeTreeBlueprint& kept = scenes_.emplace(std::string(name), std::move(blueprint)).first->second;
   return Build(kept, std::string(name));
 }
 
 SceneLoadResult SceneLoader::LoadFromText(std::string_view text, const std::string& file,
                                           std::string sceneName) {
-  NodeTreeSpec spec;
+  NodeTreeBlueprint blueprint;
   DataErrors errors;
-  if (!Parse(text, file, spec, errors)) return {nullptr, std::move(errors)};
-  return Build(spec, std::move(sceneName));
+  if (!Parse(text, file, blueprint, errors)) return {nullptr, std::move(errors)};
+  return Build(blueprint, std::move(sceneName));
 }
 
-bool SceneLoader::Parse(std::string_view text, const std::string& file, NodeTreeSpec& spec,
+bool SceneLoader::Parse(std::string_view text, const std::string& file, NodeTreeBlueprint& blueprint,
                         DataErrors& errors) {
   ParseEnvironment environment;
   environment.registry = &registry_;
   environment.catalogue = &catalogue_;
   environment.templates = &templates_;
   environment.content = &content_;
-  return ParseSceneFile(text, file, environment, spec, errors);
+  return ParseSceneFile(text, file, environment, blueprint, errors);
 }
 
-SceneLoadResult SceneLoader::Build(const NodeTreeSpec& spec, std::string sceneName) {
+SceneLoadResult SceneLoader::Build(const NodeTreeBlueprint& blueprint, std::string sceneName) {
   auto scene = std::make_unique<Scene>(std::move(sceneName));
-  for (std::unique_ptr<SceneNode>& top : BuildNodeTree(spec)) scene->AddNode(std::move(top));
+  for (std::unique_ptr<SceneNode>& top : BuildNodeTree(blueprint)) scene->AddNode(std::move(top));
   return {std::move(scene), {}};
 }
 

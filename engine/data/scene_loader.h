@@ -45,15 +45,15 @@ class SceneLoader {
                                std::string sceneName);
 
  private:
-  bool Parse(std::string_view text, const std::string& file, NodeTreeSpec& spec,
+  bool Parse(std::string_view text, const std::string& file, NodeTreeBlueprint& blueprint,
              DataErrors& errors);
-  static SceneLoadResult Build(const NodeTreeSpec& spec, std::string sceneName);
+  static SceneLoadResult Build(const NodeTreeBlueprint& blueprint, std::string sceneName);
 
   const ComponentRegistry& registry_;
   const AssetCatalogue& catalogue_;
   ContentResolver content_;
   TemplateLibrary templates_;
-  std::map<std::string, NodeTreeSpec, std::less<>> scenes_;  // by catalogue name
+  std::map<std::string, NodeTreeBlueprint, std::less<>> scenes_;  // by catalogue name
 };
 
 }  // namespace engine

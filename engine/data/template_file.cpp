@@ -1,16 +1,16 @@
 #include "engine/data/template_file.h"
 
 #include "engine/core/log.h"
-#include "engine/data/spec_builder.h"
+#include "engine/data/blueprint_builder.h"
 
 namespace engine {
 
 std::unique_ptr<SceneNode> TemplateFile::Build() const {
-  if (!valid_ || spec_.roots.size() != 1) {
+  if (!valid_ || blueprint_.roots.size() != 1) {
     Log::Error("Template '" + key_ + "' has errors and builds nothing.");
     return nullptr;
   }
-  std::vector<std::unique_ptr<SceneNode>> tops = BuildNodeTree(spec_);
+  std::vector<std::unique_ptr<SceneNode>> tops = BuildNodeTree(blueprint_);
   return std::move(tops.front());
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/template.h"
-#include "engine/data/node_spec.h"
+#include "engine/data/node_blueprint.h"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ class TemplateFile final : public Template {
   std::unique_ptr<SceneNode> Build() const override;
 
   // The node tree as read, root first.
-  const NodeTreeSpec& Spec() const { return spec_; }
+  const NodeTreeBlueprint& Blueprint() const { return blueprint_; }
 
  private:
   friend class TemplateLibrary;
@@ -33,7 +33,7 @@ class TemplateFile final : public Template {
   std::string key_;
   std::string name_;
   std::string file_;
-  NodeTreeSpec spec_;
+  NodeTreeBlueprint blueprint_;
   bool valid_ = false;
 };
 

@@ -54,11 +54,11 @@ TemplateLibrary::Entry& TemplateLibrary::Read(std::string key, std::string name,
   entry.status = Status::Loading;
   DataErrors errors;
   TemplateFile& result = *entry.file;
-  const bool ok = ParseTemplateFile(text, file, name, environment_, result.spec_, errors);
+  const bool ok = ParseTemplateFile(text, file, name, environment_, result.blueprint_, errors);
   result.valid_ = ok;
   entry.status = ok ? Status::Ready : Status::Broken;
   entry.errors = std::move(errors);
-  if (!ok) result.spec_ = {};
+  if (!ok) result.blueprint_ = {};
   return entry;
 }
 

@@ -1,21 +1,21 @@
-#include "engine/data/spec_builder.h"
+#include "engine/data/blueprint_builder.h"
 
 #include "engine/data/build_context.h"
 #include "engine/data/component_type.h"
 
 namespace engine {
 
-std::vector<std::unique_ptr<SceneNode>> BuildNodeTree(const NodeTreeSpec& spec) {
-  const std::size_t count = spec.nodes.size();
+std::vector<std::unique_ptr<SceneNode>> BuildNodeTree(const NodeTreeBlueprint& blueprint) {
+  const std::size_t count = blueprint.nodes.size();
   std::vector<std::unique_ptr<SceneNode>> owned(count);
   std::vector<SceneNode*> nodes(count);
   for (std::size_t i = 0; i < count; ++i) {
-    const NodeSpec& node = spec.nodes[i];
+    const NodeBlueprint& node = blueprint.nodes[i];
     owned[i] = std::make_unique<SceneNode>(node.name);
     nodes[i] = owned[i].get();
     nodes[i]->SetActive(node.active);
     nodes[i]->Rect() = node.rect;
-    for (const ComponentSpec& component : node.components) {
+    for (const ComponentBlueprint& component : node.components) {
       std::unique_ptr<Component> made = component.type->Create();
       made->SetEnabled(component.enabled);
       nodes[i]->AttachComponent(std::move(made));
@@ -23,7 +23,7 @@ std::vector<std::unique_ptr<SceneNode>> BuildNodeTree(const NodeTreeSpec& spec) 
   }
   // Values after every node exists, since references point anywhere in the tree.
   for (std::size_t i = 0; i < count; ++i) {
-    const std::vector<ComponentSpec>& components = spec.nodes[i].components;
+    const std::vector<ComponentBlueprint>& components = blueprint.nodes[i].components;
     for (std::size_t slot = 0; slot < components.size(); ++slot) {
       if (!components[slot].fields) continue;
       const BuildContext context(nodes, components[slot].base);
@@ -33,9 +33,9 @@ std::vector<std::unique_ptr<SceneNode>> BuildNodeTree(const NodeTreeSpec& spec) 
   }
   // Parents come before their children and siblings in order, so appending keeps the order.
   std::vector<std::unique_ptr<SceneNode>> tops;
-  tops.reserve(spec.roots.size());
+  tops.reserve(blueprint.roots.size());
   for (std::size_t i = 0; i < count; ++i) {
-    const std::size_t parent = spec.nodes[i].parent;
+    const std::size_t parent = blueprint.nodes[i].parent;
     if (parent == kNoParent) {
       tops.push_back(std::move(owned[i]));
     } else {

@@ -26,7 +26,7 @@ using FieldSetters = std::vector<std::unique_ptr<const FieldSetter>>;
 
 inline constexpr std::size_t kNoParent = static_cast<std::size_t>(-1);
 
-struct ComponentSpec {
+struct ComponentBlueprint {
   const ComponentType* type = nullptr;
   bool enabled = true;
   int line = 0;
@@ -37,20 +37,20 @@ struct ComponentSpec {
   std::shared_ptr<const FieldSetters> fields;
 };
 
-struct NodeSpec {
+struct NodeBlueprint {
   std::string name;
   bool active = true;
   RectTransform rect;
   int line = 0;
   std::size_t parent = kNoParent;  // kNoParent for a scene's top nodes and a template's root
   std::vector<std::size_t> children;
-  std::vector<ComponentSpec> components;
+  std::vector<ComponentBlueprint> components;
 };
 
 // A file's node tree, parents before children, siblings in order (depth-first pre-order).
 // Template instances are spliced in whole, so paths reach into them like into any node.
-struct NodeTreeSpec {
-  std::vector<NodeSpec> nodes;
+struct NodeTreeBlueprint {
+  std::vector<NodeBlueprint> nodes;
   std::vector<std::size_t> roots;  // the nodes without parent, in order
 };
 
