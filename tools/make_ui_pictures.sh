@@ -16,3 +16,17 @@ convert -size 512x512 xc:none -fill white -draw "circle 256,256 256,4" -resize 1
   -define png:exclude-chunks=date,time "$out/Circle.png"
 # A soft top-to-bottom shade for wallpapers and the title.
 convert -size 8x256 gradient:white-none -define png:exclude-chunks=date,time "$out/Shade.png"
+
+# The player's five profile pictures: a symbol on a coloured disc.
+mkdir -p assets/pictures/Avatars
+font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+avatar() {  # avatar NAME COLOUR SYMBOL
+  convert -size 512x512 xc:none -fill "$2" -draw "circle 256,256 256,8" \
+    -fill white -font "$font" -pointsize 260 -gravity center -annotate +0+10 "$3" \
+    -resize 192x192 -strip -define png:exclude-chunks=date,time "assets/pictures/Avatars/$1.png"
+}
+avatar Star "#E9A23B" "★"
+avatar Moon "#4C6FD8" "☾"
+avatar Heart "#D9486B" "♥"
+avatar Sun "#E5683A" "☀"
+avatar Leaf "#3E9B6E" "♣"

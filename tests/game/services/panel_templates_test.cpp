@@ -220,7 +220,7 @@ TEST_F(PanelTest, TheProfilePanelTakesANameAndAPicture) {
 
   Tap("ProfilePanel/PictureCard/Pictures/Picture3");
   EXPECT_EQ(preferences_.GetInt("ProfilePictureIndex", -1), 3);
-  EXPECT_EQ(profile->profilePicture->picture, catalogue_.FindPicture("GalleryImages/TeamPhoto"));
+  EXPECT_EQ(profile->profilePicture->picture, catalogue_.FindPicture("Avatars/Sun"));
   MaybeScreenshot("ProfilePanel");
   EXPECT_TRUE(log_.capture.Texts(engine::LogLevel::Error).empty());
 }
