@@ -1,0 +1,199 @@
+#include "game/media/background_manager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/game/media/gallery_test_scene.h"
+#include "tests/game/media/media_test_support.h"
+
+namespace game {
+namespace {
+
+using test::Disk;
+using test::GameRun;
+using test::Wallpaper;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr const char* kBackgroundFile = "backgroundData.json";
+
+std::string BackgroundText(const std::string& name) {
+  return R"({"backgroundImageName":")" + name + "\"}";
+}
+
+class BackgroundManagerTest : public ::testing::Test {
+ protected:
+  Wallpaper Start(GameRun& run, const char* defaultPicture = "GalleryImages/Office") {
+    Wallpaper wallpaper;
+    run.AddScene([&](engine::Scene& scene) {
+      wallpaper = test::AddWallpaper(scene, defaultPicture ? run.Picture(defaultPicture) : nullptr);
+    });
+    run.Step();
+    return wallpaper;
+  }
+
+  test::QuietLog log_;
+  Disk disk_;
+};
+
+TEST_F(BackgroundManagerTest, AFirstStartShowsTheDefaultAndSavesItsName) {
+  GameRun run(disk_);
+  Wallpaper wallpaper = Start(run);
+  EXPECT_EQ(BackgroundManager::Instance(), wallpaper.manager.Get());
+  EXPECT_EQ(wallpaper.manager->Node().GetScene(), &run.engine->PersistentScene());
+  EXPECT_EQ(wallpaper.image->picture, run.Picture("GalleryImages/Office"));
+  EXPECT_EQ(disk_.SaveFile(kBackgroundFile), BackgroundText("Office"));
+  EXPECT_THAT(log_.capture.Texts(), IsEmpty());
+}
+
+TEST_F(BackgroundManagerTest, AStartRestoresTheSavedNameOrFallsBackToTheDefault) {
+  struct Case {
+    std::string file;
+    const char* shown;
+    std::optional<std::string> warning;
+    std::string fileAfter;  // empty: unchanged
+  };
+  const std::string spaced = R"({ "backgroundImageName" : "TeamPhoto" })";
+  auto warning = [](const std::string& name) {
+    return "Failed to load sprite with name: " + name + ". Loading default background.";
+  };
+  const std::vector<Case> cases = {
+      // Found: shown and nothing written (the file keeps its spaces).
+      {spaced, "GalleryImages/TeamPhoto", std::nullopt, ""},
+      {BackgroundText("Gone"), "GalleryImages/Office", warning("Gone"), BackgroundText("Office")},
+      // Path-like names match no picture, though pictures/Loose.png exists.
+      {BackgroundText("../Loose"), "GalleryImages/Office", warning("../Loose"),
+       BackgroundText("Office")},
+      {BackgroundText("/etc/passwd"), "GalleryImages/Office", warning("/etc/passwd"),
+       BackgroundText("Office")},
+      {BackgroundText("Wallpapers/Night"), "GalleryImages/Office", warning("Wallpapers/Night"),
+       BackgroundText("Office")},
+      // No name: the default, silently.
+      {BackgroundText(""), "GalleryImages/Office", std::nullopt, BackgroundText("Office")},
+      {R"({"backgroundImageName":null})", "GalleryImages/Office", std::nullopt,
+       BackgroundText("Office")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    test::QuietLog log;
+    disk_.WriteSaveFile(kBackgroundFile, c.file);
+    GameRun run(disk_);
+    Wallpaper wallpaper = Start(run);
+    EXPECT_EQ(wallpaper.image->picture, run.Picture(c.shown));
+    if (c.warning) {
+      EXPECT_THAT(log.capture.Texts(), ElementsAre(*c.warning));
+    } else {
+      EXPECT_THAT(log.capture.Texts(), IsEmpty());
+    }
+    EXPECT_EQ(disk_.SaveFile(kBackgroundFile), c.fileAfter.empty() ? c.file : c.fileAfter);
+  }
+}
+
+TEST_F(BackgroundManagerTest, AWallpaperWhosePictureWasRemovedGivesWayToTheDefault) {
+  disk_.WriteSaveFile(kBackgroundFile, BackgroundText("Beach"));
+  GameRun run(disk_, {"GalleryImages/Beach"});  // a later version of the game dropped it
+  Wallpaper wallpaper = Start(run);
+  EXPECT_THAT(log_.capture.Texts(engine::LogLevel::Warning),
+              ElementsAre("Failed to load sprite with name: Beach. Loading default background."));
+  EXPECT_EQ(wallpaper.image->picture, run.Picture("GalleryImages/Office"));
+  EXPECT_EQ(disk_.SaveFile(kBackgroundFile), BackgroundText("Office"));
+}
+
+TEST_F(BackgroundManagerTest, ADefaultOutsideTheGalleryFolderIsWarnedAboutOnEveryLaterStart) {
+  for (int start = 0; start < 3; ++start) {
+    SCOPED_TRACE(start);
+    test::QuietLog log;
+    GameRun run(disk_);
+    Wallpaper wallpaper = Start(run, "Profiles/Mia");
+    EXPECT_EQ(wallpaper.image->picture, run.Picture("Profiles/Mia"));
+    EXPECT_EQ(disk_.SaveFile(kBackgroundFile), BackgroundText("Mia"));
+    if (start == 0) {
+      EXPECT_THAT(log.capture.Texts(), IsEmpty());
+    } else {
+      EXPECT_THAT(log.capture.Texts(),
+                  ElementsAre("Failed to load sprite with name: Mia. Loading default background."));
+    }
+  }
+}
+
+TEST_F(BackgroundManagerTest, ASetWallpaperIsSavedAtOnceAndTheResetGoesBackToTheDefault) {
+  GameRun run(disk_);
+  Wallpaper wallpaper = Start(run);
+  wallpaper.manager->SetBackgroundImage(run.Picture("GalleryImages/Beach"));
+  EXPECT_EQ(wallpaper.image->picture, run.Picture("GalleryImages/Beach"));
+  EXPECT_EQ(disk_.SaveFile(kBackgroundFile), BackgroundText("Beach"));
+
+  wallpaper.manager->ResetBackgroundToDefault();
+  EXPECT_THAT(log_.capture.Texts(), ElementsAre("Background data deleted successfully."));
+  EXPECT_EQ(wallpaper.image->picture, run.Picture("GalleryImages/Office"));
+  EXPECT_EQ(disk_.SaveFile(kBackgroundFile), BackgroundText("Office"));
+}
+
+TEST_F(BackgroundManagerTest, AMissingWidgetOrPictureChangesNothingAndSaysWhy) {
+  enum class Fault { NoWidget, NoDefault, NoPictureToSet };
+  struct Case {
+    Fault fault;
+    const char* error;
+  };
+  const std::vector<Case> cases = {
+      {Fault::NoWidget, "Background Image component is not assigned in BackgroundManager."},
+      {Fault::NoDefault, "Default background sprite is not assigned in BackgroundManager."},
+      {Fault::NoPictureToSet, "Background Image or sprite is null in BackgroundManager."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    Disk disk;
+    test::QuietLog log;
+    GameRun run(disk);
+    Wallpaper wallpaper;
+    run.AddScene([&](engine::Scene& scene) {
+      wallpaper = test::AddWallpaper(scene, run.Picture("GalleryImages/Office"));
+      wallpaper.image->picture = run.Picture("GalleryImages/Post4471");  // what the scene shows
+      if (c.fault == Fault::NoWidget) wallpaper.manager->backgroundImage = nullptr;
+      if (c.fault == Fault::NoDefault) wallpaper.manager->defaultBackgroundSprite = nullptr;
+    });
+    run.Step();
+    std::optional<std::string> file = disk.SaveFile(kBackgroundFile);
+    if (c.fault == Fault::NoPictureToSet) {
+      log.capture.Clear();
+      wallpaper.manager->SetBackgroundImage(nullptr);
+      EXPECT_EQ(wallpaper.image->picture, run.Picture("GalleryImages/Office"));
+      EXPECT_EQ(disk.SaveFile(kBackgroundFile), file);
+    } else {
+      EXPECT_EQ(wallpaper.image->picture, run.Picture("GalleryImages/Post4471"));
+      EXPECT_EQ(file, std::nullopt);
+    }
+    EXPECT_THAT(log.capture.Texts(), ElementsAre(c.error));
+  }
+}
+
+TEST_F(BackgroundManagerTest, APlaySceneLoadedAgainShowsTheWallpaperOfTheFirstManager) {
+  GameRun run(disk_);
+  std::vector<Wallpaper> scenes;
+  run.scenes.builders["PlayScene"] = [&](engine::Scene& scene) {
+    scenes.push_back(test::AddWallpaper(scene, run.Picture("GalleryImages/Office")));
+  };
+  ASSERT_TRUE(run.engine->LoadSceneAsync("PlayScene"));
+  run.Step(2);
+  BackgroundManager* first = BackgroundManager::Instance();
+  ASSERT_EQ(first, scenes[0].manager.Get());
+  first->SetBackgroundImage(run.Picture("GalleryImages/Beach"));
+
+  ASSERT_TRUE(run.engine->LoadSceneAsync("PlayScene"));
+  run.Step(2);
+  ASSERT_EQ(scenes.size(), 2u);
+  EXPECT_FALSE(scenes[1].manager) << "the newcomer's object is destroyed";
+  EXPECT_EQ(BackgroundManager::Instance(), first);
+  EXPECT_EQ(scenes[1].image->picture, run.Picture("GalleryImages/Beach"));
+  first->SetBackgroundImage(run.Picture("GalleryImages/TeamPhoto"));
+  EXPECT_EQ(scenes[1].image->picture, run.Picture("GalleryImages/TeamPhoto"));
+  EXPECT_EQ(disk_.SaveFile(kBackgroundFile), BackgroundText("TeamPhoto"));
+  EXPECT_THAT(log_.capture.Texts(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,134 @@
+#pragma once
+
+// The gallery as a play scene holds it: the manager on its own object, the apps screen's
+// new-images badge, the gallery screen's count label and thumbnail list, the chat's
+// image-collected indicator, and the viewer with the wallpaper.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/media/background_manager.h"
+#include "game/media/collected_image.h"
+#include "game/media/gallery_image_script.h"
+#include "game/media/gallery_manager.h"
+#include "game/media/image_display_manager.h"
+#include "game/media/selected_image_script.h"
+#include "tests/game/media/media_test_support.h"
+
+namespace game::test {
+
+// The thumbnail as its template file has it: a button with the script, the picture below.
+inline CodeTemplate ThumbnailTemplate() {
+  return CodeTemplate("GalleryThumbnail", [](engine::SceneNode& root) {
+    root.AddComponent<engine::Button>();
+    root.AddComponent<GalleryImageScript>();
+    root.CreateChild("Picture").AddComponent<engine::Image>();
+  });
+}
+
+struct Viewer {
+  engine::Ref<ImageDisplayManager> display;
+  engine::Ref<SelectedImageScript> selected;
+  engine::Ref<engine::SceneNode> panel;
+  engine::Ref<engine::Image> picture;
+  engine::Ref<engine::Button> back;
+  engine::Ref<engine::Button> setWallpaper;
+};
+
+// The viewer beside the panel it hides, so thumbnails find it while the panel is closed.
+inline Viewer AddViewer(engine::SceneNode& parent) {
+  Viewer viewer;
+  engine::SceneNode& node = parent.CreateChild("ImageViewer");
+  engine::SceneNode& panel = node.CreateChild("Panel");
+  viewer.panel = panel;
+  viewer.picture = panel.CreateChild("Picture").AddComponent<engine::Image>();
+  viewer.back = panel.CreateChild("Back").AddComponent<engine::Button>();
+  viewer.setWallpaper = panel.CreateChild("SetWallpaper").AddComponent<engine::Button>();
+  ImageDisplayManager& display = node.AddComponent<ImageDisplayManager>();
+  display.selectedImageObject = viewer.panel;
+  display.backButton = viewer.back;
+  display.displayImage = viewer.picture;
+  SelectedImageScript& selected = node.AddComponent<SelectedImageScript>();
+  selected.selectedImage = viewer.picture;
+  selected.changeBackgroundButton = viewer.setWallpaper;
+  viewer.display = display;
+  viewer.selected = selected;
+  return viewer;
+}
+
+struct GalleryScreen {
+  engine::Ref<GalleryManager> manager;
+  engine::Ref<engine::SceneNode> badge;
+  engine::Ref<engine::Text> badgeCount;
+  engine::Ref<engine::SceneNode> screen;
+  engine::Ref<engine::Text> count;
+  engine::Ref<engine::SceneNode> carousel;
+  engine::Ref<engine::SceneNode> indicator;
+  Viewer viewer;
+};
+
+inline GalleryScreen AddGallery(engine::Scene& scene, const engine::Template* thumbnail) {
+  GalleryScreen gallery;
+  GalleryManager& manager = scene.CreateNode("Gallery").AddComponent<GalleryManager>();
+  gallery.manager = manager;
+  engine::SceneNode& phone = scene.CreateNode("Phone");
+  engine::SceneNode& badge =
+      phone.CreateChild("Apps").CreateChild("GalleryIcon").CreateChild("Badge");
+  gallery.badge = badge;
+  gallery.badgeCount = badge.CreateChild("Count").AddComponent<engine::Text>();
+  engine::SceneNode& screen = phone.CreateChild("GalleryScreen");
+  gallery.screen = screen;
+  gallery.count = screen.CreateChild("Count").AddComponent<engine::Text>();
+  gallery.carousel = screen.CreateChild("Carousel");
+  gallery.viewer = AddViewer(screen);
+  engine::SceneNode& indicator = phone.CreateChild("Chat").CreateChild("ImageCollected");
+  indicator.AddComponent<CollectedImage>();
+  indicator.SetActive(false);
+  gallery.indicator = indicator;
+
+  manager.collectionCountText = gallery.count;
+  manager.imageCollectedObject = gallery.indicator;
+  manager.imageTemplate = thumbnail;
+  manager.galleryCarouselParent = gallery.carousel;
+  manager.galleryNotification = gallery.badgeCount;
+  return gallery;
+}
+
+// The names of the pictures on the thumbnails still alive, in list order.
+inline std::vector<std::string> Thumbnails(const engine::SceneNode& carousel) {
+  std::vector<std::string> names;
+  for (const auto& child : carousel.Children()) {
+    if (child->IsDestroyRequested()) continue;
+    const auto* script = child->GetComponent<GalleryImageScript>();
+    const auto* image = child->GetComponentInChildren<engine::Image>(engine::IncludeInactive::Yes);
+    if (script == nullptr || script->imageSprite == nullptr) {
+      names.push_back(child->Name());
+    } else {
+      EXPECT_EQ(image != nullptr ? image->picture : nullptr, script->imageSprite);
+      names.push_back(script->imageSprite->name);
+    }
+  }
+  return names;
+}
+
+struct Wallpaper {
+  engine::Ref<BackgroundManager> manager;
+  engine::Ref<engine::Image> image;
+};
+
+inline Wallpaper AddWallpaper(engine::Scene& scene, const engine::PictureAsset* defaultPicture) {
+  Wallpaper wallpaper;
+  wallpaper.image = scene.CreateNode("Wallpaper").AddComponent<engine::Image>();
+  BackgroundManager& manager = scene.CreateNode("Background").AddComponent<BackgroundManager>();
+  manager.backgroundImage = wallpaper.image;
+  manager.defaultBackgroundSprite = defaultPicture;
+  wallpaper.manager = manager;
+  return wallpaper;
+}
+
+}  // namespace game::test

@@ -1,0 +1,211 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/media/gallery_image_script.h"
+#include "game/media/image_display_manager.h"
+#include "game/media/selected_image_script.h"
+#include "tests/game/media/gallery_test_scene.h"
+#include "tests/game/media/media_test_support.h"
+
+namespace game {
+namespace {
+
+using test::Disk;
+using test::GalleryScreen;
+using test::GameRun;
+using test::Thumbnails;
+using test::Wallpaper;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+engine::Button& ThumbnailButton(const GalleryScreen& gallery, std::size_t index) {
+  return *gallery.carousel->Child(index).GetComponent<engine::Button>();
+}
+
+class GalleryViewerTest : public ::testing::Test {
+ protected:
+  // The play scene's gallery and wallpaper; the gallery holds `collected`, visited once.
+  void Start(GameRun& run, const std::vector<const char*>& collected) {
+    run.AddScene([&](engine::Scene& scene) {
+      gallery_ = test::AddGallery(scene, &thumbnail_);
+      wallpaper_ = test::AddWallpaper(scene, run.Picture("GalleryImages/Office"));
+    });
+    run.Step();
+    for (const char* key : collected) gallery_.manager->AddImageToGallery(run.Picture(key));
+    gallery_.manager->VisitGallery();
+    run.Step();
+  }
+
+  test::QuietLog log_;
+  Disk disk_;
+  test::CodeTemplate thumbnail_ = test::ThumbnailTemplate();
+  GalleryScreen gallery_;
+  Wallpaper wallpaper_;
+};
+
+TEST_F(GalleryViewerTest, AViewedPictureMadeTheWallpaperIsThereAfterARestart) {
+  {
+    GameRun run(disk_);
+    Start(run, {"GalleryImages/Beach", "GalleryImages/TeamPhoto"});
+    const test::Viewer& viewer = gallery_.viewer;
+    EXPECT_FALSE(viewer.panel->ActiveSelf()) << "closed until a thumbnail is tapped";
+
+    ThumbnailButton(gallery_, 0).Press();
+    EXPECT_TRUE(viewer.panel->ActiveSelf());
+    EXPECT_EQ(viewer.picture->picture, run.Picture("GalleryImages/Beach"));
+    ThumbnailButton(gallery_, 1).Press();  // without closing: the second picture replaces it
+    EXPECT_EQ(viewer.picture->picture, run.Picture("GalleryImages/TeamPhoto"));
+
+    viewer.setWallpaper->Press();
+    EXPECT_EQ(wallpaper_.image->picture, run.Picture("GalleryImages/TeamPhoto"));
+    EXPECT_EQ(disk_.SaveFile("backgroundData.json"), R"({"backgroundImageName":"TeamPhoto"})");
+    viewer.back->Press();
+    EXPECT_FALSE(viewer.panel->ActiveSelf());
+  }
+  GameRun run(disk_);
+  Start(run, {});
+  EXPECT_EQ(wallpaper_.image->picture, run.Picture("GalleryImages/TeamPhoto"));
+  EXPECT_FALSE(gallery_.badge->ActiveSelf());
+  EXPECT_THAT(Thumbnails(*gallery_.carousel), ElementsAre("Beach", "TeamPhoto"));
+  EXPECT_THAT(log_.capture.Texts(), IsEmpty());
+}
+
+TEST_F(GalleryViewerTest, ThumbnailsBuiltWhileTheGalleryScreenIsHiddenWorkOnceItShows) {
+  // The control that opens the gallery may run before the screen's panel is shown.
+  GameRun run(disk_);
+  run.AddScene([&](engine::Scene& scene) { gallery_ = test::AddGallery(scene, &thumbnail_); });
+  run.Step();
+  gallery_.manager->AddImageToGallery(run.Picture("GalleryImages/Office"));
+  gallery_.screen->SetActive(false);
+  gallery_.manager->VisitGallery();
+  run.Step();
+  gallery_.screen->SetActive(true);
+  run.Step();
+  EXPECT_THAT(Thumbnails(*gallery_.carousel), ElementsAre("Office"));
+  ThumbnailButton(gallery_, 0).Press();
+  EXPECT_EQ(gallery_.viewer.picture->picture, run.Picture("GalleryImages/Office"));
+  EXPECT_THAT(log_.capture.Texts(), IsEmpty());
+}
+
+TEST_F(GalleryViewerTest, AViewerThatIsNotSetUpSaysWhatIsMissing) {
+  struct Case {
+    const char* error;
+    // Changes the scene before it starts; then `act` plays the player's part.
+    std::function<void(GalleryScreen&)> breakScene;
+    std::function<void(GalleryScreen&, GameRun&)> act;
+    bool viewerOpens;
+  };
+  auto tapFirst = [](GalleryScreen& g, GameRun&) { ThumbnailButton(g, 0).Press(); };
+  const std::vector<Case> cases = {
+      {"Selected Image SceneNode is not assigned in ImageDisplayManager.",
+       [](GalleryScreen& g) { g.viewer.display->selectedImageObject = nullptr; }, tapFirst,
+       true},  // never hidden: the scene's panel is left as it was made
+      {"Display Image is not assigned in ImageDisplayManager.",
+       [](GalleryScreen& g) { g.viewer.display->displayImage = nullptr; }, tapFirst, false},
+      {"Back Button is not assigned in ImageDisplayManager.",
+       [](GalleryScreen& g) { g.viewer.display->backButton = nullptr; },
+       [](GalleryScreen& g, GameRun&) {
+         ThumbnailButton(g, 0).Press();
+         g.viewer.back->Press();  // not bound: the viewer stays open
+       },
+       true},
+      {"Change Background Button is not assigned in SelectedImageScript.",
+       [](GalleryScreen& g) { g.viewer.selected->changeBackgroundButton = nullptr; },
+       [](GalleryScreen& g, GameRun&) {
+         ThumbnailButton(g, 0).Press();
+         g.viewer.setWallpaper->Press();
+       },
+       true},
+      {"Selected image or sprite is null in SelectedImageScript.", [](GalleryScreen&) {},
+       // Bound elsewhere in a scene, it can be reached with nothing in the viewer.
+       [](GalleryScreen& g, GameRun&) { g.viewer.selected->ChangeBackground(); }, false},
+      {"Selected Image component is not assigned in SelectedImageScript.",
+       [](GalleryScreen& g) { g.viewer.selected->selectedImage = nullptr; },
+       [](GalleryScreen& g, GameRun& run) {
+         g.viewer.selected->SetSelectedImage(run.Picture("GalleryImages/Beach"));
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    Disk disk;
+    test::QuietLog log;
+    GameRun run(disk);
+    run.AddScene([&](engine::Scene& scene) {
+      gallery_ = test::AddGallery(scene, &thumbnail_);
+      wallpaper_ = test::AddWallpaper(scene, run.Picture("GalleryImages/Office"));
+      c.breakScene(gallery_);
+    });
+    run.Step();
+    gallery_.manager->AddImageToGallery(run.Picture("GalleryImages/Beach"));
+    gallery_.manager->VisitGallery();
+    run.Step();
+    c.act(gallery_, run);
+
+    EXPECT_THAT(log.capture.Texts(engine::LogLevel::Error), ElementsAre(c.error));
+    EXPECT_EQ(gallery_.viewer.panel->ActiveSelf(), c.viewerOpens);
+    EXPECT_EQ(wallpaper_.image->picture, run.Picture("GalleryImages/Office")) << "unchanged";
+  }
+}
+
+TEST_F(GalleryViewerTest, AThumbnailThatIsNotSetUpSaysWhatIsMissing) {
+  struct Case {
+    const char* error;
+    std::function<void(engine::SceneNode&)> thumbnail;
+    bool withViewer;
+    bool tapOpens;
+  };
+  const std::vector<Case> cases = {
+      {"Image component not found in children of GalleryImage blueprint.",
+       [](engine::SceneNode& root) {
+         root.AddComponent<engine::Button>();
+         root.AddComponent<GalleryImageScript>();
+       },
+       true, true},  // no picture shown, but the tap still opens it
+      {"Button component not found on GalleryImage blueprint.",
+       [](engine::SceneNode& root) {
+         root.AddComponent<GalleryImageScript>();
+         root.CreateChild("Picture").AddComponent<engine::Image>();
+       },
+       true, false},
+      {"ImageDisplayManager not found in the scene.",
+       [](engine::SceneNode& root) {
+         root.AddComponent<engine::Button>();
+         root.AddComponent<GalleryImageScript>();
+         root.CreateChild("Picture").AddComponent<engine::Image>();
+       },
+       false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    Disk disk;
+    test::QuietLog log;
+    GameRun run(disk);
+    test::CodeTemplate thumbnail("GalleryThumbnail", c.thumbnail);
+    run.AddScene([&](engine::Scene& scene) {
+      gallery_ = test::AddGallery(scene, &thumbnail);
+      if (!c.withViewer) run.engine->Destroy(gallery_.viewer.display->Node());
+    });
+    run.Step();
+    gallery_.manager->AddImageToGallery(run.Picture("GalleryImages/Beach"));
+    gallery_.manager->VisitGallery();
+    run.Step();
+    auto* script = gallery_.carousel->Child(0).GetComponent<GalleryImageScript>();
+    EXPECT_EQ(script->imageSprite, run.Picture("GalleryImages/Beach"));
+    if (auto* button = gallery_.carousel->Child(0).GetComponent<engine::Button>()) button->Press();
+
+    EXPECT_THAT(log.capture.Texts(engine::LogLevel::Error), ElementsAre(c.error));
+    if (c.withViewer) {
+      EXPECT_EQ(gallery_.viewer.panel->ActiveSelf(), c.tapOpens);
+      EXPECT_EQ(gallery_.viewer.picture->picture,
+                c.tapOpens ? run.Picture("GalleryImages/Beach") : nullptr);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game
