@@ -1,0 +1,150 @@
+// The gallery panel, thumbnail and viewer template files of the game's assets, placed in a
+// scene as the play scene places them and driven by taps through the interface toolkit.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/data/component_registry.h"
+#include "engine/data/scene_loader.h"
+#include "engine/ui/ui_components.h"
+#include "engine/ui/ui_system.h"
+#include "game/media/background_manager.h"
+#include "game/media/gallery_manager.h"
+#include "game/media/media_components.h"
+#include "tests/game/media/media_test_support.h"
+
+namespace game {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr const char* kScene = R"(
+nodes:
+  - name: GalleryManager
+    components:
+      - type: GalleryManager
+        collectionCountText: {node: Phone/Gallery/Header/Count}
+        imageTemplate: {template: GalleryThumbnail}
+        galleryCarouselParent: {node: Phone/Gallery/List/Viewport/Grid}
+        galleryNotification: {node: Phone/Badge/Count}
+  - name: BackgroundManager
+    components:
+      - type: BackgroundManager
+        backgroundImage: {node: Phone/Wallpaper}
+        defaultBackgroundSprite: GalleryImages/Skyline
+  - name: Phone
+    rect: {anchor: stretch}
+    components: [{type: Canvas}]
+    children:
+      - name: Wallpaper
+        components: [{type: Image, raycastTarget: false}]
+      - name: Badge
+        children:
+          - name: Count
+            components: [{type: Text}]
+      - template: GalleryPanel
+        name: Gallery
+        rect: {anchor: stretch, margin: [0, 100, 0, 0]}
+)";
+
+engine::Vec2 Centre(const engine::SceneNode& node) {
+  const engine::Rect& r = node.Rect().rect;
+  return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+}
+
+class MediaTemplatesTest : public ::testing::Test {
+ protected:
+  MediaTemplatesTest()
+      : catalogue_(engine::AssetCatalogue::Scan(std::string(UNREAD_SOURCE_DIR) + "/assets")) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::RegisterUiComponents(registry_);
+    RegisterMediaComponents(registry_);
+    engine_.GetServices().Provide(&catalogue_);
+  }
+  ~MediaTemplatesTest() override { engine::Log::SetConsoleEnabled(true); }
+
+  void Load() {
+    loader_ = std::make_unique<engine::SceneLoader>(registry_, catalogue_);
+    engine::SceneLoadResult result = loader_->LoadFromText(kScene, "media_templates", "PlayScene");
+    for (const auto& error : result.errors) ADD_FAILURE() << error.ToString();
+    ASSERT_NE(result.scene, nullptr);
+    scene_ = &engine_.AddScene(std::move(result.scene));
+    Frame();
+  }
+  void Frame() { engine_.Step(test::kFrame); }
+  void Tap(const engine::SceneNode& node) {
+    ui_.Input().Tap(Centre(node));
+    Frame();
+  }
+  engine::SceneNode& Node(const char* path) {
+    engine::SceneNode* node = engine_.FindNode(path);
+    EXPECT_NE(node, nullptr) << path;
+    return *node;
+  }
+
+  test::Disk disk_;  // an empty data directory
+  engine::AssetCatalogue catalogue_;
+  engine::ComponentRegistry registry_;
+  std::unique_ptr<engine::SceneLoader> loader_;  // outlives the scene: it owns the templates
+  engine::Engine engine_;
+  engine::UiSystem ui_{engine_};
+  engine::Scene* scene_ = nullptr;
+  engine::LogCapture log_;
+};
+
+TEST_F(MediaTemplatesTest, TheGalleryScreenShowsCollectedPicturesAndSetsOneAsTheWallpaper) {
+  Load();
+  GalleryManager& gallery = *GalleryManager::Instance();
+  EXPECT_FALSE(Node("Phone/Gallery/Viewer/Panel").ActiveSelf()) << "closed on start";
+  const int available = static_cast<int>(catalogue_.PicturesUnder("GalleryImages").size());
+  EXPECT_GE(available, 8);
+  EXPECT_EQ(Node("Phone/Gallery/Header/Count").GetComponent<engine::Text>()->text,
+            "0 / " + std::to_string(available) + " Collected");
+  EXPECT_EQ(Node("Phone/Wallpaper").GetComponent<engine::Image>()->picture,
+            catalogue_.FindPicture("GalleryImages/Skyline"));
+
+  for (const char* name : {"Mountains", "Waves", "Aurora", "Office"})
+    gallery.AddImageToGallery(catalogue_.FindPicture(std::string("GalleryImages/") + name));
+  gallery.VisitGallery();
+  Frame();
+  Frame();  // laid out after the thumbnails' first frame
+  engine::SceneNode& grid = Node("Phone/Gallery/List/Viewport/Grid");
+  ASSERT_EQ(grid.ChildCount(), 4u);
+  // Three to a row, inside the canvas, none overlapping.
+  const engine::Rect first = grid.Child(0).Rect().rect;
+  EXPECT_FLOAT_EQ(grid.Child(1).Rect().rect.y, first.y);
+  EXPECT_FLOAT_EQ(grid.Child(2).Rect().rect.y, first.y);
+  EXPECT_GT(grid.Child(3).Rect().rect.y, first.Bottom());
+  for (std::size_t i = 0; i < grid.ChildCount(); ++i) {
+    const engine::Rect r = grid.Child(i).Rect().rect;
+    EXPECT_GE(r.x, 0.0f);
+    EXPECT_LE(r.Right(), 540.0f);
+    for (std::size_t j = i + 1; j < grid.ChildCount(); ++j)
+      EXPECT_FALSE(r.Intersects(grid.Child(j).Rect().rect)) << i << " and " << j;
+  }
+
+  Tap(grid.Child(1));  // Waves
+  EXPECT_TRUE(Node("Phone/Gallery/Viewer/Panel").ActiveSelf());
+  EXPECT_EQ(Node("Phone/Gallery/Viewer/Panel/Picture").GetComponent<engine::Image>()->picture,
+            catalogue_.FindPicture("GalleryImages/Waves"));
+  Tap(Node("Phone/Gallery/Viewer/Panel/SetWallpaper"));
+  EXPECT_EQ(Node("Phone/Wallpaper").GetComponent<engine::Image>()->picture,
+            catalogue_.FindPicture("GalleryImages/Waves"));
+  EXPECT_EQ(disk_.SaveFile("backgroundData.json"), R"({"backgroundImageName":"Waves"})");
+  Tap(Node("Phone/Gallery/Viewer/Panel/Close"));
+  EXPECT_FALSE(Node("Phone/Gallery/Viewer/Panel").ActiveSelf());
+
+  Tap(grid.Child(3));  // the grid is reachable again once the viewer is closed
+  EXPECT_EQ(Node("Phone/Gallery/Viewer/Panel/Picture").GetComponent<engine::Image>()->picture,
+            catalogue_.FindPicture("GalleryImages/Office"));
+  EXPECT_THAT(log_.Texts(engine::LogLevel::Error), IsEmpty());
+  EXPECT_THAT(log_.Texts(engine::LogLevel::Warning), IsEmpty());
+}
+
+}  // namespace
+}  // namespace game
