@@ -7,9 +7,18 @@
 
 namespace engine {
 
+namespace {
+// Nine-slice sources are small; photographs are not worth keeping a second copy of.
+constexpr int kKeptPixels = 256 * 256;
+}  // namespace
+
 PictureCache::~PictureCache() {
-  for (auto& [picture, entry] : entries_)
+  for (auto& [key, texture] : tinted_)
+    if (texture) SDL_DestroyTexture(texture);
+  for (auto& [picture, entry] : entries_) {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
+    if (entry.pixels) SDL_FreeSurface(entry.pixels);
+  }
 }
 
 const PictureCache::Entry& PictureCache::Load(const PictureAsset& picture) {
@@ -17,12 +26,23 @@ const PictureCache::Entry& PictureCache::Load(const PictureAsset& picture) {
   if (it != entries_.end()) return it->second;
   Entry entry;
   SDL_Surface* surface = IMG_Load(picture.file.c_str());
+  if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    // The frame's own format: SDL's software renderer blends such pictures on its fast path
+    // and converts others pixel by pixel on every draw.
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    surface = converted;
+  }
   if (!surface) {
     Log::Error("Picture " + picture.key + " cannot be decoded: " + IMG_GetError());
   } else {
     entry.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
     entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
+    if (surface->w * surface->h <= kKeptPixels) {
+      entry.pixels = surface;
+    } else {
+      SDL_FreeSurface(surface);
+    }
     if (!entry.texture) {
       Log::Error("Picture " + picture.key + " cannot be made a texture: " + SDL_GetError());
     } else {
@@ -34,6 +54,64 @@ const PictureCache::Entry& PictureCache::Load(const PictureAsset& picture) {
 }
 
 SDL_Texture* PictureCache::Texture(const PictureAsset& picture) { return Load(picture).texture; }
+
+SDL_Texture* PictureCache::TintedTexture(const PictureAsset& picture, std::uint32_t tint) {
+  const auto key = std::make_pair(&picture, tint & 0xFFFFFFu);
+  if (const auto it = tinted_.find(key); it != tinted_.end()) return it->second;
+  SDL_Texture* texture = nullptr;
+  const Entry& entry = Load(picture);
+  if (entry.pixels) {
+    SDL_Surface* copy = SDL_ConvertSurfaceFormat(entry.pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (copy) {
+      const Uint32 r = (tint >> 16) & 0xFF;
+      const Uint32 g = (tint >> 8) & 0xFF;
+      const Uint32 b = tint & 0xFF;
+      SDL_LockSurface(copy);
+      for (int y = 0; y < copy->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
+        for (int x = 0; x < copy->w; ++x) {
+          const Uint32 p = row[x];
+          row[x] = (p & 0xFF000000u) | ((((p >> 16) & 0xFF) * r / 255) << 16) |
+                   ((((p >> 8) & 0xFF) * g / 255) << 8) | ((p & 0xFF) * b / 255);
+        }
+      }
+      SDL_UnlockSurface(copy);
+      texture = SDL_CreateTextureFromSurface(renderer_, copy);
+      SDL_FreeSurface(copy);
+      if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+      }
+    }
+  }
+  tinted_.emplace(key, texture);
+  return texture;
+}
+
+std::optional<std::uint32_t> PictureCache::UniformColor(const PictureAsset& picture, int x,
+                                                         int y, int width, int height) {
+  const auto key = std::make_tuple(&picture, x, y, width, height);
+  if (const auto it = uniform_.find(key); it != uniform_.end()) return it->second;
+  std::optional<std::uint32_t> found;
+  const Entry& entry = Load(picture);
+  SDL_Surface* surface = entry.pixels;
+  if (surface && width > 0 && height > 0 && x >= 0 && y >= 0 && x + width <= surface->w &&
+      y + height <= surface->h) {
+    SDL_LockSurface(surface);
+    const auto pixel = [surface](int px, int py) {
+      const auto* row = static_cast<const Uint8*>(surface->pixels) + py * surface->pitch;
+      return reinterpret_cast<const Uint32*>(row)[px];
+    };
+    const Uint32 first = pixel(x, y);
+    bool uniform = true;
+    for (int py = y; py < y + height && uniform; ++py)
+      for (int px = x; px < x + width && uniform; ++px) uniform = pixel(px, py) == first;
+    SDL_UnlockSurface(surface);
+    if (uniform) found = first;
+  }
+  uniform_.emplace(key, found);
+  return found;
+}
 
 std::optional<Vec2> PictureCache::SizeOf(const PictureAsset& picture) {
   const Entry& entry = Load(picture);

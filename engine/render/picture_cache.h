@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/render/draw_list_builder.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -24,15 +28,29 @@ class PictureCache : public PictureSizes {
   std::optional<Vec2> SizeOf(const PictureAsset& picture) override;
   std::size_t Count() const { return entries_.size(); }
 
+  // The picture with its colours multiplied by `tint` (0xRRGGBB) once, for small pictures:
+  // SDL's software renderer blends such a copy several times faster than it tints on the fly.
+  // Null when the picture is not kept in memory (draw with a colour modulation instead).
+  SDL_Texture* TintedTexture(const PictureAsset& picture, std::uint32_t tint);
+
+  // The one colour (ARGB) every pixel of a part of a small picture has, if it has one: the
+  // middle of a nine-slice box usually does, and is then filled rather than stretched.
+  std::optional<std::uint32_t> UniformColor(const PictureAsset& picture, int x, int y, int width,
+                                            int height);
+
  private:
   struct Entry {
     SDL_Texture* texture = nullptr;
     Vec2 size;
+    SDL_Surface* pixels = nullptr;  // kept for small pictures only, for UniformColor
   };
   const Entry& Load(const PictureAsset& picture);
 
   SDL_Renderer* renderer_;
   std::unordered_map<const PictureAsset*, Entry> entries_;
+  std::map<std::tuple<const PictureAsset*, int, int, int, int>, std::optional<std::uint32_t>>
+      uniform_;
+  std::map<std::pair<const PictureAsset*, std::uint32_t>, SDL_Texture*> tinted_;
 };
 
 }  // namespace engine

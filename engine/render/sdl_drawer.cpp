@@ -45,10 +45,7 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer)
 void SdlDrawer::Draw(const DrawList& list, const CanvasViewport& viewport, Color clear) {
   viewport_ = viewport;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b),
-                         Channel(clear.a));
-  SDL_RenderClear(renderer_);
+  ClearAround(list, clear);
   for (const DrawCommand& command : list.commands) {
     SetClip(command);
     switch (command.kind) {
@@ -61,6 +58,44 @@ void SdlDrawer::Draw(const DrawList& list, const CanvasViewport& viewport, Color
   texts_.EndFrame();
 }
 
+void SdlDrawer::ClearAround(const DrawList& list, Color clear) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b),
+                         Channel(clear.a));
+  // Clearing pixels that an opaque background then covers costs a full-screen fill in the
+  // software renderer: only the part the first, opaque rectangle leaves bare is cleared.
+  const DrawCommand* first = list.commands.empty() ? nullptr : &list.commands.front();
+  const bool plain = first && first->color.a >= 1.0f &&
+                     (first->kind == DrawKind::Solid ||
+                      (first->kind == DrawKind::Image && !first->picture &&
+                       first->imageType != ImageType::Filled));
+  if (!plain) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  Rect area = first->rect;
+  if (first->clipped) {
+    const float left = std::max(area.x, first->clip.x);
+    const float top = std::max(area.y, first->clip.y);
+    area = {left, top, std::min(area.Right(), first->clip.Right()) - left,
+            std::min(area.Bottom(), first->clip.Bottom()) - top};
+  }
+  const Rect out = viewport_.ToOutput(area);
+  const int width = static_cast<int>(viewport_.outputSize.x);
+  const int height = static_cast<int>(viewport_.outputSize.y);
+  // Whole pixels inside the rectangle: those the fill surely paints.
+  const int left = std::clamp(static_cast<int>(std::ceil(out.x)), 0, width);
+  const int top = std::clamp(static_cast<int>(std::ceil(out.y)), 0, height);
+  const int right = std::clamp(static_cast<int>(std::floor(out.Right())), left, width);
+  const int bottom = std::clamp(static_cast<int>(std::floor(out.Bottom())), top, height);
+  const SDL_Rect bare[4] = {{0, 0, width, top},
+                            {0, bottom, width, height - bottom},
+                            {0, top, left, bottom - top},
+                            {right, top, width - right, bottom - top}};
+  for (const SDL_Rect& band : bare)
+    if (band.w > 0 && band.h > 0) SDL_RenderFillRect(renderer_, &band);
+}
+
 void SdlDrawer::SetClip(const DrawCommand& command) {
   const Rect canvas{0.0f, 0.0f, viewport_.canvasSize.x, viewport_.canvasSize.y};
   const Rect area = viewport_.ToOutput(command.clipped ? command.clip : canvas);
@@ -69,7 +104,9 @@ void SdlDrawer::SetClip(const DrawCommand& command) {
 }
 
 void SdlDrawer::DrawSolid(const Rect& rect, Color color) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // An opaque rectangle needs no blending; SDL's software renderer fills it many times faster
+  // (a full-screen blended fill costs milliseconds there).
+  SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
                          Channel(color.a));
   const SDL_FRect area = ToSdl(rect);
@@ -79,7 +116,7 @@ void SdlDrawer::DrawSolid(const Rect& rect, Color color) {
 void SdlDrawer::DrawImage(const DrawCommand& command) {
   SDL_Texture* texture = command.picture ? pictures_.Texture(*command.picture) : nullptr;
   const Rect rect = viewport_.ToOutput(command.rect);
-  const Color color = command.color;
+  Color color = command.color;
 
   if (command.imageType == ImageType::Filled && command.fillMethod == FillMethod::Radial) {
     RadialFill(rect, command.fillOrigin, command.fillAmount, command.fillClockwise, triangles_);
@@ -109,6 +146,14 @@ void SdlDrawer::DrawImage(const DrawCommand& command) {
     DrawSolid(area, color);
     return;
   }
+  if (color.r < 1.0f || color.g < 1.0f || color.b < 1.0f) {
+    const std::uint32_t tint = (std::uint32_t{Channel(color.r)} << 16) |
+                               (std::uint32_t{Channel(color.g)} << 8) | Channel(color.b);
+    if (SDL_Texture* tinted = pictures_.TintedTexture(*command.picture, tint)) {
+      texture = tinted;
+      color = {1.0f, 1.0f, 1.0f, color.a};
+    }
+  }
   Modulate(texture, color);
   int width = 0;
   int height = 0;
@@ -123,7 +168,22 @@ void SdlDrawer::DrawImage(const DrawCommand& command) {
       const SDL_Rect source = Pixels(piece.source);
       // Whole pixels on shared edges, so neighbouring pieces meet without a seam.
       const SDL_Rect target = Snapped(piece.rect);
-      if (target.w > 0 && target.h > 0) SDL_RenderCopy(renderer_, texture, &source, &target);
+      if (target.w <= 0 || target.h <= 0) continue;
+      // A piece of one colour is filled: stretching and blending it pixel by pixel is what
+      // makes a software-drawn frame of chat bubbles slow.
+      if (const auto uniform =
+              pictures_.UniformColor(*command.picture, source.x, source.y, source.w, source.h)) {
+        const float alpha = static_cast<float>(*uniform >> 24) / 255.0f;
+        if (alpha <= 0.0f) continue;
+        const Color pixel{static_cast<float>((*uniform >> 16) & 0xFF) / 255.0f,
+                          static_cast<float>((*uniform >> 8) & 0xFF) / 255.0f,
+                          static_cast<float>(*uniform & 0xFF) / 255.0f, alpha};
+        DrawSolid(Rect{static_cast<float>(target.x), static_cast<float>(target.y),
+                       static_cast<float>(target.w), static_cast<float>(target.h)},
+                  pixel * command.color);
+        continue;
+      }
+      SDL_RenderCopy(renderer_, texture, &source, &target);
     }
     return;
   }

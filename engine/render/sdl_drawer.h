@@ -26,6 +26,7 @@ class SdlDrawer {
   TextTextureCache& Texts() { return texts_; }
 
  private:
+  void ClearAround(const DrawList& list, Color clear);
   void SetClip(const DrawCommand& command);
   void DrawImage(const DrawCommand& command);
   void DrawText(const DrawCommand& command);

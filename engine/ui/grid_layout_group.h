@@ -1,14 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/ui/layout_group.h"
 
 namespace engine {
-
-enum class GridCorner : std::uint8_t { UpperLeft, UpperRight, LowerLeft, LowerRight };
-enum class GridAxis : std::uint8_t { Horizontal, Vertical };
-enum class GridConstraint : std::uint8_t { Flexible, FixedColumnCount, FixedRowCount };
 
 // Children in cells of `cellSize`, filled from `startCorner` along `startAxis`; as many cells
 // per row as the width allows, unless the column or row count is fixed.
@@ -21,11 +15,17 @@ class GridLayoutGroup : public LayoutGroup {
   GridConstraint constraint = GridConstraint::Flexible;
   int constraintCount = 2;
 
-  LayoutInput CalculateInput(int axis, LayoutItems children, Vec2 ownSize) override;
-  void SetChildren(int axis, LayoutItems children, Vec2 ownSize) override;
-
- private:
-  int CellsThatFit(int axis, float available) const;
+  void Describe(GroupArrangement& out) const override {
+    out.kind = GroupArrangement::Kind::Grid;
+    out.padding = padding;
+    out.childAlignment = childAlignment;
+    out.cellSize = cellSize;
+    out.cellSpacing = spacing;
+    out.startCorner = startCorner;
+    out.startAxis = startAxis;
+    out.constraint = constraint;
+    out.constraintCount = constraintCount;
+  }
 };
 
 }  // namespace engine

@@ -37,16 +37,28 @@ void Override(float& target, float value) {
 }  // namespace
 
 void LayoutPass::Run(SceneNode& root, const Rect& parentRect, bool rootPlacedByParent) {
-  Collect(root, parentRect, rootPlacedByParent);
-  Compute();
-}
-
-void LayoutPass::Collect(SceneNode& root, const Rect& parentRect, bool rootPlacedByParent) {
-  entries_.clear();
-  openScrolls_.clear();
-  controls_.clear();
+  // Labels check that their text is unchanged once per pass, not once per question.
+  thread_local std::uint64_t passes = 0;
+  pass_ = ++passes;
   parentRect_ = parentRect;
   rootPlacedByParent_ = rootPlacedByParent;
+  Collect(root);
+  if (count_ == 0) return;
+  LinkChildren();
+  for (std::size_t i = count_; i-- > 0;) CalculateInput(entries_[i], 0);
+  for (std::size_t i = 0; i < count_; ++i) Place(i, 0);
+  for (std::size_t i = count_; i-- > 0;) CalculateInput(entries_[i], 1);
+  for (std::size_t i = 0; i < count_; ++i) {
+    Place(i, 1);
+    entries_[i].node->Rect().rect = entries_[i].transform.rect;
+  }
+}
+
+void LayoutPass::Collect(SceneNode& root) {
+  count_ = 0;
+  groups_.clear();
+  overrides_.clear();
+  openScrolls_.clear();
   if (!root.ActiveInHierarchy()) return;
   // A scroll view above the subtree still moves its content when only the content (or part
   // of it) is rebuilt, as the chat does with its list every frame.
@@ -62,30 +74,48 @@ void LayoutPass::Collect(SceneNode& root, const Rect& parentRect, bool rootPlace
   CollectNode(root, -1, parent ? GroupsAllowInteraction(*parent) : true);
 }
 
-int LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractable) {
-  const int index = static_cast<int>(entries_.size());
-  entries_.emplace_back();
-  {
-    Entry& entry = entries_.back();
-    entry.node = &node;
-    entry.rect = &node.Rect();
-    entry.parent = parent;
-  }
-  Entry& entry = entries_[static_cast<std::size_t>(index)];
-  const std::size_t firstControl = controls_.size();
+void LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractable) {
+  const std::size_t index = count_;
+  if (count_ == entries_.size()) entries_.emplace_back();
+  ++count_;
+  Entry& entry = entries_[index];
+  entry.node = &node;
+  entry.parent = parent;
+  entry.group = -1;
+  entry.overrides = -1;
+  entry.text = nullptr;
+  entry.scrollOfContent = nullptr;
+  entry.fit[0] = entry.fit[1] = FitMode::Unconstrained;
+  entry.ignoreLayout = false;
   ScrollRect* ownScroll = nullptr;
+  Selectable* controls[4] = {};
+  int controlCount = 0;
   for (const auto& component : node.Components()) {
     UiComponent* ui = AsUi(component.get());
     if (!ui || !ui->Enabled()) continue;
     switch (ui->Kind()) {
       case UiKind::LayoutGroup:
-        if (!entry.group) entry.group = static_cast<LayoutGroup*>(ui);
+        if (entry.group < 0) {
+          entry.group = static_cast<int>(groups_.size());
+          static_cast<const LayoutGroup*>(ui)->Describe(groups_.emplace_back());
+        }
         break;
       case UiKind::LayoutElement:
-        if (!entry.element) entry.element = static_cast<LayoutElement*>(ui);
+        if (entry.overrides < 0) {
+          const auto* element = static_cast<const LayoutElement*>(ui);
+          entry.overrides = static_cast<int>(overrides_.size());
+          overrides_.push_back({{element->minWidth, element->minHeight},
+                                {element->preferredWidth, element->preferredHeight},
+                                {element->flexibleWidth, element->flexibleHeight}});
+          entry.ignoreLayout = element->ignoreLayout;
+        }
         break;
       case UiKind::ContentSizeFitter:
-        if (!entry.fitter) entry.fitter = static_cast<ContentSizeFitter*>(ui);
+        if (entry.fit[0] == FitMode::Unconstrained && entry.fit[1] == FitMode::Unconstrained) {
+          const auto* fitter = static_cast<const ContentSizeFitter*>(ui);
+          entry.fit[0] = fitter->horizontalFit;
+          entry.fit[1] = fitter->verticalFit;
+        }
         break;
       case UiKind::Text:
         if (!entry.text) entry.text = static_cast<Text*>(ui);
@@ -100,16 +130,16 @@ int LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractable
         break;
       }
       case UiKind::Selectable:
-        controls_.push_back({static_cast<Selectable*>(ui), true});
+        if (controlCount < 4) controls[controlCount++] = static_cast<Selectable*>(ui);
         break;
       default: break;
     }
   }
-  for (std::size_t i = firstControl; i < controls_.size(); ++i)
-    controls_[i].groupsInteractable = groupsInteractable;
-  entry.ignoreLayout = entry.element && entry.element->ignoreLayout;
+  // Before the children are read: a slider moves its fill's and handle's anchors.
+  for (int i = 0; i < controlCount; ++i) controls[i]->RefreshVisuals(groupsInteractable);
+  entry.transform = node.Rect();
   entry.placedByParent =
-      parent >= 0 && entries_[static_cast<std::size_t>(parent)].group && !entry.ignoreLayout;
+      parent >= 0 && entries_[static_cast<std::size_t>(parent)].group >= 0 && !entry.ignoreLayout;
   for (const OpenScroll& open : openScrolls_)
     if (open.content == &node) entry.scrollOfContent = open.scroll;
 
@@ -120,99 +150,94 @@ int LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractable
       opened = true;
     }
   }
-  // `entry` may move while children are added: only the index is used from here on.
+  // `entry` may move as children are added: only the index is used from here on.
   for (const auto& child : node.Children())
-    if (child->ActiveSelf()) CollectNode(*child, index, groupsInteractable);
+    if (child->ActiveSelf()) CollectNode(*child, static_cast<int>(index), groupsInteractable);
   if (opened) openScrolls_.pop_back();
-  entries_[static_cast<std::size_t>(index)].end = static_cast<int>(entries_.size());
-  return index;
+  entries_[index].end = static_cast<int>(count_);
 }
 
-void LayoutPass::GatherChildren(int index) {
+void LayoutPass::LinkChildren() {
   children_.clear();
-  const Entry& entry = entries_[static_cast<std::size_t>(index)];
-  for (int j = index + 1; j < entry.end; j = entries_[static_cast<std::size_t>(j)].end) {
-    Entry& child = entries_[static_cast<std::size_t>(j)];
-    if (!child.ignoreLayout) children_.push_back(&child.item);
-  }
-}
-
-void LayoutPass::CalculateInputs(int axis) {
-  for (auto i = static_cast<int>(entries_.size()) - 1; i >= 0; --i) {
-    Entry& entry = entries_[static_cast<std::size_t>(i)];
-    LayoutInput input;
-    if (entry.group) {
-      GatherChildren(i);
-      input = entry.group->CalculateInput(axis, children_, SizeOf(entry.rect->rect));
-    }
-    if (entry.text) {
-      const float preferred = axis == 0 ? entry.text->PreferredWidth()
-                                        : entry.text->PreferredHeight(entry.rect->rect.width);
-      input.preferred = std::max(input.preferred, preferred);
-    }
-    if (const LayoutElement* element = entry.element) {
-      Override(input.min, axis == 0 ? element->minWidth : element->minHeight);
-      Override(input.preferred, axis == 0 ? element->preferredWidth : element->preferredHeight);
-      Override(input.flexible, axis == 0 ? element->flexibleWidth : element->flexibleHeight);
-    }
-    input.preferred = std::max(input.preferred, input.min);
-    entry.item.input[axis] = input;
-
-    const FitMode fit = entry.fitter ? entry.fitter->Fit(axis) : FitMode::Unconstrained;
-    if (fit == FitMode::MinSize) {
-      entry.item.ownSize[axis] = input.min;
-    } else if (fit == FitMode::PreferredSize) {
-      entry.item.ownSize[axis] = input.preferred;
-    } else {
-      entry.item.ownSize[axis] = Of(entry.rect->offsetMax, axis) - Of(entry.rect->offsetMin, axis);
-    }
-  }
-}
-
-void LayoutPass::SetRects(int axis) {
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
+  for (std::size_t i = 0; i < count_; ++i) {
     Entry& entry = entries_[i];
-    RectTransform& rect = *entry.rect;
-    const bool placed = i == 0 ? rootPlacedByParent_ : entry.placedByParent;
-    if (!placed) {
-      const Rect& parent =
-          i == 0 ? parentRect_ : entries_[static_cast<std::size_t>(entry.parent)].rect->rect;
-      const float parentStart = Start(parent, axis);
-      const float parentLength = Length(parent, axis);
-      float start = parentStart + Of(rect.anchorMin, axis) * parentLength + Of(rect.offsetMin, axis);
-      const float end = parentStart + Of(rect.anchorMax, axis) * parentLength + Of(rect.offsetMax, axis);
-      float length = end - start;
-      if (entry.fitter && entry.fitter->Fit(axis) != FitMode::Unconstrained) {
-        const float fitted = entry.item.ownSize[axis];
-        start += Of(rect.pivot, axis) * (length - fitted);  // the pivot stays put
-        length = fitted;
-      }
-      if (axis == 1 && entry.scrollOfContent) {
-        const Rect& view = entry.scrollOfContent->ViewportNode().Rect().rect;
-        start -= entry.scrollOfContent->ResolveOffset(start + length - view.Bottom());
-      }
-      Write(rect.rect, axis, start, length);
-    }
-    if (entry.group) {
-      GatherChildren(static_cast<int>(i));
-      entry.group->SetChildren(axis, children_, SizeOf(rect.rect));
-      const float origin = Start(rect.rect, axis);
-      for (int j = static_cast<int>(i) + 1; j < entry.end;
-           j = entries_[static_cast<std::size_t>(j)].end) {
+    entry.firstChild = static_cast<std::uint32_t>(children_.size());
+    if (entry.group >= 0) {
+      for (int j = static_cast<int>(i) + 1; j < entry.end; j = entries_[static_cast<std::size_t>(j)].end) {
         Entry& child = entries_[static_cast<std::size_t>(j)];
-        if (child.ignoreLayout) continue;
-        Write(child.rect->rect, axis, origin + child.item.position[axis], child.item.size[axis]);
+        if (!child.ignoreLayout) children_.push_back(&child.item);
       }
     }
+    entry.childCount = static_cast<std::uint32_t>(children_.size()) - entry.firstChild;
   }
 }
 
-void LayoutPass::Compute() {
-  if (entries_.empty()) return;
-  CalculateInputs(0);
-  SetRects(0);
-  CalculateInputs(1);
-  SetRects(1);
+void LayoutPass::CalculateInput(Entry& entry, int axis) {
+  LayoutInput input;
+  if (entry.group >= 0) {
+    const LayoutItems children(children_.data() + entry.firstChild, entry.childCount);
+    input = groups_[static_cast<std::size_t>(entry.group)].CalculateInput(
+        axis, children, SizeOf(entry.transform.rect));
+  }
+  if (entry.text) {
+    const float preferred = axis == 0
+                                ? entry.text->PreferredWidth(pass_)
+                                : entry.text->PreferredHeight(entry.transform.rect.width, pass_);
+    input.preferred = std::max(input.preferred, preferred);
+  }
+  if (entry.overrides >= 0) {
+    const Overrides& element = overrides_[static_cast<std::size_t>(entry.overrides)];
+    Override(input.min, element.min[axis]);
+    Override(input.preferred, element.preferred[axis]);
+    Override(input.flexible, element.flexible[axis]);
+  }
+  input.preferred = std::max(input.preferred, input.min);
+  entry.item.input[axis] = input;
+
+  const FitMode fit = entry.fit[axis];
+  if (fit == FitMode::MinSize) {
+    entry.item.ownSize[axis] = input.min;
+  } else if (fit == FitMode::PreferredSize) {
+    entry.item.ownSize[axis] = input.preferred;
+  } else {
+    entry.item.ownSize[axis] = Of(entry.transform.offsetMax, axis) - Of(entry.transform.offsetMin, axis);
+  }
+}
+
+void LayoutPass::Place(std::size_t i, int axis) {
+  Entry& entry = entries_[i];
+  RectTransform& transform = entry.transform;
+  const bool placed = i == 0 ? rootPlacedByParent_ : entry.placedByParent;
+  if (!placed) {
+    const Rect& parent =
+        i == 0 ? parentRect_ : entries_[static_cast<std::size_t>(entry.parent)].transform.rect;
+    const float parentStart = Start(parent, axis);
+    const float parentLength = Length(parent, axis);
+    float start = parentStart + Of(transform.anchorMin, axis) * parentLength + Of(transform.offsetMin, axis);
+    const float end = parentStart + Of(transform.anchorMax, axis) * parentLength + Of(transform.offsetMax, axis);
+    float length = end - start;
+    if (entry.fit[axis] != FitMode::Unconstrained) {
+      const float fitted = entry.item.ownSize[axis];
+      start += Of(transform.pivot, axis) * (length - fitted);  // the pivot stays put
+      length = fitted;
+    }
+    if (axis == 1 && entry.scrollOfContent) {
+      // The viewport is an ancestor in the usual tree, already written by this sweep.
+      const Rect& view = entry.scrollOfContent->ViewportNode().Rect().rect;
+      start -= entry.scrollOfContent->ResolveOffset(start + length - view.Bottom());
+    }
+    Write(transform.rect, axis, start, length);
+  }
+  if (entry.group >= 0) {
+    const LayoutItems children(children_.data() + entry.firstChild, entry.childCount);
+    groups_[static_cast<std::size_t>(entry.group)].SetChildren(axis, children, SizeOf(transform.rect));
+    const float origin = Start(transform.rect, axis);
+    for (int j = static_cast<int>(i) + 1; j < entry.end; j = entries_[static_cast<std::size_t>(j)].end) {
+      Entry& child = entries_[static_cast<std::size_t>(j)];
+      if (child.ignoreLayout) continue;
+      Write(child.transform.rect, axis, origin + child.item.position[axis], child.item.size[axis]);
+    }
+  }
 }
 
 }  // namespace engine

@@ -1,58 +1,62 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/core/rect_transform.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/group_arrangement.h"
 #include "engine/ui/layout_item.h"
 
 namespace engine {
 
-class ContentSizeFitter;
-class LayoutElement;
-class LayoutGroup;
 class ScrollRect;
 class SceneNode;
-class Selectable;
 class Text;
-struct RectTransform;
 
 // One layout of a subtree: rectangles from anchors, offsets and pivots; layout groups,
-// content size fitters and scroll offsets. The subtree is read once into a flat list (its
-// active nodes in hierarchy order, each with its layout components), then worked on in four
-// sweeps over that list: sizes along x bottom-up, rectangles along x top-down, then the same
-// along y, so that wrapped text knows its width before its height is asked for.
+// content size fitters and scroll offsets.
+//
+// The subtree is read once into a flat list: its active nodes in hierarchy order, each with
+// copies of its rect inputs and of its layout components' settings. The controls met on the
+// way show their state first (a slider's value moves its fill's anchors). Four sweeps over the
+// list then do
+// the work: sizes along x bottom-up, rectangles along x top-down, then the same along y, so
+// that wrapped text knows its width before its height is asked for. Only the last sweep writes
+// into the nodes. The sweeps touch the compact list rather than the scattered nodes, which is
+// most of what makes a rebuild of a long chat cheap.
 //
 // The list's memory is kept between runs: a pass that runs every frame does not allocate.
 class LayoutPass {
  public:
-  // Reads the subtree of `root`. When `rootPlacedByParent` (the root is a child of a layout
+  // Lays out the subtree of `root`. When `rootPlacedByParent` (the root is a child of a layout
   // group) the root keeps its rectangle and only its subtree is laid out; otherwise it is
   // placed inside `parentRect`.
-  void Collect(SceneNode& root, const Rect& parentRect, bool rootPlacedByParent);
-  // The controls met while collecting, with what their fade groups allow.
-  struct ControlState {
-    Selectable* control;
-    bool groupsInteractable;
-  };
-  const std::vector<ControlState>& Controls() const { return controls_; }
-  void Compute();
-
-  // Collect and Compute.
   void Run(SceneNode& root, const Rect& parentRect, bool rootPlacedByParent);
 
  private:
+  // A LayoutElement's overrides; negative ones are not set.
+  struct Overrides {
+    float min[2];
+    float preferred[2];
+    float flexible[2];
+  };
+
   struct Entry {
-    SceneNode* node = nullptr;
-    RectTransform* rect = nullptr;
-    int parent = -1;
-    int end = 0;  // one past the last entry of the subtree
-    LayoutGroup* group = nullptr;
-    LayoutElement* element = nullptr;
-    ContentSizeFitter* fitter = nullptr;
-    Text* text = nullptr;
-    ScrollRect* scrollOfContent = nullptr;  // the scroll view whose content this node is
-    bool placedByParent = false;
-    bool ignoreLayout = false;
+    SceneNode* node;
+    int parent;
+    int end;       // one past the last entry of the subtree
+    int group;     // index into groups_, or -1
+    int overrides; // index into overrides_, or -1
+    Text* text;
+    ScrollRect* scrollOfContent;  // the scroll view whose content this node is
+    FitMode fit[2];
+    bool placedByParent;
+    bool ignoreLayout;
+    std::uint32_t firstChild;  // the laid-out children, in children_
+    std::uint32_t childCount;
+    RectTransform transform;  // the node's inputs; `rect` is worked out here
     LayoutItem item;
   };
   struct OpenScroll {
@@ -60,17 +64,23 @@ class LayoutPass {
     const SceneNode* content;
   };
 
-  int CollectNode(SceneNode& node, int parent, bool groupsInteractable);
-  void CalculateInputs(int axis);
-  void SetRects(int axis);
-  void GatherChildren(int index);
+  void Collect(SceneNode& root);
+  void CollectNode(SceneNode& node, int parent, bool groupsInteractable);
+  void LinkChildren();
+  void CalculateInput(Entry& entry, int axis);
+  void Place(std::size_t index, int axis);
 
+  // Grown as needed and never shrunk; entries are overwritten field by field, since clearing a
+  // couple of hundred bytes per node costs as much as collecting it.
   std::vector<Entry> entries_;
+  std::size_t count_ = 0;
   std::vector<LayoutItem*> children_;
+  std::vector<GroupArrangement> groups_;
+  std::vector<Overrides> overrides_;
   std::vector<OpenScroll> openScrolls_;
-  std::vector<ControlState> controls_;
   Rect parentRect_;
   bool rootPlacedByParent_ = false;
+  std::uint64_t pass_ = 0;
 };
 
 }  // namespace engine

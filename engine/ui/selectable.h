@@ -33,8 +33,8 @@ class Selectable : public UiComponent {
   // than to an enclosing scroll view.
   virtual bool TakesDrag() const { return false; }
 
-  // Called every frame by the UI system before layout: shows the state on the target graphic.
-  // `groupsInteractable` is what the fade groups above allow.
+  // Called by every layout of the control's node, before its children are laid out: shows the
+  // state on the target graphic. `groupsInteractable` is what the fade groups above allow.
   virtual void RefreshVisuals(bool groupsInteractable);
 
   void SetPressed(bool pressed) { pressed_ = pressed; }

@@ -7,18 +7,19 @@
 
 namespace engine {
 
-bool Text::Matches(const Key& key, float width) const {
-  return key.fontSize == fontSize && key.fontStyle == fontStyle && key.richText == richText &&
-         key.lineSpacing == lineSpacing && key.width == width && key.text == text;
-}
-
-void Text::Store(Key& key, float width) const {
-  key.text = text;
-  key.fontSize = fontSize;
-  key.fontStyle = fontStyle;
-  key.richText = richText;
-  key.lineSpacing = lineSpacing;
-  key.width = width;
+void Text::Refresh(std::uint64_t pass) const {
+  if (pass != 0 && checkedPass_ == pass) return;
+  checkedPass_ = pass;
+  if (source_.fontSize == fontSize && source_.fontStyle == fontStyle &&
+      source_.richText == richText && source_.lineSpacing == lineSpacing && source_.text == text)
+    return;
+  source_.text = text;
+  source_.fontSize = fontSize;
+  source_.fontStyle = fontStyle;
+  source_.richText = richText;
+  source_.lineSpacing = lineSpacing;
+  widthValid_ = false;
+  layoutValid_ = false;
 }
 
 void Text::Make(float width, TextLayout& out) const {
@@ -28,33 +29,40 @@ void Text::Make(float width, TextLayout& out) const {
   LayoutText(scratch_, fontSize, lineSpacing, width, FontLibrary::Shared(), out);
 }
 
-const TextLayout& Text::LayoutFor(float width) const {
+const TextLayout& Text::Layout(float width, std::uint64_t pass) const {
+  Refresh(pass);
   const float wrap = wordWrap ? std::max(0.0f, width) : kNoWrap;
-  if (!Matches(layoutKey_, wrap)) {
+  if (!layoutValid_ || layoutWidth_ != wrap) {
     Make(wrap, layout_);
-    Store(layoutKey_, wrap);
+    layoutWidth_ = wrap;
+    layoutValid_ = true;
   }
   return layout_;
 }
 
+const TextLayout& Text::LayoutFor(float width) const { return Layout(width, 0); }
+
 const TextLayout& Text::CurrentLayout() const { return LayoutFor(Node().Rect().rect.width); }
 
-float Text::PreferredWidth() const {
-  if (!Matches(widthKey_, kNoWrap)) {
+float Text::PreferredWidth(std::uint64_t pass) const {
+  Refresh(pass);
+  if (!widthValid_) {
     // An unwrapped layout of the same text is often the one the label shows; reuse it.
-    if (Matches(layoutKey_, kNoWrap)) {
+    if (layoutValid_ && layoutWidth_ == kNoWrap) {
       preferredWidth_ = layout_.width;
     } else {
       TextLayout unwrapped;
       Make(kNoWrap, unwrapped);
       preferredWidth_ = unwrapped.width;
     }
-    Store(widthKey_, kNoWrap);
+    widthValid_ = true;
   }
   return preferredWidth_;
 }
 
-float Text::PreferredHeight(float width) const { return LayoutFor(width).height; }
+float Text::PreferredHeight(float width, std::uint64_t pass) const {
+  return Layout(width, pass).height;
+}
 
 Vec2 Text::LineOrigin(const TextLayout& layout, std::size_t line, const Rect& rect) const {
   const float lineWidth = line < layout.lines.size() ? layout.lines[line].width : 0.0f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/geometry.h"
@@ -26,13 +27,18 @@ class Text : public Graphic {
   float lineSpacing = 1.0f;  // a multiple of the font's line height
 
   // The width of the text on as few lines as its line breaks allow.
-  float PreferredWidth() const;
+  float PreferredWidth() const { return PreferredWidth(0); }
   // The height of the text wrapped at `width` (at no width when wrapping is off).
-  float PreferredHeight(float width) const;
+  float PreferredHeight(float width) const { return PreferredHeight(width, 0); }
   // The text broken into lines for a rectangle `width` wide.
   const TextLayout& LayoutFor(float width) const;
   // For the rectangle the layout pass gave the label.
   const TextLayout& CurrentLayout() const;
+
+  // The same, for a layout pass with its own non-zero id: the check that the label's fields
+  // are still those its caches were made from is done once per pass.
+  float PreferredWidth(std::uint64_t pass) const;
+  float PreferredHeight(float width, std::uint64_t pass) const;
 
   // Where line `line` of `layout` starts when drawn in `rect`, in canvas coordinates.
   Vec2 LineOrigin(const TextLayout& layout, std::size_t line, const Rect& rect) const;
@@ -40,22 +46,25 @@ class Text : public Graphic {
   Rect TextBounds(const TextLayout& layout, const Rect& rect) const;
 
  private:
-  struct Key {
+  // What the caches were made from.
+  struct Source {
     std::string text;
     int fontSize = -1;
     FontStyle fontStyle = FontStyle::Normal;
     bool richText = true;
     float lineSpacing = 1.0f;
-    float width = -1.0f;
   };
-  bool Matches(const Key& key, float width) const;
-  void Store(Key& key, float width) const;
+  void Refresh(std::uint64_t pass) const;
+  const TextLayout& Layout(float width, std::uint64_t pass) const;
   void Make(float width, TextLayout& out) const;
 
-  mutable Key layoutKey_;
-  mutable TextLayout layout_;
-  mutable Key widthKey_;
+  mutable Source source_;
+  mutable std::uint64_t checkedPass_ = 0;
+  mutable bool widthValid_ = false;
   mutable float preferredWidth_ = 0.0f;
+  mutable bool layoutValid_ = false;
+  mutable float layoutWidth_ = 0.0f;
+  mutable TextLayout layout_;
   mutable RichText scratch_;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <typeinfo>
 
 #include "engine/core/component.h"
 
@@ -33,8 +35,32 @@ class UiComponent : public Component {
   UiKind kind_;
 };
 
-// The toolkit component of a given kind, or null: `Kind()` is fixed by each class's
-// constructor, so the cast that follows the check is safe.
-inline UiComponent* AsUi(Component* component) { return dynamic_cast<UiComponent*>(component); }
+// The component as a toolkit component, or null. The layout, input and drawing passes ask this
+// of every component of every node each frame, so the answer is remembered per dynamic type
+// instead of being worked out by a dynamic_cast each time. After it, `Kind()` tells the
+// concrete class (fixed by each constructor), so a static_cast to it is safe.
+namespace detail {
+struct UiTypeSlot {
+  const std::type_info* type = nullptr;
+  bool ui = false;
+};
+inline constexpr std::size_t kUiTypeSlots = 128;
+// A small open-addressed table from dynamic type to "is a toolkit component". A program has a
+// few dozen component types; should it have more, the rest take the slow path every time.
+inline thread_local std::array<UiTypeSlot, kUiTypeSlots> uiTypes{};
+UiComponent* AsUiSlow(Component* component, std::size_t start);
+}  // namespace detail
+
+inline UiComponent* AsUi(Component* component) {
+  if (!component) return nullptr;
+  const std::type_info* type = &typeid(*component);
+  const std::size_t start = (reinterpret_cast<std::uintptr_t>(type) >> 4) % detail::kUiTypeSlots;
+  const detail::UiTypeSlot& slot = detail::uiTypes[start];
+  if (slot.type == type) return slot.ui ? static_cast<UiComponent*>(component) : nullptr;
+  return detail::AsUiSlow(component, start);
+}
+inline const UiComponent* AsUi(const Component* component) {
+  return AsUi(const_cast<Component*>(component));
+}
 
 }  // namespace engine

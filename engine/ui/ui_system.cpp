@@ -80,13 +80,7 @@ void UiSystem::OnLayout(Engine&) { LayoutNow(); }
 void UiSystem::LayoutNow() {
   CollectCanvasRoots(engine_, roots_);
   const Rect canvas = CanvasRect();
-  for (SceneNode* root : roots_) {
-    pass_.Collect(*root, canvas, false);
-    // States first: a slider's value moves its fill's anchors, which the layout then uses.
-    for (const LayoutPass::ControlState& state : pass_.Controls())
-      state.control->RefreshVisuals(state.groupsInteractable);
-    pass_.Compute();
-  }
+  for (SceneNode* root : roots_) pass_.Run(*root, canvas, false);
 }
 
 }  // namespace engine

@@ -93,6 +93,10 @@ TEST_F(WidgetFrames, AHeadlessScreenshotShowsTheWidgets) {
   EXPECT_LT(text.darkest, 200);
   EXPECT_GT(text.colours, 20u);
   EXPECT_EQ(render->Drawer().Pictures().Count(), 3u) << "every picture decoded once";
+  // A tinted nine-slice box shows its tint in the middle (the first cell of the grid).
+  const Rect cell = widgets_.canvas->Find("Column/GroupAndGrid/Grid/Cell0")->Rect().rect;
+  const Vec2 middle = view.ToOutput(Vec2{cell.x + cell.width / 2, cell.y + cell.height / 2});
+  EXPECT_EQ(PixelAt(frame, static_cast<int>(middle.x), static_cast<int>(middle.y)), 0xFFF27359u);
 }
 
 TEST_F(WidgetFrames, TheCanvasIsScaledToFitAndCentredBetweenBars) {
