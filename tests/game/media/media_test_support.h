@@ -97,9 +97,10 @@ class Disk {
 
  private:
   void AddClip(const std::string& key, double seconds, float level) {
-    const std::vector<std::byte> wav = engine::test::MakeWav(
-        engine::test::WavEncoding::Float32, engine::kOutputRate, {level, level},
-        static_cast<int>(std::lround(seconds * engine::kOutputRate)));
+    const std::vector<std::byte> wav =
+        engine::test::MakeWav(engine::test::WavEncoding::Float32, engine::kOutputRate,
+                              {static_cast<double>(level), static_cast<double>(level)},
+                              static_cast<int>(std::lround(seconds * engine::kOutputRate)));
     const auto file = dir_ / "assets" / "audio" / (key + ".wav");
     engine::testing::WriteRaw(
         file, std::string_view(reinterpret_cast<const char*>(wav.data()), wav.size()));
