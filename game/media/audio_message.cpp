@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "game/media/reference_report.h"
 #include "game/services/audio_manager.h"
 
 namespace game {
@@ -20,9 +19,6 @@ void AudioMessage::OnStart() {
     return;
   }
   audioSource = manager->dialogueAudioSource;
-  ReportUnsetMediaReferences("AudioMessage", {{"playPauseButton", bool(playPauseButton)},
-                                              {"playPauseImage", bool(playPauseImage)},
-                                              {"waveformImage", bool(waveformImage)}});
   ShowIcon(playSprite);
   SetWaveform(0.0f);
   if (playPauseButton)

@@ -21,6 +21,7 @@ namespace game {
 class AudioMessage final : public engine::Component {
  public:
   const engine::ClipAsset* audioClip = nullptr;  // set by the chat before the bubble is active
+  // Set in the scene; an icon or waveform that is missing is simply not shown.
   engine::Ref<engine::Button> playPauseButton;
   engine::Ref<engine::Image> playPauseImage;
   engine::Ref<engine::Image> waveformImage;  // a filled image: 0 to 1

@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "game/media/gallery_image_script.h"
 #include "game/media/gallery_pictures.h"
-#include "game/media/reference_report.h"
 #include "game/save/save_system.h"
 
 namespace game {
@@ -20,10 +19,6 @@ void GalleryManager::OnCreate() {
   }
   instance_ = this;
   GetEngine().KeepAcrossLoads(Node());
-  ReportUnsetMediaReferences("GalleryManager",
-                             {{"collectionCountText", bool(collectionCountText)},
-                              {"imageTemplate", imageTemplate != nullptr},
-                              {"galleryCarouselParent", bool(galleryCarouselParent)}});
 
   galleryData = SaveSystem::LoadGalleryData();
   LoadGalleryFromData();

@@ -27,7 +27,8 @@ namespace game {
 // gallery screen of a scene loaded again still works.
 class GalleryManager final : public engine::Component {
  public:
-  // Set in the scene.
+  // Set in the scene. The count label, template and list parent must be set; a step that needs
+  // one that is missing is skipped rather than failing.
   engine::Ref<engine::Text> collectionCountText;
   engine::Ref<engine::SceneNode> imageCollectedObject;  // optional; others may hide it
   const engine::Template* imageTemplate = nullptr;      // its root carries a GalleryImageScript

@@ -10,9 +10,9 @@
 namespace game {
 namespace {
 
-using test::AudioRig;
-using test::Disk;
-using test::GameRun;
+using media_test::AudioRig;
+using media_test::Disk;
+using media_test::GameRun;
 
 constexpr float kDefaultDialogueGain = 0.75f;  // the dialogue slider's first-run position
 
@@ -33,7 +33,6 @@ class AudioMessageTest : public ::testing::Test {
     bubble.button = node.AddComponent<engine::Button>();
     bubble.icon = node.CreateChild("Icon").AddComponent<engine::Image>();
     auto& waveform = node.CreateChild("Waveform").AddComponent<engine::Image>();
-    waveform.type = engine::ImageType::Filled;
     waveform.fillMethod = engine::FillMethod::Horizontal;
     bubble.waveform = waveform;
     AudioMessage& message = node.AddComponent<AudioMessage>();
@@ -50,7 +49,7 @@ class AudioMessageTest : public ::testing::Test {
   // The play scene with its audio object and two voice messages A and B in the chat.
   void StartWithTwoBubbles() {
     run_.AddScene([&](engine::Scene& scene) {
-      rig_ = test::AddAudioRig(scene, run_);
+      rig_ = media_test::AddAudioRig(scene, run_);
       engine::SceneNode& chat = scene.CreateNode("Chat");
       a_ = AddBubble(chat, "A", "voice/A");
       b_ = AddBubble(chat, "B", "voice/B");
@@ -74,7 +73,7 @@ class AudioMessageTest : public ::testing::Test {
     EXPECT_TRUE(rig_.dialogue->IsPlaying());
   }
 
-  test::QuietLog log_;
+  media_test::QuietLog log_;
   Disk disk_;
   GameRun run_{disk_};
   AudioRig rig_;
@@ -133,7 +132,7 @@ TEST_F(AudioMessageTest, APressAfterAPauseStartsTheClipAgainFromTheBeginning) {
 
 TEST_F(AudioMessageTest, AClipThatEndsReturnsItsBubbleToIdleAndPlaysAgainFromTheStart) {
   run_.AddScene([&](engine::Scene& scene) {
-    rig_ = test::AddAudioRig(scene, run_);
+    rig_ = media_test::AddAudioRig(scene, run_);
     a_ = AddBubble(scene.CreateNode("Chat"), "A", "voice/Short");  // 0.25 s
   });
   run_.Step();
@@ -171,11 +170,11 @@ TEST_F(AudioMessageTest, ABubbleWithoutAClipOrAnAudioManagerStaysInert) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    test::QuietLog log;
+    media_test::QuietLog log;
     GameRun run(disk_);
     AudioBubble bubble;
     run.AddScene([&](engine::Scene& scene) {
-      if (c.withAudioManager) test::AddAudioRig(scene, run);
+      if (c.withAudioManager) media_test::AddAudioRig(scene, run);
       bubble = AddBubble(scene.CreateNode("Chat"), "A", c.clip);
     });
     run.Step();

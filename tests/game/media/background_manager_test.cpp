@@ -13,9 +13,9 @@
 namespace game {
 namespace {
 
-using test::Disk;
-using test::GameRun;
-using test::Wallpaper;
+using media_test::Disk;
+using media_test::GameRun;
+using media_test::Wallpaper;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -30,13 +30,14 @@ class BackgroundManagerTest : public ::testing::Test {
   Wallpaper Start(GameRun& run, const char* defaultPicture = "GalleryImages/Office") {
     Wallpaper wallpaper;
     run.AddScene([&](engine::Scene& scene) {
-      wallpaper = test::AddWallpaper(scene, defaultPicture ? run.Picture(defaultPicture) : nullptr);
+      wallpaper =
+          media_test::AddWallpaper(scene, defaultPicture ? run.Picture(defaultPicture) : nullptr);
     });
     run.Step();
     return wallpaper;
   }
 
-  test::QuietLog log_;
+  media_test::QuietLog log_;
   Disk disk_;
 };
 
@@ -79,7 +80,7 @@ TEST_F(BackgroundManagerTest, AStartRestoresTheSavedNameOrFallsBackToTheDefault)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    test::QuietLog log;
+    media_test::QuietLog log;
     disk_.WriteSaveFile(kBackgroundFile, c.file);
     GameRun run(disk_);
     Wallpaper wallpaper = Start(run);
@@ -106,7 +107,7 @@ TEST_F(BackgroundManagerTest, AWallpaperWhosePictureWasRemovedGivesWayToTheDefau
 TEST_F(BackgroundManagerTest, ADefaultOutsideTheGalleryFolderIsWarnedAboutOnEveryLaterStart) {
   for (int start = 0; start < 3; ++start) {
     SCOPED_TRACE(start);
-    test::QuietLog log;
+    media_test::QuietLog log;
     GameRun run(disk_);
     Wallpaper wallpaper = Start(run, "Profiles/Mia");
     EXPECT_EQ(wallpaper.image->picture, run.Picture("Profiles/Mia"));
@@ -147,11 +148,11 @@ TEST_F(BackgroundManagerTest, AMissingWidgetOrPictureChangesNothingAndSaysWhy) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
     Disk disk;
-    test::QuietLog log;
+    media_test::QuietLog log;
     GameRun run(disk);
     Wallpaper wallpaper;
     run.AddScene([&](engine::Scene& scene) {
-      wallpaper = test::AddWallpaper(scene, run.Picture("GalleryImages/Office"));
+      wallpaper = media_test::AddWallpaper(scene, run.Picture("GalleryImages/Office"));
       wallpaper.image->picture = run.Picture("GalleryImages/Post4471");  // what the scene shows
       if (c.fault == Fault::NoWidget) wallpaper.manager->backgroundImage = nullptr;
       if (c.fault == Fault::NoDefault) wallpaper.manager->defaultBackgroundSprite = nullptr;
@@ -175,7 +176,7 @@ TEST_F(BackgroundManagerTest, APlaySceneLoadedAgainShowsTheWallpaperOfTheFirstMa
   GameRun run(disk_);
   std::vector<Wallpaper> scenes;
   run.scenes.builders["PlayScene"] = [&](engine::Scene& scene) {
-    scenes.push_back(test::AddWallpaper(scene, run.Picture("GalleryImages/Office")));
+    scenes.push_back(media_test::AddWallpaper(scene, run.Picture("GalleryImages/Office")));
   };
   ASSERT_TRUE(run.engine->LoadSceneAsync("PlayScene"));
   run.Step(2);

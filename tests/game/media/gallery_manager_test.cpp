@@ -13,10 +13,10 @@
 namespace game {
 namespace {
 
-using test::Disk;
-using test::GalleryScreen;
-using test::GameRun;
-using test::Thumbnails;
+using media_test::Disk;
+using media_test::GalleryScreen;
+using media_test::GameRun;
+using media_test::Thumbnails;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -41,14 +41,15 @@ class GalleryManagerTest : public ::testing::Test {
  protected:
   GalleryScreen Start(GameRun& run) {
     GalleryScreen gallery;
-    run.AddScene([&](engine::Scene& scene) { gallery = test::AddGallery(scene, &thumbnail_); });
+    run.AddScene(
+        [&](engine::Scene& scene) { gallery = media_test::AddGallery(scene, &thumbnail_); });
     run.Step();
     return gallery;
   }
 
-  test::QuietLog log_;
+  media_test::QuietLog log_;
   Disk disk_;
-  test::CodeTemplate thumbnail_ = test::ThumbnailTemplate();
+  media_test::CodeTemplate thumbnail_ = media_test::ThumbnailTemplate();
 };
 
 TEST_F(GalleryManagerTest, AFirstRunShowsAnEmptyCollectionWithoutBadgeOrFile) {
@@ -221,7 +222,7 @@ TEST_F(GalleryManagerTest, DevModeClearsTheCollectionWheneverTheManagerIsDisable
       GameRun run(disk);
       GalleryScreen gallery;
       run.AddScene([&](engine::Scene& scene) {
-        gallery = test::AddGallery(scene, &thumbnail_);
+        gallery = media_test::AddGallery(scene, &thumbnail_);
         gallery.manager->DevMode = true;
       });
       run.Step();
@@ -238,12 +239,12 @@ TEST_F(GalleryManagerTest, DevModeClearsTheCollectionWheneverTheManagerIsDisable
 }
 
 TEST_F(GalleryManagerTest, AThumbnailTemplateWithoutItsScriptIsReportedForEachPicture) {
-  test::CodeTemplate bare("GalleryThumbnail", [](engine::SceneNode& root) {
+  media_test::CodeTemplate bare("GalleryThumbnail", [](engine::SceneNode& root) {
     root.CreateChild("Picture").AddComponent<engine::Image>();
   });
   GameRun run(disk_);
   GalleryScreen gallery;
-  run.AddScene([&](engine::Scene& scene) { gallery = test::AddGallery(scene, &bare); });
+  run.AddScene([&](engine::Scene& scene) { gallery = media_test::AddGallery(scene, &bare); });
   run.Step();
   gallery.manager->AddImageToGallery(run.Picture("GalleryImages/Office"));
   gallery.manager->AddImageToGallery(run.Picture("GalleryImages/Beach"));
@@ -260,7 +261,7 @@ TEST_F(GalleryManagerTest, APlaySceneLoadedAgainKeepsTheFirstManagerAndLendsItIt
   GameRun run(disk_);
   std::vector<GalleryScreen> screens;
   run.scenes.builders["PlayScene"] = [&](engine::Scene& scene) {
-    screens.push_back(test::AddGallery(scene, &thumbnail_));
+    screens.push_back(media_test::AddGallery(scene, &thumbnail_));
     screens.back().manager->DevMode = screens.size() > 1;  // the newcomer must not clear it
   };
   ASSERT_TRUE(run.engine->LoadSceneAsync("PlayScene"));

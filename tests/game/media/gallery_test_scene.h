@@ -20,7 +20,7 @@
 #include "game/media/selected_image_script.h"
 #include "tests/game/media/media_test_support.h"
 
-namespace game::test {
+namespace game::media_test {
 
 // The thumbnail as its template file has it: a button with the script, the picture below.
 inline CodeTemplate ThumbnailTemplate() {
@@ -131,4 +131,4 @@ inline Wallpaper AddWallpaper(engine::Scene& scene, const engine::PictureAsset* 
   return wallpaper;
 }
 
-}  // namespace game::test
+}  // namespace game::media_test

@@ -14,11 +14,11 @@
 namespace game {
 namespace {
 
-using test::Disk;
-using test::GalleryScreen;
-using test::GameRun;
-using test::Thumbnails;
-using test::Wallpaper;
+using media_test::Disk;
+using media_test::GalleryScreen;
+using media_test::GameRun;
+using media_test::Thumbnails;
+using media_test::Wallpaper;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -31,8 +31,8 @@ class GalleryViewerTest : public ::testing::Test {
   // The play scene's gallery and wallpaper; the gallery holds `collected`, visited once.
   void Start(GameRun& run, const std::vector<const char*>& collected) {
     run.AddScene([&](engine::Scene& scene) {
-      gallery_ = test::AddGallery(scene, &thumbnail_);
-      wallpaper_ = test::AddWallpaper(scene, run.Picture("GalleryImages/Office"));
+      gallery_ = media_test::AddGallery(scene, &thumbnail_);
+      wallpaper_ = media_test::AddWallpaper(scene, run.Picture("GalleryImages/Office"));
     });
     run.Step();
     for (const char* key : collected) gallery_.manager->AddImageToGallery(run.Picture(key));
@@ -40,9 +40,9 @@ class GalleryViewerTest : public ::testing::Test {
     run.Step();
   }
 
-  test::QuietLog log_;
+  media_test::QuietLog log_;
   Disk disk_;
-  test::CodeTemplate thumbnail_ = test::ThumbnailTemplate();
+  media_test::CodeTemplate thumbnail_ = media_test::ThumbnailTemplate();
   GalleryScreen gallery_;
   Wallpaper wallpaper_;
 };
@@ -51,7 +51,7 @@ TEST_F(GalleryViewerTest, AViewedPictureMadeTheWallpaperIsThereAfterARestart) {
   {
     GameRun run(disk_);
     Start(run, {"GalleryImages/Beach", "GalleryImages/TeamPhoto"});
-    const test::Viewer& viewer = gallery_.viewer;
+    const media_test::Viewer& viewer = gallery_.viewer;
     EXPECT_FALSE(viewer.panel->ActiveSelf()) << "closed until a thumbnail is tapped";
 
     ThumbnailButton(gallery_, 0).Press();
@@ -77,7 +77,8 @@ TEST_F(GalleryViewerTest, AViewedPictureMadeTheWallpaperIsThereAfterARestart) {
 TEST_F(GalleryViewerTest, ThumbnailsBuiltWhileTheGalleryScreenIsHiddenWorkOnceItShows) {
   // The control that opens the gallery may run before the screen's panel is shown.
   GameRun run(disk_);
-  run.AddScene([&](engine::Scene& scene) { gallery_ = test::AddGallery(scene, &thumbnail_); });
+  run.AddScene(
+      [&](engine::Scene& scene) { gallery_ = media_test::AddGallery(scene, &thumbnail_); });
   run.Step();
   gallery_.manager->AddImageToGallery(run.Picture("GalleryImages/Office"));
   gallery_.screen->SetActive(false);
@@ -133,11 +134,11 @@ TEST_F(GalleryViewerTest, AViewerThatIsNotSetUpSaysWhatIsMissing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
     Disk disk;
-    test::QuietLog log;
+    media_test::QuietLog log;
     GameRun run(disk);
     run.AddScene([&](engine::Scene& scene) {
-      gallery_ = test::AddGallery(scene, &thumbnail_);
-      wallpaper_ = test::AddWallpaper(scene, run.Picture("GalleryImages/Office"));
+      gallery_ = media_test::AddGallery(scene, &thumbnail_);
+      wallpaper_ = media_test::AddWallpaper(scene, run.Picture("GalleryImages/Office"));
       c.breakScene(gallery_);
     });
     run.Step();
@@ -183,11 +184,11 @@ TEST_F(GalleryViewerTest, AThumbnailThatIsNotSetUpSaysWhatIsMissing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
     Disk disk;
-    test::QuietLog log;
+    media_test::QuietLog log;
     GameRun run(disk);
-    test::CodeTemplate thumbnail("GalleryThumbnail", c.thumbnail);
+    media_test::CodeTemplate thumbnail("GalleryThumbnail", c.thumbnail);
     run.AddScene([&](engine::Scene& scene) {
-      gallery_ = test::AddGallery(scene, &thumbnail);
+      gallery_ = media_test::AddGallery(scene, &thumbnail);
       if (!c.withViewer) run.engine->Destroy(gallery_.viewer.display->Node());
     });
     run.Step();

@@ -11,8 +11,8 @@
 namespace game {
 namespace {
 
-using test::Disk;
-using test::GameRun;
+using media_test::Disk;
+using media_test::GameRun;
 
 // The chat screen's overlay: the component beside the overlay it hides, not inside it.
 struct Overlay {
@@ -52,7 +52,7 @@ engine::Ref<engine::Button> AddImageBubble(engine::SceneNode& chat,
 
 class ImageMessageTest : public ::testing::Test {
  protected:
-  test::QuietLog log_;
+  media_test::QuietLog log_;
   Disk disk_;
 };
 
@@ -97,7 +97,7 @@ TEST_F(ImageMessageTest, ABubbleThatCannotOpenTheOverlaySaysWhy) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
-    test::QuietLog log;
+    media_test::QuietLog log;
     GameRun run(disk_);
     Overlay overlay;
     engine::SceneNode* chat = nullptr;
@@ -143,7 +143,7 @@ TEST_F(ImageMessageTest, TheOverlayReportsEachMissingReferenceInOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.errors.front());
-    test::QuietLog log;
+    media_test::QuietLog log;
     GameRun run(disk_);
     Overlay overlay;
     run.AddScene([&](engine::Scene& scene) {

@@ -76,7 +76,7 @@ class MediaTemplatesTest : public ::testing::Test {
     scene_ = &engine_.AddScene(std::move(result.scene));
     Frame();
   }
-  void Frame() { engine_.Step(test::kFrame); }
+  void Frame() { engine_.Step(media_test::kFrame); }
   void Tap(const engine::SceneNode& node) {
     ui_.Input().Tap(Centre(node));
     Frame();
@@ -87,7 +87,7 @@ class MediaTemplatesTest : public ::testing::Test {
     return *node;
   }
 
-  test::Disk disk_;  // an empty data directory
+  media_test::Disk disk_;  // an empty data directory
   engine::AssetCatalogue catalogue_;
   engine::ComponentRegistry registry_;
   std::unique_ptr<engine::SceneLoader> loader_;  // outlives the scene: it owns the templates

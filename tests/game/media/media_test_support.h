@@ -38,8 +38,13 @@
 #include "game/services/game_mixer.h"
 #include "tests/engine/audio/test_audio.h"
 #include "tests/engine/io/temp_dir.h"
+#include "tests/game/services/services_test_support.h"
 
-namespace game::test {
+namespace game::media_test {
+
+// Shared with the services tests: scenes made by functions, and a quiet, captured log.
+using test::QuietLog;
+using test::SceneBuilders;
 
 inline constexpr double kFrame = 0.1;  // 4800 output frames
 
@@ -110,23 +115,6 @@ class Disk {
   engine::testing::TempDir dir_;
   std::vector<std::string> pictures_;
   std::map<std::string, std::filesystem::path> clips_;
-};
-
-// Scenes by name, each made by a function, for LoadSceneAsync.
-class SceneBuilders : public engine::SceneSource {
- public:
-  std::map<std::string, std::function<void(engine::Scene&)>, std::less<>> builders;
-
-  std::unique_ptr<engine::Scene> BuildScene(std::string_view name, std::string& error) override {
-    const auto found = builders.find(name);
-    if (found == builders.end()) {
-      error = "Scene '" + std::string(name) + "' does not exist.";
-      return nullptr;
-    }
-    auto scene = std::make_unique<engine::Scene>(std::string(name));
-    found->second(*scene);
-    return scene;
-  }
 };
 
 // One start of the game, torn down as the game ends.
@@ -238,16 +226,4 @@ class CodeTemplate : public engine::Template {
   std::function<void(engine::SceneNode&)> build_;
 };
 
-// Keeps the console quiet and the log readable for one test.
-class QuietLog {
- public:
-  QuietLog() { engine::Log::SetConsoleEnabled(false); }
-  ~QuietLog() { engine::Log::SetConsoleEnabled(true); }
-  engine::LogCapture capture;
-};
-
-inline std::vector<std::string> Lines(const QuietLog& log, engine::LogLevel level) {
-  return log.capture.Texts(level);
-}
-
-}  // namespace game::test
+}  // namespace game::media_test
