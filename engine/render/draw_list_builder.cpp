@@ -98,9 +98,9 @@ void DrawListBuilder::Visit(SceneNode& node, State state) {
 }
 
 void DrawListBuilder::AddImage(const Image& image, const State& state) {
-  if (image.type == ImageType::Filled && image.fillAmount <= 0.0f) return;
+  if (image.imageType == ImageType::Filled && image.fillAmount <= 0.0f) return;
   Rect rect = image.Node().Rect().rect;
-  if (image.preserveAspect && image.picture && sizes_ && image.type != ImageType::Sliced) {
+  if (image.preserveAspect && image.picture && sizes_ && image.imageType != ImageType::Sliced) {
     if (const auto size = sizes_->SizeOf(*image.picture)) rect = FitAspect(rect, *size);
   }
   if (!Visible(rect, state.view)) return;
@@ -114,7 +114,7 @@ void DrawListBuilder::AddImage(const Image& image, const State& state) {
   command.clipped = state.clipped;
   command.clip = state.view;
   command.picture = image.picture;
-  command.imageType = image.type;
+  command.imageType = image.imageType;
   command.fillMethod = image.fillMethod;
   command.fillOrigin = image.fillOrigin;
   command.fillAmount = std::clamp(image.fillAmount, 0.0f, 1.0f);

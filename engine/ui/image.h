@@ -38,7 +38,7 @@ class Image : public Graphic {
   Image() : Graphic(UiKind::Image) {}
 
   const PictureAsset* picture = nullptr;  // owned by the asset catalogue
-  ImageType type = ImageType::Simple;
+  ImageType imageType = ImageType::Simple;  // "type" names the component in scene files
   FillMethod fillMethod = FillMethod::Radial;
   int fillOrigin = 0;
   float fillAmount = 1.0f;  // 0..1, for ImageType::Filled

@@ -48,7 +48,7 @@ void Slider::UpdateVisuals() {
   if (SceneNode* fill = fillRect.Get()) {
     Image* image = fill->GetComponent<Image>();
     RectTransform& rect = fill->Rect();
-    if (image && image->type == ImageType::Filled) {
+    if (image && image->imageType == ImageType::Filled) {
       // The image shows the value itself; it covers the whole track.
       image->fillAmount = n;
       set(rect.anchorMin, 0.0f);

@@ -176,7 +176,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   auto image = registry.Register<Image>("Image");
   GraphicFields(image);
   image.Field("picture", &Image::picture)
-      .Field("imageType", &Image::type)
+      .Field("imageType", &Image::imageType)
       .Field("fillMethod", &Image::fillMethod)
       .Field("fillOrigin", &Image::fillOrigin)
       .Field("fillAmount", &Image::fillAmount)

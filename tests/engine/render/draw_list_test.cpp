@@ -60,13 +60,13 @@ void ExpectColor(Color actual, Color expected) {
 
 TEST_F(DrawListTest, FillAmountsModesAndTintsReachTheList) {
   Image& star = ImageAt(canvas, "Star", {10, 10, 64, 64});
-  star.type = ImageType::Filled;
+  star.imageType = ImageType::Filled;
   star.fillMethod = FillMethod::Radial;
   star.fillOrigin = FillOrigin::kRadialTop;
   star.fillAmount = 0.35f;
   star.color = {1.0f, 0.8f, 0.2f, 1.0f};
   Image& empty = ImageAt(canvas, "Empty", {100, 10, 64, 64});
-  empty.type = ImageType::Filled;
+  empty.imageType = ImageType::Filled;
   empty.fillAmount = 0.0f;
   Image& pressed = ImageAt(canvas, "Pressed", {10, 100, 100, 40});
   auto& pressedButton = pressed.Node().AddComponent<Button>();

@@ -102,7 +102,7 @@ TEST_F(SliderTest, DraggingFollowsThePointerAndGrabbingTheHandleDoesNotJump) {
 TEST_F(SliderTest, AFilledImageShowsTheValueAsItsFillAmount) {
   Slider& slider = Make();
   auto& image = *fill_->GetComponent<Image>();
-  image.type = ImageType::Filled;
+  image.imageType = ImageType::Filled;
   slider.SetValue(0.3f);
   EXPECT_FLOAT_EQ(image.fillAmount, 0.3f);
   Frame();
