@@ -41,6 +41,12 @@ class InputFieldTest : public UiTest {
     field->onEndEdit.AddListener([this](std::string text) { ends.push_back(text); });
     Frame();
   }
+  // The engine outlives this fixture's members, and ending the edit on the way out would call
+  // the listeners below.
+  ~InputFieldTest() override {
+    field->onValueChanged.RemoveAllListeners();
+    field->onEndEdit.RemoveAllListeners();
+  }
 
   void Focus() { Tap(Centre(*node)); }
   void Type(const std::string& text) {
