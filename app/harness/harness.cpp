@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/hit_test.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 
@@ -112,6 +113,17 @@ VerbResult Harness::ExpectText(std::string_view path, std::string_view text) {
   if (shown != text)
     return VerbResult::Fail(std::string(path) + " shows \"" + shown + "\", not \"" +
                             std::string(text) + "\"");
+  return VerbResult::Pass();
+}
+
+VerbResult Harness::ExpectPicture(std::string_view path, std::string_view key) {
+  engine::SceneNode* node = Find(path);
+  if (!node) return VerbResult::Fail("no node at " + std::string(path));
+  const auto* image = node->GetComponent<engine::Image>();
+  if (!image) return VerbResult::Fail(std::string(path) + " has no image widget");
+  const std::string shown = image->picture ? image->picture->key : std::string("no picture");
+  if (shown != key)
+    return VerbResult::Fail(std::string(path) + " shows " + shown + ", not " + std::string(key));
   return VerbResult::Pass();
 }
 

@@ -38,6 +38,7 @@ class Harness {
   VerbResult ExpectActive(std::string_view path);
   VerbResult ExpectInactive(std::string_view path);
   VerbResult ExpectText(std::string_view path, std::string_view text);
+  VerbResult ExpectPicture(std::string_view path, std::string_view key);
   void SetTimeScale(double scale);
   VerbResult Screenshot(const std::string& file);
 

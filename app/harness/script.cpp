@@ -13,7 +13,7 @@ struct VerbShape {
   bool takesText;
 };
 
-constexpr std::array<VerbShape, 10> kVerbs = {{
+constexpr std::array<VerbShape, 11> kVerbs = {{
     {"tap", true, false},
     {"type", true, true},
     {"wait", true, false},
@@ -22,6 +22,7 @@ constexpr std::array<VerbShape, 10> kVerbs = {{
     {"expect-active", true, false},
     {"expect-inactive", true, false},
     {"expect-text", true, true},
+    {"expect-picture", true, true},
     {"set-time-scale", true, false},
     {"screenshot", true, false},
 }};

@@ -16,6 +16,7 @@ namespace unread {
 //   expect-active PATH       the node at PATH is active in hierarchy
 //   expect-inactive PATH     the node at PATH exists and is not active in hierarchy
 //   expect-text PATH TEXT    the text label at PATH shows exactly TEXT
+//   expect-picture PATH KEY  the image widget at PATH shows the picture KEY ("GalleryImages/x")
 //   set-time-scale X         set the game clock's time scale
 //   screenshot FILE          write the presented frame as PNG
 // Blank lines and lines starting with '#' are ignored. Paths have no spaces; the rest of the

@@ -33,6 +33,7 @@ VerbResult RunOne(Harness& harness, const ScriptCommand& c) {
   if (c.verb == "expect-active") return harness.ExpectActive(c.path);
   if (c.verb == "expect-inactive") return harness.ExpectInactive(c.path);
   if (c.verb == "expect-text") return harness.ExpectText(c.path, c.text);
+  if (c.verb == "expect-picture") return harness.ExpectPicture(c.path, c.text);
   if (c.verb == "set-time-scale") {
     harness.SetTimeScale(Number(c.path));
     return VerbResult::Pass();
