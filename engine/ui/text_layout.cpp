@@ -57,6 +57,11 @@ class LineBreaker {
           EndLine(breakAt_, spaceStartWidth_);
           lineStart_ = resumeAt_;
           x_ = carried;
+          // The start of the word carried over may leave no room for this character either.
+          if (x_ + advance > wrapWidth_ + kWrapSlack && start > lineStart_) {
+            EndLine(start, x_);
+            lineStart_ = start;
+          }
         } else {
           EndLine(start, x_);
           lineStart_ = start;
