@@ -136,6 +136,11 @@ TEST_F(Wrapping, WordsLongerThanALineAreSplitBetweenCharacters) {
   const TextLayout& layout = Lay("abcdefghij", Width("abcd"));
   EXPECT_EQ(Lines(layout), (std::vector<std::string>{"abcd", "efgh", "ij"}));
   for (const TextLine& line : layout.lines) EXPECT_LE(line.width, Width("abcd") + 0.01f);
+  // A word moved to the next line whose start already fills it is split there too.
+  const float narrow = Width("i WW");
+  const TextLayout& carried = Lay("i WWWW", narrow);
+  EXPECT_EQ(Lines(carried), (std::vector<std::string>{"i", "WW", "WW"}));
+  for (const TextLine& line : carried.lines) EXPECT_LE(line.width, narrow + 0.01f);
   // Even a width too small for one character makes progress, one character a line.
   EXPECT_EQ(Lay("xyz", 0.0f).lines.size(), 3u);
 }
