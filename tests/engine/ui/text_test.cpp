@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -179,6 +183,30 @@ TEST(Fonts, DejaVuIsFoundAndStylesHaveTheirOwnFaces) {
   EXPECT_EQ(fonts.FaceFile(FontStyle::Bold).filename(), "DejaVuSans-Bold.ttf");
   EXPECT_NE(fonts.Get(FontStyle::Normal, 16).Handle(), nullptr);
   EXPECT_GT(fonts.Get(FontStyle::Bold, 16).Measure("Wide"), fonts.Get(FontStyle::Normal, 16).Measure("Wide"));
+}
+
+TEST(Fonts, AFontListChoosesFacesAndTheRestAreFound) {
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("unread_fonts_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder / "fonts");
+  const std::filesystem::path system = FontLibrary::Shared().FaceFile(FontStyle::Bold);
+  std::filesystem::copy_file(system, folder / "fonts" / "Heading.ttf");
+  {
+    std::ofstream list(folder / "fonts.list");
+    list << "# faces shipped with the assets\n"
+         << "bold = fonts/Heading.ttf   # relative to the list\n"
+         << "italic = fonts/Missing.ttf\n"
+         << "wide = fonts/Heading.ttf\n";
+  }
+  LogCapture log;
+  FontLibrary fonts;
+  EXPECT_FALSE(fonts.LoadFontList(folder / "fonts.list")) << "no regular face in the list";
+  EXPECT_EQ(fonts.FaceFile(FontStyle::Bold), folder / "fonts" / "Heading.ttf");
+  EXPECT_EQ(fonts.FaceFile(FontStyle::Italic).filename(), "DejaVuSans-Oblique.ttf");
+  EXPECT_EQ(fonts.FaceFile(FontStyle::Normal).filename(), "DejaVuSans.ttf");
+  EXPECT_TRUE(log.ContainsFragment(LogLevel::Warning, "unknown style 'wide'"));
+  EXPECT_NE(fonts.Get(FontStyle::Bold, 20).Handle(), nullptr);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
