@@ -62,7 +62,8 @@ inline std::string CheckRichText(const std::uint8_t* data, std::size_t size) {
       const std::size_t hit = XToOffset(layout, i, x * 0.5f, fonts);
       if (hit < line.begin || hit > line.end) return "a point maps outside its line";
     }
-    if (LineOfOffset(layout, layout.plain.size()) > layout.lines.size()) return "no line for the end";
+    if (LineOfOffset(layout, layout.plain.size()) > layout.lines.size())
+      return "no line for the end";
   }
   return "";
 }

@@ -63,7 +63,9 @@ void DrawListBuilder::Visit(SceneNode& node, State state) {
         state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
         break;
       }
-      case UiKind::Mask: mask = static_cast<const Mask*>(ui); break;
+      case UiKind::Mask:
+        mask = static_cast<const Mask*>(ui);
+        break;
       case UiKind::Image:
       case UiKind::Text:
         if (graphicCount < 4) graphics[graphicCount++] = ui;
@@ -71,7 +73,8 @@ void DrawListBuilder::Visit(SceneNode& node, State state) {
       case UiKind::Selectable:
         if (!field) field = dynamic_cast<const InputField*>(ui);
         break;
-      default: break;
+      default:
+        break;
     }
   }
   if (state.alpha <= 0.0f) return;  // nothing below a fully faded group shows

@@ -42,10 +42,14 @@ namespace {
 // Directions as turns clockwise on screen from "up": 0 up, 0.25 right, 0.5 down, 0.75 left.
 float OriginTurn(int origin) {
   switch (origin) {
-    case FillOrigin::kRadialRight: return 0.25f;
-    case FillOrigin::kRadialTop: return 0.0f;
-    case FillOrigin::kRadialLeft: return 0.75f;
-    default: return 0.5f;  // bottom
+    case FillOrigin::kRadialRight:
+      return 0.25f;
+    case FillOrigin::kRadialTop:
+      return 0.0f;
+    case FillOrigin::kRadialLeft:
+      return 0.75f;
+    default:
+      return 0.5f;  // bottom
   }
 }
 

@@ -53,7 +53,9 @@ const PictureCache::Entry& PictureCache::Load(const PictureAsset& picture) {
   return entries_.emplace(&picture, entry).first->second;
 }
 
-SDL_Texture* PictureCache::Texture(const PictureAsset& picture) { return Load(picture).texture; }
+SDL_Texture* PictureCache::Texture(const PictureAsset& picture) {
+  return Load(picture).texture;
+}
 
 SDL_Texture* PictureCache::TintedTexture(const PictureAsset& picture, std::uint32_t tint) {
   const auto key = std::make_pair(&picture, tint & 0xFFFFFFu);
@@ -88,8 +90,8 @@ SDL_Texture* PictureCache::TintedTexture(const PictureAsset& picture, std::uint3
   return texture;
 }
 
-std::optional<std::uint32_t> PictureCache::UniformColor(const PictureAsset& picture, int x,
-                                                         int y, int width, int height) {
+std::optional<std::uint32_t> PictureCache::UniformColor(const PictureAsset& picture, int x, int y,
+                                                        int width, int height) {
   const auto key = std::make_tuple(&picture, x, y, width, height);
   if (const auto it = uniform_.find(key); it != uniform_.end()) return it->second;
   std::optional<std::uint32_t> found;

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-std::unique_ptr<RenderSystem> RenderSystem::CreateOffscreen(Engine& engine, UiSystem& ui,
-                                                            int width, int height) {
+std::unique_ptr<RenderSystem> RenderSystem::CreateOffscreen(Engine& engine, UiSystem& ui, int width,
+                                                            int height) {
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) {
@@ -39,7 +39,10 @@ RenderSystem::RenderSystem(Engine& engine, UiSystem& ui, SDL_Surface* surface,
 
 RenderSystem::RenderSystem(Engine& engine, UiSystem& ui, SDL_Renderer* renderer, int outputWidth,
                            int outputHeight)
-    : engine_(engine), ui_(ui), renderer_(renderer), drawer_(std::make_unique<SdlDrawer>(renderer)) {
+    : engine_(engine),
+      ui_(ui),
+      renderer_(renderer),
+      drawer_(std::make_unique<SdlDrawer>(renderer)) {
   SetOutputSize(outputWidth, outputHeight);
   engine_.AddSystem(*this);
 }

@@ -15,7 +15,9 @@ Uint8 Channel(float value) {
   return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
-SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
+SDL_FRect ToSdl(const Rect& r) {
+  return {r.x, r.y, r.width, r.height};
+}
 
 SDL_Rect Pixels(const Rect& r) {
   const int left = static_cast<int>(std::floor(r.x));
@@ -49,9 +51,15 @@ void SdlDrawer::Draw(const DrawList& list, const CanvasViewport& viewport, Color
   for (const DrawCommand& command : list.commands) {
     SetClip(command);
     switch (command.kind) {
-      case DrawKind::Image: DrawImage(command); break;
-      case DrawKind::Text: DrawText(command); break;
-      case DrawKind::Solid: DrawSolid(viewport_.ToOutput(command.rect), command.color); break;
+      case DrawKind::Image:
+        DrawImage(command);
+        break;
+      case DrawKind::Text:
+        DrawText(command);
+        break;
+      case DrawKind::Solid:
+        DrawSolid(viewport_.ToOutput(command.rect), command.color);
+        break;
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -65,10 +73,10 @@ void SdlDrawer::ClearAround(const DrawList& list, Color clear) {
   // Clearing pixels that an opaque background then covers costs a full-screen fill in the
   // software renderer: only the part the first, opaque rectangle leaves bare is cleared.
   const DrawCommand* first = list.commands.empty() ? nullptr : &list.commands.front();
-  const bool plain = first && first->color.a >= 1.0f &&
-                     (first->kind == DrawKind::Solid ||
-                      (first->kind == DrawKind::Image && !first->picture &&
-                       first->imageType != ImageType::Filled));
+  const bool plain =
+      first && first->color.a >= 1.0f &&
+      (first->kind == DrawKind::Solid || (first->kind == DrawKind::Image && !first->picture &&
+                                          first->imageType != ImageType::Filled));
   if (!plain) {
     SDL_RenderClear(renderer_);
     return;
@@ -138,7 +146,8 @@ void SdlDrawer::DrawImage(const DrawCommand& command) {
   Rect area = rect;
   Rect uv{0.0f, 0.0f, 1.0f, 1.0f};
   if (command.imageType == ImageType::Filled) {
-    const FillPart part = LinearFill(rect, command.fillMethod, command.fillOrigin, command.fillAmount);
+    const FillPart part =
+        LinearFill(rect, command.fillMethod, command.fillOrigin, command.fillAmount);
     area = part.rect;
     uv = part.uv;
   }
@@ -207,8 +216,8 @@ void SdlDrawer::DrawText(const DrawCommand& command) {
   const Rect area = viewport_.ToOutput(label.Node().Rect().rect);
   const float x = area.x + (area.width - static_cast<float>(drawn.contentWidth)) *
                                AnchorFraction(label.alignment, 0);
-  const float y = area.y + (area.height - layout.height * viewport_.scale) *
-                               AnchorFraction(label.alignment, 1);
+  const float y =
+      area.y + (area.height - layout.height * viewport_.scale) * AnchorFraction(label.alignment, 1);
   const SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
                         drawn.width, drawn.height};
   SDL_RenderCopy(renderer_, drawn.texture, nullptr, &target);

@@ -24,7 +24,9 @@ Uint8 Channel(float value) {
   return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
-SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+SDL_Color ToSdl(Color c) {
+  return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
 
 void AppendFloat(std::string& key, float value) {
   char bytes[sizeof(float)];
@@ -88,7 +90,8 @@ TextTextureCache::Drawn TextTextureCache::Get(const Text& label, const TextLayou
     AppendFloat(key_, channel);
 
   auto it = entries_.find(key_);
-  if (it == entries_.end()) it = entries_.emplace(key_, Entry{Render(label, layout, scale), 0}).first;
+  if (it == entries_.end())
+    it = entries_.emplace(key_, Entry{Render(label, layout, scale), 0}).first;
   it->second.lastUsed = frame_;
   return it->second.drawn;
 }
@@ -97,7 +100,8 @@ TextTextureCache::Drawn TextTextureCache::Render(const Text& label, const TextLa
                                                  float scale) {
   ++renders_;
   FontLibrary& fonts = FontLibrary::Shared();
-  const int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(layout.fontSize) * scale)));
+  const int size =
+      std::max(1, static_cast<int>(std::lround(static_cast<float>(layout.fontSize) * scale)));
   const float align = AnchorFraction(label.alignment, 0);
   struct Piece {
     SDL_Surface* surface;
@@ -114,8 +118,9 @@ TextTextureCache::Drawn TextTextureCache::Render(const Text& label, const TextLa
     const TextLine& line = layout.lines[i];
     for (std::uint32_t r = line.firstRun; r < line.runEnd; ++r) {
       const TextRun& run = layout.runs[r];
-      lineWidths[i] += fonts.Get(run.style, size).Measure(
-          std::string_view(layout.plain).substr(run.begin, run.end - run.begin));
+      lineWidths[i] +=
+          fonts.Get(run.style, size)
+              .Measure(std::string_view(layout.plain).substr(run.begin, run.end - run.begin));
     }
     contentWidth = std::max(contentWidth, lineWidths[i]);
   }
@@ -133,8 +138,8 @@ TextTextureCache::Drawn TextTextureCache::Render(const Text& label, const TextLa
       const float runX = x;
       x += font.Measure(text);
       if (!font.Handle()) continue;
-      SDL_Surface* rendered =
-          TTF_RenderUTF8_Blended(font.Handle(), text.c_str(), ToSdl(run.hasColor ? run.color : label.color));
+      SDL_Surface* rendered = TTF_RenderUTF8_Blended(font.Handle(), text.c_str(),
+                                                     ToSdl(run.hasColor ? run.color : label.color));
       if (!rendered) continue;
       if (rendered->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -152,7 +157,8 @@ TextTextureCache::Drawn TextTextureCache::Render(const Text& label, const TextLa
   }
   Drawn drawn;
   if (pieces.empty() || width <= 0 || height <= 0) return drawn;
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* target =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (target) {
     SDL_FillRect(target, nullptr, 0);
     SDL_LockSurface(target);

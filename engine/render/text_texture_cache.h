@@ -26,7 +26,7 @@ class TextTextureCache {
 
   struct Drawn {
     SDL_Texture* texture = nullptr;  // null when nothing can be drawn (no font)
-    int width = 0;  // of the texture, output pixels
+    int width = 0;                   // of the texture, output pixels
     int height = 0;
     // Of the widest line as the output-sized font sets it (glyph overhangs excluded): what the
     // label's alignment places.

@@ -6,6 +6,8 @@ void Button::Press() {
   if (IsInteractable()) onClick.Invoke();
 }
 
-void Button::OnClick(Vec2 /*position*/) { Press(); }
+void Button::OnClick(Vec2 /*position*/) {
+  Press();
+}
 
 }  // namespace engine

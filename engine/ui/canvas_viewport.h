@@ -30,7 +30,9 @@ struct CanvasViewport {
     if (scale <= 0.0f) return {};
     return {(output.x - offset.x) / scale, (output.y - offset.y) / scale};
   }
-  Vec2 ToOutput(Vec2 canvas) const { return {canvas.x * scale + offset.x, canvas.y * scale + offset.y}; }
+  Vec2 ToOutput(Vec2 canvas) const {
+    return {canvas.x * scale + offset.x, canvas.y * scale + offset.y};
+  }
   Rect ToOutput(const Rect& r) const {
     return {r.x * scale + offset.x, r.y * scale + offset.y, r.width * scale, r.height * scale};
   }

@@ -22,7 +22,9 @@ constexpr int kMaxSize = 512;
 // folder tree cannot stall start-up.
 constexpr int kSearchLimit = 20000;
 
-std::size_t StyleIndex(FontStyle style) { return static_cast<std::size_t>(style); }
+std::size_t StyleIndex(FontStyle style) {
+  return static_cast<std::size_t>(style);
+}
 
 struct Candidates {
   const char* dejavu;
@@ -147,7 +149,8 @@ bool FontLibrary::LoadFontList(const std::filesystem::path& listFile) {
   std::string line;
   while (std::getline(in, line)) {
     std::string_view view = line;
-    if (const auto hash = view.find('#'); hash != std::string_view::npos) view = view.substr(0, hash);
+    if (const auto hash = view.find('#'); hash != std::string_view::npos)
+      view = view.substr(0, hash);
     const auto equals = view.find('=');
     if (equals == std::string_view::npos) continue;
     const std::string_view key = Trim(view.substr(0, equals));
@@ -205,7 +208,9 @@ const std::filesystem::path& FontLibrary::FaceFile(FontStyle style) {
   return files_[StyleIndex(style)];
 }
 
-bool FontLibrary::HasFaces() { return !FaceFile(FontStyle::Normal).empty(); }
+bool FontLibrary::HasFaces() {
+  return !FaceFile(FontStyle::Normal).empty();
+}
 
 TTF_Font* FontLibrary::Open(FontStyle style, int pixelSize) {
   Discover();

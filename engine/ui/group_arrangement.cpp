@@ -8,7 +8,9 @@ namespace engine {
 
 namespace {
 
-float Of(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
+float Of(Vec2 v, int axis) {
+  return axis == 0 ? v.x : v.y;
+}
 
 int CeilDiv(int count, int per) {
   if (per <= 0) return count;

@@ -26,15 +26,16 @@ SceneNode* HitIn(SceneNode& node, Vec2 position, bool blocking) {
         break;
       case UiKind::CanvasGroup: {
         const auto* group = static_cast<const CanvasGroup*>(ui);
-        blocking = group->ignoreParentGroups ? group->blocksRaycasts
-                                             : blocking && group->blocksRaycasts;
+        blocking =
+            group->ignoreParentGroups ? group->blocksRaycasts : blocking && group->blocksRaycasts;
         break;
       }
       case UiKind::Image:
       case UiKind::Text:
         if (graphicCount < 4) graphics[graphicCount++] = static_cast<Graphic*>(component.get());
         break;
-      default: break;
+      default:
+        break;
     }
   }
   const auto& children = node.Children();

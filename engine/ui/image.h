@@ -37,7 +37,7 @@ class Image : public Graphic {
  public:
   Image() : Graphic(UiKind::Image) {}
 
-  const PictureAsset* picture = nullptr;  // owned by the asset catalogue
+  const PictureAsset* picture = nullptr;    // owned by the asset catalogue
   ImageType imageType = ImageType::Simple;  // "type" names the component in scene files
   FillMethod fillMethod = FillMethod::Radial;
   int fillOrigin = 0;

@@ -27,7 +27,14 @@ enum class KeyCode : std::uint8_t {
   Paste,
 };
 
-enum class InputEventType : std::uint8_t { PointerDown, PointerMove, PointerUp, Wheel, Key, TextInput };
+enum class InputEventType : std::uint8_t {
+  PointerDown,
+  PointerMove,
+  PointerUp,
+  Wheel,
+  Key,
+  TextInput
+};
 
 // One input event. Positions are in canvas coordinates (logical pixels, y down); the platform
 // layer converts window or touch coordinates with CanvasViewport.

@@ -12,7 +12,9 @@ namespace engine {
 
 namespace {
 
-bool IsControl(char32_t cp) { return cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0); }
+bool IsControl(char32_t cp) {
+  return cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0);
+}
 
 // Where the laid-out text of a field sits: an empty field still has one line, for the caret.
 struct Placement {
@@ -95,9 +97,9 @@ void InputField::InsertText(std::string_view utf8Text) {
   if (!focused_ || !IsInteractable()) return;
   std::size_t room = SIZE_MAX;
   if (characterLimit > 0) {
-    const std::size_t kept = utf8::CodePointCount(text_) -
-                             utf8::CodePointCount(std::string_view(text_).substr(
-                                 SelectionBegin(), SelectionEnd() - SelectionBegin()));
+    const std::size_t kept =
+        utf8::CodePointCount(text_) - utf8::CodePointCount(std::string_view(text_).substr(
+                                          SelectionBegin(), SelectionEnd() - SelectionBegin()));
     const auto limit = static_cast<std::size_t>(characterLimit);
     room = kept >= limit ? 0 : limit - kept;
   }
@@ -146,9 +148,15 @@ void InputField::HandleKey(KeyCode key, bool shift, TextInputHost* host) {
         moveTo(utf8::NextBoundary(text, caret_));
       }
       break;
-    case KeyCode::Home: moveTo(0); break;
-    case KeyCode::End: moveTo(text_.size()); break;
-    case KeyCode::SelectAll: Select(0, text_.size()); break;
+    case KeyCode::Home:
+      moveTo(0);
+      break;
+    case KeyCode::End:
+      moveTo(text_.size());
+      break;
+    case KeyCode::SelectAll:
+      Select(0, text_.size());
+      break;
     case KeyCode::Copy:
       if (host && HasSelection())
         host->SetClipboardText(text_.substr(SelectionBegin(), SelectionEnd() - SelectionBegin()));
@@ -162,9 +170,13 @@ void InputField::HandleKey(KeyCode key, bool shift, TextInputHost* host) {
     case KeyCode::Paste:
       if (host) InsertText(host->ClipboardText());
       break;
-    case KeyCode::Enter: Unfocus(); break;
+    case KeyCode::Enter:
+      Unfocus();
+      break;
     case KeyCode::Escape:
-    case KeyCode::Back: Unfocus(); break;
+    case KeyCode::Back:
+      Unfocus();
+      break;
   }
 }
 
@@ -209,7 +221,9 @@ void InputField::OnCreate() {
   text_ = Clean(text_, characterLimit > 0 ? static_cast<std::size_t>(characterLimit) : SIZE_MAX);
 }
 
-void InputField::OnEnable() { Sync(); }
+void InputField::OnEnable() {
+  Sync();
+}
 
 void InputField::OnDisable() {
   Selectable::OnDisable();
@@ -258,7 +272,8 @@ void InputField::OnClick(Vec2 position) {
 bool InputField::CaretVisible(double unscaledTime) const {
   if (!focused_ || HasSelection()) return false;
   if (caretBlinkRate <= 0.0f) return true;
-  const double phase = std::fmod(std::max(0.0, unscaledTime - blinkStart_), static_cast<double>(caretBlinkRate));
+  const double phase =
+      std::fmod(std::max(0.0, unscaledTime - blinkStart_), static_cast<double>(caretBlinkRate));
   return phase < static_cast<double>(caretBlinkRate) * 0.5;
 }
 
@@ -267,7 +282,8 @@ Rect InputField::CaretRect() const {
   if (!label) return {};
   const Placement at = Place(*label);
   const std::size_t line = LineOfOffset(*at.layout, caret_);
-  const float x = LineX(*label, at, line) + OffsetToX(*at.layout, line, caret_, FontLibrary::Shared());
+  const float x =
+      LineX(*label, at, line) + OffsetToX(*at.layout, line, caret_, FontLibrary::Shared());
   const float top = at.top + static_cast<float>(line) * at.layout->lineHeight;
   return {std::round(x - caretWidth * 0.5f), top, caretWidth, at.layout->lineHeight};
 }

@@ -15,10 +15,18 @@ namespace engine {
 
 namespace {
 
-float Of(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
-float Start(const Rect& r, int axis) { return axis == 0 ? r.x : r.y; }
-float Length(const Rect& r, int axis) { return axis == 0 ? r.width : r.height; }
-Vec2 SizeOf(const Rect& r) { return {r.width, r.height}; }
+float Of(Vec2 v, int axis) {
+  return axis == 0 ? v.x : v.y;
+}
+float Start(const Rect& r, int axis) {
+  return axis == 0 ? r.x : r.y;
+}
+float Length(const Rect& r, int axis) {
+  return axis == 0 ? r.width : r.height;
+}
+Vec2 SizeOf(const Rect& r) {
+  return {r.width, r.height};
+}
 
 void Write(Rect& r, int axis, float start, float length) {
   if (axis == 0) {
@@ -67,7 +75,8 @@ void LayoutPass::Collect(SceneNode& root) {
       UiComponent* ui = AsUi(component.get());
       if (!ui || ui->Kind() != UiKind::ScrollRect || !ui->Enabled()) continue;
       auto* scroll = static_cast<ScrollRect*>(ui);
-      if (const SceneNode* content = scroll->content.Get()) openScrolls_.push_back({scroll, content});
+      if (const SceneNode* content = scroll->content.Get())
+        openScrolls_.push_back({scroll, content});
     }
   }
   const SceneNode* parent = root.Parent();
@@ -125,14 +134,15 @@ void LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractabl
         break;
       case UiKind::CanvasGroup: {
         const auto* group = static_cast<const CanvasGroup*>(ui);
-        groupsInteractable =
-            group->ignoreParentGroups ? group->interactable : groupsInteractable && group->interactable;
+        groupsInteractable = group->ignoreParentGroups ? group->interactable
+                                                       : groupsInteractable && group->interactable;
         break;
       }
       case UiKind::Selectable:
         if (controlCount < 4) controls[controlCount++] = static_cast<Selectable*>(ui);
         break;
-      default: break;
+      default:
+        break;
     }
   }
   // Before the children are read: a slider moves its fill's and handle's anchors.
@@ -163,7 +173,8 @@ void LayoutPass::LinkChildren() {
     Entry& entry = entries_[i];
     entry.firstChild = static_cast<std::uint32_t>(children_.size());
     if (entry.group >= 0) {
-      for (int j = static_cast<int>(i) + 1; j < entry.end; j = entries_[static_cast<std::size_t>(j)].end) {
+      for (int j = static_cast<int>(i) + 1; j < entry.end;
+           j = entries_[static_cast<std::size_t>(j)].end) {
         Entry& child = entries_[static_cast<std::size_t>(j)];
         if (!child.ignoreLayout) children_.push_back(&child.item);
       }
@@ -200,7 +211,8 @@ void LayoutPass::CalculateInput(Entry& entry, int axis) {
   } else if (fit == FitMode::PreferredSize) {
     entry.item.ownSize[axis] = input.preferred;
   } else {
-    entry.item.ownSize[axis] = Of(entry.transform.offsetMax, axis) - Of(entry.transform.offsetMin, axis);
+    entry.item.ownSize[axis] =
+        Of(entry.transform.offsetMax, axis) - Of(entry.transform.offsetMin, axis);
   }
 }
 
@@ -213,8 +225,10 @@ void LayoutPass::Place(std::size_t i, int axis) {
         i == 0 ? parentRect_ : entries_[static_cast<std::size_t>(entry.parent)].transform.rect;
     const float parentStart = Start(parent, axis);
     const float parentLength = Length(parent, axis);
-    float start = parentStart + Of(transform.anchorMin, axis) * parentLength + Of(transform.offsetMin, axis);
-    const float end = parentStart + Of(transform.anchorMax, axis) * parentLength + Of(transform.offsetMax, axis);
+    float start =
+        parentStart + Of(transform.anchorMin, axis) * parentLength + Of(transform.offsetMin, axis);
+    const float end =
+        parentStart + Of(transform.anchorMax, axis) * parentLength + Of(transform.offsetMax, axis);
     float length = end - start;
     if (entry.fit[axis] != FitMode::Unconstrained) {
       const float fitted = entry.item.ownSize[axis];
@@ -230,9 +244,11 @@ void LayoutPass::Place(std::size_t i, int axis) {
   }
   if (entry.group >= 0) {
     const LayoutItems children(children_.data() + entry.firstChild, entry.childCount);
-    groups_[static_cast<std::size_t>(entry.group)].SetChildren(axis, children, SizeOf(transform.rect));
+    groups_[static_cast<std::size_t>(entry.group)].SetChildren(axis, children,
+                                                               SizeOf(transform.rect));
     const float origin = Start(transform.rect, axis);
-    for (int j = static_cast<int>(i) + 1; j < entry.end; j = entries_[static_cast<std::size_t>(j)].end) {
+    for (int j = static_cast<int>(i) + 1; j < entry.end;
+         j = entries_[static_cast<std::size_t>(j)].end) {
       Entry& child = entries_[static_cast<std::size_t>(j)];
       if (child.ignoreLayout) continue;
       Write(child.transform.rect, axis, origin + child.item.position[axis], child.item.size[axis]);

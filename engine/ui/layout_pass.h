@@ -46,9 +46,9 @@ class LayoutPass {
   struct Entry {
     SceneNode* node;
     int parent;
-    int end;       // one past the last entry of the subtree
-    int group;     // index into groups_, or -1
-    int overrides; // index into overrides_, or -1
+    int end;        // one past the last entry of the subtree
+    int group;      // index into groups_, or -1
+    int overrides;  // index into overrides_, or -1
     Text* text;
     ScrollRect* scrollOfContent;  // the scroll view whose content this node is
     FitMode fit[2];

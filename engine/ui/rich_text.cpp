@@ -99,12 +99,27 @@ void ParseRichText(std::string_view text, bool rich, bool baseBold, bool baseIta
       if (const auto tag = ReadTag(text.substr(pos))) {
         bool consumed = true;
         switch (tag->kind) {
-          case TagKind::OpenBold: ++boldDepth; break;
-          case TagKind::OpenItalic: ++italicDepth; break;
-          case TagKind::OpenColor: colors.push_back(tag->color); break;
-          case TagKind::CloseBold: consumed = boldDepth > 0; if (consumed) --boldDepth; break;
-          case TagKind::CloseItalic: consumed = italicDepth > 0; if (consumed) --italicDepth; break;
-          case TagKind::CloseColor: consumed = !colors.empty(); if (consumed) colors.pop_back(); break;
+          case TagKind::OpenBold:
+            ++boldDepth;
+            break;
+          case TagKind::OpenItalic:
+            ++italicDepth;
+            break;
+          case TagKind::OpenColor:
+            colors.push_back(tag->color);
+            break;
+          case TagKind::CloseBold:
+            consumed = boldDepth > 0;
+            if (consumed) --boldDepth;
+            break;
+          case TagKind::CloseItalic:
+            consumed = italicDepth > 0;
+            if (consumed) --italicDepth;
+            break;
+          case TagKind::CloseColor:
+            consumed = !colors.empty();
+            if (consumed) colors.pop_back();
+            break;
         }
         if (consumed) {
           pos += tag->length;

@@ -31,8 +31,7 @@ struct RichText {
 // without its opening one, or a malformed colour stays in the text as it was written, so a
 // player's typed "<" is never lost. With `rich` off the whole text is one plain span.
 // Malformed UTF-8 becomes U+FFFD. `baseBold`/`baseItalic` come from the label's font style.
-void ParseRichText(std::string_view text, bool rich, bool baseBold, bool baseItalic,
-                   RichText& out);
+void ParseRichText(std::string_view text, bool rich, bool baseBold, bool baseItalic, RichText& out);
 
 // "#RRGGBB" or "#RRGGBBAA" (case-insensitive).
 bool ParseHexColor(std::string_view text, Color& out);

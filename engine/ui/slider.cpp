@@ -104,6 +104,8 @@ void Slider::OnPointerDown(Vec2 position) {
   SetNormalizedValue(NormalizedAt(position));
 }
 
-void Slider::OnDrag(Vec2 position) { SetNormalizedValue(NormalizedAt(position)); }
+void Slider::OnDrag(Vec2 position) {
+  SetNormalizedValue(NormalizedAt(position));
+}
 
 }  // namespace engine

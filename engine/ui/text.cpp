@@ -40,9 +40,13 @@ const TextLayout& Text::Layout(float width, std::uint64_t pass) const {
   return layout_;
 }
 
-const TextLayout& Text::LayoutFor(float width) const { return Layout(width, 0); }
+const TextLayout& Text::LayoutFor(float width) const {
+  return Layout(width, 0);
+}
 
-const TextLayout& Text::CurrentLayout() const { return LayoutFor(Node().Rect().rect.width); }
+const TextLayout& Text::CurrentLayout() const {
+  return LayoutFor(Node().Rect().rect.width);
+}
 
 float Text::PreferredWidth(std::uint64_t pass) const {
   Refresh(pass);

@@ -7,7 +7,9 @@
 namespace engine {
 
 namespace {
-bool VideoRunning() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+bool VideoRunning() {
+  return SDL_WasInit(SDL_INIT_VIDEO) != 0;
+}
 }  // namespace
 
 void SdlTextInputHost::StartTextInput(const Rect& area) {

@@ -19,7 +19,9 @@ struct Faces {
   const Font& For(FontStyle style) const { return *byStyle[static_cast<std::size_t>(style)]; }
 };
 
-FontStyle StyleOf(const StyledSpan& span) { return CombineStyle(span.bold, span.italic); }
+FontStyle StyleOf(const StyledSpan& span) {
+  return CombineStyle(span.bold, span.italic);
+}
 
 class LineBreaker {
  public:

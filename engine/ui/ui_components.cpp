@@ -21,9 +21,9 @@ namespace detail {
 
 // Four sides from one number, a list of four, or a map of named sides (absent ones are 0).
 template <class Sides>
-std::optional<Sides> ReadSides(const YamlNode& yaml, ParseContext& context,
-                               std::initializer_list<std::pair<std::string_view, float Sides::*>> names,
-                               bool allowList) {
+std::optional<Sides> ReadSides(
+    const YamlNode& yaml, ParseContext& context,
+    std::initializer_list<std::pair<std::string_view, float Sides::*>> names, bool allowList) {
   Sides sides;
   if (yaml.IsScalar()) {
     const std::optional<float> all = ReadFloat(yaml, context);
@@ -99,8 +99,9 @@ struct FieldTraits<Border> : PlainFieldTraits<Border> {
 namespace {
 
 void RegisterEnums(ComponentRegistry& registry) {
-  registry.Enum<ImageType>(
-      {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}});
+  registry.Enum<ImageType>({{"Simple", ImageType::Simple},
+                            {"Sliced", ImageType::Sliced},
+                            {"Filled", ImageType::Filled}});
   registry.Enum<FillMethod>({{"Horizontal", FillMethod::Horizontal},
                              {"Vertical", FillMethod::Vertical},
                              {"Radial", FillMethod::Radial}});

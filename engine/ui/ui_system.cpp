@@ -18,7 +18,9 @@ UiSystem::~UiSystem() {
   if (engine_.Service<UiSystem>() == this) engine_.GetServices().Provide<UiSystem>(nullptr);
 }
 
-InputField* UiSystem::Focused() const { return focused_.Get(); }
+InputField* UiSystem::Focused() const {
+  return focused_.Get();
+}
 
 void UiSystem::SetFocus(InputField* field) {
   InputField* previous = focused_.Get();
@@ -33,9 +35,13 @@ void UiSystem::SetFocus(InputField* field) {
   }
 }
 
-void UiSystem::SetTextInputHost(TextInputHost* host) { host_ = host; }
+void UiSystem::SetTextInputHost(TextInputHost* host) {
+  host_ = host;
+}
 
-void UiSystem::OnInput(Engine&) { ProcessInput(); }
+void UiSystem::OnInput(Engine&) {
+  ProcessInput();
+}
 
 void UiSystem::ProcessInput() {
   // A focused field that was hidden or switched off no longer takes the keyboard.
@@ -51,11 +57,21 @@ void UiSystem::ProcessInput() {
 
 void UiSystem::Dispatch(const InputEvent& event) {
   switch (event.type) {
-    case InputEventType::PointerDown: pointer_.Down(engine_, *this, event.position); break;
-    case InputEventType::PointerMove: pointer_.Move(event.position); break;
-    case InputEventType::PointerUp: pointer_.Up(engine_, event.position); break;
-    case InputEventType::Wheel: pointer_.Wheel(engine_, event.wheel); break;
-    case InputEventType::Key: HandleKey(event); break;
+    case InputEventType::PointerDown:
+      pointer_.Down(engine_, *this, event.position);
+      break;
+    case InputEventType::PointerMove:
+      pointer_.Move(event.position);
+      break;
+    case InputEventType::PointerUp:
+      pointer_.Up(engine_, event.position);
+      break;
+    case InputEventType::Wheel:
+      pointer_.Wheel(engine_, event.wheel);
+      break;
+    case InputEventType::Key:
+      HandleKey(event);
+      break;
     case InputEventType::TextInput:
       if (InputField* field = focused_.Get()) field->InsertText(event.text);
       break;
@@ -75,7 +91,9 @@ void UiSystem::HandleKey(const InputEvent& event) {
   }
 }
 
-void UiSystem::OnLayout(Engine&) { LayoutNow(); }
+void UiSystem::OnLayout(Engine&) {
+  LayoutNow();
+}
 
 void UiSystem::LayoutNow() {
   CollectCanvasRoots(engine_, roots_);

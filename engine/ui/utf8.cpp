@@ -3,7 +3,9 @@
 namespace engine::utf8 {
 
 namespace {
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c) {
+  return (c & 0xC0) == 0x80;
+}
 }  // namespace
 
 char32_t Next(std::string_view text, std::size_t& pos) {

@@ -127,7 +127,8 @@ TEST_F(DrawListTest, NodesDrawBeforeTheirChildrenAndHigherCanvasesLast) {
   Draw();
   std::vector<std::string> order;
   for (const DrawCommand& command : list.commands) order.push_back(command.node->Name());
-  EXPECT_EQ(order, (std::vector<std::string>{"Overlay", "Canvas", "First", "FirstChild", "Second"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"Overlay", "Canvas", "First", "FirstChild", "Second"}));
 }
 
 TEST_F(DrawListTest, MasksClipAndWhatLiesOutsideIsCulled) {

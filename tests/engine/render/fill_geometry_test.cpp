@@ -1,9 +1,9 @@
+#include "engine/render/fill_geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
-
-#include "engine/render/fill_geometry.h"
 
 namespace engine {
 namespace {
@@ -20,12 +20,42 @@ struct LinearCase {
 TEST(FillGeometry, LinearFillsShowTheirShareFromTheirOrigin) {
   const Rect area{10, 20, 200, 100};
   const LinearCase cases[] = {
-      {"from the left", FillMethod::Horizontal, FillOrigin::kLeft, 0.25f, {10, 20, 50, 100}, {0, 0, 0.25f, 1}},
-      {"from the right", FillMethod::Horizontal, FillOrigin::kRight, 0.25f, {160, 20, 50, 100}, {0.75f, 0, 0.25f, 1}},
-      {"from the bottom", FillMethod::Vertical, FillOrigin::kBottom, 0.4f, {10, 80, 200, 40}, {0, 0.6f, 1, 0.4f}},
-      {"from the top", FillMethod::Vertical, FillOrigin::kTop, 0.4f, {10, 20, 200, 40}, {0, 0, 1, 0.4f}},
-      {"more than all", FillMethod::Horizontal, FillOrigin::kLeft, 3.0f, {10, 20, 200, 100}, {0, 0, 1, 1}},
-      {"less than nothing", FillMethod::Vertical, FillOrigin::kBottom, -1.0f, {10, 120, 200, 0}, {0, 1, 1, 0}},
+      {"from the left",
+       FillMethod::Horizontal,
+       FillOrigin::kLeft,
+       0.25f,
+       {10, 20, 50, 100},
+       {0, 0, 0.25f, 1}},
+      {"from the right",
+       FillMethod::Horizontal,
+       FillOrigin::kRight,
+       0.25f,
+       {160, 20, 50, 100},
+       {0.75f, 0, 0.25f, 1}},
+      {"from the bottom",
+       FillMethod::Vertical,
+       FillOrigin::kBottom,
+       0.4f,
+       {10, 80, 200, 40},
+       {0, 0.6f, 1, 0.4f}},
+      {"from the top",
+       FillMethod::Vertical,
+       FillOrigin::kTop,
+       0.4f,
+       {10, 20, 200, 40},
+       {0, 0, 1, 0.4f}},
+      {"more than all",
+       FillMethod::Horizontal,
+       FillOrigin::kLeft,
+       3.0f,
+       {10, 20, 200, 100},
+       {0, 0, 1, 1}},
+      {"less than nothing",
+       FillMethod::Vertical,
+       FillOrigin::kBottom,
+       -1.0f,
+       {10, 120, 200, 0},
+       {0, 1, 1, 0}},
   };
   for (const LinearCase& c : cases) {
     SCOPED_TRACE(c.name);

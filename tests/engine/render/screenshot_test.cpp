@@ -50,8 +50,8 @@ class WidgetFrames : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::SetConsoleEnabled(false);
-    folder_ = std::filesystem::temp_directory_path() /
-              ("unread_render_" + std::to_string(::getpid()));
+    folder_ =
+        std::filesystem::temp_directory_path() / ("unread_render_" + std::to_string(::getpid()));
     pictures_ = fixtures::MakePictures(catalogue_, folder_);
     widgets_ = fixtures::BuildWidgetScene(engine_.CreateScene("Widgets"), pictures_);
   }

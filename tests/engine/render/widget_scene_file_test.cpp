@@ -55,7 +55,9 @@ TEST(WidgetSceneFile, LoadsAndDrawsHeadless) {
   EXPECT_EQ(field.GetText(), "MiaExample");
 
   int backs = 0;
-  scene.Find("Canvas/Header/Back")->GetComponent<Button>()->onClick.AddListener([&backs] { ++backs; });
+  scene.Find("Canvas/Header/Back")->GetComponent<Button>()->onClick.AddListener([&backs] {
+    ++backs;
+  });
   ui.Input().Key(KeyCode::Escape);
   engine.Step(1.0 / 60.0);
   EXPECT_EQ(backs, 1);

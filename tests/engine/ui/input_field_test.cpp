@@ -1,8 +1,9 @@
+#include "engine/ui/input_field.h"
+
 #include <string>
 #include <vector>
 
 #include "engine/ui/image.h"
-#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_input_host.h"
 #include "tests/engine/ui/ui_test_support.h"
@@ -86,7 +87,7 @@ struct EditCase {
   std::string start;
   std::vector<KeyCode> keys;  // applied with the caret at the end
   bool shiftHeld;
-  std::string typed;          // typed after the keys
+  std::string typed;  // typed after the keys
   std::string expected;
 };
 
@@ -94,11 +95,26 @@ TEST_F(InputFieldTest, EditingKeysWorkOnWholeCharacters) {
   const EditCase cases[] = {
       {"backspace", "abc", {KeyCode::Backspace}, false, "", "ab"},
       {"backspace over a two-byte letter", "caf\xC3\xA9", {KeyCode::Backspace}, false, "e", "cafe"},
-      {"delete after moving left", "abc", {KeyCode::Left, KeyCode::Left, KeyCode::Delete}, false, "", "ac"},
+      {"delete after moving left",
+       "abc",
+       {KeyCode::Left, KeyCode::Left, KeyCode::Delete},
+       false,
+       "",
+       "ac"},
       {"home then type", "world", {KeyCode::Home}, false, "hello ", "hello world"},
-      {"select left with shift and replace", "abcd", {KeyCode::Left, KeyCode::Left}, true, "X", "abX"},
+      {"select left with shift and replace",
+       "abcd",
+       {KeyCode::Left, KeyCode::Left},
+       true,
+       "X",
+       "abX"},
       {"select all and delete", "gone", {KeyCode::SelectAll, KeyCode::Delete}, false, "", ""},
-      {"backspace at the start does nothing", "ab", {KeyCode::Home, KeyCode::Backspace}, false, "", "ab"},
+      {"backspace at the start does nothing",
+       "ab",
+       {KeyCode::Home, KeyCode::Backspace},
+       false,
+       "",
+       "ab"},
       {"right at the end does nothing", "ab", {KeyCode::Right}, false, "c", "abc"},
   };
   Focus();

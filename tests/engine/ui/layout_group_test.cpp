@@ -1,9 +1,10 @@
+#include "engine/ui/layout_group.h"
+
 #include <functional>
 #include <vector>
 
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/layout_element.h"
-#include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "tests/engine/ui/ui_test_support.h"
 
@@ -43,34 +44,60 @@ TEST_F(LayoutGroups, HorizontalAndVerticalGroupsPlaceTheirChildren) {
   };
   const BoxCase cases[] = {
       {"column with padding and spacing",
-       true, {200, 300}, [&](auto& g) { padded(g); g.childForceExpandWidth = true; },
+       true,
+       {200, 300},
+       [&](auto& g) {
+         padded(g);
+         g.childForceExpandWidth = true;
+       },
        {{-1, 30}, {-1, 50}},
        {{10, 5, 170, 30}, {10, 39, 170, 50}}},
       {"column sharing spare height out (force expand)",
-       true, {200, 300}, [&](auto& g) { padded(g); g.childForceExpandHeight = true; },
+       true,
+       {200, 300},
+       [&](auto& g) {
+         padded(g);
+         g.childForceExpandHeight = true;
+       },
        {{-1, 30}, {-1, 50}},
        // spare 300 - (20 + 30 + 4 + 50) = 196, half each
        {{10, 5, 0, 128}, {10, 137, 0, 148}}},
       {"column by flexible weights",
-       true, {200, 300}, padded,
+       true,
+       {200, 300},
+       padded,
        {{-1, 30, 1}, {-1, 50, 3}},
        {{10, 5, 0, 79}, {10, 88, 0, 197}}},
       {"column squeezed between minimum and preferred",
-       true, {200, 74}, padded,
+       true,
+       {200, 74},
+       padded,
        // 74 lies halfway between the group's minimum (44) and its preference (104)
        {{10, 30}, {10, 50}},
        {{10, 5, 0, 20}, {10, 29, 0, 30}}},
       {"column aligned to the lower centre, sizes kept across",
-       true, {200, 300},
-       [&](auto& g) { padded(g); g.childAlignment = TextAnchor::LowerCenter; g.childControlWidth = false; },
+       true,
+       {200, 300},
+       [&](auto& g) {
+         padded(g);
+         g.childAlignment = TextAnchor::LowerCenter;
+         g.childControlWidth = false;
+       },
        {{-1, 30}, {-1, 50}},
        {{65, 201, 60, 30}, {65, 235, 60, 50}}},
       {"row with an ignored child",
-       false, {300, 100}, padded,
+       false,
+       {300, 100},
+       padded,
        {{-1, 40}, {-1, 70, -1, 60, true}, {-1, 50}},
        {{10, 5, 40, 0}, {0, 0, 60, 0}, {54, 5, 50, 0}}},
       {"row in reverse",
-       false, {300, 100}, [&](auto& g) { padded(g); g.reverseArrangement = true; },
+       false,
+       {300, 100},
+       [&](auto& g) {
+         padded(g);
+         g.reverseArrangement = true;
+       },
        {{-1, 40}, {-1, 50}},
        {{64, 5, 40, 0}, {10, 5, 50, 0}}},
   };
@@ -86,7 +113,8 @@ TEST_F(LayoutGroups, HorizontalAndVerticalGroupsPlaceTheirChildren) {
     c.setup(*group);
     std::vector<SceneNode*> items;
     for (const ItemSpec& spec : c.items) {
-      SceneNode& item = fixtures::Place(fixtures::Child(box, "Item"), 0, 0, spec.ownAcross, spec.ownAcross);
+      SceneNode& item =
+          fixtures::Place(fixtures::Child(box, "Item"), 0, 0, spec.ownAcross, spec.ownAcross);
       ApplyAlong(item.AddComponent<LayoutElement>(), c.vertical, spec);
       items.push_back(&item);
     }
@@ -156,9 +184,11 @@ struct GridCase {
 
 TEST_F(LayoutGroups, GridFillsCellsInOrder) {
   const GridCase cases[] = {
-      {"as many columns as fit", [](GridLayoutGroup&) {},
+      {"as many columns as fit",
+       [](GridLayoutGroup&) {},
        {{0, 0}, {50, 0}, {100, 0}, {150, 0}, {0, 35}}},
-      {"two fixed columns", [](GridLayoutGroup& g) { g.constraint = GridConstraint::FixedColumnCount; },
+      {"two fixed columns",
+       [](GridLayoutGroup& g) { g.constraint = GridConstraint::FixedColumnCount; },
        {{0, 0}, {50, 0}, {0, 35}, {50, 35}, {0, 70}}},
       {"from the upper right",
        [](GridLayoutGroup& g) {

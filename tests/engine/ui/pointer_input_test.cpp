@@ -22,7 +22,8 @@ class Pointer : public UiTest {
   };
 
   Clickable& MakeButton(SceneNode& parent, const char* name, Rect at) {
-    SceneNode& node = fixtures::Place(fixtures::Child(parent, name), at.x, at.y, at.width, at.height);
+    SceneNode& node =
+        fixtures::Place(fixtures::Child(parent, name), at.x, at.y, at.width, at.height);
     node.AddComponent<Image>();
     auto& button = node.AddComponent<Button>();
     buttons_.push_back(std::make_unique<Clickable>(Clickable{&node, &button}));
@@ -86,7 +87,8 @@ struct Cover {
 TEST_F(Pointer, OnlyTheTopmostInteractableControlReceivesThePress) {
   const Cover cases[] = {
       {"nothing above", [](Pointer&, SceneNode&, Button&) {}, 1},
-      {"the control itself disabled", [](Pointer&, SceneNode&, Button& below) { below.interactable = false; }, 0},
+      {"the control itself disabled",
+       [](Pointer&, SceneNode&, Button& below) { below.interactable = false; }, 0},
       {"a panel above it",
        [](Pointer&, SceneNode& c, Button&) {
          fixtures::Place(fixtures::Child(c, "Panel"), 0, 0, 200, 200).AddComponent<Image>();
@@ -94,7 +96,9 @@ TEST_F(Pointer, OnlyTheTopmostInteractableControlReceivesThePress) {
        0},
       {"a picture above it that is not a raycast target",
        [](Pointer&, SceneNode& c, Button&) {
-         fixtures::Place(fixtures::Child(c, "Decoration"), 0, 0, 200, 200).AddComponent<Image>().raycastTarget = false;
+         fixtures::Place(fixtures::Child(c, "Decoration"), 0, 0, 200, 200)
+             .AddComponent<Image>()
+             .raycastTarget = false;
        },
        1},
       {"a disabled button above it",
@@ -117,7 +121,9 @@ TEST_F(Pointer, OnlyTheTopmostInteractableControlReceivesThePress) {
        },
        1},
       {"its own fade group not interactable",
-       [](Pointer&, SceneNode&, Button& below) { below.Node().AddComponent<CanvasGroup>().interactable = false; },
+       [](Pointer&, SceneNode&, Button& below) {
+         below.Node().AddComponent<CanvasGroup>().interactable = false;
+       },
        0},
       {"its subtree switched off",
        [](Pointer&, SceneNode&, Button& below) { below.Node().SetActive(false); }, 0},

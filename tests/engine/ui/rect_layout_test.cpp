@@ -39,7 +39,8 @@ TEST_F(RectLayout, AnchorsAndOffsetsPlaceNodesInTheirParent) {
     nodes.push_back(&node);
   }
   Frame();
-  for (std::size_t i = 0; i < nodes.size(); ++i) ExpectRect(nodes[i]->Rect().rect, cases[i].expected, cases[i].name);
+  for (std::size_t i = 0; i < nodes.size(); ++i)
+    ExpectRect(nodes[i]->Rect().rect, cases[i].expected, cases[i].name);
 }
 
 TEST_F(RectLayout, TopNodesCoverTheCanvasAndInactiveNodesAreLeftAlone) {
@@ -61,8 +62,14 @@ TEST_F(RectLayout, ContentSizeFitterGrowsAroundItsPivot) {
   const FitCase cases[] = {
       {"pivot at the top grows down", {0.5f, 0.0f}, FitMode::PreferredSize, {0, 200, 100, 100}},
       {"pivot at the bottom grows up", {0.5f, 1.0f}, FitMode::PreferredSize, {0, 120, 100, 100}},
-      {"pivot in the middle grows both ways", {0.5f, 0.5f}, FitMode::PreferredSize, {0, 160, 100, 100}},
-      {"minimum size of children without minimums", {0.5f, 0.0f}, FitMode::MinSize, {0, 200, 100, 20}},
+      {"pivot in the middle grows both ways",
+       {0.5f, 0.5f},
+       FitMode::PreferredSize,
+       {0, 160, 100, 100}},
+      {"minimum size of children without minimums",
+       {0.5f, 0.0f},
+       FitMode::MinSize,
+       {0, 200, 100, 20}},
       {"unconstrained keeps its offsets", {0.5f, 0.0f}, FitMode::Unconstrained, {0, 200, 100, 20}},
   };
   for (const FitCase& c : cases) {

@@ -17,8 +17,9 @@ TEST(RichTextCorpus, EveryKeptInputKeepsTheTextProperties) {
   for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
     std::ifstream in(entry.path(), std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(fuzzing::CheckRichText(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
-              "")
+    EXPECT_EQ(
+        fuzzing::CheckRichText(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
+        "")
         << entry.path().filename();
     ++inputs;
   }

@@ -1,3 +1,5 @@
+#include "engine/ui/scroll_rect.h"
+
 #include "engine/ui/button.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
@@ -5,7 +7,6 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/mask.h"
-#include "engine/ui/scroll_rect.h"
 #include "tests/engine/ui/ui_test_support.h"
 
 namespace engine::testing {

@@ -1,7 +1,8 @@
+#include "engine/ui/slider.h"
+
 #include <vector>
 
 #include "engine/ui/image.h"
-#include "engine/ui/slider.h"
 #include "tests/engine/ui/ui_test_support.h"
 
 namespace engine::testing {
@@ -54,9 +55,9 @@ TEST_F(SliderTest, ValueStaysInRangeAndTheEventComesOnlyWithAChange) {
 
 struct DirectionCase {
   SliderDirection direction;
-  Vec2 press;        // a quarter of the way along the track from its top-left end
-  float expected;    // normalised value there
-  Rect fill;         // the fill's rectangle then
+  Vec2 press;      // a quarter of the way along the track from its top-left end
+  float expected;  // normalised value there
+  Rect fill;       // the fill's rectangle then
 };
 
 TEST_F(SliderTest, PressingTheTrackJumpsToThePointerInEveryDirection) {

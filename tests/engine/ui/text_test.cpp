@@ -1,15 +1,15 @@
+#include "engine/ui/text.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
 #include <string>
 #include <vector>
 
 #include "engine/ui/font_library.h"
 #include "engine/ui/rich_text.h"
-#include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/utf8.h"
 #include "tests/engine/ui/ui_test_support.h"
@@ -83,7 +83,8 @@ TEST(Utf8, MalformedSequencesBecomeReplacementCharacters) {
   const std::string fffd = "\xEF\xBF\xBD";
   const Utf8Case cases[] = {
       {"ascii", "abc", "abc", 3},
-      {"two, three and four bytes", "\xC3\xA9\xE2\x9C\x93\xF0\x9F\x98\x80", "\xC3\xA9\xE2\x9C\x93\xF0\x9F\x98\x80", 3},
+      {"two, three and four bytes", "\xC3\xA9\xE2\x9C\x93\xF0\x9F\x98\x80",
+       "\xC3\xA9\xE2\x9C\x93\xF0\x9F\x98\x80", 3},
       {"lone continuation byte", "a\x80z", "a" + fffd + "z", 3},
       {"truncated at the end", "a\xE2\x9C", "a" + fffd + fffd, 3},
       {"overlong slash", "\xC0\xAF", fffd + fffd, 2},
@@ -107,7 +108,9 @@ TEST(Utf8, BoundariesStepOverWholeCharacters) {
 
 class Wrapping : public ::testing::Test {
  protected:
-  float Width(const std::string& text) const { return fonts.Get(FontStyle::Normal, 20).Measure(text); }
+  float Width(const std::string& text) const {
+    return fonts.Get(FontStyle::Normal, 20).Measure(text);
+  }
   const TextLayout& Lay(const std::string& source, float width) {
     label.text = source;
     label.fontSize = 20;
@@ -182,7 +185,8 @@ TEST(Fonts, DejaVuIsFoundAndStylesHaveTheirOwnFaces) {
   EXPECT_EQ(fonts.FaceFile(FontStyle::Normal).filename(), "DejaVuSans.ttf");
   EXPECT_EQ(fonts.FaceFile(FontStyle::Bold).filename(), "DejaVuSans-Bold.ttf");
   EXPECT_NE(fonts.Get(FontStyle::Normal, 16).Handle(), nullptr);
-  EXPECT_GT(fonts.Get(FontStyle::Bold, 16).Measure("Wide"), fonts.Get(FontStyle::Normal, 16).Measure("Wide"));
+  EXPECT_GT(fonts.Get(FontStyle::Bold, 16).Measure("Wide"),
+            fonts.Get(FontStyle::Normal, 16).Measure("Wide"));
 }
 
 TEST(Fonts, AFontListChoosesFacesAndTheRestAreFound) {

@@ -1,3 +1,5 @@
+#include "engine/ui/ui_components.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +16,6 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_components.h"
 
 namespace engine {
 namespace {
@@ -42,10 +43,9 @@ class SceneFields : public ::testing::Test {
 };
 
 TEST_F(SceneFields, EveryWidgetIsRegisteredUnderItsName) {
-  for (const char* name :
-       {"Canvas", "CanvasGroup", "Mask", "Image", "Text", "LayoutElement", "ContentSizeFitter",
-        "HorizontalLayoutGroup", "VerticalLayoutGroup", "GridLayoutGroup", "ScrollRect", "Button",
-        "Slider", "InputField"}) {
+  for (const char* name : {"Canvas", "CanvasGroup", "Mask", "Image", "Text", "LayoutElement",
+                           "ContentSizeFitter", "HorizontalLayoutGroup", "VerticalLayoutGroup",
+                           "GridLayoutGroup", "ScrollRect", "Button", "Slider", "InputField"}) {
     EXPECT_NE(registry.FindType(name), nullptr) << name;
   }
 }
