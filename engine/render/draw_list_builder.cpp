@@ -109,13 +109,7 @@ void DrawListBuilder::AddImage(const Image& image, const State& state) {
   if (!Visible(rect, state.view)) return;
   const Color color = Faded(image.color * image.StateTint(), state.alpha);
   if (color.a <= 0.0f) return;
-  DrawCommand& command = out_->commands.emplace_back();
-  command.kind = DrawKind::Image;
-  command.node = &image.Node();
-  command.rect = rect;
-  command.color = color;
-  command.clipped = state.clipped;
-  command.clip = state.view;
+  DrawCommand& command = Add(DrawKind::Image, image.Node(), rect, color, state);
   command.picture = image.picture;
   command.imageType = image.imageType;
   command.fillMethod = image.fillMethod;
@@ -142,13 +136,7 @@ void DrawListBuilder::AddText(const Text& label, const State& state) {
   const Rect bounds = label.TextBounds(layout, rect);
   const Color color = label.color * tint;
   if (!layout.lines.empty() && Visible(bounds, state.view) && tint.a > 0.0f) {
-    DrawCommand& command = out_->commands.emplace_back();
-    command.kind = DrawKind::Text;
-    command.node = &label.Node();
-    command.rect = bounds;
-    command.color = color;
-    command.clipped = state.clipped;
-    command.clip = state.view;
+    DrawCommand& command = Add(DrawKind::Text, label.Node(), bounds, color, state);
     command.label = &label;
     command.modulate = tint;
   }
@@ -159,13 +147,19 @@ void DrawListBuilder::AddText(const Text& label, const State& state) {
 void DrawListBuilder::AddSolid(const SceneNode& node, const Rect& rect, Color color,
                                const State& state) {
   if (!Visible(rect, state.view) || color.a <= 0.0f) return;
+  Add(DrawKind::Solid, node, rect, color, state);
+}
+
+DrawCommand& DrawListBuilder::Add(DrawKind kind, const SceneNode& node, const Rect& rect,
+                                  Color color, const State& state) {
   DrawCommand& command = out_->commands.emplace_back();
-  command.kind = DrawKind::Solid;
+  command.kind = kind;
   command.node = &node;
   command.rect = rect;
   command.color = color;
   command.clipped = state.clipped;
   command.clip = state.view;
+  return command;
 }
 
 }  // namespace engine

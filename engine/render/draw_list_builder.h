@@ -43,6 +43,8 @@ class DrawListBuilder {
   void AddImage(const class Image& image, const State& state);
   void AddText(const Text& label, const State& state);
   void AddSolid(const SceneNode& node, const Rect& rect, Color color, const State& state);
+  DrawCommand& Add(DrawKind kind, const SceneNode& node, const Rect& rect, Color color,
+                   const State& state);
 
   DrawList* out_ = nullptr;
   PictureSizes* sizes_ = nullptr;
