@@ -9,9 +9,12 @@ if(UNREAD_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
 endif()
+# With fuzzing, the libraries carry coverage instrumentation and the fuzz executables link
+# libFuzzer's main. Tests stay uninstrumented: clang 14 cannot emit coverage for some coroutine
+# frames ("cannot represent a difference across sections"), and they need none.
+set(UNREAD_FUZZ_INSTRUMENTATION "")
 if(UNREAD_BUILD_FUZZ)
-  # Libraries carry coverage instrumentation; only the fuzz executables link libFuzzer's main.
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  set(UNREAD_FUZZ_INSTRUMENTATION -fsanitize=fuzzer-no-link)
 endif()
 
 # unread_library(NAME DIR <dir> [DEPS ...] [SYSTEM_DEPS ...])
@@ -21,7 +24,7 @@ function(unread_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_compile_options(${name} PRIVATE ${UNREAD_WARNINGS})
+  target_compile_options(${name} PRIVATE ${UNREAD_WARNINGS} ${UNREAD_FUZZ_INSTRUMENTATION})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} ${ARG_SYSTEM_DEPS})
 endfunction()
 

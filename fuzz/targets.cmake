@@ -1,7 +1,7 @@
 # unread_fuzz(NAME SOURCE DEPS...)
 function(unread_fuzz name source)
   add_executable(${name} ${source})
-  target_compile_options(${name} PRIVATE ${UNREAD_WARNINGS})
+  target_compile_options(${name} PRIVATE ${UNREAD_WARNINGS} ${UNREAD_FUZZ_INSTRUMENTATION})
   target_link_libraries(${name} PRIVATE ${ARGN})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
 endfunction()

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each for a bounded time over its kept corpus.
+# They are part of the sanitizer build (preset asan), which CI has built already; the `fuzz`
+# preset builds them alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(nproc)"
+preset=${UNREAD_FUZZ_PRESET:-asan}
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "$(nproc)"
 shopt -s nullglob
-for exe in build/fuzz/fuzz/*_fuzz; do
+for exe in build/"$preset"/fuzz/*_fuzz; do
   name=$(basename "$exe")
   corpus=tests/fuzz_corpus/${name%_fuzz}
   work=$(mktemp -d)
