@@ -266,7 +266,15 @@ void InputField::OnDrag(Vec2 position) {
 void InputField::OnClick(Vec2 position) {
   if (focused_) return;
   Focus();
-  if (focused_) caret_ = anchor_ = OffsetAt(position);
+  if (!focused_) return;
+  // Like a phone's text fields: the first tap selects what is there, so typing replaces a
+  // default such as "You" instead of running on after it.
+  if (onFocusSelectAll) {
+    anchor_ = 0;
+    caret_ = text_.size();
+  } else {
+    caret_ = anchor_ = OffsetAt(position);
+  }
 }
 
 bool InputField::CaretVisible(double unscaledTime) const {

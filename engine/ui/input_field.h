@@ -24,6 +24,7 @@ class InputField : public Selectable {
  public:
   Ref<Text> textComponent;
   Ref<Graphic> placeholder;
+  bool onFocusSelectAll = true;  // the focusing tap selects the whole text
   int characterLimit = 0;  // in characters (code points); 0 for none
   Color caretColor{0.1f, 0.1f, 0.1f, 1.0f};
   Color selectionColor{0.65f, 0.8f, 1.0f, 0.75f};

@@ -254,6 +254,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
       .Field("placeholder", &InputField::placeholder)
       .Field("text", &InputField::text_)
       .Field("characterLimit", &InputField::characterLimit)
+      .Field("onFocusSelectAll", &InputField::onFocusSelectAll)
       .Field("caretColor", &InputField::caretColor)
       .Field("selectionColor", &InputField::selectionColor)
       .Field("caretWidth", &InputField::caretWidth)

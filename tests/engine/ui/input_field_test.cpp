@@ -172,11 +172,21 @@ TEST_F(InputFieldTest, EnterOrAPressElsewhereEndsTheEdit) {
   Key(KeyCode::Enter);
   EXPECT_FALSE(field->IsFocused());
   EXPECT_EQ(host.stops, 1);
+  field->onFocusSelectAll = false;  // the caret goes where tapped: after "one"
   Focus();
   Type("+two");
   Tap({500, 900});
   EXPECT_FALSE(field->IsFocused());
   EXPECT_EQ(ends, (std::vector<std::string>{"one", "one+two"}));
+}
+
+TEST_F(InputFieldTest, TheFocusingTapSelectsEverythingSoTypingReplacesIt) {
+  field->SetText("You");
+  Focus();
+  EXPECT_EQ(field->SelectionBegin(), 0u);
+  EXPECT_EQ(field->SelectionEnd(), 3u);
+  Type("Robin");
+  EXPECT_EQ(field->GetText(), "Robin");
 }
 
 TEST_F(InputFieldTest, HidingTheFieldEndsTheEdit) {

@@ -13,7 +13,7 @@ namespace {
 
 using LayoutGroups = UiTest;
 
-struct ItemSpec {
+struct ItemShape {
   float min = -1, preferred = -1, flexible = -1;  // along the group's axis
   float ownAcross = 60;                           // width (or height) from its offsets
   bool ignore = false;
@@ -24,11 +24,11 @@ struct BoxCase {
   bool vertical;
   Vec2 size;  // of the group
   std::function<void(HorizontalOrVerticalLayoutGroup&)> setup;
-  std::vector<ItemSpec> items;
+  std::vector<ItemShape> items;
   std::vector<Rect> expected;  // relative to the group's top-left corner
 };
 
-void ApplyAlong(LayoutElement& element, bool vertical, const ItemSpec& item) {
+void ApplyAlong(LayoutElement& element, bool vertical, const ItemShape& item) {
   (vertical ? element.minHeight : element.minWidth) = item.min;
   (vertical ? element.preferredHeight : element.preferredWidth) = item.preferred;
   (vertical ? element.flexibleHeight : element.flexibleWidth) = item.flexible;
@@ -112,10 +112,10 @@ TEST_F(LayoutGroups, HorizontalAndVerticalGroupsPlaceTheirChildren) {
     }
     c.setup(*group);
     std::vector<SceneNode*> items;
-    for (const ItemSpec& spec : c.items) {
+    for (const ItemShape& shape : c.items) {
       SceneNode& item =
-          fixtures::Place(fixtures::Child(box, "Item"), 0, 0, spec.ownAcross, spec.ownAcross);
-      ApplyAlong(item.AddComponent<LayoutElement>(), c.vertical, spec);
+          fixtures::Place(fixtures::Child(box, "Item"), 0, 0, shape.ownAcross, shape.ownAcross);
+      ApplyAlong(item.AddComponent<LayoutElement>(), c.vertical, shape);
       items.push_back(&item);
     }
     Frame();

@@ -17,7 +17,7 @@
 namespace engine::testing {
 namespace {
 
-struct SpanSpec {
+struct SpanShape {
   std::string text;
   bool bold = false;
   bool italic = false;
@@ -26,7 +26,7 @@ struct SpanSpec {
 
 struct RichCase {
   const char* source;
-  std::vector<SpanSpec> spans;
+  std::vector<SpanShape> spans;
 };
 
 TEST(RichText, TagsBecomeStyledSpansAndEverythingElseStaysText) {
