@@ -1,4 +1,5 @@
 #include "game/flow/game_state_manager.h"
+#include "game/flow/switch_state.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -247,6 +248,35 @@ TEST(FlowComponentsTest, ASceneFileNamingTheManagerStartsTheTitleState) {
   ASSERT_NE(GameStateManager::Instance(), nullptr);
   EXPECT_EQ(GameStateManager::Instance()->Node().Name(), "Managers");
   engine::Log::SetConsoleEnabled(true);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(GameStateManagerTest, SceneHandlersRunTheClockAtOnceAndSwitchStateWhenTheLoadIsDone) {
+  scenes_.extra = [](engine::Scene& scene) {
+    scene.CreateNode("Navigation").AddComponent<SwitchState>();
+  };
+  GameStateManager& manager = StartIn("TitleScene");
+  Step();
+  engine_.Clock().SetTimeScale(0.0);
+  auto* handlers = engine_.FindFirst<SwitchState>();
+  ASSERT_NE(handlers, nullptr);
+  handlers->SwitchToPlayScene();
+  EXPECT_EQ(engine_.Clock().TimeScale(), 1.0);  // before the play scene has loaded
+  EXPECT_EQ(manager.currentState, &manager.TitleState);
+  Step();
+  EXPECT_EQ(ActiveSceneName(), "PlayScene");
+  EXPECT_EQ(manager.currentState, &manager.PlayState);
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Info, "Entered the Play State."));
+
+  engine_.FindFirst<SwitchState>()->SwitchToTitleScene();
+  Step();
+  EXPECT_EQ(ActiveSceneName(), "TitleScene");
+  EXPECT_EQ(manager.currentState, &manager.TitleState);
 }
 
 }  // namespace
