@@ -4,6 +4,11 @@
 set(UNREAD_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
     -Wcast-align -Woverloaded-virtual -Wconversion -Wsign-conversion
     -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough -Werror)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 at -O2 and above reports overlapping copies inside std::string that cannot happen
+  # (its bug 105329); the warning stays on for clang and for every other check.
+  list(APPEND UNREAD_WARNINGS -Wno-restrict)
+endif()
 
 if(UNREAD_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)

@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)" --target unread unread-content
-exec build/release/app/unread --assets assets "$@"
+exec build/release/app/unread/unread --assets assets "$@"
