@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "record_defaults.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -78,17 +80,11 @@ TEST_F(ContentLoaderTest, FieldsLeftOutKeepTheirDefaults) {
 
   const auto character = result.library.Find<CharacterSO>("Blank");
   ASSERT_NE(character, nullptr);
-  EXPECT_EQ(character->characterName, "");
-  EXPECT_EQ(character->profilePicture, nullptr);
+  testing::ExpectDefaults(*character);
 
   const auto conversation = result.library.Find<MessageSO>("Blank");
   ASSERT_NE(conversation, nullptr);
-  EXPECT_EQ(conversation->characterSO, nullptr);
-  EXPECT_EQ(conversation->dialogueSO, nullptr);
-  EXPECT_TRUE(conversation->messageRequirements.empty());
-  EXPECT_EQ(conversation->phoneCallClip, nullptr);
-  EXPECT_FALSE(conversation->triggersPhoneCall);
-  EXPECT_EQ(conversation->callerCharacterSO, nullptr);
+  testing::ExpectDefaults(*conversation);
 
   const auto dialogue = result.library.Find<DialogueSO>("Blank");
   ASSERT_NE(dialogue, nullptr);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../record_defaults.h"
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -32,17 +34,11 @@ TEST(RecordAuthoringTest, MenuEntriesWriteRecordsThatLoadBackWithTheDefaults) {
 
   const auto character = load.library.Find<CharacterSO>("New Character");
   ASSERT_NE(character, nullptr);
-  EXPECT_EQ(character->characterName, "");
-  EXPECT_EQ(character->profilePicture, nullptr);
+  testing::ExpectDefaults(*character);
 
   const auto conversation = load.library.Find<MessageSO>("MessageSO");
   ASSERT_NE(conversation, nullptr);
-  EXPECT_EQ(conversation->characterSO, nullptr);
-  EXPECT_EQ(conversation->dialogueSO, nullptr);
-  EXPECT_TRUE(conversation->messageRequirements.empty());
-  EXPECT_EQ(conversation->phoneCallClip, nullptr);
-  EXPECT_FALSE(conversation->triggersPhoneCall);
-  EXPECT_EQ(conversation->callerCharacterSO, nullptr);
+  testing::ExpectDefaults(*conversation);
 
   const auto dialogue = load.library.Find<DialogueSO>("DialogueSO");
   ASSERT_NE(dialogue, nullptr);
