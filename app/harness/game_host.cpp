@@ -20,15 +20,6 @@
 
 namespace unread {
 
-namespace {
-
-template <class R>
-std::shared_ptr<const void> FindRecord(const game::ContentLibrary& library, std::string_view name) {
-  return library.Find<R>(name);
-}
-
-}  // namespace
-
 GameHost::GameHost(const HostSettings& settings) : settings_(settings) {}
 
 std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::string& error) {
@@ -56,10 +47,10 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
   const game::ContentLibrary* library = &host->content_;
   host->loader_->SetContentResolver(
       [library](std::type_index type, std::string_view name) -> std::shared_ptr<const void> {
-        if (type == typeid(game::MessageSO)) return FindRecord<game::MessageSO>(*library, name);
-        if (type == typeid(game::CharacterSO)) return FindRecord<game::CharacterSO>(*library, name);
-        if (type == typeid(game::DialogueSO)) return FindRecord<game::DialogueSO>(*library, name);
-        if (type == typeid(game::ImageSetSO)) return FindRecord<game::ImageSetSO>(*library, name);
+        if (type == typeid(game::MessageSO)) return library->Find<game::MessageSO>(name);
+        if (type == typeid(game::CharacterSO)) return library->Find<game::CharacterSO>(name);
+        if (type == typeid(game::DialogueSO)) return library->Find<game::DialogueSO>(name);
+        if (type == typeid(game::ImageSetSO)) return library->Find<game::ImageSetSO>(name);
         return nullptr;
       });
   host->source_ = std::make_unique<engine::SceneFileSource>(*host->loader_);
