@@ -1,0 +1,78 @@
+#include "app/harness/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/log.h"
+
+namespace unread {
+namespace {
+
+// The sample game of tests/fixtures/app, played through the same verbs as a script.
+class HarnessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Log::SetConsoleEnabled(false);
+    data_ = std::filesystem::temp_directory_path() /
+            ("unread-harness-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(data_);
+    std::filesystem::create_directories(data_);
+    HostSettings settings;
+    settings.assetsDir = std::filesystem::path(UNREAD_FIXTURES_DIR) / "app";
+    settings.dataDir = data_;
+    std::string error;
+    host_ = GameHost::Create(settings, error);
+    ASSERT_TRUE(host_) << error;
+    harness_ = std::make_unique<Harness>(*host_);
+    ASSERT_TRUE(host_->StartScene("Sample"));
+    harness_->Frames(1);
+  }
+  void TearDown() override {
+    harness_.reset();
+    host_.reset();
+    std::filesystem::remove_all(data_);
+    engine::Log::SetConsoleEnabled(true);
+  }
+
+  std::filesystem::path data_;
+  std::unique_ptr<GameHost> host_;
+  std::unique_ptr<Harness> harness_;
+};
+
+TEST_F(HarnessTest, VerbsPlayTheSampleAsAPlayerWould) {
+  Harness& h = *harness_;
+  EXPECT_TRUE(h.ExpectLog(engine::LogLevel::Info, "GameStateManager Started").ok);
+  EXPECT_TRUE(h.ExpectLog(engine::LogLevel::Info, "Entered the Title State.").ok);
+  // Lines are matched in order: the first line cannot be found again after the second.
+  EXPECT_FALSE(h.ExpectLog(engine::LogLevel::Info, "GameStateManager Started").ok);
+  EXPECT_TRUE(h.ExpectInactive("Screen/Panel").ok);
+  EXPECT_TRUE(h.Tap("Screen/Open").ok);
+  EXPECT_TRUE(h.ExpectActive("Screen/Panel").ok);
+  EXPECT_TRUE(h.Type("Screen/Name", "Kim").ok);
+  EXPECT_TRUE(h.ExpectText("Screen/Name", "Kim").ok);
+}
+
+TEST_F(HarnessTest, FailedVerbsSayWhatWasFoundInstead) {
+  Harness& h = *harness_;
+  struct Case {
+    VerbResult result;
+    const char* message;
+  };
+  const Case cases[] = {
+      {h.Tap("Screen/Missing"), "no node at Screen/Missing"},
+      {h.Tap("Screen/Panel"), "Screen/Panel is not active"},
+      {h.Type("Screen/Title", "x"), "Screen/Title has no input field"},
+      {h.ExpectText("Screen/Title", "Other"), "Screen/Title shows \"Sample\", not \"Other\""},
+      {h.ExpectActive("Screen/Panel"), "Screen/Panel is not active"},
+      {h.ExpectPicture("Screen/Title", "UI/Circle"), "Screen/Title has no image widget"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(c.result.ok) << c.message;
+    EXPECT_EQ(c.result.message, c.message);
+  }
+}
+
+}  // namespace
+}  // namespace unread
