@@ -1,6 +1,7 @@
 #include "engine/ui/layout_pass.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/scene_node.h"
 #include "engine/ui/canvas_group.h"
@@ -42,16 +43,55 @@ void Override(float& target, float value) {
   if (value >= 0.0f) target = value;
 }
 
+// Exactly the same value, bit for bit: the sweeps would then give bit-identical results.
+bool Same(float a, float b) {
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+bool Same(Vec2 a, Vec2 b) {
+  return Same(a.x, b.x) && Same(a.y, b.y);
+}
+bool Same(const Rect& a, const Rect& b) {
+  return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.width, b.width) && Same(a.height, b.height);
+}
+bool Same(const RectTransform& a, const RectTransform& b) {
+  return Same(a.anchorMin, b.anchorMin) && Same(a.anchorMax, b.anchorMax) &&
+         Same(a.offsetMin, b.offsetMin) && Same(a.offsetMax, b.offsetMax) &&
+         Same(a.pivot, b.pivot) && Same(a.rect, b.rect);
+}
+bool Same(const Padding& a, const Padding& b) {
+  return Same(a.left, b.left) && Same(a.right, b.right) && Same(a.top, b.top) &&
+         Same(a.bottom, b.bottom);
+}
+// The settings a group's Describe fills in (not the totals a pass works out).
+bool SameSettings(const GroupArrangement& a, const GroupArrangement& b) {
+  return a.kind == b.kind && Same(a.padding, b.padding) && a.childAlignment == b.childAlignment &&
+         a.vertical == b.vertical && Same(a.spacing, b.spacing) &&
+         a.controlSize[0] == b.controlSize[0] && a.controlSize[1] == b.controlSize[1] &&
+         a.forceExpand[0] == b.forceExpand[0] && a.forceExpand[1] == b.forceExpand[1] &&
+         a.reverse == b.reverse && Same(a.cellSize, b.cellSize) &&
+         Same(a.cellSpacing, b.cellSpacing) && a.startCorner == b.startCorner &&
+         a.startAxis == b.startAxis && a.constraint == b.constraint &&
+         a.constraintCount == b.constraintCount;
+}
+
 }  // namespace
 
 void LayoutPass::Run(SceneNode& root, const Rect& parentRect, bool rootPlacedByParent) {
   // Labels check that their text is unchanged once per pass, not once per question.
   thread_local std::uint64_t passes = 0;
   pass_ = ++passes;
+  same_ =
+      previousValid_ && Same(parentRect_, parentRect) && rootPlacedByParent_ == rootPlacedByParent;
   parentRect_ = parentRect;
   rootPlacedByParent_ = rootPlacedByParent;
+  // Cleared first: a run that stops half way must not leave results that look valid.
+  previousValid_ = false;
   Collect(root);
   if (count_ == 0) return;
+  if (Unchanged()) {
+    previousValid_ = true;
+    return;
+  }
   LinkChildren();
   for (std::size_t i = count_; i-- > 0;) CalculateInput(entries_[i], 0);
   for (std::size_t i = 0; i < count_; ++i) Place(i, 0);
@@ -60,13 +100,36 @@ void LayoutPass::Run(SceneNode& root, const Rect& parentRect, bool rootPlacedByP
     Place(i, 1);
     entries_[i].node->Rect().rect = entries_[i].transform.rect;
   }
+  previousCount_ = count_;
+  previousValid_ = true;
+}
+
+bool LayoutPass::Unchanged() {
+  for (const std::size_t i : scrollEntries_) entries_[i].resolved = false;
+  if (!same_ || count_ != previousCount_) return false;
+  // Scroll views: asked the same question, each must give the same offset. An offset that
+  // moved is kept for the full sweeps, which would ask the very same question.
+  for (const std::size_t i : scrollEntries_) {
+    Entry& entry = entries_[i];
+    const Rect& view = entry.scrollOfContent->ViewportNode().Rect().rect;
+    const float request = entry.scrollStart + entry.transform.rect.height - view.Bottom();
+    if (!Same(request, entry.scrollRequest)) return false;
+    const float offset = entry.scrollOfContent->ResolveOffset(request);
+    entry.resolved = true;
+    if (!Same(offset, entry.scrollOffset)) {
+      entry.scrollOffset = offset;
+      return false;
+    }
+  }
+  return true;
 }
 
 void LayoutPass::Collect(SceneNode& root) {
   count_ = 0;
-  groups_.clear();
-  overrides_.clear();
+  groupCount_ = 0;
+  overrideCount_ = 0;
   openScrolls_.clear();
+  scrollEntries_.clear();
   if (!root.ActiveInHierarchy()) return;
   // A scroll view above the subtree still moves its content when only the content (or part
   // of it) is rebuilt, as the chat does with its list every frame.
@@ -87,55 +150,76 @@ void LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractabl
   const std::size_t index = count_;
   if (count_ == entries_.size()) entries_.emplace_back();
   ++count_;
-  Entry& entry = entries_[index];
-  entry.node = &node;
-  entry.parent = parent;
-  entry.group = -1;
-  entry.overrides = -1;
-  entry.text = nullptr;
-  entry.scrollOfContent = nullptr;
-  entry.fit[0] = entry.fit[1] = FitMode::Unconstrained;
-  entry.ignoreLayout = false;
+  int group = -1;
+  int overrides = -1;
+  Text* text = nullptr;
+  FitMode fit[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
+  bool ignoreLayout = false;
   ScrollRect* ownScroll = nullptr;
-  Selectable* controls[4] = {};
+  Selectable* controls[4];
   int controlCount = 0;
   for (const auto& component : node.Components()) {
     UiComponent* ui = AsUi(component.get());
     if (!ui || !ui->Enabled()) continue;
     switch (ui->Kind()) {
       case UiKind::LayoutGroup:
-        if (entry.group < 0) {
-          entry.group = static_cast<int>(groups_.size());
-          static_cast<const LayoutGroup*>(ui)->Describe(groups_.emplace_back());
+        if (group < 0) {
+          group = static_cast<int>(groupCount_++);
+          GroupArrangement settings;
+          static_cast<const LayoutGroup*>(ui)->Describe(settings);
+          if (static_cast<std::size_t>(group) == groups_.size()) {
+            groups_.push_back(settings);
+            same_ = false;
+          } else {
+            GroupArrangement& kept = groups_[static_cast<std::size_t>(group)];
+            if (same_ && !SameSettings(kept, settings)) same_ = false;
+            kept = settings;
+          }
         }
         break;
       case UiKind::LayoutElement:
-        if (entry.overrides < 0) {
+        if (overrides < 0) {
           const auto* element = static_cast<const LayoutElement*>(ui);
-          entry.overrides = static_cast<int>(overrides_.size());
-          overrides_.push_back({{element->minWidth, element->minHeight},
-                                {element->preferredWidth, element->preferredHeight},
-                                {element->flexibleWidth, element->flexibleHeight}});
-          entry.ignoreLayout = element->ignoreLayout;
+          overrides = static_cast<int>(overrideCount_++);
+          const Overrides read{{element->minWidth, element->minHeight},
+                               {element->preferredWidth, element->preferredHeight},
+                               {element->flexibleWidth, element->flexibleHeight}};
+          if (static_cast<std::size_t>(overrides) == overrides_.size()) {
+            overrides_.push_back(read);
+            same_ = false;
+          } else {
+            Overrides& kept = overrides_[static_cast<std::size_t>(overrides)];
+            if (same_) {
+              for (int axis = 0; axis < 2; ++axis) {
+                if (!Same(kept.min[axis], read.min[axis]) ||
+                    !Same(kept.preferred[axis], read.preferred[axis]) ||
+                    !Same(kept.flexible[axis], read.flexible[axis]))
+                  same_ = false;
+              }
+            }
+            kept = read;
+          }
+          ignoreLayout = element->ignoreLayout;
         }
         break;
       case UiKind::ContentSizeFitter:
-        if (entry.fit[0] == FitMode::Unconstrained && entry.fit[1] == FitMode::Unconstrained) {
+        if (fit[0] == FitMode::Unconstrained && fit[1] == FitMode::Unconstrained) {
           const auto* fitter = static_cast<const ContentSizeFitter*>(ui);
-          entry.fit[0] = fitter->horizontalFit;
-          entry.fit[1] = fitter->verticalFit;
+          fit[0] = fitter->horizontalFit;
+          fit[1] = fitter->verticalFit;
         }
         break;
       case UiKind::Text:
-        if (!entry.text) entry.text = static_cast<Text*>(ui);
+        if (!text) text = static_cast<Text*>(ui);
         break;
       case UiKind::ScrollRect:
         if (!ownScroll) ownScroll = static_cast<ScrollRect*>(ui);
         break;
       case UiKind::CanvasGroup: {
-        const auto* group = static_cast<const CanvasGroup*>(ui);
-        groupsInteractable = group->ignoreParentGroups ? group->interactable
-                                                       : groupsInteractable && group->interactable;
+        const auto* canvasGroup = static_cast<const CanvasGroup*>(ui);
+        groupsInteractable = canvasGroup->ignoreParentGroups
+                                 ? canvasGroup->interactable
+                                 : groupsInteractable && canvasGroup->interactable;
         break;
       }
       case UiKind::Selectable:
@@ -147,11 +231,40 @@ void LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractabl
   }
   // Before the children are read: a slider moves its fill's and handle's anchors.
   for (int i = 0; i < controlCount; ++i) controls[i]->RefreshVisuals(groupsInteractable);
-  entry.transform = node.Rect();
-  entry.placedByParent =
-      parent >= 0 && entries_[static_cast<std::size_t>(parent)].group >= 0 && !entry.ignoreLayout;
+  ScrollRect* scrollOfContent = nullptr;
   for (const OpenScroll& open : openScrolls_)
-    if (open.content == &node) entry.scrollOfContent = open.scroll;
+    if (open.content == &node) scrollOfContent = open.scroll;
+  const bool placedByParent =
+      parent >= 0 && entries_[static_cast<std::size_t>(parent)].group >= 0 && !ignoreLayout;
+
+  Entry& entry = entries_[index];
+  // The node's rectangle is compared too: the sweeps read it (a group's own size before it is
+  // placed, a root its parent placed) and someone may have moved it.
+  if (same_ && (index >= previousCount_ || entry.node != &node || entry.parent != parent ||
+                entry.group != group || entry.overrides != overrides || entry.text != text ||
+                entry.scrollOfContent != scrollOfContent || entry.fit[0] != fit[0] ||
+                entry.fit[1] != fit[1] || entry.placedByParent != placedByParent ||
+                entry.ignoreLayout != ignoreLayout || !Same(entry.transform, node.Rect())))
+    same_ = false;
+  entry.node = &node;
+  entry.parent = parent;
+  entry.group = group;
+  entry.overrides = overrides;
+  entry.text = text;
+  entry.scrollOfContent = scrollOfContent;
+  entry.fit[0] = fit[0];
+  entry.fit[1] = fit[1];
+  entry.placedByParent = placedByParent;
+  entry.ignoreLayout = ignoreLayout;
+  entry.transform = node.Rect();
+  // A label's preferred sizes are all the sweeps read of it; asked here, while it is at hand.
+  if (same_ && text &&
+      (!Same(text->PreferredWidth(pass_), entry.textWidth) ||
+       !Same(text->PreferredHeight(entry.transform.rect.width, pass_), entry.textHeight)))
+    same_ = false;
+  // Only where the sweeps ask the scroll view: not for content a layout group places.
+  if (scrollOfContent && !(index == 0 ? rootPlacedByParent_ : placedByParent))
+    scrollEntries_.push_back(index);
 
   bool opened = false;
   if (ownScroll) {
@@ -164,7 +277,9 @@ void LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractabl
   for (const auto& child : node.Children())
     if (child->ActiveSelf()) CollectNode(*child, static_cast<int>(index), groupsInteractable);
   if (opened) openScrolls_.pop_back();
-  entries_[index].end = static_cast<int>(count_);
+  Entry& done = entries_[index];
+  if (same_ && done.end != static_cast<int>(count_)) same_ = false;
+  done.end = static_cast<int>(count_);
 }
 
 void LayoutPass::LinkChildren() {
@@ -191,9 +306,12 @@ void LayoutPass::CalculateInput(Entry& entry, int axis) {
         axis, children, SizeOf(entry.transform.rect));
   }
   if (entry.text) {
-    const float preferred = axis == 0
-                                ? entry.text->PreferredWidth(pass_)
-                                : entry.text->PreferredHeight(entry.transform.rect.width, pass_);
+    float preferred;
+    if (axis == 0) {
+      preferred = entry.textWidth = entry.text->PreferredWidth(pass_);
+    } else {
+      preferred = entry.textHeight = entry.text->PreferredHeight(entry.transform.rect.width, pass_);
+    }
     input.preferred = std::max(input.preferred, preferred);
   }
   if (entry.overrides >= 0) {
@@ -238,7 +356,13 @@ void LayoutPass::Place(std::size_t i, int axis) {
     if (axis == 1 && entry.scrollOfContent) {
       // The viewport is an ancestor in the usual tree, already written by this sweep.
       const Rect& view = entry.scrollOfContent->ViewportNode().Rect().rect;
-      start -= entry.scrollOfContent->ResolveOffset(start + length - view.Bottom());
+      const float request = start + length - view.Bottom();
+      // Asked already (with this very request) when the run looked for changes: a second
+      // question could move an offset that was just set from a request.
+      if (!entry.resolved) entry.scrollOffset = entry.scrollOfContent->ResolveOffset(request);
+      entry.scrollStart = start;
+      entry.scrollRequest = request;
+      start -= entry.scrollOffset;
     }
     Write(transform.rect, axis, start, length);
   }

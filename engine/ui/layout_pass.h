@@ -28,6 +28,11 @@ class Text;
 // most of what makes a rebuild of a long chat cheap.
 //
 // The list's memory is kept between runs: a pass that runs every frame does not allocate.
+// It also keeps the last run's results. While collecting, each node's inputs are compared
+// with those the list already holds for the same place; when the whole subtree (structure,
+// settings, rectangles, labels' preferred sizes, the viewports above it) is unchanged and
+// every scroll view settles on the offset it had, the sweeps are skipped: the nodes already
+// hold the rectangles they would write. The chat rebuilds its unchanged list every frame.
 class LayoutPass {
  public:
   // Lays out the subtree of `root`. When `rootPlacedByParent` (the root is a child of a layout
@@ -58,6 +63,13 @@ class LayoutPass {
     std::uint32_t childCount;
     RectTransform transform;  // the node's inputs; `rect` is worked out here
     LayoutItem item;
+    // From the last sweeps, for the comparison in the next run.
+    float textWidth;      // the label's preferred width
+    float textHeight;     // its preferred height at the width it was given
+    float scrollStart;    // the content's top before the scroll view moved it
+    float scrollRequest;  // what the scroll view was asked to resolve
+    float scrollOffset;   // and what it settled on
+    bool resolved;        // the offset was resolved already in this run
   };
   struct OpenScroll {
     ScrollRect* scroll;
@@ -66,6 +78,8 @@ class LayoutPass {
 
   void Collect(SceneNode& root);
   void CollectNode(SceneNode& node, int parent, bool groupsInteractable);
+  // Whether the last run's results still hold; resolves the scroll views' offsets on the way.
+  bool Unchanged();
   void LinkChildren();
   void CalculateInput(Entry& entry, int axis);
   void Place(std::size_t index, int axis);
@@ -75,12 +89,21 @@ class LayoutPass {
   std::vector<Entry> entries_;
   std::size_t count_ = 0;
   std::vector<LayoutItem*> children_;
+  // Also overwritten in place, so that the last run's settings can be compared.
   std::vector<GroupArrangement> groups_;
+  std::size_t groupCount_ = 0;
   std::vector<Overrides> overrides_;
+  std::size_t overrideCount_ = 0;
   std::vector<OpenScroll> openScrolls_;
+  std::vector<std::size_t> scrollEntries_;  // the entries a scroll view moves
   Rect parentRect_;
   bool rootPlacedByParent_ = false;
   std::uint64_t pass_ = 0;
+  // The last run's results are in the list (entries up to `previousCount_`), and whether
+  // this run's inputs so far matched them.
+  bool previousValid_ = false;
+  std::size_t previousCount_ = 0;
+  bool same_ = false;
 };
 
 }  // namespace engine
