@@ -49,3 +49,17 @@ function(unread_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
+
+# unread_test_program(TESTS <test target> NAME <program> SOURCE <file> DEFINE <macro> DEPS ...)
+# A small program that tests start as a child process (under strace, or to be killed). The test
+# target is built after it and finds it through the macro, which holds the program's path.
+function(unread_test_program)
+  cmake_parse_arguments(ARG "" "TESTS;NAME;SOURCE;DEFINE" "DEPS" ${ARGN})
+  add_executable(${ARG_NAME} ${ARG_SOURCE})
+  target_compile_options(${ARG_NAME} PRIVATE ${UNREAD_WARNINGS})
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS})
+  if(TARGET ${ARG_TESTS})
+    add_dependencies(${ARG_TESTS} ${ARG_NAME})
+    target_compile_definitions(${ARG_TESTS} PRIVATE ${ARG_DEFINE}="$<TARGET_FILE:${ARG_NAME}>")
+  endif()
+endfunction()
