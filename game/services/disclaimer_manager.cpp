@@ -5,6 +5,7 @@
 #include "engine/core/game_clock.h"
 #include "engine/core/engine.h"
 #include "engine/platform/application.h"
+#include "game/services/display_options.h"
 #include "game/services/unset_references.h"
 
 namespace game {
@@ -23,7 +24,9 @@ engine::Routine DisclaimerManager::FadeInDisclaimer() {
   const double duration = kFadeDuration;
   double currentTime = 0.0;
   if (acceptButton) acceptButton->interactable = false;
-  while (!engine::GameClock::Reached(currentTime, duration)) {
+  // With reduced motion the fade is a cut: whole, and acceptable, from the first frame.
+  const bool cut = DisplayOptions::ReducedMotion(GetEngine());
+  while (!cut && !engine::GameClock::Reached(currentTime, duration)) {
     if (disclaimerFadeGroup)
       disclaimerFadeGroup->alpha = static_cast<float>(std::clamp(currentTime / duration, 0.0, 1.0));
     currentTime += GetEngine().Clock().DeltaTime();

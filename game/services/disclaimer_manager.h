@@ -12,7 +12,8 @@ namespace game {
 // The disclaimer over the title screen: every time the component first becomes active the
 // panel is shown and fades in over two seconds of game time, and its accept button only
 // reacts once the panel is whole. Accepting hides the panel; the quit button quits. Whether
-// the player accepted is not remembered.
+// the player accepted is not remembered. With reduced motion (see DisplayOptions) the panel is
+// whole, and can be accepted, at once.
 //
 // The component must sit outside the panel it hides, or on the panel's own node.
 class DisclaimerManager final : public engine::Component {

@@ -10,6 +10,9 @@
 #include "game/services/patreon_button.h"
 #include "game/services/profile_manager.h"
 #include "game/services/random_time_text.h"
+#include "game/services/reduced_motion_option.h"
+#include "game/services/text_size_option.h"
+#include "game/services/text_size_scaler.h"
 #include "game/services/typewriter_effect.h"
 #include "game/services/username_generator.h"
 
@@ -94,6 +97,21 @@ void RegisterServicesComponents(engine::ComponentRegistry& registry) {
   registry.Register<PatreonButton>("PatreonButton")
       .Field("patreonUrl", &PatreonButton::patreonUrl)
       .Method("OpenPatreonPage", &PatreonButton::OpenPatreonPage);
+
+  registry.Register<TextSizeOption>("TextSizeOption")
+      .Field("textSizeSlider", &TextSizeOption::textSizeSlider)
+      .Field("sizeNameText", &TextSizeOption::sizeNameText);
+
+  registry.Register<TextSizeScaler>("TextSizeScaler")
+      .Method("ApplyTextSize", &TextSizeScaler::ApplyTextSize);
+
+  registry.Register<ReducedMotionOption>("ReducedMotionOption")
+      .Field("switchButton", &ReducedMotionOption::switchButton)
+      .Field("switchTrack", &ReducedMotionOption::switchTrack)
+      .Field("switchKnob", &ReducedMotionOption::switchKnob)
+      .Field("stateText", &ReducedMotionOption::stateText)
+      .Field("onColor", &ReducedMotionOption::onColor)
+      .Field("offColor", &ReducedMotionOption::offColor);
 }
 
 }  // namespace game

@@ -2,9 +2,12 @@
 
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/utf8.h"
+#include "game/services/display_options.h"
 
 namespace game {
 
@@ -44,6 +47,10 @@ engine::Routine TypewriterEffect::TypewriterLoop() {
 
 engine::Routine TypewriterEffect::TypeText(std::string message) {
   if (!textDisplay) co_return;
+  if (DisplayOptions::ReducedMotion(GetEngine())) {
+    textDisplay->text = std::move(message);  // the whole line at once
+    co_return;
+  }
   textDisplay->text.clear();
   std::size_t pos = 0;
   // The label is checked again after every wait: the scene may have destroyed it meanwhile.
@@ -56,6 +63,10 @@ engine::Routine TypewriterEffect::TypeText(std::string message) {
 }
 
 engine::Routine TypewriterEffect::DeleteText() {
+  if (textDisplay && DisplayOptions::ReducedMotion(GetEngine())) {
+    textDisplay->text.clear();
+    co_return;
+  }
   while (textDisplay && !textDisplay->text.empty()) {
     std::string& shown = textDisplay->text;
     const std::size_t last = engine::utf8::PreviousBoundary(shown, shown.size());

@@ -17,7 +17,8 @@ namespace game {
 // it stops where it is and the label keeps what it showed. Nothing is kept across runs.
 //
 // A character is a whole code point, so a line never shows half of one; a character that
-// takes two 16-bit units (most emoji) is given the time of two.
+// takes two 16-bit units (most emoji) is given the time of two. With reduced motion (see
+// DisplayOptions) a line appears whole and goes at once; the hold and the pause stay.
 class TypewriterEffect final : public engine::Component {
  public:
   engine::Ref<engine::Text> textDisplay;

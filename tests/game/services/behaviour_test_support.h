@@ -1,8 +1,9 @@
 #pragma once
 
-// A bare engine for the small components of the title screen and the interface: a scene built
-// before it is added (so fields are set before the creation steps run), frames at a fixed step
-// and the game time since the frame in which the scene's components first became active.
+// A bare engine for the small components of the title screen and the interface: an empty
+// preference store, a scene built before it is added (so fields are set before the creation
+// steps run), frames at a fixed step and the game time since the frame in which the scene's
+// components first became active.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/io/preference_store.h"
+#include "tests/engine/io/temp_dir.h"
 
 namespace game::test {
 
@@ -19,7 +22,10 @@ class BehaviourTest : public ::testing::Test {
  protected:
   static constexpr double kStep = 1.0 / 60.0;
 
-  BehaviourTest() { engine::Log::SetConsoleEnabled(false); }
+  BehaviourTest() {
+    engine::Log::SetConsoleEnabled(false);
+    engine_.GetServices().Provide(&preferences_);
+  }
   ~BehaviourTest() override { engine::Log::SetConsoleEnabled(true); }
 
   // Adds the scene and runs its first frame: the components' first-active steps run in it, at
@@ -45,7 +51,14 @@ class BehaviourTest : public ::testing::Test {
   double Elapsed() const { return engine_.Clock().Time() - startTime_; }
   double Step() const { return step_; }
 
+  // What a restart would read: only what has been flushed.
+  std::unique_ptr<engine::PreferenceStore> FlushedPreferences() const {
+    return std::make_unique<engine::PreferenceStore>(preferences_.File());
+  }
+
   engine::LogCapture log_;
+  engine::testing::TempDir dir_;
+  engine::PreferenceStore preferences_{dir_ / "preferences.json"};
   engine::Engine engine_{7};
 
  private:

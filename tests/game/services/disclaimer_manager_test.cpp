@@ -82,6 +82,13 @@ TEST_F(DisclaimerManagerTest, WhileTheGameStandsStillTheFadeWaits) {
   EXPECT_TRUE(accept_->interactable);
 }
 
+TEST_F(DisclaimerManagerTest, WithReducedMotionThePanelIsWholeAndAcceptableAtOnce) {
+  preferences_.SetInt("ReducedMotion", 1);
+  StartTitle();
+  EXPECT_EQ(fade_->alpha, 1.0f);
+  EXPECT_TRUE(accept_->interactable);
+}
+
 TEST_F(DisclaimerManagerTest, AcceptingHidesThePanelAndQuittingQuits) {
   StartTitle();
   RunUntil(2.0);

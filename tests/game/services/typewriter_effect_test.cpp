@@ -159,6 +159,20 @@ TEST_F(TypewriterEffectTest, WithoutALabelOrLinesItSaysSoAndStaysIdle) {
   }
 }
 
+TEST_F(TypewriterEffectTest, WithReducedMotionWholeLinesStandAndGoAtOnce) {
+  preferences_.SetInt("ReducedMotion", 1);
+  StartTyping({kTwenty, "Next"});
+  EXPECT_EQ(TextAt(0.0), kTwenty);
+  EXPECT_EQ(TextAt(5.0 - Step()), kTwenty);
+  EXPECT_EQ(TextAt(5.0), "");
+  EXPECT_EQ(TextAt(6.0 - Step()), "");
+  EXPECT_EQ(TextAt(6.0), "Next");
+  // Turned off, "Next" is deleted a character at a time (11.0 to 11.2) and the next line typed.
+  preferences_.SetInt("ReducedMotion", 0);
+  EXPECT_EQ(TextAt(11.0), "Nex");
+  EXPECT_EQ(TextAt(12.2), "a");
+}
+
 TEST_F(TypewriterEffectTest, AStartingIndexOutsideTheLinesStartsAtTheFirst) {
   StartTyping({"ab", "cd"}, kStep, [](TypewriterEffect& t) { t.currentMessageIndex = 5; });
   EXPECT_EQ(TextAt(0.05), "ab");
