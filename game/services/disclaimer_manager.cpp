@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/game_clock.h"
 #include "engine/core/engine.h"
+#include "engine/core/game_clock.h"
 #include "engine/platform/application.h"
 #include "game/services/display_options.h"
 #include "game/services/unset_references.h"

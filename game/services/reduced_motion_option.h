@@ -4,8 +4,8 @@
 
 #include "engine/core/color.h"
 #include "engine/core/component.h"
-#include "engine/core/ref.h"
 #include "engine/core/rect_transform.h"
+#include "engine/core/ref.h"
 #include "engine/core/scene_node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -20,9 +20,9 @@ namespace game {
 class ReducedMotionOption final : public engine::Component {
  public:
   engine::Ref<engine::Button> switchButton;
-  engine::Ref<engine::Image> switchTrack;       // optional
-  engine::Ref<engine::SceneNode> switchKnob;    // optional; authored at the left, "off", side
-  engine::Ref<engine::Text> stateText;          // optional
+  engine::Ref<engine::Image> switchTrack;     // optional
+  engine::Ref<engine::SceneNode> switchKnob;  // optional; authored at the left, "off", side
+  engine::Ref<engine::Text> stateText;        // optional
   engine::Color onColor{0.357f, 0.549f, 1.0f, 1.0f};
   engine::Color offColor{0.173f, 0.216f, 0.329f, 1.0f};
   bool reducedMotion = false;

@@ -10,18 +10,16 @@ namespace game {
 namespace {
 
 constexpr std::string_view kHandles[] = {
-    "nova_reed",         "quiet_harbor",   "nightowl_ren",   "moth_and_lamp",
-    "static_river",      "paper_lantern7", "lowtide_jules",  "sleepless_kit",
-    "blue_hour_sam",     "northwind88",    "coffee_at_3am",  "velvet_signal",
-    "glasshouse_ivy",    "ember_and_ash",  "orbit_lane",     "tidepool_max",
-    "marble_fox",        "softreset_ana",  "afterglow_teo",  "bluemoth9",
-    "lastbus_home",      "rainy_window",   "inkblot_nora",   "neon_gardener",
-    "slow_comet",        "graveyardshift", "unread_reply",   "pixel_tinker",
-    "hollow_oak_21",     "late_checkout",  "silverline_jo",  "midnight_ferry",
-    "backspace_bea",     "fern_and_fog",   "cobalt_hawk",    "dimlight_omar",
-    "lighthouse_keeper", "snow_on_static", "wander_lin",     "thirdshift_kai",
-    "moonlit_errand",    "quiet_moderator_9", "echo_in_the_hall", "nightdesk_lena",
-    "sparrow_sync",      "redacted_rosa",  "just_one_more_post",
+    "nova_reed",      "quiet_harbor",       "nightowl_ren",     "moth_and_lamp",  "static_river",
+    "paper_lantern7", "lowtide_jules",      "sleepless_kit",    "blue_hour_sam",  "northwind88",
+    "coffee_at_3am",  "velvet_signal",      "glasshouse_ivy",   "ember_and_ash",  "orbit_lane",
+    "tidepool_max",   "marble_fox",         "softreset_ana",    "afterglow_teo",  "bluemoth9",
+    "lastbus_home",   "rainy_window",       "inkblot_nora",     "neon_gardener",  "slow_comet",
+    "graveyardshift", "unread_reply",       "pixel_tinker",     "hollow_oak_21",  "late_checkout",
+    "silverline_jo",  "midnight_ferry",     "backspace_bea",    "fern_and_fog",   "cobalt_hawk",
+    "dimlight_omar",  "lighthouse_keeper",  "snow_on_static",   "wander_lin",     "thirdshift_kai",
+    "moonlit_errand", "quiet_moderator_9",  "echo_in_the_hall", "nightdesk_lena", "sparrow_sync",
+    "redacted_rosa",  "just_one_more_post",
 };
 
 }  // namespace

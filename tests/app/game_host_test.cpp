@@ -26,8 +26,9 @@ TEST(GameHost, AHeadlessRunNamesAPageInTheLogInsteadOfOpeningABrowser) {
     const std::unique_ptr<GameHost> host = GameHost::Create(settings, error);
     ASSERT_TRUE(host) << error;
     EXPECT_TRUE(engine::OpenUrl("https://example.com/support"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info,
-                             "Headless run: not opening https://example.com/support in the browser."));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Info,
+                     "Headless run: not opening https://example.com/support in the browser."));
     EXPECT_FALSE(engine::OpenUrl("file:///etc/passwd")) << "the address check still applies";
   }
   std::filesystem::remove_all(data);

@@ -68,7 +68,8 @@ TEST_F(TitleSceneTest, TheDisclaimerCoversTheStartUntilItIsWholeAndAccepted) {
       << covered.message;
 
   EXPECT_TRUE(h.Tap(kAccept).ok);
-  EXPECT_TRUE(h.ExpectActive("Title/Disclaimer/Screen").ok) << "not yet whole: the tap does nothing";
+  EXPECT_TRUE(h.ExpectActive("Title/Disclaimer/Screen").ok)
+      << "not yet whole: the tap does nothing";
   EXPECT_FALSE(Component<engine::Button>(kAccept).interactable);
   EXPECT_LT(Component<engine::CanvasGroup>("Title/Disclaimer/Screen").alpha, 0.1f);
 
@@ -106,7 +107,8 @@ TEST_F(TitleSceneTest, EveryLineAndEveryUserNameFitsItsLabelOnAPortraitPhone) {
   }
   tagline.text = typed;
 
-  for (const char* path : {"Title/Disclaimer/Screen/Card/Title", "Title/Disclaimer/Screen/Card/Body"}) {
+  for (const char* path :
+       {"Title/Disclaimer/Screen/Card/Title", "Title/Disclaimer/Screen/Card/Body"}) {
     auto& label = Component<engine::Text>(path);
     const engine::Rect rect = label.Node().Rect().rect;
     EXPECT_LE(label.PreferredHeight(rect.width), rect.height) << path;

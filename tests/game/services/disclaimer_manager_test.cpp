@@ -51,8 +51,8 @@ TEST_F(DisclaimerManagerTest, ThePanelFadesInOverTwoSecondsAndOnlyThenCanBeAccep
     StartTitle(step);
     EXPECT_TRUE(screen_->ActiveSelf());
     const Moment moments[] = {
-        {0.0, 0.0f, false}, {0.5, 0.25f, false},        {1.0, 0.5f, false},
-        {2.0 - step, static_cast<float>((2.0 - step) / 2.0), false},
+        {0.0, 0.0f, false}, {0.5, 0.25f, false},
+        {1.0, 0.5f, false}, {2.0 - step, static_cast<float>((2.0 - step) / 2.0), false},
         {2.0, 1.0f, true},  {3.0, 1.0f, true},
     };
     for (const Moment& moment : moments) {

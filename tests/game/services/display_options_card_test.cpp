@@ -17,7 +17,8 @@ constexpr const char* kPlace = "{anchor: stretch-top, size: [0, 224], position: 
 
 TEST(DisplayOptionsCard, TheTextSizeSliderAndTheMotionSwitchStoreWhatThePlayerChose) {
   test::PlacedTemplate placed("DisplayOptionsCard", kPlace);
-  auto* slider = placed.Node("DisplayOptionsCard/Card/TextSize/Slider").GetComponent<engine::Slider>();
+  auto* slider =
+      placed.Node("DisplayOptionsCard/Card/TextSize/Slider").GetComponent<engine::Slider>();
   auto* value = placed.Node("DisplayOptionsCard/Card/TextSize/Value").GetComponent<engine::Text>();
   auto* state = placed.Node("DisplayOptionsCard/Card/Motion/State").GetComponent<engine::Text>();
   ASSERT_NE(slider, nullptr);
@@ -33,7 +34,8 @@ TEST(DisplayOptionsCard, TheTextSizeSliderAndTheMotionSwitchStoreWhatThePlayerCh
     int step;
     const char* name;
   };
-  for (const Case& c : {Case{0.95f, 2, "Large"}, Case{0.05f, 0, "Small"}, Case{0.5f, 1, "Normal"}}) {
+  for (const Case& c :
+       {Case{0.95f, 2, "Large"}, Case{0.05f, 0, "Small"}, Case{0.5f, 1, "Normal"}}) {
     SCOPED_TRACE(c.name);
     placed.Tap("DisplayOptionsCard/Card/TextSize/Slider/HandleArea", c.fraction);
     EXPECT_EQ(placed.preferences.GetInt("TextSize", -1), c.step);
@@ -64,8 +66,8 @@ TEST(DisplayOptionsCard, EveryLabelFitsAndEveryControlCanBeTouched) {
       EXPECT_LE(text->PreferredHeight(rect.width), rect.height + 0.5f) << text->text;
     }
   }
-  for (const char* control : {"DisplayOptionsCard/Card/TextSize/Slider",
-                              "DisplayOptionsCard/Card/Motion/Switch"})
+  for (const char* control :
+       {"DisplayOptionsCard/Card/TextSize/Slider", "DisplayOptionsCard/Card/Motion/Switch"})
     EXPECT_GE(placed.Node(control).Rect().rect.height, 40.0f) << control;
 }
 

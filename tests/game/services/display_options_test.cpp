@@ -21,8 +21,12 @@ TEST_F(DisplayOptionsTest, TheStoredTextSizeIsOneOfThreeStepsNormalUnlessStored)
     TextSize read;
   };
   const std::vector<Case> cases = {
-      {std::nullopt, TextSize::Normal}, {0, TextSize::Small}, {1, TextSize::Normal},
-      {2, TextSize::Large},             {7, TextSize::Large}, {-4, TextSize::Small},
+      {std::nullopt, TextSize::Normal},
+      {0, TextSize::Small},
+      {1, TextSize::Normal},
+      {2, TextSize::Large},
+      {7, TextSize::Large},
+      {-4, TextSize::Small},
       {std::numeric_limits<int>::min(), TextSize::Small},
   };
   for (const Case& c : cases) {

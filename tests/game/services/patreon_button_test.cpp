@@ -31,7 +31,7 @@ TEST_F(PatreonButtonTest, TheConfiguredPageIsOpenedAndByDefaultAReservedExampleO
   button.patreonUrl = "https://example.org/members/unread";
   button.OpenPatreonPage();
   EXPECT_EQ(opened_, (std::vector<std::string>{"https://example.com/support",
-                                                "https://example.org/members/unread"}));
+                                               "https://example.org/members/unread"}));
   EXPECT_TRUE(log_.Entries().empty());
 }
 

@@ -13,7 +13,8 @@ namespace game {
 namespace {
 
 TEST(SupportButtonTemplate, ATapOpensTheConfiguredPage) {
-  test::PlacedTemplate placed("SupportButton", "{anchor: bottom, size: [240, 56], position: [0, -40]}");
+  test::PlacedTemplate placed("SupportButton",
+                              "{anchor: bottom, size: [240, 56], position: [0, -40]}");
   engine::SceneNode& button = placed.Node("SupportButton");
   EXPECT_EQ(button.GetComponent<PatreonButton>()->patreonUrl, PatreonButton::kPlaceholderUrl);
   const engine::Rect rect = button.Rect().rect;

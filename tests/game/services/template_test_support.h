@@ -45,7 +45,8 @@ class PlacedTemplate {
     engine::SceneLoadResult loaded = loader.LoadFromText(
         "nodes:\n  - name: Screen\n    rect: {anchor: stretch}\n"
         "    components: [{type: Canvas}, {type: Image, color: \"#101522FF\"}]\n"
-        "    children:\n      - template: " + key + "\n        rect: " + rect + "\n",
+        "    children:\n      - template: " +
+            key + "\n        rect: " + rect + "\n",
         "Test.yaml", "Test");
     for (const auto& error : loaded.errors) ADD_FAILURE() << error.ToString();
     if (!loaded.scene) return;

@@ -47,7 +47,9 @@ TEST_F(TextSizeOptionTest, MovingTheSliderStoresTheStepAndFlushesAtOnce) {
     const char* name;
   };
   const std::vector<Case> cases = {
-      {0.0f, 0, "Small"}, {2.0f, 2, "Large"}, {1.0f, 1, "Normal"},
+      {0.0f, 0, "Small"},
+      {2.0f, 2, "Large"},
+      {1.0f, 1, "Normal"},
   };
   StartOption();
   EXPECT_EQ(name_->text, "Normal") << "nothing stored";

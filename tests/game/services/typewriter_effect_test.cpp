@@ -16,8 +16,7 @@ constexpr const char* kTwenty = "abcdefghijklmnopqrst";  // 20 characters
 class TypewriterEffectTest : public test::BehaviourTest {
  protected:
   // A label with the typewriter beside it; the typewriter's defaults unless changed by `edit`.
-  engine::Ref<engine::Text> StartTyping(std::vector<std::string> messages,
-                                        double step = kStep,
+  engine::Ref<engine::Text> StartTyping(std::vector<std::string> messages, double step = kStep,
                                         const std::function<void(TypewriterEffect&)>& edit = {}) {
     Start(
         [&](engine::Scene& scene) {
