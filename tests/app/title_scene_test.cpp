@@ -14,34 +14,15 @@
 #include "engine/ui/text.h"
 #include "game/services/typewriter_effect.h"
 #include "game/services/username_generator.h"
+#include "tests/app/host_test_support.h"
 
 namespace unread {
 namespace {
 
-class TitleSceneTest : public ::testing::Test {
+class TitleSceneTest : public test::HostTest {
  protected:
   void SetUp() override {
-    engine::Log::SetConsoleEnabled(false);
-    data_ = std::filesystem::temp_directory_path() /
-            ("unread-title-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(data_);
-    std::filesystem::create_directories(data_);
-    HostSettings settings;
-    settings.assetsDir = std::filesystem::path(UNREAD_SOURCE_DIR) / "assets";
-    settings.dataDir = data_;
-    std::string error;
-    host_ = GameHost::Create(settings, error);
-    ASSERT_TRUE(host_) << error;
-    harness_ = std::make_unique<Harness>(*host_);
-    ASSERT_TRUE(host_->StartScene("TitleScene"));
-    harness_->Frames(1);
-  }
-  void TearDown() override {
-    harness_.reset();
-    host_.reset();
-    std::filesystem::remove_all(data_);
-    engine::Log::SetConsoleEnabled(true);
+    StartGame(std::filesystem::path(UNREAD_SOURCE_DIR) / "assets", "TitleScene");
   }
 
   template <class T>
@@ -52,10 +33,6 @@ class TitleSceneTest : public ::testing::Test {
     EXPECT_NE(component, nullptr) << path;
     return *component;
   }
-
-  std::filesystem::path data_;
-  std::unique_ptr<GameHost> host_;
-  std::unique_ptr<Harness> harness_;
 };
 
 constexpr const char* kAccept = "Title/Disclaimer/Screen/Card/Accept";
