@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/io/data_directory.h"
 #include "engine/io/text_file.h"
+#include "engine/platform/url_opener.h"
 #include "engine/ui/transition_components.h"
 #include "engine/ui/ui_components.h"
 #include "game/content/character_so.h"
@@ -76,6 +77,13 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
   host->engine_->SetSceneSource(host->source_.get());
   host->ui_ = std::make_unique<engine::UiSystem>(*host->engine_);
   host->ProvideServices();
+  if (settings.headless) {
+    // Nobody looks at a browser during a headless run: the page is named in the log instead.
+    engine::SetUrlOpenerForTesting([](const std::string& url) {
+      engine::Log::Info("Headless run: not opening " + url + " in the browser.");
+      return true;
+    });
+  }
   return host;
 }
 
@@ -85,6 +93,7 @@ GameHost::~GameHost() {
   ui_.reset();
   engine_.reset();
   Flush();
+  if (settings_.headless) engine::SetUrlOpenerForTesting(nullptr);
 }
 
 void GameHost::RegisterComponents() {
