@@ -57,8 +57,6 @@ std::string EscapeForLog(std::string_view text) {
     if (!sequence.valid) {
       out += "\\x";
       AppendHex(out, static_cast<std::uint8_t>(text[pos]), 2);
-    } else if (c == '\\') {
-      out += "\\\\";
     } else if (c == '\n') {
       out += "\\n";
     } else if (c == '\r') {

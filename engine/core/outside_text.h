@@ -24,9 +24,9 @@ Utf8Sequence ReadUtf8Sequence(std::string_view text, std::size_t pos);
 bool IsHiddenControl(char32_t codePoint);
 
 // The text as it may stand in a log line: every hidden control and every byte that is not
-// valid UTF-8 is written as an escape ("\n", "\t", "\r", "\x1b", "\u202e"), and a backslash is
-// doubled, so a name can neither forge a line nor pass as another name. Everything else,
-// letters of any script included, stays as it is.
+// valid UTF-8 is written as an escape ("\n", "\t", "\r", "\x1b", "\u202e"), so a name can
+// neither forge a line nor hide part of itself. Everything else, letters of any script and
+// backslashes included, stays as it is: a name that names nothing reads as it was written.
 std::string EscapeForLog(std::string_view text);
 
 }  // namespace engine
