@@ -62,7 +62,8 @@ class GameHost {
   bool StartScene(const std::string& name);
   // One frame: the engine's frame, then the audio device's share of it.
   void Step(double delta);
-  // What quitting does: the preference store is written.
+  // Writes the preference store (going to the background). Quitting is destroying the host,
+  // which writes it once more after the scenes are gone; callers do not flush at the end.
   void Flush();
 
  private:
