@@ -8,6 +8,7 @@
 #include "engine/io/data_directory.h"
 #include "engine/io/data_directory_lock.h"
 #include "engine/io/text_file.h"
+#include "engine/ui/font_library.h"
 #include "engine/ui/transition_components.h"
 #include "engine/ui/ui_components.h"
 #include "game/content/character_so.h"
@@ -22,6 +23,22 @@
 
 namespace unread {
 
+namespace {
+
+// The game draws with its own faces, so every machine shows the same letters (an italic that is
+// really italic included); the system's are only the fallback.
+void UseBundledFonts(const std::filesystem::path& assetsDir) {
+  const std::filesystem::path list = assetsDir / "fonts" / "fonts.list";
+  if (!engine::FileExists(list)) {
+    engine::Log::Warning("The game's own fonts are missing (" + engine::EscapeForLog(list.string()) +
+                         "); text is drawn with the system's.");
+    return;
+  }
+  engine::FontLibrary::Shared().LoadFontList(list);
+}
+
+}  // namespace
+
 GameHost::GameHost(const HostSettings& settings) : settings_(settings) {}
 
 std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::string& error) {
@@ -32,6 +49,7 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
   std::unique_ptr<GameHost> host(new GameHost(settings));
   if (!host->ClaimDataDirectory(error)) return nullptr;
 
+  UseBundledFonts(settings.assetsDir);
   host->catalogue_ = engine::AssetCatalogue::Scan(settings.assetsDir);
   game::ContentLoadResult story = game::LoadContent(host->catalogue_);
   if (!story.Ok()) {

@@ -176,6 +176,9 @@ bool FontLibrary::LoadFontList(const std::filesystem::path& listFile) {
     if (IsFile(path)) {
       files_[StyleIndex(style)] = path;
       found[StyleIndex(style)] = true;
+    } else {
+      Log::Warning("Font list " + EscapeForLog(listFile.string()) + ": " +
+                   EscapeForLog(path.string()) + " is missing; the system's face is used.");
     }
   }
   return !files_[StyleIndex(FontStyle::Normal)].empty();

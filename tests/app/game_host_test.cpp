@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/core/log.h"
+#include "engine/ui/font_library.h"
 #include "tests/engine/io/temp_dir.h"
 
 namespace unread {
@@ -88,6 +89,22 @@ TEST_F(GameHostStartTest, AMissingDataFolderIsMadeAndLocked) {
   std::unique_ptr<GameHost> host = GameHost::Create(SampleGame(dir_ / "new" / "profile"), error);
   ASSERT_TRUE(host) << error;
   EXPECT_TRUE(std::filesystem::is_regular_file(dir_ / "new" / "profile" / "unread.lock"));
+}
+
+// Whatever the machine has, the game's letters are its own: on a machine with only the
+// regular and bold system faces, italics would otherwise be the regular face slanted.
+TEST_F(GameHostStartTest, TheGameDrawsWithItsOwnFaces) {
+  HostSettings settings = SampleGame(dir_.Path());
+  settings.assetsDir = std::filesystem::path(UNREAD_SOURCE_DIR) / "assets";
+  std::string error;
+  std::unique_ptr<GameHost> host = GameHost::Create(settings, error);
+  ASSERT_TRUE(host) << error;
+  engine::FontLibrary& fonts = engine::FontLibrary::Shared();
+  const std::filesystem::path bundled = settings.assetsDir / "fonts";
+  EXPECT_EQ(fonts.FaceFile(engine::FontStyle::Normal), bundled / "DejaVuSans.ttf");
+  EXPECT_EQ(fonts.FaceFile(engine::FontStyle::Bold), bundled / "DejaVuSans-Bold.ttf");
+  EXPECT_EQ(fonts.FaceFile(engine::FontStyle::Italic), bundled / "DejaVuSans-Oblique.ttf");
+  EXPECT_EQ(fonts.FaceFile(engine::FontStyle::BoldItalic), bundled / "DejaVuSans-BoldOblique.ttf");
 }
 
 }  // namespace
