@@ -63,14 +63,26 @@ TEST(ColorHexTest, EncodingRoundsHalvesToEvenAndParsingGivesTheColourBack) {
     EXPECT_FALSE(ParseHtmlColor(bad)) << bad;
 }
 
-TEST(UrlOpenerTest, OnlyWebAddressesReachTheOpener) {
-  Log::SetConsoleEnabled(false);
+// Records what would have reached the system's opener.
+class UrlOpenerTest : public ::testing::Test {
+ protected:
+  UrlOpenerTest() {
+    Log::SetConsoleEnabled(false);
+    SetUrlOpenerForTesting([this](const std::string& url) {
+      opened.push_back(url);
+      return true;
+    });
+  }
+  ~UrlOpenerTest() override {
+    SetUrlOpenerForTesting(nullptr);
+    Log::SetConsoleEnabled(true);
+  }
+
   std::vector<std::string> opened;
-  SetUrlOpenerForTesting([&](const std::string& url) {
-    opened.push_back(url);
-    return true;
-  });
   LogCapture log;
+};
+
+TEST_F(UrlOpenerTest, OnlyWebAddressesReachTheOpener) {
   EXPECT_TRUE(OpenUrl("https://example.org/support?x=1"));
   EXPECT_TRUE(OpenUrl("HTTP://example.org"));
   for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "https://", "ftp://x.org",
@@ -80,17 +92,9 @@ TEST(UrlOpenerTest, OnlyWebAddressesReachTheOpener) {
   }
   EXPECT_EQ(opened.size(), 2u);
   EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "Refused to open \"file:///etc/passwd\""));
-  SetUrlOpenerForTesting(nullptr);
 }
 
-TEST(UrlOpenerTest, HiddenControlsAndBadBytesAreRefusedAndLoggedEscaped) {
-  Log::SetConsoleEnabled(false);
-  std::vector<std::string> opened;
-  SetUrlOpenerForTesting([&](const std::string& url) {
-    opened.push_back(url);
-    return true;
-  });
-  LogCapture log;
+TEST_F(UrlOpenerTest, HiddenControlsAndBadBytesAreRefusedAndLoggedEscaped) {
   struct Case {
     const char* what;
     const char* address;
@@ -121,8 +125,6 @@ TEST(UrlOpenerTest, HiddenControlsAndBadBytesAreRefusedAndLoggedEscaped) {
   EXPECT_TRUE(OpenUrl("https://xn--r8jz45g.jp/\xe5\x86\x99\xe7\x9c\x9f"));
   EXPECT_TRUE(OpenUrl("https://\xe4\xbe\x8b\xe3\x81\x88.jp/"));
   EXPECT_EQ(opened.size(), 2u);
-  SetUrlOpenerForTesting(nullptr);
-  Log::SetConsoleEnabled(true);
 }
 
 }  // namespace
