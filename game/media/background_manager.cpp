@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 #include "game/media/gallery_pictures.h"
 #include "game/save/save_system.h"
 
@@ -37,7 +38,7 @@ void BackgroundManager::LoadBackgroundImage() {
       Show(saved);
       return;
     }
-    engine::Log::Warning("Failed to load sprite with name: " + name +
+    engine::Log::Warning("Failed to load sprite with name: " + engine::EscapeForLog(name) +
                          ". Loading default background.");
   }
   SetDefaultBackground();

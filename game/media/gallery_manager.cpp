@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 #include "game/media/gallery_image_script.h"
 #include "game/media/gallery_pictures.h"
 #include "game/save/save_system.h"
@@ -45,7 +46,7 @@ void GalleryManager::LoadGalleryFromData() {
       galleryImages.push_back(picture);
       loadedImageIdentifiers.insert(name);
     } else {
-      engine::Log::Warning("Could not load image: " + name);
+      engine::Log::Warning("Could not load image: " + engine::EscapeForLog(name));
     }
   }
 }
