@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/media/gallery_pictures.h"
+#include "game/save/save_data_owners.h"
 #include "game/save/save_system.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void BackgroundManager::OnCreate() {
   }
   instance_ = this;
   GetEngine().KeepAcrossLoads(Node());
+  SaveDataOwners::Join(*this, &BackgroundManager::ReloadFromSaves);
   backgroundData = SaveSystem::LoadBackgroundData();
   LoadBackgroundImage();
 }
@@ -72,6 +74,12 @@ void BackgroundManager::ResetBackgroundToDefault() {
   SaveSystem::DeleteBackgroundData();
   backgroundData = BackgroundData{};
   SetDefaultBackground();
+}
+
+void BackgroundManager::ReloadFromSaves() {
+  backgroundData = SaveSystem::LoadBackgroundData();
+  shown_ = nullptr;
+  LoadBackgroundImage();
 }
 
 void BackgroundManager::Show(const engine::PictureAsset* picture) {

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "game/media/gallery_image_script.h"
 #include "game/media/gallery_pictures.h"
+#include "game/save/save_data_owners.h"
 #include "game/save/save_system.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void GalleryManager::OnCreate() {
   }
   instance_ = this;
   GetEngine().KeepAcrossLoads(Node());
+  SaveDataOwners::Join(*this, &GalleryManager::ReloadFromSaves);
 
   galleryData = SaveSystem::LoadGalleryData();
   LoadGalleryFromData();
@@ -79,6 +81,16 @@ void GalleryManager::ClearGallery() {
   galleryData.collectedImageNames.clear();
   galleryImages.clear();
   loadedImageIdentifiers.clear();
+  ShowForgottenCollection();
+}
+
+void GalleryManager::ReloadFromSaves() {
+  galleryData = SaveSystem::LoadGalleryData();
+  LoadGalleryFromData();
+  ShowForgottenCollection();
+}
+
+void GalleryManager::ShowForgottenCollection() {
   newImageCount = 0;
   UpdateGalleryNotification();
   ClearGalleryDisplay();

@@ -1,9 +1,12 @@
 #include "game/services/services_components.h"
 
 #include "engine/data/component_registry.h"
+#include "engine/ui/transition_settings_field.h"
 #include "game/services/audio_manager.h"
 #include "game/services/game_manager.h"
 #include "game/services/profile_manager.h"
+#include "game/services/reset_game_manager.h"
+#include "game/services/settings_manager.h"
 
 namespace game {
 
@@ -42,6 +45,20 @@ void RegisterServicesComponents(engine::ComponentRegistry& registry) {
   registry.Register<ProfileManager>("ProfileManager")
       .Field("nameInputField", &ProfileManager::nameInputField)
       .Field("profilePictureButtons", &ProfileManager::profilePictureButtons);
+
+  registry.Register<SettingsManager>("SettingsManager")
+      .Field("targetImage", &SettingsManager::targetImage)
+      .Field("buttonImage", &SettingsManager::buttonImage)
+      .Field("colors", &SettingsManager::colors)
+      .Field("transition", &SettingsManager::transition)
+      .Field("sceneName", &SettingsManager::sceneName)
+      .Method("ChangeColor", &SettingsManager::ChangeColor)
+      .Method("ResetGame", &SettingsManager::ResetGame);
+
+  registry.Register<ResetGameManager>("ResetGameManager")
+      .Field("confirmOrDeny", &ResetGameManager::confirmOrDeny)
+      .Method("EnableConfirmOrDeny", &ResetGameManager::EnableConfirmOrDeny)
+      .Method("DisableConfirmOrDeny", &ResetGameManager::DisableConfirmOrDeny);
 }
 
 }  // namespace game
