@@ -30,6 +30,17 @@ class ContentTest : public ::testing::Test {
   }
   // Lets the count-up run to its end.
   static void FinishCountUp(GameRun& run) { run.Step(12); }
+  // The judge screen entered: a new game on `set`, its passes counted in raised_.
+  JudgeScreen StartGame(
+      GameRun& run, std::shared_ptr<const ImageSetSO> set,
+      std::shared_ptr<const MessageSO> conversation = moderation_test::Conversation("FirstShift")) {
+    JudgeScreen screen = run.Start(std::move(set), std::move(conversation));
+    screen.game->OnAllImagesViewedSuccessfully.Add([this] { ++raised_; });
+    screen.game->ResetGame();
+    return screen;
+  }
+
+  int raised_ = 0;
 
   moderation_test::QuietLog log_;
   engine::testing::TempDir dir_;
@@ -39,15 +50,12 @@ class ContentTest : public ::testing::Test {
 TEST_F(ContentTest, EightOfTenRightPassesStoresTheKeyAndFlushesItAsTheGameEnds) {
   GameRun run(dir_, pictures_);
   auto set = pictures_.Set(10);
-  JudgeScreen screen = run.Start(set);
-  int raised = 0;
-  screen.game->OnAllImagesViewedSuccessfully.Add([&raised] { ++raised; });
-  screen.game->ResetGame();
+  JudgeScreen screen = StartGame(run, set);
   PlayGame(screen, *set, 2);
 
   // Recorded at the moment the game ends, before the count-up has shown anything.
   EXPECT_TRUE(StoredOnDisk("FirstShift", 1));
-  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(raised_, 1);
   EXPECT_THAT(log_.capture.Texts(), ElementsAre("Saving completion for: FirstShift"));
   EXPECT_FLOAT_EQ(screen.game->accuracy, 80.0f);
   EXPECT_EQ(screen.result->text, "0%");
@@ -59,16 +67,13 @@ TEST_F(ContentTest, EightOfTenRightPassesStoresTheKeyAndFlushesItAsTheGameEnds) 
   EXPECT_EQ(screen.heading->text, "Congratulations!");
   EXPECT_EQ(screen.buttonLabel->text, "Continue");
   EXPECT_TRUE(screen.resultsButton->interactable);
-  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(raised_, 1);
 }
 
 TEST_F(ContentTest, SevenOfTenFailsStoresNothingAndReplayStartsANewOrder) {
   GameRun run(dir_, pictures_);
   auto set = pictures_.Set(10);
-  JudgeScreen screen = run.Start(set);
-  int raised = 0;
-  screen.game->OnAllImagesViewedSuccessfully.Add([&raised] { ++raised; });
-  screen.game->ResetGame();
+  JudgeScreen screen = StartGame(run, set);
   const std::vector<int> first = PlayGame(screen, *set, 3);
   FinishCountUp(run);
 
@@ -78,7 +83,7 @@ TEST_F(ContentTest, SevenOfTenFailsStoresNothingAndReplayStartsANewOrder) {
   EXPECT_EQ(screen.buttonLabel->text, "Replay");
   EXPECT_FALSE(run.preferences.HasKey("FirstShift"));
   EXPECT_FALSE(StoredOnDisk("FirstShift", 1));
-  EXPECT_EQ(raised, 0);
+  EXPECT_EQ(raised_, 0);
   EXPECT_THAT(log_.capture.Texts(), IsEmpty());
 
   screen.resultsButton->Press();
@@ -118,8 +123,7 @@ TEST_F(ContentTest, ThePassRuleAllowsTwoWrongWhateverTheSizeAndThePercentIsExact
     engine::testing::TempDir dir;
     GameRun run(dir, pictures_);
     auto set = pictures_.Set(c.images);
-    JudgeScreen screen = run.Start(set);
-    screen.game->ResetGame();
+    JudgeScreen screen = StartGame(run, set);
     PlayGame(screen, *set, c.wrong);
     FinishCountUp(run);
     EXPECT_EQ(screen.result->text, c.label);
@@ -131,8 +135,7 @@ TEST_F(ContentTest, ThePassRuleAllowsTwoWrongWhateverTheSizeAndThePercentIsExact
 TEST_F(ContentTest, TheCounterGoesFromOneToTheEndAndEachPictureIsShownOnce) {
   GameRun run(dir_, pictures_);
   auto set = pictures_.Set(10);
-  JudgeScreen screen = run.Start(set);
-  screen.game->ResetGame();
+  JudgeScreen screen = StartGame(run, set);
   std::multiset<const engine::PictureAsset*> shown;
   for (int i = 1; i <= 10; ++i) {
     EXPECT_EQ(screen.index->text, std::to_string(i) + "/10");
@@ -151,8 +154,7 @@ TEST_F(ContentTest, TheCounterGoesFromOneToTheEndAndEachPictureIsShownOnce) {
 TEST_F(ContentTest, TheResultCountsUpOverOneSecondOfGameTime) {
   GameRun run(dir_, pictures_);
   auto set = pictures_.Set(10);
-  JudgeScreen screen = run.Start(set);
-  screen.game->ResetGame();
+  JudgeScreen screen = StartGame(run, set);
   PlayGame(screen, *set, 2);
 
   // The frame the game ends in: an empty white star and 0%, the button waiting.
@@ -190,8 +192,7 @@ TEST_F(ContentTest, TheSeedFixesTheOrderOfTheQueue) {
     engine::testing::TempDir dir;
     GameRun run(dir, pictures_, seed);
     auto set = pictures_.Set(10);
-    JudgeScreen screen = run.Start(set);
-    screen.game->ResetGame();
+    JudgeScreen screen = StartGame(run, set);
     return PlayGame(screen, *set, 0);
   };
   EXPECT_EQ(orderWith(3), orderWith(3));
@@ -230,12 +231,9 @@ TEST_F(ContentTest, PassingButtonLeadsBackThroughTheTransitionAndAFailedGameDoes
 TEST_F(ContentTest, WithoutAConversationAPassStoresNothingButTellsItsListeners) {
   GameRun run(dir_, pictures_);
   auto set = pictures_.Set(3);
-  JudgeScreen screen = run.Start(set, nullptr);
-  int raised = 0;
-  screen.game->OnAllImagesViewedSuccessfully.Add([&raised] { ++raised; });
-  screen.game->ResetGame();
+  JudgeScreen screen = StartGame(run, set, nullptr);
   PlayGame(screen, *set, 0);
-  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(raised_, 1);
   EXPECT_TRUE(run.preferences.Entries().empty());
   EXPECT_THAT(log_.capture.Texts(), IsEmpty());
 }
@@ -283,8 +281,7 @@ TEST_F(ContentTest, WithoutAUsableSetTheScreenSaysSoAndNothingCanBeJudged) {
 TEST_F(ContentTest, APictureWithoutACriterionCountsAsWrong) {
   GameRun run(dir_, pictures_);
   auto set = pictures_.Set(3, {true, false});  // the third picture has no right answer
-  JudgeScreen screen = run.Start(set);
-  screen.game->ResetGame();
+  JudgeScreen screen = StartGame(run, set);
   for (int i = 0; i < 3; ++i) {
     const int shown = moderation_test::ShownIndex(screen, *set);
     const bool up = shown < 2 ? set->criteria[static_cast<std::size_t>(shown)] : (i % 2 == 0);
@@ -314,8 +311,7 @@ TEST_F(ContentTest, ASetGivenInCodeStartsAGameAndAnUnusableOneChangesNothing) {
 TEST_F(ContentTest, JudgementsAfterTheEndChangeNothing) {
   GameRun run(dir_, pictures_);
   auto set = pictures_.Set(3);
-  JudgeScreen screen = run.Start(set);
-  screen.game->ResetGame();
+  JudgeScreen screen = StartGame(run, set);
   PlayGame(screen, *set, 0);
   screen.up->Press();
   screen.game->OnThumbsDownPressed();
@@ -328,8 +324,7 @@ TEST_F(ContentTest, JudgementsAfterTheEndChangeNothing) {
 TEST_F(ContentTest, EnteringAgainAfterAFinishedGameStartsAFreshOne) {
   GameRun run(dir_, pictures_);
   auto set = pictures_.Set(6);
-  JudgeScreen screen = run.Start(set);
-  screen.game->ResetGame();
+  JudgeScreen screen = StartGame(run, set);
   PlayGame(screen, *set, 0);
   run.Step(3);  // left while counting up
   screen.continueObject->SetActive(true);
