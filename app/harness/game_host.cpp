@@ -19,6 +19,7 @@
 #include "game/content/message_so.h"
 #include "game/flow/flow_components.h"
 #include "game/media/media_components.h"
+#include "game/messaging/moderation_components.h"
 #include "game/services/game_mixer.h"
 #include "game/services/services_components.h"
 
@@ -157,6 +158,7 @@ void GameHost::RegisterComponents() {
   game::RegisterFlowComponents(registry_);
   game::RegisterServicesComponents(registry_);
   game::RegisterMediaComponents(registry_);
+  game::RegisterModerationComponents(registry_);
 }
 
 void GameHost::ProvideServices() {

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/outside_text.h"
 #include "game/media/gallery_pictures.h"
+#include "game/save/save_data_owners.h"
 #include "game/save/save_system.h"
 
 namespace game {
@@ -23,6 +24,7 @@ void BackgroundManager::OnCreate() {
   }
   instance_ = this;
   GetEngine().KeepAcrossLoads(Node());
+  SaveDataOwners::Join(*this, &BackgroundManager::ReloadFromSaves);
   backgroundData = SaveSystem::LoadBackgroundData();
   LoadBackgroundImage();
 }
@@ -73,6 +75,12 @@ void BackgroundManager::ResetBackgroundToDefault() {
   SaveSystem::DeleteBackgroundData();
   backgroundData = BackgroundData{};
   SetDefaultBackground();
+}
+
+void BackgroundManager::ReloadFromSaves() {
+  backgroundData = SaveSystem::LoadBackgroundData();
+  shown_ = nullptr;
+  LoadBackgroundImage();
 }
 
 void BackgroundManager::Show(const engine::PictureAsset* picture) {

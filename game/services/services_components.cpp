@@ -1,6 +1,7 @@
 #include "game/services/services_components.h"
 
 #include "engine/data/component_registry.h"
+#include "engine/ui/transition_settings_field.h"
 #include "game/services/audio_manager.h"
 #include "game/services/disclaimer_manager.h"
 #include "game/services/game_manager.h"
@@ -11,6 +12,8 @@
 #include "game/services/profile_manager.h"
 #include "game/services/random_time_text.h"
 #include "game/services/reduced_motion_option.h"
+#include "game/services/reset_game_manager.h"
+#include "game/services/settings_manager.h"
 #include "game/services/text_size_option.h"
 #include "game/services/text_size_scaler.h"
 #include "game/services/typewriter_effect.h"
@@ -112,6 +115,20 @@ void RegisterServicesComponents(engine::ComponentRegistry& registry) {
       .Field("stateText", &ReducedMotionOption::stateText)
       .Field("onColor", &ReducedMotionOption::onColor)
       .Field("offColor", &ReducedMotionOption::offColor);
+
+  registry.Register<SettingsManager>("SettingsManager")
+      .Field("targetImage", &SettingsManager::targetImage)
+      .Field("buttonImage", &SettingsManager::buttonImage)
+      .Field("colors", &SettingsManager::colors)
+      .Field("transition", &SettingsManager::transition)
+      .Field("sceneName", &SettingsManager::sceneName)
+      .Method("ChangeColor", &SettingsManager::ChangeColor)
+      .Method("ResetGame", &SettingsManager::ResetGame);
+
+  registry.Register<ResetGameManager>("ResetGameManager")
+      .Field("confirmOrDeny", &ResetGameManager::confirmOrDeny)
+      .Method("EnableConfirmOrDeny", &ResetGameManager::EnableConfirmOrDeny)
+      .Method("DisableConfirmOrDeny", &ResetGameManager::DisableConfirmOrDeny);
 }
 
 }  // namespace game

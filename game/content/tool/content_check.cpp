@@ -34,6 +34,15 @@ std::string ContentCheckReport::Summary() const {
 
 namespace {
 
+// The preference keys the game keeps its settings under. A passed moderation game stores its
+// conversation's name as a key too, so a conversation of one of these names would overwrite
+// that setting.
+constexpr std::string_view kFixedPreferenceKeys[] = {
+    "MusicVolume",       "EffectsVolume",       "DialogueVolume", "ChatSpeed",
+    "PlayerName",        "ProfilePictureIndex", "ImageColor",     "ButtonColor",
+    "TutorialCompleted", "HasPlayedBefore",
+};
+
 // The fields each kind of line uses; any other written field does nothing on that line.
 bool LineUses(MessageType type, std::string_view field) {
   if (field == "label" || field == "messageType") return true;
@@ -100,6 +109,13 @@ class ContentChecker {
 
   void CheckConversation(const MessageSO& conversation) {
     const RecordSource* source = library_.SourceOf(&conversation);
+    if (std::find(std::begin(kFixedPreferenceKeys), std::end(kFixedPreferenceKeys),
+                  conversation.name) != std::end(kFixedPreferenceKeys)) {
+      Error(source, 0,
+            "the name '" + conversation.name +
+                "' is a preference key of the game's settings: its moderation result would "
+                "overwrite that setting; rename the file");
+    }
     if (conversation.characterSO == nullptr) {
       Error(source, FieldLine(source, "characterSO"),
             "no characterSO: the inbox entry and the chat need the character who writes");

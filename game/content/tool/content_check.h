@@ -31,7 +31,8 @@ struct ContentCheckReport {
 
 // Reports the load's own errors, then every way in which the loaded records break what the
 // game relies on without checking it:
-//   errors   - a conversation without character or dialogue; a phone call asked for without
+//   errors   - a conversation named like a preference key of the game's settings
+//              ("MusicVolume", "ImageColor", ...); a conversation without character or dialogue; a phone call asked for without
 //              caller or clip; criteria shorter than images; a negative line target; a picture
 //              saved to the gallery that the gallery cannot find again under "GalleryImages/";
 //              a conversation whose requirements can never be met; a dialogue that can never
