@@ -40,7 +40,7 @@ namespace {
 constexpr std::string_view kFixedPreferenceKeys[] = {
     "MusicVolume",       "EffectsVolume",       "DialogueVolume", "ChatSpeed",
     "PlayerName",        "ProfilePictureIndex", "ImageColor",     "ButtonColor",
-    "TutorialCompleted", "HasPlayedBefore",
+    "TutorialCompleted", "HasPlayedBefore",     "TextSize",       "ReducedMotion",
 };
 
 // The fields each kind of line uses; any other written field does nothing on that line.

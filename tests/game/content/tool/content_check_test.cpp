@@ -123,7 +123,8 @@ TEST_F(ContentCheckTest, ConversationsNamedLikeASettingAreRefused) {
       {"MusicVolume", true},     {"EffectsVolume", true}, {"DialogueVolume", true},
       {"ChatSpeed", true},       {"PlayerName", true},    {"ProfilePictureIndex", true},
       {"ImageColor", true},      {"ButtonColor", true},   {"TutorialCompleted", true},
-      {"HasPlayedBefore", true}, {"musicVolume", false},  {"MusicVolume2", false},
+      {"HasPlayedBefore", true}, {"TextSize", true},       {"ReducedMotion", true},
+      {"musicVolume", false},    {"MusicVolume2", false},
       {"FirstShift", false},
   };
   for (const Case& c : cases) {
