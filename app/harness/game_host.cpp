@@ -13,6 +13,7 @@
 #include "game/content/dialogue_so.h"
 #include "game/content/image_set_so.h"
 #include "game/content/message_so.h"
+#include "game/earlier/earlier_components.h"
 #include "game/flow/flow_components.h"
 #include "game/media/media_components.h"
 #include "game/services/game_mixer.h"
@@ -94,6 +95,7 @@ void GameHost::RegisterComponents() {
   game::RegisterFlowComponents(registry_);
   game::RegisterServicesComponents(registry_);
   game::RegisterMediaComponents(registry_);
+  game::RegisterEarlierComponents(registry_);
 }
 
 void GameHost::ProvideServices() {
