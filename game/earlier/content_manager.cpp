@@ -58,11 +58,17 @@ void ContentManager::SetHint(const std::string& hint) {
   if (hintText) hintText->text = hint;
 }
 
-void ContentManager::OnThumbsUpPressed() { Judge(true); }
+void ContentManager::OnThumbsUpPressed() {
+  Judge(true);
+}
 
-void ContentManager::OnThumbsDownPressed() { Judge(false); }
+void ContentManager::OnThumbsDownPressed() {
+  Judge(false);
+}
 
-void ContentManager::OnReplayPressed() { ResetGame(); }
+void ContentManager::OnReplayPressed() {
+  ResetGame();
+}
 
 void ContentManager::ResetGame() {
   SetShown(resultText, false);

@@ -30,7 +30,7 @@ class ContentManager final : public engine::Component {
   engine::Ref<engine::Text> hintText;  // also written by the inbox entry that prepares a game
   std::shared_ptr<const ImageSetSO> imageSet;
   engine::Ref<engine::Image> displayImage;
-  engine::Ref<engine::Text> indexText;           // "3/10"
+  engine::Ref<engine::Text> indexText;            // "3/10"
   engine::Ref<engine::SceneNode> continueObject;  // shown after a passed game
   engine::Ref<engine::Text> resultText;           // its node is hidden until a game ends
   engine::Ref<engine::SceneNode> replayButton;    // shown after a failed game

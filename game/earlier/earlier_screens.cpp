@@ -2,7 +2,9 @@
 
 namespace game {
 
-void EarlierScreens::OnStart() { ShowOnly(EarlierScreen::Inbox); }
+void EarlierScreens::OnStart() {
+  ShowOnly(EarlierScreen::Inbox);
+}
 
 void EarlierScreens::Show(EarlierScreen screen) {
   ShowOnly(screen);

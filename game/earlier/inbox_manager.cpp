@@ -15,7 +15,9 @@ constexpr std::string_view kAvailable = "available";
 constexpr std::string_view kCompleted = "completed";
 constexpr std::string_view kClone = "(Clone)";
 
-std::string_view TrueOrFalse(bool value) { return value ? "True" : "False"; }
+std::string_view TrueOrFalse(bool value) {
+  return value ? "True" : "False";
+}
 
 }  // namespace
 
@@ -80,8 +82,8 @@ void InboxManager::InitializeMessageAvailability() {
   for (const engine::Template* messageTemplate : allMessageTemplates) {
     if (messageTemplate == nullptr || StatusOf(*messageTemplate, kNotStarted) != kCompleted)
       continue;
-    const auto first = std::find(allMessageTemplates.begin(), allMessageTemplates.end(),
-                                 messageTemplate);
+    const auto first =
+        std::find(allMessageTemplates.begin(), allMessageTemplates.end(), messageTemplate);
     const auto next = first + 1;
     if (next == allMessageTemplates.end() || *next == nullptr) continue;
     if (StatusOf(**next, kNotStarted) == kNotStarted)
@@ -120,15 +122,15 @@ void InboxManager::UpdateMessageAvailability() {
   const bool inboxEmpty = !inboxParent || inboxParent->ChildCount() == 0;
   engine::Log::Info("Inbox is empty: " + std::string(TrueOrFalse(inboxEmpty)));
   if (endOfContentObject) endOfContentObject->SetActive(inboxEmpty);
-  if (completedAllMessagesObject)
-    completedAllMessagesObject->SetActive(inboxEmpty && allCompleted);
+  if (completedAllMessagesObject) completedAllMessagesObject->SetActive(inboxEmpty && allCompleted);
 }
 
 void InboxManager::MessageCompleted(engine::SceneNode& completedMessage,
                                     const std::vector<const engine::Template*>& followUpMessages) {
   if (!devMode) {
     const engine::SceneNode* root = completedMessage.Parent();
-    const std::string name = NormalizeName(root != nullptr ? root->Name() : completedMessage.Name());
+    const std::string name =
+        NormalizeName(root != nullptr ? root->Name() : completedMessage.Name());
     SaveMessageState(name, followUpMessages);
     if (tutorialMessageTemplate != nullptr &&
         name == NormalizeName(tutorialMessageTemplate->Name())) {

@@ -80,8 +80,8 @@ TEST_F(EarlierSceneTest, ThePlaythroughTouchesNothingOfTheCurrentGeneration) {
   const std::filesystem::path file = kScripts / "earlier_training.script";
   const engine::ReadResult text = engine::ReadTextFile(file);
   ASSERT_TRUE(text.ok) << text.error;
-  const ScriptOutcome outcome = RunScript(*harness_, ParseScript(text.text, file.string()),
-                                          file.string());
+  const ScriptOutcome outcome =
+      RunScript(*harness_, ParseScript(text.text, file.string()), file.string());
   ASSERT_TRUE(outcome.ok) << outcome.message;
   EXPECT_THAT(Complaints(harness_->Log()), IsEmpty());
 
@@ -111,7 +111,8 @@ TEST_F(EarlierSceneTest, ThePlaySceneAndTheTrainingPhoneLoadAfterEachOtherAndBot
   // The play scene's managers carry on; the training phone's copies stand down.
   Expect(harness_->LoadScene("EarlierScene"));
   Expect(harness_->ExpectActive("Phone/Screens/Inbox"));
-  const std::string entry = "Phone/Screens/Inbox/List/Viewport/Content/EarlierTraining(Clone)/Entry";
+  const std::string entry =
+      "Phone/Screens/Inbox/List/Viewport/Content/EarlierTraining(Clone)/Entry";
   Expect(harness_->Tap(entry));
   Expect(harness_->ExpectText("Phone/Screens/Chat/Header/Name", "Mia"));
   harness_->Wait(28.0);

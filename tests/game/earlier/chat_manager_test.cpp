@@ -297,8 +297,10 @@ TEST_F(ChatManagerTest, AChoiceWidgetSetUpTwiceReportsToBothCallbacks) {
   PlayerChoice second = first;
   second.answerA = "Wait";
   second.nextIndexA = 7;
-  controller->Setup(first, [&](std::int32_t next) { calls.push_back("first " + std::to_string(next)); });
-  controller->Setup(second, [&](std::int32_t next) { calls.push_back("second " + std::to_string(next)); });
+  controller->Setup(first,
+                    [&](std::int32_t next) { calls.push_back("first " + std::to_string(next)); });
+  controller->Setup(second,
+                    [&](std::int32_t next) { calls.push_back("second " + std::to_string(next)); });
   EXPECT_EQ(earlier_test::Label(*a), "Wait");
   EXPECT_EQ(earlier_test::Label(*b), "Go");
   a->Press();

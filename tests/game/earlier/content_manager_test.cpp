@@ -50,9 +50,8 @@ TEST_F(ContentManagerTest, AGameEndsWithTheRoundedPercentageAndPassesOnlyWhenPer
     bool passed;
   };
   const Case cases[] = {
-      {10, 0, "100%", true}, {10, 1, "90%", false}, {3, 1, "67%", false},
-      {8, 7, "13%", false},  {40, 17, "58%", false}, {1, 0, "100%", true},
-      {1, 1, "0%", false},
+      {10, 0, "100%", true},  {10, 1, "90%", false}, {3, 1, "67%", false}, {8, 7, "13%", false},
+      {40, 17, "58%", false}, {1, 0, "100%", true},  {1, 1, "0%", false},
   };
   const ModerationRig rig = Start();
   int raised = 0;
@@ -155,8 +154,8 @@ TEST_F(ContentManagerTest, ASetWithoutPicturesIsRefusedAndChangesNothingButTheSe
   const engine::PictureAsset* shown = rig.display->picture;
 
   auto empty = std::make_shared<ImageSetSO>();
-  for (std::shared_ptr<const ImageSetSO> unusable : {std::shared_ptr<const ImageSetSO>(), 
-                                                      std::shared_ptr<const ImageSetSO>(empty)}) {
+  for (std::shared_ptr<const ImageSetSO> unusable :
+       {std::shared_ptr<const ImageSetSO>(), std::shared_ptr<const ImageSetSO>(empty)}) {
     log_.capture.Clear();
     rig.game->SetImageSet(unusable);
     EXPECT_THAT(log_.capture.Texts(engine::LogLevel::Error),

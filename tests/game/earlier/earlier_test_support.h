@@ -118,15 +118,18 @@ inline std::shared_ptr<const CharacterSO> Character(const GameRun& run, std::str
 // The bubbles as their template files have them: the text at "Message/MessageText", the
 // picture at "Message/Image"; an answer is a button with its label below.
 struct BubbleTemplates {
-  CodeTemplate text{"TextBubble", [](engine::SceneNode& root) {
-                      root.CreateChild("Message").CreateChild("MessageText").AddComponent<engine::Text>();
-                    }};
-  CodeTemplate player{"PlayerBubble", [](engine::SceneNode& root) {
-                        root.CreateChild("Message").CreateChild("MessageText").AddComponent<engine::Text>();
-                      }};
-  CodeTemplate image{"ImageBubble", [](engine::SceneNode& root) {
-                       root.CreateChild("Message").CreateChild("Image").AddComponent<engine::Image>();
-                     }};
+  CodeTemplate text{
+      "TextBubble", [](engine::SceneNode& root) {
+        root.CreateChild("Message").CreateChild("MessageText").AddComponent<engine::Text>();
+      }};
+  CodeTemplate player{
+      "PlayerBubble", [](engine::SceneNode& root) {
+        root.CreateChild("Message").CreateChild("MessageText").AddComponent<engine::Text>();
+      }};
+  CodeTemplate image{
+      "ImageBubble", [](engine::SceneNode& root) {
+        root.CreateChild("Message").CreateChild("Image").AddComponent<engine::Image>();
+      }};
   CodeTemplate answer{"Answer", [](engine::SceneNode& root) {
                         root.AddComponent<engine::Button>();
                         root.CreateChild("Label").AddComponent<engine::Text>();

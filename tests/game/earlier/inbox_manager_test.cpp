@@ -15,9 +15,9 @@ namespace {
 
 using earlier_test::ChatRig;
 using earlier_test::Disk;
+using earlier_test::Entries;
 using earlier_test::EntryNamed;
 using earlier_test::EntrySpec;
-using earlier_test::Entries;
 using earlier_test::GameRun;
 using earlier_test::InboxRig;
 using earlier_test::ModerationRig;
@@ -156,8 +156,8 @@ TEST_F(InboxTest, NineOfTenChangesNothingAndAPerfectReplayCompletes) {
   Open(*start, "Tutorial");
   earlier_test::PlayGame(start->game);
   earlier_test::Frame(start->run);
-  firstSpec_.imageSet =
-      earlier_test::ImageSet(start->run, {true, true, false, true, false, true, true, false, true, true});
+  firstSpec_.imageSet = earlier_test::ImageSet(
+      start->run, {true, true, false, true, false, true, true, false, true, true});
   EntryNamed(start->inbox, "First(Clone)").imageSetSO = firstSpec_.imageSet;
   log_.capture.Clear();
 
@@ -354,7 +354,8 @@ TEST_F(InboxTest, MissingPiecesAreReportedAndNothingElseHappens) {
   tutorialSpec_.character = nullptr;
   start->inbox.inbox->ResetInbox();
   earlier_test::Frame(start->run);
-  EXPECT_THAT(log_.capture.Texts(engine::LogLevel::Error), ElementsAre("CharacterSO is not assigned!"));
+  EXPECT_THAT(log_.capture.Texts(engine::LogLevel::Error),
+              ElementsAre("CharacterSO is not assigned!"));
 }
 
 TEST_F(InboxTest, KeysAreTemplateNamesWithoutAnyClone) {
@@ -362,9 +363,9 @@ TEST_F(InboxTest, KeysAreTemplateNamesWithoutAnyClone) {
     const char* name;
     const char* key;
   };
-  const Case cases[] = {{"Tutorial(Clone)", "Tutorial"},   {"Plain", "Plain"},
-                        {"A(Clone)(Clone)", "A"},          {"Mid(Clone)dle", "Middle"},
-                        {"((Clone)Clone)", ""},            {"", ""}};
+  const Case cases[] = {{"Tutorial(Clone)", "Tutorial"}, {"Plain", "Plain"},
+                        {"A(Clone)(Clone)", "A"},        {"Mid(Clone)dle", "Middle"},
+                        {"((Clone)Clone)", ""},          {"", ""}};
   for (const Case& c : cases) EXPECT_EQ(InboxManager::NormalizeName(c.name), c.key) << c.name;
 }
 
