@@ -98,8 +98,10 @@ engine::Routine ChatManager::ProcessDialogue() {
     }
 
     currentMessageIndex = line.jumpToIndex ? line.nextIndex : currentMessageIndex + 1;
-    if (IndexInsideDialogue())
-      co_await engine::WaitForSeconds(GetEngine().Rng().Range(0.0f, kMaxPauseBetweenLines));
+    if (IndexInsideDialogue()) {
+      const float pause = GetEngine().Rng().Range(0.0f, kMaxPauseBetweenLines);
+      co_await engine::WaitForSeconds(static_cast<double>(pause));
+    }
   }
 }
 
@@ -115,7 +117,8 @@ engine::Routine ChatManager::SimulateTyping() {
     typingTemplate->SetActive(true);
   }
   const float t = TypingSpeed();
-  co_await engine::WaitForSeconds(GetEngine().Rng().Range(5.0f - 4.0f * t, 7.0f - 5.0f * t));
+  const float pause = GetEngine().Rng().Range(5.0f - 4.0f * t, 7.0f - 5.0f * t);
+  co_await engine::WaitForSeconds(static_cast<double>(pause));
   if (typingTemplate) typingTemplate->SetActive(false);
 }
 
