@@ -17,6 +17,7 @@
 #include "game/content/dialogue_so.h"
 #include "game/content/image_set_so.h"
 #include "game/content/message_so.h"
+#include "game/earlier/earlier_components.h"
 #include "game/flow/flow_components.h"
 #include "game/media/media_components.h"
 #include "game/messaging/moderation_components.h"
@@ -159,6 +160,7 @@ void GameHost::RegisterComponents() {
   game::RegisterServicesComponents(registry_);
   game::RegisterMediaComponents(registry_);
   game::RegisterModerationComponents(registry_);
+  game::RegisterEarlierComponents(registry_);
 }
 
 void GameHost::ProvideServices() {

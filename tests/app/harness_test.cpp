@@ -49,5 +49,26 @@ TEST_F(HarnessTest, FailedVerbsSayWhatWasFoundInstead) {
   }
 }
 
+TEST_F(HarnessTest, AScriptNamesItsSceneAndSeed) {
+  Harness& h = *harness_;
+  h.Engine().Rng().Seed(99);
+  const float drawn = h.Engine().Rng().Range(0.0f, 1.0f);
+  h.Seed(99);
+  EXPECT_EQ(h.Engine().Rng().Range(0.0f, 1.0f), drawn);
+
+  ASSERT_TRUE(h.Tap("Screen/Open").ok);
+  const engine::Ref<engine::SceneNode> before(h.Find("Screen"));
+  const VerbResult loaded = h.LoadScene("Sample");
+  EXPECT_TRUE(loaded.ok) << loaded.message;
+  EXPECT_FALSE(before) << "the old scene is gone";
+  EXPECT_TRUE(h.ExpectInactive("Screen/Panel").ok) << "a fresh copy of the scene";
+
+  const VerbResult unknown = h.LoadScene("Nowhere");
+  EXPECT_FALSE(unknown.ok);
+  EXPECT_EQ(unknown.message, "scene Nowhere does not load");
+  EXPECT_TRUE(h.Log().Contains(engine::LogLevel::Error, "Scene 'Nowhere' does not exist."));
+  EXPECT_TRUE(h.ExpectActive("Screen/Open").ok) << "the loaded scene stays";
+}
+
 }  // namespace
 }  // namespace unread

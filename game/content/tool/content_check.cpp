@@ -8,6 +8,7 @@
 
 #include "game/content/content_strings.h"
 #include "game/content/tool/dialogue_paths.h"
+#include "game/content/tool/entry_key_check.h"
 
 namespace game {
 
@@ -346,6 +347,8 @@ ContentCheckReport CheckContent(const ContentLoadResult& load,
   std::vector<ContentFinding> found =
       ContentChecker(load.library, catalogue, std::move(filesWithErrors)).Run();
   report.findings.insert(report.findings.end(), found.begin(), found.end());
+  std::vector<ContentFinding> keys = CheckEntryTemplateKeys(load.library, catalogue);
+  report.findings.insert(report.findings.end(), keys.begin(), keys.end());
   std::stable_sort(report.findings.begin(), report.findings.end(),
                    [](const ContentFinding& a, const ContentFinding& b) {
                      return a.file != b.file ? a.file < b.file : a.line < b.line;

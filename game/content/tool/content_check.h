@@ -36,7 +36,8 @@ struct ContentCheckReport {
 //              caller or clip; criteria shorter than images; a negative line target; a picture
 //              saved to the gallery that the gallery cannot find again under "GalleryImages/";
 //              a conversation whose requirements can never be met; a dialogue that can never
-//              reach its end; a choice without answers;
+//              reach its end; a choice without answers; an earlier inbox entry template whose
+//              name is also a fixed preference key or a conversation's name (entry_key_check.h);
 //   warnings - lines no path from line 0 reaches; fields the line's type does not use; a line
 //              type outside the four; image or audio lines without their picture or clip;
 //              more criteria than images; image sets without images; characters without name.
