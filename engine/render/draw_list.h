@@ -6,6 +6,7 @@
 #include "engine/core/color.h"
 #include "engine/core/geometry.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text_anchor.h"
 
 namespace engine {
 
@@ -41,6 +42,13 @@ struct DrawCommand {
   // Text: the label (its laid-out lines), and the tint and fade laid over its own colours.
   const Text* label = nullptr;
   Color modulate;
+  // What the label's lines were made from (Text::Revision) and how they sit in its rectangle:
+  // a label whose words changed may keep its rectangle.
+  std::uint64_t labelRevision = 0;
+  TextAnchor labelAlignment = TextAnchor::UpperLeft;
+
+  // Whether drawing this gives the same pixels as drawing `other`.
+  bool DrawsLike(const DrawCommand& other) const;
 };
 
 // What one frame draws, bottom-most first.
@@ -49,6 +57,9 @@ struct DrawList {
   std::vector<DrawCommand> commands;
 
   void Clear() { commands.clear(); }
+  // Whether drawing this list gives the same frame as drawing `other`: then a frame need not
+  // be drawn again.
+  bool DrawsLike(const DrawList& other) const;
   // The commands a node made, in drawing order.
   std::vector<const DrawCommand*> ForNode(const SceneNode& node) const;
   const DrawCommand* FirstForNode(const SceneNode& node) const;

@@ -139,6 +139,8 @@ void DrawListBuilder::AddText(const Text& label, const State& state) {
     DrawCommand& command = Add(DrawKind::Text, label.Node(), bounds, color, state);
     command.label = &label;
     command.modulate = tint;
+    command.labelRevision = label.Revision();
+    command.labelAlignment = label.alignment;
   }
   if (field && field->CaretVisible(time_))
     AddSolid(label.Node(), field->CaretRect(), Faded(field->caretColor, tint.a), state);

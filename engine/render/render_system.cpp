@@ -59,16 +59,33 @@ void RenderSystem::SetOutputSize(int width, int height) {
                                   {static_cast<float>(width), static_cast<float>(height)});
 }
 
-void RenderSystem::DrawFrame() {
+namespace {
+bool SameViewport(const CanvasViewport& a, const CanvasViewport& b) {
+  return a.canvasSize == b.canvasSize && a.outputSize == b.outputSize && a.scale == b.scale &&
+         a.offset == b.offset;
+}
+}  // namespace
+
+bool RenderSystem::DrawFrame(Redraw redraw) {
   builder_.Build(engine_, ui_.CanvasSize(), list_, &drawer_->Pictures());
+  lastFrameDrawn_ = redraw == Redraw::Always || !drawnValid_ || !(drawnClear_ == clearColor) ||
+                    !SameViewport(drawnViewport_, viewport_) || !list_.DrawsLike(drawn_);
+  if (!lastFrameDrawn_) return false;
   drawer_->Draw(list_, viewport_, clearColor);
   // The software renderer queues its work; the surface holds the frame only once flushed.
   SDL_RenderFlush(renderer_);
+  drawn_ = list_;
+  drawnViewport_ = viewport_;
+  drawnClear_ = clearColor;
+  drawnValid_ = true;
+  ++framesDrawn_;
+  return true;
 }
 
 bool RenderSystem::Screenshot(const std::filesystem::path& file) {
   if (surface_) return SaveSurfacePng(surface_, file);
-  DrawFrame();
+  // After a present the window's back buffer holds nothing certain.
+  DrawFrame(Redraw::Always);
   return SaveRendererPng(renderer_, file);
 }
 

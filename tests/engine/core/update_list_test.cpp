@@ -46,14 +46,19 @@ struct Reorder {
   void (*apply)(Scene&);
   std::vector<std::string> updates;
 };
-void PrintTo(const Reorder& reorder, std::ostream* out) { *out << reorder.name; }
+void PrintTo(const Reorder& reorder, std::ostream* out) {
+  *out << reorder.name;
+}
 
 const Reorder kReorders[] = {
-    {"moved to last sibling", [](Scene& s) { s.Find("A")->SetAsLastSibling(); },
+    {"moved to last sibling",
+     [](Scene& s) { s.Find("A")->SetAsLastSibling(); },
      {"B.Update", "B/C.Update", "A.Update"}},
-    {"moved under another parent", [](Scene& s) { s.Find("A")->SetParent(s.Find("B/C")); },
+    {"moved under another parent",
+     [](Scene& s) { s.Find("A")->SetParent(s.Find("B/C")); },
      {"B.Update", "B/C.Update", "A.Update"}},
-    {"moved to the top", [](Scene& s) { s.Find("B/C")->SetParent(nullptr); },
+    {"moved to the top",
+     [](Scene& s) { s.Find("B/C")->SetParent(nullptr); },
      {"A.Update", "B.Update", "B/C.Update"}},
     {"deactivated and back",
      [](Scene& s) {
@@ -61,7 +66,8 @@ const Reorder kReorders[] = {
        s.Find("A")->SetActive(true);
      },
      {"A.Update", "B.Update", "B/C.Update"}},
-    {"disabled", [](Scene& s) { s.Find("B")->GetComponent<Recorder>()->SetEnabled(false); },
+    {"disabled",
+     [](Scene& s) { s.Find("B")->GetComponent<Recorder>()->SetEnabled(false); },
      {"A.Update", "B/C.Update"}},
 };
 
