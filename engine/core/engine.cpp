@@ -24,13 +24,18 @@ Engine::~Engine() {
 void Engine::Step(double delta) {
   clock_.Advance(delta);
   FinishSceneLoads();
-  for (EngineSystem* system : std::vector<EngineSystem*>(systems_)) system->OnInput(*this);
+  // The systems of a phase are those there when it began; the copy keeps its memory, so a
+  // frame does not allocate.
+  stepSystems_ = systems_;
+  for (EngineSystem* system : stepSystems_) system->OnInput(*this);
   RunPendingStarts();
   RunUpdates();
   routines_.Tick();
   RunDestruction();
-  for (EngineSystem* system : std::vector<EngineSystem*>(systems_)) system->OnLayout(*this);
-  for (EngineSystem* system : std::vector<EngineSystem*>(systems_)) system->OnDraw(*this);
+  stepSystems_ = systems_;
+  for (EngineSystem* system : stepSystems_) system->OnLayout(*this);
+  stepSystems_ = systems_;
+  for (EngineSystem* system : stepSystems_) system->OnDraw(*this);
 }
 
 Scene& Engine::AddScene(std::unique_ptr<Scene> scene) {

@@ -162,6 +162,7 @@ class Engine {
   bool updateListValid_ = false;
   std::unordered_set<std::type_index> typesWithoutUpdate_;
   std::vector<EngineSystem*> systems_;
+  std::vector<EngineSystem*> stepSystems_;
   SceneSource* source_ = nullptr;
 };
 
