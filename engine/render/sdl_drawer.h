@@ -26,7 +26,9 @@ class SdlDrawer {
   TextTextureCache& Texts() { return texts_; }
 
  private:
-  void ClearAround(const DrawList& list, Color clear);
+  // Clears what the list's first, opaque rectangle does not cover, or everything; returns how
+  // many commands that drew (1 when that rectangle covers the whole output and is the clear).
+  std::size_t ClearAround(const DrawList& list, Color clear);
   void SetClip(const DrawCommand& command);
   void DrawImage(const DrawCommand& command);
   void DrawText(const DrawCommand& command);
