@@ -51,12 +51,30 @@ struct DrawCommand {
   bool DrawsLike(const DrawCommand& other) const;
 };
 
+// A scroll view's content drawn over its viewport's plain, opaque background: it moves as a
+// whole when scrolled, so the renderer may keep it drawn in a texture and copy the part in
+// view (see LayerCache). `commands[background]` is the viewport's background, and
+// [first, end) are the content's commands.
+struct DrawLayer {
+  SceneNode* viewport = nullptr;
+  const SceneNode* content = nullptr;
+  std::size_t background = 0;
+  std::size_t first = 0;
+  std::size_t end = 0;
+  Rect view;           // where the content shows, in canvas coordinates
+  float alpha = 1.0f;  // the fade-group alpha over the viewport
+};
+
 // What one frame draws, bottom-most first.
 struct DrawList {
   Vec2 canvasSize;
   std::vector<DrawCommand> commands;
+  std::vector<DrawLayer> layers;  // in drawing order
 
-  void Clear() { commands.clear(); }
+  void Clear() {
+    commands.clear();
+    layers.clear();
+  }
   // Whether drawing this list gives the same frame as drawing `other`: then a frame need not
   // be drawn again.
   bool DrawsLike(const DrawList& other) const;

@@ -42,13 +42,15 @@ RenderSystem::RenderSystem(Engine& engine, UiSystem& ui, SDL_Renderer* renderer,
     : engine_(engine),
       ui_(ui),
       renderer_(renderer),
-      drawer_(std::make_unique<SdlDrawer>(renderer)) {
+      drawer_(std::make_unique<SdlDrawer>(renderer)),
+      cacheLayers_(true) {
   SetOutputSize(outputWidth, outputHeight);
   engine_.AddSystem(*this);
 }
 
 RenderSystem::~RenderSystem() {
   engine_.RemoveSystem(*this);
+  layers_.Reset();
   drawer_.reset();  // its textures belong to the renderer
   if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -71,7 +73,11 @@ bool RenderSystem::DrawFrame(Redraw redraw) {
   lastFrameDrawn_ = redraw == Redraw::Always || !drawnValid_ || !(drawnClear_ == clearColor) ||
                     !SameViewport(drawnViewport_, viewport_) || !list_.DrawsLike(drawn_);
   if (!lastFrameDrawn_) return false;
-  drawer_->Draw(list_, viewport_, clearColor);
+  if (cacheLayers_) {
+    DrawWithLayers();
+  } else {
+    drawer_->Draw(list_, viewport_, clearColor);
+  }
   // The software renderer queues its work; the surface holds the frame only once flushed.
   SDL_RenderFlush(renderer_);
   drawn_ = list_;
@@ -80,6 +86,26 @@ bool RenderSystem::DrawFrame(Redraw redraw) {
   drawnValid_ = true;
   ++framesDrawn_;
   return true;
+}
+
+void RenderSystem::DrawWithLayers() {
+  std::size_t next = drawer_->Begin(list_, viewport_, clearColor);
+  bool cached = false;
+  for (const DrawLayer& layer : list_.layers) {
+    // The first layer that is not inside another goes through the cache.
+    if (cached || layer.first < next || layer.background < next) continue;
+    drawer_->DrawRange(list_.commands, next, layer.background);
+    const Color background = list_.commands[layer.background].color;
+    if (layers_.Draw(layer, background, ui_.CanvasSize(), *drawer_, builder_,
+                     &drawer_->Pictures())) {
+      next = layer.end;
+      cached = true;
+    } else {
+      next = layer.background;
+    }
+  }
+  drawer_->DrawRange(list_.commands, next, list_.commands.size());
+  drawer_->End();
 }
 
 bool RenderSystem::Screenshot(const std::filesystem::path& file) {

@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_list_builder.h"
+#include "engine/render/layer_cache.h"
 #include "engine/render/sdl_drawer.h"
 #include "engine/ui/canvas_viewport.h"
 
@@ -53,9 +54,18 @@ class RenderSystem : public EngineSystem {
   // Whether the last DrawFrame drew (a frame to present), and how many frames it drew so far.
   bool LastFrameDrawn() const { return lastFrameDrawn_; }
   std::uint64_t FramesDrawn() const { return framesDrawn_; }
+  // Whether a long scroll view's content is kept drawn in a texture (LayerCache), so that a
+  // scroll frame costs about one copy of the view. On for windows; off by default offscreen,
+  // where frames are drawn only for screenshots.
+  void SetLayerCaching(bool on) { cacheLayers_ = on; }
+  const LayerCache& Layers() const { return layers_; }
+
   // The next frame is drawn whatever it shows: what is on the output is no longer what was
   // drawn (the window was exposed, or the renderer lost its targets).
-  void Invalidate() { drawnValid_ = false; }
+  void Invalidate() {
+    drawnValid_ = false;
+    layers_.Reset();
+  }
 
   // What the last frame drew.
   const DrawList& LastDrawList() const { return list_; }
@@ -69,6 +79,7 @@ class RenderSystem : public EngineSystem {
 
  private:
   RenderSystem(Engine& engine, UiSystem& ui, SDL_Surface* surface, SDL_Renderer* renderer);
+  void DrawWithLayers();
 
   Engine& engine_;
   UiSystem& ui_;
@@ -84,6 +95,8 @@ class RenderSystem : public EngineSystem {
   CanvasViewport drawnViewport_;
   Color drawnClear_;
   bool drawnValid_ = false;
+  bool cacheLayers_ = false;
+  LayerCache layers_;
   bool lastFrameDrawn_ = false;
   std::uint64_t framesDrawn_ = 0;
 };

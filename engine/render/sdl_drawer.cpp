@@ -54,11 +54,21 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer)
     : renderer_(renderer), pictures_(renderer), texts_(renderer) {}
 
 void SdlDrawer::Draw(const DrawList& list, const CanvasViewport& viewport, Color clear) {
+  const std::size_t first = Begin(list, viewport, clear);
+  DrawRange(list.commands, first, list.commands.size());
+  End();
+}
+
+std::size_t SdlDrawer::Begin(const DrawList& list, const CanvasViewport& viewport, Color clear) {
   viewport_ = viewport;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  const std::size_t first = ClearAround(list, clear);
-  for (std::size_t i = first; i < list.commands.size(); ++i) {
-    const DrawCommand& command = list.commands[i];
+  return ClearAround(list, clear);
+}
+
+void SdlDrawer::DrawRange(const std::vector<DrawCommand>& commands, std::size_t from,
+                          std::size_t to) {
+  for (std::size_t i = from; i < to && i < commands.size(); ++i) {
+    const DrawCommand& command = commands[i];
     SetClip(command);
     switch (command.kind) {
       case DrawKind::Image:
@@ -72,6 +82,9 @@ void SdlDrawer::Draw(const DrawList& list, const CanvasViewport& viewport, Color
         break;
     }
   }
+}
+
+void SdlDrawer::End() {
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.EndFrame();
 }

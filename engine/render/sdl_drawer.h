@@ -21,6 +21,16 @@ class SdlDrawer {
   explicit SdlDrawer(SDL_Renderer* renderer);
 
   void Draw(const DrawList& list, const CanvasViewport& viewport, Color clear);
+  // The same in parts, for a renderer that draws some of the list another way: Begin clears
+  // and returns the first command left to draw; DrawRange draws commands [from, to) with the
+  // current viewport; End finishes the frame.
+  std::size_t Begin(const DrawList& list, const CanvasViewport& viewport, Color clear);
+  void DrawRange(const std::vector<DrawCommand>& commands, std::size_t from, std::size_t to);
+  void End();
+  // Where canvas coordinates land: the output's mapping, or another for drawing into a texture.
+  const CanvasViewport& CurrentViewport() const { return viewport_; }
+  void SetViewport(const CanvasViewport& viewport) { viewport_ = viewport; }
+  SDL_Renderer* Renderer() const { return renderer_; }
 
   PictureCache& Pictures() { return pictures_; }
   TextTextureCache& Texts() { return texts_; }
