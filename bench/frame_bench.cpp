@@ -4,9 +4,10 @@
 //                       offscreen renderer attached: nothing changes, so nothing is drawn or
 //                       presented. Goal: under 65 us (a twentieth of a bare SDL program's frame).
 //   StillChat/N:        the same for a chat of N bubbles that the chat rebuilds every frame.
-//   ScrollFrame/N:      a chat of N bubbles scrolled 3 px each frame, rebuilt and drawn into an
-//                       offscreen 540 x 960 frame with SDL's software renderer. It should grow
-//                       with what is visible, not with N.
+//   ScrollFrame/N/C:    a chat of N bubbles scrolled 3 px each frame, rebuilt and drawn into an
+//                       offscreen 540 x 960 frame with SDL's software renderer, with (C = 1)
+//                       or without the layer cache. The drawing grows with what is visible;
+//                       the layout pass's check of every node still grows with N.
 //   LayoutUnchanged/N:  the frame's layout phase over an unchanged tree holding that chat.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -86,8 +87,9 @@ class ChatScreen {
     std::filesystem::remove_all(folder_, ignored);
   }
 
-  RenderSystem& StartDrawing() {
+  RenderSystem& StartDrawing(bool cacheLayers = false) {
     render_ = RenderSystem::CreateOffscreen(engine_, ui_, 540, 960);
+    render_->SetLayerCaching(cacheLayers);
     return *render_;
   }
   // The chat's own frame: its list rebuilt, then the engine's frame.
@@ -127,7 +129,7 @@ void StillChat(benchmark::State& state) {
 
 void ScrollFrame(benchmark::State& state) {
   ChatScreen chat(static_cast<int>(state.range(0)));
-  RenderSystem& render = chat.StartDrawing();
+  RenderSystem& render = chat.StartDrawing(state.range(1) != 0);
   for (int i = 0; i < 3; ++i) chat.Frame();
   const std::uint64_t drawn = render.FramesDrawn();
   for (auto _ : state) {
@@ -146,7 +148,8 @@ void LayoutUnchanged(benchmark::State& state) {
 }
 
 BENCHMARK(StillChat)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ScrollFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+// The second argument: 1 with the layer cache, as a window draws.
+BENCHMARK(ScrollFrame)->ArgsProduct({{100, 1000, 10000}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(LayoutUnchanged)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
