@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_system.h"
+#include "tests/engine/render/frame_pixels.h"
 #include "tests/fixtures/ui/widget_scene.h"
 
 namespace engine {
@@ -22,14 +23,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-std::vector<Uint32> Pixels(SDL_Surface* surface) {
-  std::vector<Uint32> pixels(static_cast<std::size_t>(surface->w * surface->h));
-  for (int y = 0; y < surface->h; ++y)
-    std::memcpy(pixels.data() + static_cast<std::size_t>(y * surface->w),
-                static_cast<const Uint8*>(surface->pixels) + y * surface->pitch,
-                static_cast<std::size_t>(surface->w) * sizeof(Uint32));
-  return pixels;
-}
+using testing::FramePixels;
 
 struct Change {
   const char* name;
@@ -117,14 +111,14 @@ TEST_P(FrameSkipping, AChangeIsDrawnInTheNextFrameAndThenTheScreenIsStillAgain) 
   engine_.Step(kFrame);
   engine_.Step(kFrame);
   ASSERT_FALSE(render_->LastFrameDrawn()) << "an unchanged screen was drawn again";
-  const std::vector<Uint32> before = Pixels(render_->FrameSurface());
+  const std::vector<Uint32> before = FramePixels(render_->FrameSurface());
   const std::uint64_t drawn = render_->FramesDrawn();
 
   GetParam().apply(widgets_);
   engine_.Step(kFrame);
   EXPECT_TRUE(render_->LastFrameDrawn());
   EXPECT_EQ(render_->FramesDrawn(), drawn + 1);
-  EXPECT_TRUE(Pixels(render_->FrameSurface()) != before) << "the change does not show";
+  EXPECT_TRUE(FramePixels(render_->FrameSurface()) != before) << "the change does not show";
 
   engine_.Step(kFrame);
   EXPECT_FALSE(render_->LastFrameDrawn());
@@ -141,13 +135,13 @@ INSTANTIATE_TEST_SUITE_P(EachDrawnProperty, FrameSkipping, ::testing::ValuesIn(k
 TEST_F(FrameSkipping, AStillScreenIsDrawnOnceAndThenOnlyWhenAskedTo) {
   for (int i = 0; i < 30; ++i) engine_.Step(kFrame);
   EXPECT_EQ(render_->FramesDrawn(), 1u);
-  const std::vector<Uint32> still = Pixels(render_->FrameSurface());
+  const std::vector<Uint32> still = FramePixels(render_->FrameSurface());
   render_->Invalidate();
   engine_.Step(kFrame);
   EXPECT_TRUE(render_->LastFrameDrawn());
   EXPECT_TRUE(render_->DrawFrame(RenderSystem::Redraw::Always));
   EXPECT_EQ(render_->FramesDrawn(), 3u);
-  EXPECT_TRUE(Pixels(render_->FrameSurface()) == still) << "drawn again, the same picture";
+  EXPECT_TRUE(FramePixels(render_->FrameSurface()) == still) << "drawn again, the same picture";
   render_->clearColor = {1.0f, 0.0f, 1.0f, 1.0f};
   EXPECT_TRUE(render_->DrawFrame());
 }

@@ -14,20 +14,14 @@
 #include "engine/core/log.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_system.h"
+#include "tests/engine/render/frame_pixels.h"
 #include "tests/fixtures/ui/chat_view.h"
 #include "tests/fixtures/ui/pictures.h"
 
 namespace engine {
 namespace {
 
-std::vector<Uint32> Pixels(SDL_Surface* surface) {
-  std::vector<Uint32> pixels(static_cast<std::size_t>(surface->w * surface->h));
-  for (int y = 0; y < surface->h; ++y)
-    std::memcpy(pixels.data() + static_cast<std::size_t>(y * surface->w),
-                static_cast<const Uint8*>(surface->pixels) + y * surface->pitch,
-                static_cast<std::size_t>(surface->w) * sizeof(Uint32));
-  return pixels;
-}
+using testing::FramePixels;
 
 class LayerCacheTest : public ::testing::Test {
  protected:
@@ -58,8 +52,8 @@ class LayerCacheTest : public ::testing::Test {
     std::filesystem::remove_all(folder_, ignored);
   }
   void ExpectSameFrame(int frame) {
-    const std::vector<Uint32> a = Pixels(cached_->FrameSurface());
-    const std::vector<Uint32> b = Pixels(direct_->FrameSurface());
+    const std::vector<Uint32> a = FramePixels(cached_->FrameSurface());
+    const std::vector<Uint32> b = FramePixels(direct_->FrameSurface());
     int top = -1, bottom = -1, left = 9999, right = -1;
     for (std::size_t i = 0; i < a.size(); ++i) {
       if (a[i] == b[i]) continue;
