@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/render/screenshot.h"
 #include "engine/ui/ui_system.h"
@@ -93,15 +95,16 @@ void RenderSystem::DrawWithLayers() {
   bool cached = false;
   for (const DrawLayer& layer : list_.layers) {
     // The first layer that is not inside another goes through the cache.
-    if (cached || layer.first < next || layer.background < next) continue;
-    drawer_->DrawRange(list_.commands, next, layer.background);
+    // (Its background may have been the clear already.)
+    if (cached || layer.first < next) continue;
+    drawer_->DrawRange(list_.commands, next, std::max(next, layer.background));
     const Color background = list_.commands[layer.background].color;
     if (layers_.Draw(layer, background, ui_.CanvasSize(), *drawer_, builder_,
                      &drawer_->Pictures())) {
       next = layer.end;
       cached = true;
     } else {
-      next = layer.background;
+      next = std::max(next, layer.background);
     }
   }
   drawer_->DrawRange(list_.commands, next, list_.commands.size());
