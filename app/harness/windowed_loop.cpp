@@ -58,18 +58,26 @@ int RunWindowed(GameHost& host, const WindowSettings& settings) {
     const double delta = std::min(static_cast<double>(now - last) / frequency, kMaxFrameSeconds);
     last = now;
     render.SetOutputSize(window->OutputWidth(), window->OutputHeight());
+    if (events.exposed) render.Invalidate();
+    // The frame's drawing phase draws only when the picture changed; a still screen is neither
+    // drawn nor presented, and the window keeps showing the last frame.
     host.Step(delta);
     window->SetPointerVisible(host.Ui().PointerVisible());
     ++frame;
     const bool lastFrame = settings.frames && frame >= *settings.frames;
     if (lastFrame && settings.screenshot && !render.Screenshot(*settings.screenshot)) return 1;
-    window->Present();
+    const bool presented = render.LastFrameDrawn();
+    if (presented) window->Present();
     if (lastFrame) break;
 
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-    if (spent < kTargetFrameSeconds * 0.5)  // vsync did not hold us: probably none
-      SDL_Delay(static_cast<Uint32>((kTargetFrameSeconds - spent) * 1000.0));
+    // Vsync holds a presenting loop to the display's rate; otherwise (no vsync, as with software
+    // renderers, or nothing presented) the loop sleeps to about the target rate itself.
+    if (!presented || spent < kTargetFrameSeconds * 0.5)
+      SDL_Delay(static_cast<Uint32>(std::max(0.0, kTargetFrameSeconds - spent) * 1000.0));
   }
+  // The program ends with its window; sound stops at once instead of after a drained buffer.
+  host.Audio().Device().StopForExit();
   return 0;
 }
 

@@ -2,7 +2,6 @@
 // without a window or audio device, for scripted playthroughs and tests.
 
 #include <chrono>
-#include <clocale>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -18,6 +17,7 @@
 #include "engine/io/data_directory.h"
 #include "engine/io/text_file.h"
 #include "engine/platform/application.h"
+#include "engine/platform/device_locale.h"
 
 namespace {
 
@@ -66,8 +66,7 @@ int RunHeadless(unread::GameHost& host, const unread::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::setlocale(LC_ALL, "");
-  std::setlocale(LC_NUMERIC, "C");  // numbers in files and scripts always use a dot
+  engine::UseDeviceLocaleForDates();
   const unread::OptionsResult parsed =
       unread::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {

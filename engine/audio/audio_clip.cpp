@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/audio/clip_decoding.h"
+#include "engine/audio/clip_stream.h"
 #include "engine/io/asset_catalogue.h"
 #include "engine/io/text_file.h"
 
@@ -56,6 +57,21 @@ ClipLoadResult AudioClip::Load(const std::filesystem::path& file) {
 
 ClipLoadResult AudioClip::Load(const ClipAsset& asset) {
   return LoadNamed(asset.name, asset.file);
+}
+
+ClipLoadResult AudioClip::Open(const ClipAsset& asset) {
+  if (const std::optional<WavLayout> layout = ReadWavLayout(asset.file)) {
+    const double seconds = FramesToSeconds(layout->OutputFrames());
+    if (seconds >= kStreamSeconds && seconds <= kMaxSeconds)
+      return ClipLoadResult{
+          std::shared_ptr<const AudioClip>(new AudioClip(asset.name, asset.file, *layout)), {}};
+  }
+  return Load(asset);
+}
+
+std::unique_ptr<ClipStream> AudioClip::OpenStream() const {
+  if (!Streamed()) return nullptr;
+  return ClipStream::Open(file_, layout_);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/clip_stream.h"
 #include "engine/audio/mixer.h"
 
 namespace engine {
@@ -10,9 +11,11 @@ namespace {
 
 // Plays `frames` frames of `clip` from `position`, adding them times `gain` into `out` unless it
 // is null. Returns whether the voice still sounds afterwards: a voice that does not loop ends on
-// the exact frame at which its position reaches the clip's length.
-bool RenderVoice(const AudioClip& clip, std::int64_t& position, bool loop, float* out,
-                 std::int64_t frames, double gain) {
+// the exact frame at which its position reaches the clip's length. A streamed clip is read
+// through the voice's own `stream`, opened when it is first heard, into `scratch`.
+bool RenderVoice(const AudioClip& clip, std::unique_ptr<ClipStream>& stream, std::int64_t& position,
+                 bool loop, float* out, std::int64_t frames, double gain,
+                 std::vector<float>& scratch) {
   const std::int64_t length = clip.Frames();
   if (length == 0) return false;
   if (out == nullptr || gain == 0.0) {
@@ -28,10 +31,20 @@ bool RenderVoice(const AudioClip& clip, std::int64_t& position, bool loop, float
       position = 0;
     }
     const std::int64_t count = std::min(frames - done, length - position);
-    const auto first = static_cast<std::size_t>(position * kOutputChannels);
+    const float* source = nullptr;
+    if (clip.Streamed()) {
+      if (!stream) stream = clip.OpenStream();
+      if (stream) {
+        scratch.resize(static_cast<std::size_t>(count * kOutputChannels));
+        stream->Read(position, scratch.data(), count);
+        source = scratch.data();
+      }
+    } else {
+      source = samples.data() + position * kOutputChannels;
+    }
     float* target = out + done * kOutputChannels;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count * kOutputChannels); ++i) {
-      target[i] += static_cast<float>(static_cast<double>(samples[first + i]) * gain);
+    for (std::size_t i = 0; source && i < static_cast<std::size_t>(count * kOutputChannels); ++i) {
+      target[i] += static_cast<float>(static_cast<double>(source[i]) * gain);
     }
     position += count;
     done += count;
@@ -42,8 +55,12 @@ bool RenderVoice(const AudioClip& clip, std::int64_t& position, bool loop, float
 
 }  // namespace
 
+AudioPlayer::AudioPlayer() = default;
+AudioPlayer::~AudioPlayer() = default;
+
 void AudioPlayer::SetClip(std::shared_ptr<const AudioClip> clip) {
   clip_ = std::move(clip);
+  stream_.reset();
   state_ = State::Stopped;
   position_ = 0;
 }
@@ -77,7 +94,7 @@ void AudioPlayer::Stop() {
 void AudioPlayer::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
   if (clip == nullptr || clip->Frames() == 0) return;
   if (!(volumeScale >= 0.0f)) volumeScale = 0.0f;
-  oneShots_.push_back(OneShot{std::move(clip), 0, std::min(volumeScale, 1.0f), false});
+  oneShots_.push_back(OneShot{std::move(clip), nullptr, 0, std::min(volumeScale, 1.0f), false});
 }
 
 void AudioPlayer::SetVolume(float volume) {
@@ -107,14 +124,15 @@ void AudioPlayer::Render(float* out, std::int64_t frames) {
   const double sourceGain =
       mute_ ? 0.0
             : static_cast<double>(volume_) * (output_ != nullptr ? output_->EffectiveGain() : 1.0);
-  if (state_ == State::Playing && !RenderVoice(*clip_, position_, loop_, out, frames, sourceGain)) {
+  if (state_ == State::Playing &&
+      !RenderVoice(*clip_, stream_, position_, loop_, out, frames, sourceGain, scratch_)) {
     state_ = State::Stopped;
     position_ = 0;
   }
   std::erase_if(oneShots_, [&](OneShot& shot) {
     if (shot.paused) return false;
-    return !RenderVoice(*shot.clip, shot.position, false, out, frames,
-                        sourceGain * static_cast<double>(shot.volumeScale));
+    return !RenderVoice(*shot.clip, shot.stream, shot.position, false, out, frames,
+                        sourceGain * static_cast<double>(shot.volumeScale), scratch_);
   });
 }
 

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class ClipStream;
 class MixerGroup;
 
 // The playback state of one source, independent of scenes: its own clip with a position, plus any
@@ -22,7 +23,8 @@ class MixerGroup;
 // Time is kept in whole output frames, which makes positions exact under a fixed-step clock.
 class AudioPlayer {
  public:
-  AudioPlayer() = default;
+  AudioPlayer();
+  ~AudioPlayer();
   AudioPlayer(const AudioPlayer&) = delete;
   AudioPlayer& operator=(const AudioPlayer&) = delete;
 
@@ -68,6 +70,7 @@ class AudioPlayer {
   enum class State { Stopped, Playing, Paused };
   struct OneShot {
     std::shared_ptr<const AudioClip> clip;
+    std::unique_ptr<ClipStream> stream;  // streamed clips, once heard
     std::int64_t position = 0;
     float volumeScale = 1.0f;
     bool paused = false;
@@ -76,6 +79,8 @@ class AudioPlayer {
   void Render(float* out, std::int64_t frames);
 
   std::shared_ptr<const AudioClip> clip_;
+  std::unique_ptr<ClipStream> stream_;  // the own clip's, when it is streamed and was heard
+  std::vector<float> scratch_;          // a streamed clip's samples on their way into the mix
   std::int64_t position_ = 0;
   State state_ = State::Stopped;
   std::vector<OneShot> oneShots_;

@@ -13,6 +13,7 @@ struct ClipAsset;
 
 // Decodes each catalogue clip the first time something asks for it and keeps it, so that every
 // scene and source naming a clip shares one decoded copy, and a clip that fails is read once.
+// Long clips are streamed rather than decoded (AudioClip::Open).
 class ClipCache {
  public:
   // Null when the clip cannot be decoded; the reason is logged as an error the first time.

@@ -41,8 +41,17 @@ SdlAudioDeviceOpenResult SdlAudioDevice::Open(double leadSeconds) {
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+  if (leftForExit_) return;
   SDL_CloseAudioDevice(id_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioDevice::StopForExit() {
+  if (leftForExit_) return;
+  leftForExit_ = true;
+  lost_ = true;  // nothing more is queued
+  SDL_PauseAudioDevice(id_, 1);
+  SDL_ClearQueuedAudio(id_);
 }
 
 std::int64_t SdlAudioDevice::QueuedFrames() const {

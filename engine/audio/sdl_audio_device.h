@@ -38,8 +38,13 @@ class SdlAudioDevice : public AudioDevice {
   std::int64_t FramesDue(double seconds) override;
   bool WantsSamples() const override { return !lost_; }
   void Write(std::span<const float> samples) override;
+  // Pauses the device and drops its queue, and leaves it open: closing a device waits for its
+  // thread to drain a buffer it no longer needs to play (some 40 ms). The destructor then does
+  // nothing. Only for the end of the process.
+  void StopForExit() override;
 
   std::int64_t QueuedFrames() const;
+  std::uint32_t Id() const { return id_; }  // SDL's device id
 
  private:
   SdlAudioDevice(std::uint32_t id, std::int64_t leadFrames) : id_(id), leadFrames_(leadFrames) {}
@@ -52,6 +57,7 @@ class SdlAudioDevice : public AudioDevice {
   std::vector<float> clipped_;
   bool lost_ = false;
   bool reportedFailure_ = false;
+  bool leftForExit_ = false;
 };
 
 }  // namespace engine

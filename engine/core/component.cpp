@@ -28,6 +28,7 @@ void Component::SyncActivation(bool nodeActive) {
     nodeActive = node_->activeInHierarchy_;  // OnCreate may have deactivated its own node
   }
   const bool shouldLive = nodeActive && enabled_ && created_;
+  if (shouldLive != live_ && MayUpdate() && node_->engine_) node_->engine_->UpdatesChanged();
   if (shouldLive && !live_) {
     live_ = true;
     OnEnable();
@@ -40,6 +41,12 @@ void Component::SyncActivation(bool nodeActive) {
     OnDisable();
   }
   if (!nodeActive) StopAllRoutines();
+}
+
+void Component::OnUpdate() {
+  // Reached only through a class that does not override the step.
+  updateKind_ = UpdateKind::None;
+  if (HasEngine()) GetEngine().NoteWithoutUpdate(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

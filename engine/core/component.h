@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -15,7 +17,8 @@ class SceneNode;
 //              disabled);
 //   OnEnable / OnDisable on every change of "node active in hierarchy and component enabled";
 //   OnStart    once, before its first OnUpdate, never inside the call that created it;
-//   OnUpdate   every frame while active and enabled;
+//   OnUpdate   every frame while active and enabled (only for classes that override it: the
+//              engine keeps a list of those, so a class without one costs nothing per frame);
 //   OnDestroy  when it is destroyed, if it was ever created.
 // Its routines end when its node is deactivated or destroyed (not when it is merely disabled).
 class Component : public Object {
@@ -44,7 +47,10 @@ class Component : public Object {
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}
-  virtual void OnUpdate() {}
+  // The base class's step is never called twice for the same class: the first call tells the
+  // engine that the class does not override it, and from then on it is left out of the frame.
+  // An override must therefore not call Component::OnUpdate().
+  virtual void OnUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -55,6 +61,11 @@ class Component : public Object {
 
   // Brings the steps in line with "node active in hierarchy"; called by the node.
   void SyncActivation(bool nodeActive);
+  // Whether the engine's list of per-frame steps may have to change when this one comes or goes.
+  bool MayUpdate() const { return updateKind_ != UpdateKind::None; }
+
+  // Whether the class overrides OnUpdate, as far as the engine has found out.
+  enum class UpdateKind : std::uint8_t { Unknown, None };
 
   SceneNode* node_ = nullptr;
   bool enabled_ = true;
@@ -64,6 +75,7 @@ class Component : public Object {
   bool startQueued_ = false;
   bool destroyRequested_ = false;
   bool destroyed_ = false;  // OnDestroy has run
+  UpdateKind updateKind_ = UpdateKind::Unknown;
   int routineCount_ = 0;
 };
 

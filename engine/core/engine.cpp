@@ -24,18 +24,24 @@ Engine::~Engine() {
 void Engine::Step(double delta) {
   clock_.Advance(delta);
   FinishSceneLoads();
-  for (EngineSystem* system : std::vector<EngineSystem*>(systems_)) system->OnInput(*this);
+  // The systems of a phase are those there when it began; the copy keeps its memory, so a
+  // frame does not allocate.
+  stepSystems_ = systems_;
+  for (EngineSystem* system : stepSystems_) system->OnInput(*this);
   RunPendingStarts();
   RunUpdates();
   routines_.Tick();
   RunDestruction();
-  for (EngineSystem* system : std::vector<EngineSystem*>(systems_)) system->OnLayout(*this);
-  for (EngineSystem* system : std::vector<EngineSystem*>(systems_)) system->OnDraw(*this);
+  stepSystems_ = systems_;
+  for (EngineSystem* system : stepSystems_) system->OnLayout(*this);
+  stepSystems_ = systems_;
+  for (EngineSystem* system : stepSystems_) system->OnDraw(*this);
 }
 
 Scene& Engine::AddScene(std::unique_ptr<Scene> scene) {
   Scene& added = *scene;
   scenes_.push_back(std::move(scene));
+  UpdatesChanged();
   added.Root().AttachTo(this);
   added.Root().Propagate();
   return added;
@@ -146,22 +152,38 @@ void Engine::RunPendingStarts() {
   }
 }
 
-namespace {
-void CollectUpdates(const SceneNode& node, std::vector<Component*>& out) {
-  if (!node.ActiveInHierarchy()) return;
-  for (const auto& component : node.Components())
-    if (component->IsActiveAndEnabled()) out.push_back(component.get());
-  for (const auto& child : node.Children()) CollectUpdates(*child, out);
+void Engine::NoteWithoutUpdate(const Component& component) {
+  typesWithoutUpdate_.insert(std::type_index(typeid(component)));
+  updateListValid_ = false;
 }
-}  // namespace
+
+void Engine::CollectUpdates(const SceneNode& node) {
+  if (!node.ActiveInHierarchy()) return;
+  for (const auto& owned : node.Components()) {
+    Component& component = *owned;
+    if (!component.IsActiveAndEnabled() || !component.MayUpdate()) continue;
+    if (typesWithoutUpdate_.contains(std::type_index(typeid(component)))) {
+      component.updateKind_ = Component::UpdateKind::None;
+      continue;
+    }
+    updateList_.push_back(&component);
+  }
+  for (const auto& child : node.Children()) CollectUpdates(*child);
+}
 
 void Engine::RunUpdates() {
-  updateList_.clear();
-  for (Scene* scene : SceneOrder()) CollectUpdates(scene->Root(), updateList_);
-  // Nothing is freed before the end of the frame, so the pointers stay valid; a component
-  // disabled or not yet started by the time its turn comes is passed over.
-  for (Component* component : updateList_)
+  if (!updateListValid_) {
+    updateList_.clear();
+    for (Scene* scene : SceneOrder()) CollectUpdates(scene->Root());
+    updateListValid_ = true;
+  }
+  // Nothing is freed before the end of the frame, and the list is made again only before this
+  // loop, so the pointers stay valid; a component disabled or not yet started by the time its
+  // turn comes is passed over. One enabled during the loop waits for the next frame, as before.
+  for (std::size_t i = 0; i < updateList_.size(); ++i) {
+    Component* component = updateList_[i];
     if (component->live_ && component->started_) component->OnUpdate();
+  }
 }
 
 void Engine::RunDestruction() {
@@ -192,6 +214,7 @@ void Engine::DestroyNow(SceneNode& node) {
 void Engine::DestroyNow(Component& component) {
   component.destroyRequested_ = true;
   if (component.live_) {
+    if (component.MayUpdate()) UpdatesChanged();
     component.live_ = false;
     component.OnDisable();
   }

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -85,6 +87,9 @@ class Engine {
   }
 
   void Step(double delta);
+  // How many components the last update phase went through: the live ones whose class has a
+  // per-frame step (or has not yet shown that it has none).
+  std::size_t UpdateListSize() const { return updateList_.size(); }
 
   // Scenes.
   Scene& PersistentScene() { return *persistent_; }
@@ -127,6 +132,12 @@ class Engine {
   };
 
   std::vector<Scene*> SceneOrder() const;
+  // The list of per-frame steps is made again before the next update phase: a component that
+  // may have one came or went, or the tree's order changed.
+  void UpdatesChanged() { updateListValid_ = false; }
+  // `component`'s class turned out to have no per-frame step of its own.
+  void NoteWithoutUpdate(const Component& component);
+  void CollectUpdates(const SceneNode& node);
   void QueueStart(Component& component);
   void RunPendingStarts();
   void RunUpdates();
@@ -145,8 +156,13 @@ class Engine {
   std::vector<Ref<Component>> pendingStarts_;
   std::vector<Ref<SceneNode>> pendingNodeDestroys_;
   std::vector<Ref<Component>> pendingComponentDestroys_;
+  // The live components whose class may have a per-frame step, in update order; made again
+  // only when it may have changed, so a frame costs nothing for the many that have none.
   std::vector<Component*> updateList_;
+  bool updateListValid_ = false;
+  std::unordered_set<std::type_index> typesWithoutUpdate_;
   std::vector<EngineSystem*> systems_;
+  std::vector<EngineSystem*> stepSystems_;
   SceneSource* source_ = nullptr;
 };
 

@@ -66,6 +66,7 @@ SceneNode& SceneNode::AddChild(std::unique_ptr<SceneNode> child) {
   SceneNode& added = *child;
   added.parent_ = this;
   children_.push_back(std::move(child));
+  if (engine_) engine_->UpdatesChanged();  // the order of per-frame steps may have changed
   added.AttachTo(engine_);
   added.Propagate();
   return added;
@@ -99,6 +100,7 @@ void SceneNode::SetAsLastSibling() {
   const auto it = std::find_if(siblings.begin(), siblings.end(),
                                [this](const auto& child) { return child.get() == this; });
   if (it != siblings.end()) std::rotate(it, it + 1, siblings.end());
+  if (engine_) engine_->UpdatesChanged();
 }
 
 void SceneNode::AttachComponent(std::unique_ptr<Component> component) {
@@ -116,6 +118,7 @@ std::unique_ptr<SceneNode> SceneNode::DetachFromParent() {
   std::unique_ptr<SceneNode> self = std::move(*it);
   siblings.erase(it);
   parent_ = nullptr;
+  if (engine_) engine_->UpdatesChanged();
   return self;
 }
 

@@ -101,11 +101,18 @@ void SdlWindow::Translate(const SDL_Event& event, InputQueue& input, WindowEvent
     case SDL_APP_DIDENTERFOREGROUND:
       out.cameToForeground = true;
       out.needsRedraw = true;
+      out.exposed = true;
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) out.wentToBackground = true;
       if (event.window.event == SDL_WINDOWEVENT_RESTORED) out.cameToForeground = true;
       out.needsRedraw = true;
+      out.exposed = true;
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      out.needsRedraw = true;
+      out.exposed = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT)

@@ -21,6 +21,9 @@ struct WindowEvents {
   bool wentToBackground = false;  // a device app paused, or the desktop window minimised
   bool cameToForeground = false;
   bool needsRedraw = false;  // exposed, resized, or any input arrived
+  // What the window shows may not be the last frame presented (exposed, resized, restored, or
+  // the renderer lost its targets): the next frame must be drawn and presented.
+  bool exposed = false;
 };
 
 // The game's one window: a portrait canvas letterboxed into it, drawn at the output's real

@@ -2,6 +2,32 @@
 
 namespace engine {
 
+bool DrawCommand::DrawsLike(const DrawCommand& other) const {
+  if (kind != other.kind || !(rect == other.rect) || !(color == other.color) ||
+      clipped != other.clipped || (clipped && !(clip == other.clip)))
+    return false;
+  switch (kind) {
+    case DrawKind::Image:
+      return picture == other.picture && imageType == other.imageType &&
+             fillMethod == other.fillMethod && fillOrigin == other.fillOrigin &&
+             fillAmount == other.fillAmount && fillClockwise == other.fillClockwise &&
+             border == other.border;
+    case DrawKind::Text:
+      return label == other.label && modulate == other.modulate &&
+             labelRevision == other.labelRevision && labelAlignment == other.labelAlignment;
+    case DrawKind::Solid:
+      return true;
+  }
+  return false;
+}
+
+bool DrawList::DrawsLike(const DrawList& other) const {
+  if (!(canvasSize == other.canvasSize) || commands.size() != other.commands.size()) return false;
+  for (std::size_t i = 0; i < commands.size(); ++i)
+    if (!commands[i].DrawsLike(other.commands[i])) return false;
+  return true;
+}
+
 std::vector<const DrawCommand*> DrawList::ForNode(const SceneNode& node) const {
   std::vector<const DrawCommand*> found;
   for (const DrawCommand& command : commands)

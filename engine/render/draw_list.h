@@ -6,6 +6,7 @@
 #include "engine/core/color.h"
 #include "engine/core/geometry.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text_anchor.h"
 
 namespace engine {
 
@@ -41,14 +42,42 @@ struct DrawCommand {
   // Text: the label (its laid-out lines), and the tint and fade laid over its own colours.
   const Text* label = nullptr;
   Color modulate;
+  // What the label's lines were made from (Text::Revision) and how they sit in its rectangle:
+  // a label whose words changed may keep its rectangle.
+  std::uint64_t labelRevision = 0;
+  TextAnchor labelAlignment = TextAnchor::UpperLeft;
+
+  // Whether drawing this gives the same pixels as drawing `other`.
+  bool DrawsLike(const DrawCommand& other) const;
+};
+
+// A scroll view's content drawn over its viewport's plain, opaque background: it moves as a
+// whole when scrolled, so the renderer may keep it drawn in a texture and copy the part in
+// view (see LayerCache). `commands[background]` is the viewport's background, and
+// [first, end) are the content's commands.
+struct DrawLayer {
+  SceneNode* viewport = nullptr;
+  const SceneNode* content = nullptr;
+  std::size_t background = 0;
+  std::size_t first = 0;
+  std::size_t end = 0;
+  Rect view;           // where the content shows, in canvas coordinates
+  float alpha = 1.0f;  // the fade-group alpha over the viewport
 };
 
 // What one frame draws, bottom-most first.
 struct DrawList {
   Vec2 canvasSize;
   std::vector<DrawCommand> commands;
+  std::vector<DrawLayer> layers;  // in drawing order
 
-  void Clear() { commands.clear(); }
+  void Clear() {
+    commands.clear();
+    layers.clear();
+  }
+  // Whether drawing this list gives the same frame as drawing `other`: then a frame need not
+  // be drawn again.
+  bool DrawsLike(const DrawList& other) const;
   // The commands a node made, in drawing order.
   std::vector<const DrawCommand*> ForNode(const SceneNode& node) const;
   const DrawCommand* FirstForNode(const SceneNode& node) const;

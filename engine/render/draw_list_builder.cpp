@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ void DrawListBuilder::Build(Engine& engine, Vec2 canvasSize, DrawList& out, Pict
   out.Clear();
   out.canvasSize = canvasSize;
   out_ = &out;
+  commands_ = &out.commands;
   sizes_ = sizes;
   time_ = engine.Clock().UnscaledTime();
   openFields_.clear();
@@ -46,7 +48,53 @@ void DrawListBuilder::Build(Engine& engine, Vec2 canvasSize, DrawList& out, Pict
   state.view = {0.0f, 0.0f, canvasSize.x, canvasSize.y};
   for (SceneNode* root : roots_) Visit(*root, state);
   out_ = nullptr;
+  commands_ = nullptr;
   sizes_ = nullptr;
+}
+
+void DrawListBuilder::BuildLayer(const DrawLayer& layer, const Rect& band, Vec2 canvasSize,
+                                 std::vector<DrawCommand>& out, PictureSizes* sizes) {
+  out.clear();
+  DrawList unused;
+  unused.canvasSize = canvasSize;
+  out_ = &unused;  // nested layers are not recorded
+  commands_ = &out;
+  sizes_ = sizes;
+  openFields_.clear();
+  State state;
+  state.alpha = layer.alpha;
+  state.view = band;
+  state.clipped = true;
+  for (const auto& child : layer.viewport->Children())
+    if (child->ActiveSelf()) Visit(*child, state);
+  out_ = nullptr;
+  commands_ = nullptr;
+  sizes_ = nullptr;
+}
+
+const SceneNode* DrawListBuilder::ScrolledContent(const SceneNode& node, const State& state) const {
+  if (commands_->empty() || commands_->back().node != &node) return nullptr;
+  const DrawCommand& background = commands_->back();
+  if (background.kind != DrawKind::Image || background.picture ||
+      background.imageType == ImageType::Filled || background.color.a < 1.0f)
+    return nullptr;
+  // The background must cover all of the view, so a copy of the content over it replaces both.
+  const Rect& view = state.view;
+  if (background.rect.x > view.x || background.rect.y > view.y ||
+      background.rect.Right() < view.Right() || background.rect.Bottom() < view.Bottom())
+    return nullptr;
+  const SceneNode* owners[2] = {&node, node.Parent()};
+  for (const SceneNode* owner : owners) {
+    if (!owner) continue;
+    for (const auto& component : owner->Components()) {
+      const UiComponent* ui = AsUi(component.get());
+      if (!ui || ui->Kind() != UiKind::ScrollRect || !ui->Enabled()) continue;
+      const auto* scroll = static_cast<const ScrollRect*>(ui);
+      const SceneNode* content = scroll->content.Get();
+      if (&scroll->ViewportNode() == &node && content && content->Parent() == &node) return content;
+    }
+  }
+  return nullptr;
 }
 
 void DrawListBuilder::Visit(SceneNode& node, State state) {
@@ -93,11 +141,16 @@ void DrawListBuilder::Visit(SceneNode& node, State state) {
     state.clipped = true;
     if (state.view.width <= 0.0f || state.view.height <= 0.0f) return;
   }
+  const SceneNode* content = mask ? ScrolledContent(node, state) : nullptr;
+  const std::size_t first = commands_->size();
   const bool opened = field && field->textComponent.Get();
   if (opened) openFields_.push_back({field, field->textComponent.Get()});
   for (const auto& child : node.Children())
     if (child->ActiveSelf()) Visit(*child, state);
   if (opened) openFields_.pop_back();
+  if (content && commands_ == &out_->commands)
+    out_->layers.push_back(
+        {&node, content, first - 1, first, commands_->size(), state.view, state.alpha});
 }
 
 void DrawListBuilder::AddImage(const Image& image, const State& state) {
@@ -139,6 +192,8 @@ void DrawListBuilder::AddText(const Text& label, const State& state) {
     DrawCommand& command = Add(DrawKind::Text, label.Node(), bounds, color, state);
     command.label = &label;
     command.modulate = tint;
+    command.labelRevision = label.Revision();
+    command.labelAlignment = label.alignment;
   }
   if (field && field->CaretVisible(time_))
     AddSolid(label.Node(), field->CaretRect(), Faded(field->caretColor, tint.a), state);
@@ -152,7 +207,7 @@ void DrawListBuilder::AddSolid(const SceneNode& node, const Rect& rect, Color co
 
 DrawCommand& DrawListBuilder::Add(DrawKind kind, const SceneNode& node, const Rect& rect,
                                   Color color, const State& state) {
-  DrawCommand& command = out_->commands.emplace_back();
+  DrawCommand& command = commands_->emplace_back();
   command.kind = kind;
   command.node = &node;
   command.rect = rect;

@@ -27,6 +27,10 @@ class PictureSizes {
 class DrawListBuilder {
  public:
   void Build(Engine& engine, Vec2 canvasSize, DrawList& out, PictureSizes* sizes = nullptr);
+  // The commands of a layer's content that show within `band` (canvas coordinates), clipped
+  // to it, as Build would list them if the viewport were that band.
+  void BuildLayer(const DrawLayer& layer, const Rect& band, Vec2 canvasSize,
+                  std::vector<DrawCommand>& out, PictureSizes* sizes = nullptr);
 
  private:
   struct State {
@@ -40,6 +44,9 @@ class DrawListBuilder {
   };
 
   void Visit(SceneNode& node, State state);
+  // Whether `node`, masked, is a scroll view's viewport whose background (the command just
+  // listed) is plain and opaque over the whole view.
+  const SceneNode* ScrolledContent(const SceneNode& node, const State& view) const;
   void AddImage(const class Image& image, const State& state);
   void AddText(const Text& label, const State& state);
   void AddSolid(const SceneNode& node, const Rect& rect, Color color, const State& state);
@@ -47,6 +54,7 @@ class DrawListBuilder {
                    const State& state);
 
   DrawList* out_ = nullptr;
+  std::vector<DrawCommand>* commands_ = nullptr;  // where commands go
   PictureSizes* sizes_ = nullptr;
   double time_ = 0.0;
   std::vector<SceneNode*> roots_;

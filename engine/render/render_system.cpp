@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/render/screenshot.h"
 #include "engine/ui/ui_system.h"
@@ -42,13 +44,15 @@ RenderSystem::RenderSystem(Engine& engine, UiSystem& ui, SDL_Renderer* renderer,
     : engine_(engine),
       ui_(ui),
       renderer_(renderer),
-      drawer_(std::make_unique<SdlDrawer>(renderer)) {
+      drawer_(std::make_unique<SdlDrawer>(renderer)),
+      cacheLayers_(true) {
   SetOutputSize(outputWidth, outputHeight);
   engine_.AddSystem(*this);
 }
 
 RenderSystem::~RenderSystem() {
   engine_.RemoveSystem(*this);
+  layers_.Reset();
   drawer_.reset();  // its textures belong to the renderer
   if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -59,16 +63,58 @@ void RenderSystem::SetOutputSize(int width, int height) {
                                   {static_cast<float>(width), static_cast<float>(height)});
 }
 
-void RenderSystem::DrawFrame() {
+namespace {
+bool SameViewport(const CanvasViewport& a, const CanvasViewport& b) {
+  return a.canvasSize == b.canvasSize && a.outputSize == b.outputSize && a.scale == b.scale &&
+         a.offset == b.offset;
+}
+}  // namespace
+
+bool RenderSystem::DrawFrame(Redraw redraw) {
   builder_.Build(engine_, ui_.CanvasSize(), list_, &drawer_->Pictures());
-  drawer_->Draw(list_, viewport_, clearColor);
+  lastFrameDrawn_ = redraw == Redraw::Always || !drawnValid_ || !(drawnClear_ == clearColor) ||
+                    !SameViewport(drawnViewport_, viewport_) || !list_.DrawsLike(drawn_);
+  if (!lastFrameDrawn_) return false;
+  if (cacheLayers_) {
+    DrawWithLayers();
+  } else {
+    drawer_->Draw(list_, viewport_, clearColor);
+  }
   // The software renderer queues its work; the surface holds the frame only once flushed.
   SDL_RenderFlush(renderer_);
+  drawn_ = list_;
+  drawnViewport_ = viewport_;
+  drawnClear_ = clearColor;
+  drawnValid_ = true;
+  ++framesDrawn_;
+  return true;
+}
+
+void RenderSystem::DrawWithLayers() {
+  std::size_t next = drawer_->Begin(list_, viewport_, clearColor);
+  bool cached = false;
+  for (const DrawLayer& layer : list_.layers) {
+    // The first layer that is not inside another goes through the cache.
+    // (Its background may have been the clear already.)
+    if (cached || layer.first < next) continue;
+    drawer_->DrawRange(list_.commands, next, std::max(next, layer.background));
+    const Color background = list_.commands[layer.background].color;
+    if (layers_.Draw(layer, background, ui_.CanvasSize(), *drawer_, builder_,
+                     &drawer_->Pictures())) {
+      next = layer.end;
+      cached = true;
+    } else {
+      next = std::max(next, layer.background);
+    }
+  }
+  drawer_->DrawRange(list_.commands, next, list_.commands.size());
+  drawer_->End();
 }
 
 bool RenderSystem::Screenshot(const std::filesystem::path& file) {
   if (surface_) return SaveSurfacePng(surface_, file);
-  DrawFrame();
+  // After a present the window's back buffer holds nothing certain.
+  DrawFrame(Redraw::Always);
   return SaveRendererPng(renderer_, file);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -7,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_list_builder.h"
+#include "engine/render/layer_cache.h"
 #include "engine/render/sdl_drawer.h"
 #include "engine/ui/canvas_viewport.h"
 
@@ -17,8 +19,10 @@ namespace engine {
 
 class UiSystem;
 
-// Draws the interface trees every frame, in the engine's drawing phase: builds the draw list
-// and draws it with SDL's renderer, the canvas scaled to fit the output and centred.
+// Draws the interface trees, in the engine's drawing phase: builds the draw list every frame
+// and draws it with SDL's renderer, the canvas scaled to fit the output and centred, when it
+// would give another picture than the frame last drawn. A still screen costs the list, not a
+// frame: the window presents only frames that were drawn.
 //
 // Two ways to make one: offscreen (headless runs, tests, benchmarks, screenshots without a
 // display) draws with SDL's software renderer into a surface of its own; windowed draws with
@@ -41,9 +45,27 @@ class RenderSystem : public EngineSystem {
   void SetOutputSize(int width, int height);
   const CanvasViewport& Viewport() const { return viewport_; }
 
-  // Builds and draws a frame now (the frame's drawing phase does this by itself).
-  void DrawFrame();
+  enum class Redraw { IfChanged, Always };
+  // Builds the draw list now and draws it, unless (IfChanged) it would draw the same frame as
+  // the one drawn last with the same output and clear colour. The frame's drawing phase does
+  // this by itself. Returns whether it drew.
+  bool DrawFrame(Redraw redraw = Redraw::IfChanged);
   void OnDraw(Engine&) override { DrawFrame(); }
+  // Whether the last DrawFrame drew (a frame to present), and how many frames it drew so far.
+  bool LastFrameDrawn() const { return lastFrameDrawn_; }
+  std::uint64_t FramesDrawn() const { return framesDrawn_; }
+  // Whether a long scroll view's content is kept drawn in a texture (LayerCache), so that a
+  // scroll frame costs about one copy of the view. On for windows; off by default offscreen,
+  // where frames are drawn only for screenshots.
+  void SetLayerCaching(bool on) { cacheLayers_ = on; }
+  const LayerCache& Layers() const { return layers_; }
+
+  // The next frame is drawn whatever it shows: what is on the output is no longer what was
+  // drawn (the window was exposed, or the renderer lost its targets).
+  void Invalidate() {
+    drawnValid_ = false;
+    layers_.Reset();
+  }
 
   // What the last frame drew.
   const DrawList& LastDrawList() const { return list_; }
@@ -57,6 +79,7 @@ class RenderSystem : public EngineSystem {
 
  private:
   RenderSystem(Engine& engine, UiSystem& ui, SDL_Surface* surface, SDL_Renderer* renderer);
+  void DrawWithLayers();
 
   Engine& engine_;
   UiSystem& ui_;
@@ -67,6 +90,15 @@ class RenderSystem : public EngineSystem {
   DrawListBuilder builder_;
   DrawList list_;
   CanvasViewport viewport_;
+  // What the output shows: the list last drawn, and how.
+  DrawList drawn_;
+  CanvasViewport drawnViewport_;
+  Color drawnClear_;
+  bool drawnValid_ = false;
+  bool cacheLayers_ = false;
+  LayerCache layers_;
+  bool lastFrameDrawn_ = false;
+  std::uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace engine

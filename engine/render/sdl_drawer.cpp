@@ -34,6 +34,15 @@ SDL_Rect Snapped(const Rect& r) {
           static_cast<int>(std::lround(r.Bottom())) - top};
 }
 
+// Nearest where a picture's pixels land one for one on the output's (same size, whole-pixel
+// position): the same result as linear filtering, for less work; linear where it is scaled.
+void FilterFor(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target) {
+  const bool oneToOne = target.w == static_cast<float>(source.w) &&
+                        target.h == static_cast<float>(source.h) &&
+                        target.x == std::floor(target.x) && target.y == std::floor(target.y);
+  SDL_SetTextureScaleMode(texture, oneToOne ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+}
+
 void Modulate(SDL_Texture* texture, Color color) {
   SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
   SDL_SetTextureAlphaMod(texture, Channel(color.a));
@@ -45,10 +54,21 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer)
     : renderer_(renderer), pictures_(renderer), texts_(renderer) {}
 
 void SdlDrawer::Draw(const DrawList& list, const CanvasViewport& viewport, Color clear) {
+  const std::size_t first = Begin(list, viewport, clear);
+  DrawRange(list.commands, first, list.commands.size());
+  End();
+}
+
+std::size_t SdlDrawer::Begin(const DrawList& list, const CanvasViewport& viewport, Color clear) {
   viewport_ = viewport;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  ClearAround(list, clear);
-  for (const DrawCommand& command : list.commands) {
+  return ClearAround(list, clear);
+}
+
+void SdlDrawer::DrawRange(const std::vector<DrawCommand>& commands, std::size_t from,
+                          std::size_t to) {
+  for (std::size_t i = from; i < to && i < commands.size(); ++i) {
+    const DrawCommand& command = commands[i];
     SetClip(command);
     switch (command.kind) {
       case DrawKind::Image:
@@ -62,11 +82,14 @@ void SdlDrawer::Draw(const DrawList& list, const CanvasViewport& viewport, Color
         break;
     }
   }
+}
+
+void SdlDrawer::End() {
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.EndFrame();
 }
 
-void SdlDrawer::ClearAround(const DrawList& list, Color clear) {
+std::size_t SdlDrawer::ClearAround(const DrawList& list, Color clear) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b),
                          Channel(clear.a));
@@ -79,7 +102,7 @@ void SdlDrawer::ClearAround(const DrawList& list, Color clear) {
                                           first->imageType != ImageType::Filled));
   if (!plain) {
     SDL_RenderClear(renderer_);
-    return;
+    return 0;
   }
   Rect area = first->rect;
   if (first->clipped) {
@@ -91,6 +114,15 @@ void SdlDrawer::ClearAround(const DrawList& list, Color clear) {
   const Rect out = viewport_.ToOutput(area);
   const int width = static_cast<int>(viewport_.outputSize.x);
   const int height = static_cast<int>(viewport_.outputSize.y);
+  // An opaque background over the whole output is the clear itself: a GL clear costs far less
+  // than filling a rectangle as large.
+  if (out.x <= 0.0f && out.y <= 0.0f && out.Right() >= static_cast<float>(width) &&
+      out.Bottom() >= static_cast<float>(height)) {
+    const Color fill = first->color;
+    SDL_SetRenderDrawColor(renderer_, Channel(fill.r), Channel(fill.g), Channel(fill.b), 255);
+    SDL_RenderClear(renderer_);
+    return 1;
+  }
   // Whole pixels inside the rectangle: those the fill surely paints.
   const int left = std::clamp(static_cast<int>(std::ceil(out.x)), 0, width);
   const int top = std::clamp(static_cast<int>(std::ceil(out.y)), 0, height);
@@ -102,6 +134,7 @@ void SdlDrawer::ClearAround(const DrawList& list, Color clear) {
                             {right, top, width - right, bottom - top}};
   for (const SDL_Rect& band : bare)
     if (band.w > 0 && band.h > 0) SDL_RenderFillRect(renderer_, &band);
+  return 0;
 }
 
 void SdlDrawer::SetClip(const DrawCommand& command) {
@@ -192,6 +225,9 @@ void SdlDrawer::DrawImage(const DrawCommand& command) {
                   pixel * command.color);
         continue;
       }
+      FilterFor(texture, source,
+                SDL_FRect{static_cast<float>(target.x), static_cast<float>(target.y),
+                          static_cast<float>(target.w), static_cast<float>(target.h)});
       SDL_RenderCopy(renderer_, texture, &source, &target);
     }
     return;
@@ -202,6 +238,7 @@ void SdlDrawer::DrawImage(const DrawCommand& command) {
                         static_cast<int>(std::lround(uv.height * size.y))};
   if (source.w <= 0 || source.h <= 0) return;
   const SDL_FRect target = ToSdl(area);
+  FilterFor(texture, source, target);
   SDL_RenderCopyF(renderer_, texture, &source, &target);
 }
 

@@ -21,12 +21,24 @@ class SdlDrawer {
   explicit SdlDrawer(SDL_Renderer* renderer);
 
   void Draw(const DrawList& list, const CanvasViewport& viewport, Color clear);
+  // The same in parts, for a renderer that draws some of the list another way: Begin clears
+  // and returns the first command left to draw; DrawRange draws commands [from, to) with the
+  // current viewport; End finishes the frame.
+  std::size_t Begin(const DrawList& list, const CanvasViewport& viewport, Color clear);
+  void DrawRange(const std::vector<DrawCommand>& commands, std::size_t from, std::size_t to);
+  void End();
+  // Where canvas coordinates land: the output's mapping, or another for drawing into a texture.
+  const CanvasViewport& CurrentViewport() const { return viewport_; }
+  void SetViewport(const CanvasViewport& viewport) { viewport_ = viewport; }
+  SDL_Renderer* Renderer() const { return renderer_; }
 
   PictureCache& Pictures() { return pictures_; }
   TextTextureCache& Texts() { return texts_; }
 
  private:
-  void ClearAround(const DrawList& list, Color clear);
+  // Clears what the list's first, opaque rectangle does not cover, or everything; returns how
+  // many commands that drew (1 when that rectangle covers the whole output and is the clear).
+  std::size_t ClearAround(const DrawList& list, Color clear);
   void SetClip(const DrawCommand& command);
   void DrawImage(const DrawCommand& command);
   void DrawText(const DrawCommand& command);

@@ -169,6 +169,9 @@ TextTextureCache::Drawn TextTextureCache::Render(const Text& label, const TextLa
     }
     SDL_UnlockSurface(target);
     drawn.texture = SDL_CreateTextureFromSurface(renderer_, target);
+    // Drawn at its own size and at whole pixels: nearest filtering gives the same pixels as
+    // linear, for less work in a software GL.
+    if (drawn.texture) SDL_SetTextureScaleMode(drawn.texture, SDL_ScaleModeNearest);
     SDL_FreeSurface(target);
   }
   for (const Piece& piece : pieces) SDL_FreeSurface(piece.surface);

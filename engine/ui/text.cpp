@@ -20,6 +20,7 @@ void Text::Refresh(std::uint64_t pass) const {
   source_.lineSpacing = lineSpacing;
   widthValid_ = false;
   layoutValid_ = false;
+  ++revision_;
 }
 
 void Text::Make(float width, TextLayout& out) const {
@@ -36,6 +37,7 @@ const TextLayout& Text::Layout(float width, std::uint64_t pass) const {
     Make(wrap, layout_);
     layoutWidth_ = wrap;
     layoutValid_ = true;
+    ++revision_;
   }
   return layout_;
 }

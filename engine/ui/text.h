@@ -40,6 +40,11 @@ class Text : public Graphic {
   float PreferredWidth(std::uint64_t pass) const;
   float PreferredHeight(float width, std::uint64_t pass) const;
 
+  // Changes whenever the label's layout is made again (its text, size, style, spacing or wrap
+  // width changed), so that a frame can tell an unchanged label from one that only kept its
+  // size. Read after the layout was asked for.
+  std::uint64_t Revision() const { return revision_; }
+
   // Where line `line` of `layout` starts when drawn in `rect`, in canvas coordinates.
   Vec2 LineOrigin(const TextLayout& layout, std::size_t line, const Rect& rect) const;
   // The rectangle the laid-out text covers inside `rect`.
@@ -65,6 +70,7 @@ class Text : public Graphic {
   mutable bool layoutValid_ = false;
   mutable float layoutWidth_ = 0.0f;
   mutable TextLayout layout_;
+  mutable std::uint64_t revision_ = 0;
   mutable RichText scratch_;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_system.h"
 
+#include <algorithm>
+
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
@@ -98,7 +100,16 @@ void UiSystem::OnLayout(Engine&) {
 void UiSystem::LayoutNow() {
   CollectCanvasRoots(engine_, roots_);
   const Rect canvas = CanvasRect();
-  for (SceneNode* root : roots_) pass_.Run(*root, canvas, false);
+  nextPasses_.clear();
+  for (SceneNode* root : roots_) {
+    auto kept = std::find_if(passes_.begin(), passes_.end(), [root](const TreePass& tree) {
+      return tree.root == root && tree.pass;
+    });
+    nextPasses_.push_back(
+        {root, kept != passes_.end() ? std::move(kept->pass) : std::make_unique<LayoutPass>()});
+    nextPasses_.back().pass->Run(*root, canvas, false);
+  }
+  std::swap(passes_, nextPasses_);
 }
 
 }  // namespace engine

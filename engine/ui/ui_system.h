@@ -67,7 +67,15 @@ class UiSystem : public EngineSystem {
   Vec2 canvasSize_;
   InputQueue input_;
   PointerInput pointer_;
-  LayoutPass pass_;
+  // One pass per interface tree, so that each finds its own last run to compare with (a scene
+  // has several top nodes). Matched to the trees by their top node; a pass whose tree is gone
+  // is dropped.
+  struct TreePass {
+    const SceneNode* root;
+    std::unique_ptr<LayoutPass> pass;
+  };
+  std::vector<TreePass> passes_;
+  std::vector<TreePass> nextPasses_;
   std::vector<SceneNode*> roots_;
   Ref<InputField> focused_;
   SdlTextInputHost sdlHost_;

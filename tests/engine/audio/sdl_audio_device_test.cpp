@@ -77,3 +77,40 @@ TEST(SdlAudioDeviceTest, DiskDriverReceivesTheClipAtTheGroupsLevel) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Quitting stops the sound at once and leaves the device to the end of the process: it is
+// paused, holds nothing more, takes nothing more, and is still open after the object is gone.
+TEST(SdlAudioDeviceTest, StoppingForExitSilencesAndLeavesTheDeviceOpen) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (SDL_Init(SDL_INIT_AUDIO) != 0) GTEST_SKIP() << "no SDL audio: " << SDL_GetError();
+  SdlAudioDeviceOpenResult opened = SdlAudioDevice::Open();
+  if (!opened.device) {
+    SDL_Quit();
+    GTEST_SKIP() << opened.error;
+  }
+  const SDL_AudioDeviceID id = opened.device->Id();
+  {
+    AudioSystem system(std::move(opened.device));
+    auto player = system.CreatePlayer();
+    player->SetClip(test::ConstantClip(48000, 0.5f));
+    player->Play();
+    system.Update(0.01);
+    auto& device = static_cast<SdlAudioDevice&>(system.Device());
+    ASSERT_GT(device.QueuedFrames(), 0);
+    device.StopForExit();
+    EXPECT_EQ(device.QueuedFrames(), 0);
+    EXPECT_FALSE(device.WantsSamples());
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(id), SDL_AUDIO_PAUSED);
+    system.Update(0.5);  // playback goes on, in silence
+    EXPECT_EQ(device.QueuedFrames(), 0);
+    EXPECT_TRUE(player->IsPlaying());
+  }
+  EXPECT_EQ(SDL_GetAudioDeviceStatus(id), SDL_AUDIO_PAUSED) << "closed after all";
+  SDL_Quit();
+}
+
+}  // namespace
+}  // namespace engine

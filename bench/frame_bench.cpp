@@ -1,0 +1,157 @@
+// What a frame costs when the picture does not change, and when a long chat scrolls.
+//   StillFrame/<scene>: one frame (Engine::Step with its layout and drawing phases, then the
+//                       audio update) of the game's title or phone screen, headless, with the
+//                       offscreen renderer attached: nothing changes, so nothing is drawn or
+//                       presented. Goal: under 65 us (a twentieth of a bare SDL program's frame).
+//   StillChat/N:        the same for a chat of N bubbles that the chat rebuilds every frame.
+//   ScrollFrame/N/C:    a chat of N bubbles scrolled 3 px each frame, rebuilt and drawn into an
+//                       offscreen 540 x 960 frame with SDL's software renderer, with (C = 1)
+//                       or without the layer cache. The drawing grows with what is visible;
+//                       the layout pass's check of every node still grows with N.
+//   LayoutUnchanged/N:  the frame's layout phase over an unchanged tree holding that chat.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/harness/game_host.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/ui_system.h"
+#include "tests/fixtures/ui/chat_view.h"
+#include "tests/fixtures/ui/pictures.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+std::filesystem::path ScratchFolder(const std::string& name) {
+  return std::filesystem::temp_directory_path() /
+         ("unread_frame_bench_" + name + "_" + std::to_string(::getpid()));
+}
+
+void StillFrame(benchmark::State& state, const char* scene) {
+  Log::SetConsoleEnabled(false);
+  const std::filesystem::path data = ScratchFolder(scene);
+  unread::HostSettings settings;
+  settings.assetsDir = std::filesystem::path(UNREAD_SOURCE_DIR) / "assets";
+  settings.dataDir = data;
+  std::string error;
+  {
+    std::unique_ptr<unread::GameHost> host = unread::GameHost::Create(settings, error);
+    if (!host || !host->StartScene(scene)) {
+      state.SkipWithError(error.empty() ? "the scene does not start" : error.c_str());
+      return;
+    }
+    RenderSystem& render = host->EnableOffscreenRendering();
+    for (int i = 0; i < 10; ++i) host->Step(kFrame);
+    const std::uint64_t drawn = render.FramesDrawn();
+    for (auto _ : state) host->Step(kFrame);
+    state.counters["drawn"] = benchmark::Counter(static_cast<double>(render.FramesDrawn() - drawn),
+                                                 benchmark::Counter::kAvgIterations);
+    state.counters["updates"] = static_cast<double>(host->Engine().UpdateListSize());
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(data, ignored);
+}
+BENCHMARK_CAPTURE(StillFrame, Title, "TitleScene")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StillFrame, Phone, "PlayScene")->Unit(benchmark::kMicrosecond);
+
+// A chat screen of game-shaped bubbles (6 nodes each), as the bench of the toolkit builds it.
+class ChatScreen {
+ public:
+  explicit ChatScreen(int bubbles) : folder_(ScratchFolder("chat")) {
+    Log::SetConsoleEnabled(false);
+    pictures_ = fixtures::MakePictures(catalogue_, folder_);
+    Scene& scene = engine_.CreateScene("Chat");
+    SceneNode& canvas = fixtures::Stretch(scene.CreateNode("Canvas"));
+    SceneNode& screen = fixtures::Stretch(fixtures::Child(canvas, "Dialogue"));
+    screen.Rect().offsetMin = {0, 80};
+    view_ = fixtures::MakeChatView(screen, false);
+    const fixtures::BubbleLook look{pictures_.roundedBox, pictures_.disc};
+    for (int i = 0; i < bubbles; ++i) {
+      const auto index = static_cast<std::size_t>(i);
+      fixtures::AddBubble(view_, i % 2 == 0 ? "Mia" : "You", fixtures::SampleLine(index),
+                          i % 2 == 1, look);
+    }
+  }
+  ~ChatScreen() {
+    render_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  RenderSystem& StartDrawing(bool cacheLayers = false) {
+    render_ = RenderSystem::CreateOffscreen(engine_, ui_, 540, 960);
+    render_->SetLayerCaching(cacheLayers);
+    return *render_;
+  }
+  // The chat's own frame: its list rebuilt, then the engine's frame.
+  void Frame() {
+    LayoutRebuilder::ForceRebuild(*view_.content);
+    engine_.Step(kFrame);
+  }
+  // 3 px towards the end, turning back at either end.
+  void Scroll() {
+    const float offset = view_.scroll->ScrollOffset();
+    if (offset >= view_.scroll->MaxScrollOffset()) step_ = -3.0f;
+    if (offset <= 0.0f) step_ = 3.0f;
+    view_.scroll->ScrollBy(step_);
+  }
+  UiSystem& Ui() { return ui_; }
+
+ private:
+  std::filesystem::path folder_;
+  AssetCatalogue catalogue_;
+  fixtures::Pictures pictures_;
+  Engine engine_;
+  UiSystem ui_{engine_};
+  std::unique_ptr<RenderSystem> render_;
+  fixtures::ChatView view_;
+  float step_ = 3.0f;
+};
+
+void StillChat(benchmark::State& state) {
+  ChatScreen chat(static_cast<int>(state.range(0)));
+  RenderSystem& render = chat.StartDrawing();
+  for (int i = 0; i < 3; ++i) chat.Frame();
+  const std::uint64_t drawn = render.FramesDrawn();
+  for (auto _ : state) chat.Frame();
+  state.counters["drawn"] = benchmark::Counter(static_cast<double>(render.FramesDrawn() - drawn),
+                                               benchmark::Counter::kAvgIterations);
+}
+
+void ScrollFrame(benchmark::State& state) {
+  ChatScreen chat(static_cast<int>(state.range(0)));
+  RenderSystem& render = chat.StartDrawing(state.range(1) != 0);
+  for (int i = 0; i < 3; ++i) chat.Frame();
+  const std::uint64_t drawn = render.FramesDrawn();
+  for (auto _ : state) {
+    chat.Scroll();
+    chat.Frame();
+  }
+  state.counters["drawn"] = benchmark::Counter(static_cast<double>(render.FramesDrawn() - drawn),
+                                               benchmark::Counter::kAvgIterations);
+}
+
+void LayoutUnchanged(benchmark::State& state) {
+  ChatScreen chat(static_cast<int>(state.range(0)));
+  chat.Frame();
+  chat.Frame();
+  for (auto _ : state) chat.Ui().LayoutNow();
+}
+
+BENCHMARK(StillChat)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+// The second argument: 1 with the layer cache, as a window draws.
+BENCHMARK(ScrollFrame)->ArgsProduct({{100, 1000, 10000}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(LayoutUnchanged)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

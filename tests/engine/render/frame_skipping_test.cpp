@@ -1,0 +1,150 @@
+// A frame is drawn only when it would show something else than the frame drawn last: every
+// change to what is drawn shows in the next frame, and a still screen draws (so presents)
+// nothing.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/ui_system.h"
+#include "tests/engine/render/frame_pixels.h"
+#include "tests/fixtures/ui/widget_scene.h"
+
+namespace engine {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+using testing::FramePixels;
+
+struct Change {
+  const char* name;
+  std::function<void(fixtures::WidgetScene&)> apply;
+};
+void PrintTo(const Change& change, std::ostream* out) {
+  *out << change.name;
+}
+
+Text& Caption(const Button& button) {
+  return *button.Node().Find("Text")->GetComponent<Text>();
+}
+
+const Change kChanges[] = {
+    {"image colour",
+     [](fixtures::WidgetScene& w) {
+       w.vertical->color = {0.9f, 0.1f, 0.1f, 1.0f};
+     }},
+    {"fill amount", [](fixtures::WidgetScene& w) { w.horizontal->fillAmount = 0.9f; }},
+    {"radial fill direction", [](fixtures::WidgetScene& w) { w.radial->fillClockwise = false; }},
+    {"picture", [](fixtures::WidgetScene& w) { w.vertical->picture = w.radial->picture; }},
+    {"image type", [](fixtures::WidgetScene& w) { w.radial->imageType = ImageType::Simple; }},
+    {"text of the same width", [](fixtures::WidgetScene& w) { w.sliderLabel->text = "61 %"; }},
+    {"text colour",
+     [](fixtures::WidgetScene& w) {
+       w.sliderLabel->color = {0.9f, 0.1f, 0.1f, 1.0f};
+     }},
+    {"font size", [](fixtures::WidgetScene& w) { w.sliderLabel->fontSize = 30; }},
+    {"font style",
+     [](fixtures::WidgetScene& w) { Caption(*w.normalButton).fontStyle = FontStyle::Italic; }},
+    {"text alignment",
+     [](fixtures::WidgetScene& w) { Caption(*w.normalButton).alignment = TextAnchor::MiddleLeft; }},
+    {"fade-group alpha", [](fixtures::WidgetScene& w) { w.fadeGroup->alpha = 0.9f; }},
+    {"control pressed", [](fixtures::WidgetScene& w) { w.normalButton->SetPressed(true); }},
+    {"control disabled", [](fixtures::WidgetScene& w) { w.normalButton->interactable = false; }},
+    {"node hidden", [](fixtures::WidgetScene& w) { w.radial->Node().SetActive(false); }},
+    {"component disabled", [](fixtures::WidgetScene& w) { w.vertical->SetEnabled(false); }},
+    {"anchors", [](fixtures::WidgetScene& w) { w.backButton->Node().Rect().offsetMin.x += 30.0f; }},
+    {"layout spacing",
+     [](fixtures::WidgetScene& w) {
+       w.canvas->Find("Column/GroupAndGrid/Grid")->GetComponent<GridLayoutGroup>()->spacing = {
+           2.0f, 2.0f};
+     }},
+    {"slider value", [](fixtures::WidgetScene& w) { w.slider->SetValueWithoutNotify(0.1f); }},
+    {"typed text",
+     [](fixtures::WidgetScene& w) { w.nameField->SetTextWithoutNotify("Someone Else"); }},
+    {"scrolled", [](fixtures::WidgetScene& w) { w.chat.scroll->ScrollToTop(); }},
+    {"bubble added",
+     [](fixtures::WidgetScene& w) {
+       fixtures::AddBubble(w.chat, "Mia", "One more thing.", false);
+     }},
+    {"sibling order",
+     [](fixtures::WidgetScene& w) {
+       w.canvas->Find("Column/GroupAndGrid/Grid/Cell0")->SetAsLastSibling();
+     }},
+};
+
+class FrameSkipping : public ::testing::TestWithParam<Change> {
+ protected:
+  void SetUp() override {
+    Log::SetConsoleEnabled(false);
+    folder_ = std::filesystem::temp_directory_path() /
+              ("unread_frame_skipping_" + std::to_string(::getpid()));
+    pictures_ = fixtures::MakePictures(catalogue_, folder_);
+    widgets_ = fixtures::BuildWidgetScene(engine_.CreateScene("Widgets"), pictures_);
+    render_ = RenderSystem::CreateOffscreen(engine_, ui_, 540, 960);
+    ASSERT_NE(render_, nullptr);
+  }
+  void TearDown() override {
+    render_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  std::filesystem::path folder_;
+  AssetCatalogue catalogue_;
+  fixtures::Pictures pictures_;
+  Engine engine_;
+  UiSystem ui_{engine_};
+  fixtures::WidgetScene widgets_;
+  std::unique_ptr<RenderSystem> render_;
+};
+
+TEST_P(FrameSkipping, AChangeIsDrawnInTheNextFrameAndThenTheScreenIsStillAgain) {
+  engine_.Step(kFrame);
+  engine_.Step(kFrame);
+  ASSERT_FALSE(render_->LastFrameDrawn()) << "an unchanged screen was drawn again";
+  const std::vector<Uint32> before = FramePixels(render_->FrameSurface());
+  const std::uint64_t drawn = render_->FramesDrawn();
+
+  GetParam().apply(widgets_);
+  engine_.Step(kFrame);
+  EXPECT_TRUE(render_->LastFrameDrawn());
+  EXPECT_EQ(render_->FramesDrawn(), drawn + 1);
+  EXPECT_TRUE(FramePixels(render_->FrameSurface()) != before) << "the change does not show";
+
+  engine_.Step(kFrame);
+  EXPECT_FALSE(render_->LastFrameDrawn());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDrawnProperty, FrameSkipping, ::testing::ValuesIn(kChanges),
+                         [](const ::testing::TestParamInfo<Change>& param) {
+                           std::string name;
+                           for (const char* at = param.param.name; *at; ++at)
+                             if (std::isalnum(static_cast<unsigned char>(*at))) name += *at;
+                           return name;
+                         });
+
+TEST_F(FrameSkipping, AStillScreenIsDrawnOnceAndThenOnlyWhenAskedTo) {
+  for (int i = 0; i < 30; ++i) engine_.Step(kFrame);
+  EXPECT_EQ(render_->FramesDrawn(), 1u);
+  const std::vector<Uint32> still = FramePixels(render_->FrameSurface());
+  render_->Invalidate();
+  engine_.Step(kFrame);
+  EXPECT_TRUE(render_->LastFrameDrawn());
+  EXPECT_TRUE(render_->DrawFrame(RenderSystem::Redraw::Always));
+  EXPECT_EQ(render_->FramesDrawn(), 3u);
+  EXPECT_TRUE(FramePixels(render_->FrameSurface()) == still) << "drawn again, the same picture";
+  render_->clearColor = {1.0f, 0.0f, 1.0f, 1.0f};
+  EXPECT_TRUE(render_->DrawFrame());
+}
+
+}  // namespace
+}  // namespace engine
