@@ -5,40 +5,15 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "tests/app/host_fixture.h"
 
 namespace unread {
 namespace {
 
 // The sample game of tests/fixtures/app, played through the same verbs as a script.
-class HarnessTest : public ::testing::Test {
+class HarnessTest : public testing::HostFixture {
  protected:
-  void SetUp() override {
-    engine::Log::SetConsoleEnabled(false);
-    data_ = std::filesystem::temp_directory_path() /
-            ("unread-harness-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(data_);
-    std::filesystem::create_directories(data_);
-    HostSettings settings;
-    settings.assetsDir = std::filesystem::path(UNREAD_FIXTURES_DIR) / "app";
-    settings.dataDir = data_;
-    std::string error;
-    host_ = GameHost::Create(settings, error);
-    ASSERT_TRUE(host_) << error;
-    harness_ = std::make_unique<Harness>(*host_);
-    ASSERT_TRUE(host_->StartScene("Sample"));
-    harness_->Frames(1);
-  }
-  void TearDown() override {
-    harness_.reset();
-    host_.reset();
-    std::filesystem::remove_all(data_);
-    engine::Log::SetConsoleEnabled(true);
-  }
-
-  std::filesystem::path data_;
-  std::unique_ptr<GameHost> host_;
-  std::unique_ptr<Harness> harness_;
+  void SetUp() override { Start(std::filesystem::path(UNREAD_FIXTURES_DIR) / "app", "Sample"); }
 };
 
 TEST_F(HarnessTest, VerbsPlayTheSampleAsAPlayerWould) {

@@ -99,7 +99,7 @@ class MediaTemplatesTest : public ::testing::Test {
 
 TEST_F(MediaTemplatesTest, TheGalleryScreenShowsCollectedPicturesAndSetsOneAsTheWallpaper) {
   Load();
-  GalleryManager& gallery = *GalleryManager::Instance();
+  GalleryManager& gallery = *GalleryManager::Instance(engine_);
   EXPECT_FALSE(Node("Phone/Gallery/Viewer/Panel").ActiveSelf()) << "closed on start";
   const int available = static_cast<int>(catalogue_.PicturesUnder("GalleryImages").size());
   EXPECT_GE(available, 8);
