@@ -2,7 +2,9 @@
 
 #include "engine/data/component_registry.h"
 #include "game/services/audio_manager.h"
+#include "game/services/clock_display.h"
 #include "game/services/game_manager.h"
+#include "game/services/new_messages_tracker.h"
 #include "game/services/profile_manager.h"
 
 namespace game {
@@ -38,6 +40,15 @@ void RegisterServicesComponents(engine::ComponentRegistry& registry) {
       .Method("UpdateChatSpeed", &GameManager::UpdateChatSpeed)
       .Method("QuitGame", &GameManager::QuitGame)
       .Method("SetQuitButtonVisibility", &GameManager::SetQuitButtonVisibility);
+
+  registry.Register<ClockDisplay>("ClockDisplay")
+      .Field("clockText", &ClockDisplay::clockText)
+      .Field("dateText", &ClockDisplay::dateText);
+
+  registry.Register<NewMessagesTracker>("NewMessagesTracker")
+      .Field("inboxObject", &NewMessagesTracker::inboxObject)
+      .Field("notification", &NewMessagesTracker::notification)
+      .Method("CheckInboxMessages", &NewMessagesTracker::CheckInboxMessages);
 
   registry.Register<ProfileManager>("ProfileManager")
       .Field("nameInputField", &ProfileManager::nameInputField)

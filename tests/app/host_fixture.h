@@ -19,10 +19,10 @@ class HostFixture : public ::testing::Test {
   void Start(const std::filesystem::path& assets, const std::string& scene) {
     engine::Log::SetConsoleEnabled(false);
     const auto* test = ::testing::UnitTest::GetInstance();
-    data_ = std::filesystem::temp_directory_path() /
-            ("unread-harness-" + std::to_string(test->random_seed()) + "-" +
-             test->current_test_info()->test_suite_name() + "-" +
-             test->current_test_info()->name());
+    data_ =
+        std::filesystem::temp_directory_path() /
+        ("unread-harness-" + std::to_string(test->random_seed()) + "-" +
+         test->current_test_info()->test_suite_name() + "-" + test->current_test_info()->name());
     std::filesystem::remove_all(data_);
     std::filesystem::create_directories(data_);
     HostSettings settings;

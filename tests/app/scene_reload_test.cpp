@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "app/harness/harness.h"
@@ -58,7 +59,6 @@ class SceneReloadTest : public testing::HostFixture {
     const engine::AudioPlayer* player = audio->buttonAudioSource->Player();
     return player != nullptr ? player->SoundingOneShots() : 0;
   }
-
 };
 
 TEST_F(SceneReloadTest, ThePhoneOfAPlaySceneLoadedAgainStillWorks) {
@@ -81,6 +81,10 @@ TEST_F(SceneReloadTest, ThePhoneOfAPlaySceneLoadedAgainStillWorks) {
   EXPECT_EQ(game::GalleryManager::Instance(engine), gallery);
   EXPECT_EQ(game::BackgroundManager::Instance(engine), wallpaper);
   Expect(harness_->ExpectPicture("Phone/Wallpaper", "GalleryImages/Skyline"));
+  // The status bar's clock runs on the new phone.
+  const auto* time = harness_->Find("Phone/StatusBar/Time")->GetComponent<engine::Text>();
+  EXPECT_TRUE(std::regex_match(time->text, std::regex(R"(([1-9]|1[0-2]):[0-5]\d)"))) << time->text;
+  EXPECT_FALSE(harness_->Find("Phone/StatusBar/Date")->GetComponent<engine::Text>()->text.empty());
 
   // Clicks sound.
   harness_->Frames(30);

@@ -150,8 +150,8 @@ TEST_F(MediaTemplatesTest, TheGalleryScreenShowsCollectedPicturesAndSetsOneAsThe
 
 // A find made in a creation step sees the whole scene being loaded, also what comes after.
 TEST_F(MediaTemplatesTest, AnImageBubbleAboveTheOverlayInItsSceneFileStillOpensIt) {
-  const engine::ReadResult file = engine::ReadTextFile(
-      std::filesystem::path(UNREAD_FIXTURES_DIR) / "media" / "BubbleBeforeOverlay.yaml");
+  const engine::ReadResult file = engine::ReadTextFile(std::filesystem::path(UNREAD_FIXTURES_DIR) /
+                                                       "media" / "BubbleBeforeOverlay.yaml");
   ASSERT_TRUE(file.ok) << file.error;
   loader_ = std::make_unique<engine::SceneLoader>(registry_, catalogue_);
   engine::SceneLoadResult result =
