@@ -1,5 +1,4 @@
 #include "game/flow/game_state_manager.h"
-#include "game/flow/switch_state.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,6 +16,7 @@
 #include "engine/io/asset_catalogue.h"
 #include "engine/ui/ui_system.h"
 #include "game/flow/flow_components.h"
+#include "game/flow/switch_state.h"
 
 namespace game {
 namespace {
@@ -278,6 +278,25 @@ TEST_F(GameStateManagerTest, SceneHandlersRunTheClockAtOnceAndSwitchStateWhenThe
   Step();
   EXPECT_EQ(ActiveSceneName(), "TitleScene");
   EXPECT_EQ(manager.currentState, &manager.TitleState);
+}
+
+TEST(SwitchStateTest, WithoutTheSceneLevelMachineTheSceneHandlersWarnAndDoNothing) {
+  engine::LogCapture log;
+  engine::Log::SetConsoleEnabled(false);
+  engine::Engine engine;
+  engine.Clock().SetTimeScale(0.0);
+  SwitchState& handlers =
+      engine.CreateScene("TitleScene").CreateNode("Navigation").AddComponent<SwitchState>();
+  handlers.SwitchToPlayScene();
+  handlers.SwitchToTitleScene();
+  engine.Step(kFrame);
+  EXPECT_THAT(log.Texts(),
+              ElementsAre("SwitchToPlayScene skipped: there is no GameStateManager.",
+                          "SwitchToTitleScene skipped: there is no GameStateManager."));
+  EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Warning);
+  EXPECT_EQ(engine.Clock().TimeScale(), 0.0);
+  EXPECT_EQ(engine.ActiveScene()->Name(), "TitleScene");
+  engine::Log::SetConsoleEnabled(true);
 }
 
 }  // namespace
