@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -81,6 +82,9 @@ TEST_F(SceneReloadTest, ThePhoneOfAPlaySceneLoadedAgainStillWorks) {
   EXPECT_EQ(game::GalleryManager::Instance(engine), gallery);
   EXPECT_EQ(game::BackgroundManager::Instance(engine), wallpaper);
   Expect(harness_->ExpectPicture("Phone/Wallpaper", "GalleryImages/Skyline"));
+  // UNREAD_SCREENSHOT_DIR=dir keeps a picture of the phone after the round trip.
+  if (const char* dir = std::getenv("UNREAD_SCREENSHOT_DIR"))
+    Expect(harness_->Screenshot((std::filesystem::path(dir) / "reloaded_home.png").string()));
   // The status bar's clock runs on the new phone.
   const auto* time = harness_->Find("Phone/StatusBar/Time")->GetComponent<engine::Text>();
   EXPECT_TRUE(std::regex_match(time->text, std::regex(R"(([1-9]|1[0-2]):[0-5]\d)"))) << time->text;
