@@ -42,6 +42,7 @@ class ControlEvent {
     return listeners_.Remove(target, method);
   }
   void RemoveAllListeners() { listeners_.Clear(); }
+  std::size_t ListenerCount() const { return listeners_.Count(); }
 
   // Bound calls and run-time method listeners of `from` go to `to` from now on (a single
   // instance taking over from a newcomer). Nothing changes unless both are of the same type.
@@ -51,7 +52,6 @@ class ControlEvent {
       if (call.target.Identity() == from.Anchor().get()) call.target = Ref<Component>(to);
     listeners_.Redirect(from, to);
   }
-  std::size_t ListenerCount() const { return listeners_.Count(); }
 
   void Invoke(Args... args) const {
     const std::vector<BoundCall> bound = bound_;
