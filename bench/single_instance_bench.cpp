@@ -66,13 +66,14 @@ struct Setup {
   std::unique_ptr<Scene> Build() { return loader.LoadFromText(text, "bench.yaml", "Bench").scene; }
 };
 
-// The first load: the manager registers, nothing is handed over.
-void BM_ActivateScene(benchmark::State& state) {
+// Times adding one built scene to a fresh engine, which first holds `earlierScenes` copies.
+void TimeActivation(benchmark::State& state, int earlierScenes) {
   Setup setup(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
     auto engine = std::make_unique<Engine>();
     engine->GetServices().Provide<FieldRewriter>(&setup.rewriter);
+    for (int i = 0; i < earlierScenes; ++i) engine->AddScene(setup.Build());
     std::unique_ptr<Scene> scene = setup.Build();
     state.ResumeTiming();
     engine->AddScene(std::move(scene));
@@ -81,24 +82,17 @@ void BM_ActivateScene(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
+
+// The first load: the manager registers, nothing is handed over.
+void BM_ActivateScene(benchmark::State& state) {
+  TimeActivation(state, 0);
+}
 // Each iteration builds its scenes untimed, so the count is fixed rather than found.
 BENCHMARK(BM_ActivateScene)->Arg(1000)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 // A load with a newcomer: the same activation plus one hand-over over both scenes.
 void BM_ActivateSceneWithHandOver(benchmark::State& state) {
-  Setup setup(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto engine = std::make_unique<Engine>();
-    engine->GetServices().Provide<FieldRewriter>(&setup.rewriter);
-    engine->AddScene(setup.Build());
-    std::unique_ptr<Scene> scene = setup.Build();
-    state.ResumeTiming();
-    engine->AddScene(std::move(scene));
-    state.PauseTiming();
-    engine.reset();
-    state.ResumeTiming();
-  }
+  TimeActivation(state, 1);
 }
 BENCHMARK(BM_ActivateSceneWithHandOver)->Arg(1000)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
