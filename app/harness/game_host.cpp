@@ -170,6 +170,7 @@ void GameHost::ProvideServices() {
   services.Provide(&content_);
   services.Provide(audio_.get());
   services.Provide(clips_.get());
+  services.Provide<engine::FieldRewriter>(&rewriter_);
 }
 
 bool GameHost::StartScene(const std::string& name) {

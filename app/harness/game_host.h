@@ -10,6 +10,7 @@
 #include "engine/audio/clip_cache.h"
 #include "engine/core/engine.h"
 #include "engine/data/component_registry.h"
+#include "engine/data/registry_field_rewriter.h"
 #include "engine/data/scene_file_source.h"
 #include "engine/data/scene_loader.h"
 #include "engine/io/asset_catalogue.h"
@@ -82,6 +83,7 @@ class GameHost {
   game::ContentLibrary content_;
   std::unique_ptr<engine::PreferenceStore> preferences_;
   engine::ComponentRegistry registry_;
+  engine::RegistryFieldRewriter rewriter_{registry_};  // the single instances' hand-over
   std::unique_ptr<engine::SceneLoader> loader_;
   std::unique_ptr<engine::SceneFileSource> source_;
   std::unique_ptr<engine::ClipCache> clips_;

@@ -16,7 +16,10 @@ bool Component::HasEngine() const { return node_ && node_->engine_; }
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (node_) SyncActivation(node_->activeInHierarchy_);
+  if (!node_) return;
+  // Enabling can run a creation step still pending on an active node.
+  const SingleInstanceRegistry::CreationPass pass(node_->engine_);
+  SyncActivation(node_->activeInHierarchy_);
 }
 
 bool Component::IsActiveAndEnabled() const { return live_; }

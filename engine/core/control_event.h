@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,15 @@ class ControlEvent {
   }
   void RemoveAllListeners() { listeners_.Clear(); }
   std::size_t ListenerCount() const { return listeners_.Count(); }
+
+  // Bound calls and run-time method listeners of `from` go to `to` from now on (a single
+  // instance taking over from a newcomer). Nothing changes unless both are of the same type.
+  void Redirect(const Component& from, Component& to) {
+    if (&from == &to || typeid(from) != typeid(to)) return;
+    for (BoundCall& call : bound_)
+      if (call.target.Identity() == from.Anchor().get()) call.target = Ref<Component>(to);
+    listeners_.Redirect(from, to);
+  }
 
   void Invoke(Args... args) const {
     const std::vector<BoundCall> bound = bound_;

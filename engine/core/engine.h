@@ -15,6 +15,7 @@
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/scene.h"
 #include "engine/core/services.h"
+#include "engine/core/single_instance_registry.h"
 #include "engine/core/template.h"
 
 namespace engine {
@@ -80,6 +81,9 @@ class Engine {
   Random& Rng() { return random_; }
   RoutineScheduler& Routines() { return routines_; }
   Services& GetServices() { return services_; }
+  // The registered single instances of this engine (single_instance.h).
+  SingleInstanceRegistry& SingleInstances() { return singleInstances_; }
+  const SingleInstanceRegistry& SingleInstances() const { return singleInstances_; }
   // Shorthand for GetServices().Find<T>(): null when the program provides no such service.
   template <class T>
   T* Service() const {
@@ -149,6 +153,7 @@ class Engine {
   GameClock clock_;
   Random random_;
   Services services_;
+  SingleInstanceRegistry singleInstances_{*this};
   RoutineScheduler routines_{clock_};
   std::unique_ptr<Scene> persistent_;
   std::vector<std::unique_ptr<Scene>> scenes_;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -34,8 +35,19 @@ class Event {
     Subscription s;
     s.target = target->Anchor();
     s.method = MethodKey(method);
-    s.call = [target, method](Args... args) { (target->*method)(args...); };
+    // Called on whichever object the subscription names when raised, so Redirect can move it.
+    s.callOn = [method](Object& object, Args... args) {
+      (static_cast<T&>(object).*method)(args...);
+    };
     subscriptions_.push_back(std::move(s));
+  }
+
+  // The method subscriptions of `from` call the same methods on `to` from now on (a single
+  // instance taking over from a newcomer). Nothing changes unless both are of the same type.
+  void Redirect(const Object& from, Object& to) {
+    if (&from == &to || typeid(from) != typeid(to)) return;
+    for (Subscription& s : subscriptions_)
+      if (s.id == 0 && s.target.lock() == from.Anchor()) s.target = to.Anchor();
   }
 
   template <class T>
@@ -72,11 +84,12 @@ class Event {
   void Raise(Args... args) const {
     const std::vector<Subscription> snapshot = subscriptions_;
     for (const Subscription& s : snapshot) {
-      if (s.id == 0) {
-        const auto anchor = s.target.lock();
-        if (!anchor || !anchor->object) continue;
+      if (s.id != 0) {
+        s.call(args...);
+        continue;
       }
-      s.call(args...);
+      const auto anchor = s.target.lock();
+      if (anchor && anchor->object) s.callOn(*anchor->object, args...);
     }
   }
 
@@ -99,7 +112,8 @@ class Event {
     ListenerId id = 0;  // 0 for object methods
     std::weak_ptr<ObjectAnchor> target;
     Key method{};
-    Function call;
+    std::function<void(Object&, Args...)> callOn;  // object methods
+    Function call;                                 // free functions
   };
 
   std::vector<Subscription> subscriptions_;

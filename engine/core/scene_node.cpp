@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/core/single_instance_registry.h"
 
 namespace engine {
 
@@ -107,6 +108,7 @@ void SceneNode::AttachComponent(std::unique_ptr<Component> component) {
   Component& added = *component;
   added.node_ = this;
   components_.push_back(std::move(component));
+  const SingleInstanceRegistry::CreationPass pass(engine_);
   added.SyncActivation(activeInHierarchy_);
 }
 
@@ -128,29 +130,67 @@ void SceneNode::AttachTo(Engine* engine) {
   for (const auto& child : children_) child->AttachTo(engine);
 }
 
-void SceneNode::Propagate() {
-  bool active = false;
-  if (sceneOfRoot_) {
-    active = engine_ != nullptr;
-  } else {
-    active = engine_ && activeSelf_ && !destroyRequested_ && parent_ && parent_->activeInHierarchy_;
-  }
-  if (active == activeInHierarchy_) return;
-  activeInHierarchy_ = active;
+bool SceneNode::ShouldBeActive() const {
+  if (sceneOfRoot_) return engine_ != nullptr;
+  return engine_ && activeSelf_ && !destroyRequested_ && parent_ && parent_->activeInHierarchy_;
+}
 
-  // Steps run game code, which may reorder, add, move or deactivate anything; walk a snapshot
-  // and stop as soon as this node's own state has been changed underneath us.
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    components_[i]->SyncActivation(active);
-    if (activeInHierarchy_ != active) return;
+void SceneNode::Propagate() {
+  if (!ShouldBeActive()) {
+    if (activeInHierarchy_) Deactivate();
+    return;
   }
+  // Also reached for a node moved while an activation that had not come to it yet was under
+  // way: it would otherwise never get its steps, as the walk it was waiting for has lost it.
+  if (activeInHierarchy_ && !activationPending_) return;
+  const SingleInstanceRegistry::CreationPass pass(engine_);
+  if (!activeInHierarchy_) MarkActive();
+  RunActivationSteps();
+}
+
+// The whole subtree counts as active before the first of its creation steps runs, so a find
+// made in a creation step sees every object that arrived with it, wherever it lies.
+void SceneNode::MarkActive() {
+  activeInHierarchy_ = true;
+  activationPending_ = true;
+  for (const auto& child : children_)
+    if (child->ShouldBeActive()) child->MarkActive();
+}
+
+void SceneNode::RunActivationSteps() {
+  if (!activeInHierarchy_ || !activationPending_) return;
+  activationPending_ = false;
+  // Steps run game code, which may reorder, add, move or deactivate anything; walk a snapshot
+  // and stop as soon as this node has been deactivated underneath us.
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    components_[i]->SyncActivation(true);
+    if (!activeInHierarchy_) return;
+  }
+  for (SceneNode* child : ChildrenSnapshot()) {
+    if (child->parent_ != this) continue;
+    child->RunActivationSteps();
+    if (!activeInHierarchy_) return;
+  }
+}
+
+std::vector<SceneNode*> SceneNode::ChildrenSnapshot() const {
   std::vector<SceneNode*> snapshot;
   snapshot.reserve(children_.size());
   for (const auto& child : children_) snapshot.push_back(child.get());
-  for (SceneNode* child : snapshot) {
+  return snapshot;
+}
+
+void SceneNode::Deactivate() {
+  activeInHierarchy_ = false;
+  activationPending_ = false;
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    components_[i]->SyncActivation(false);
+    if (activeInHierarchy_) return;  // a disable step activated it again
+  }
+  for (SceneNode* child : ChildrenSnapshot()) {
     if (child->parent_ != this) continue;
     child->Propagate();
-    if (activeInHierarchy_ != active) return;
+    if (activeInHierarchy_) return;
   }
 }
 

@@ -85,13 +85,22 @@ class SceneNode final : public Object {
 
   std::unique_ptr<SceneNode> DetachFromParent();
   void AttachTo(Engine* engine);
+  bool ShouldBeActive() const;
+  // Brings "active in hierarchy" and the components' steps in line with the flags. Becoming
+  // active is two walks: MarkActive over the subtree, then RunActivationSteps in hierarchy order.
   void Propagate();
+  void MarkActive();
+  void RunActivationSteps();
+  void Deactivate();
+  // What the steps walk: they may add, move or remove children while running.
+  std::vector<SceneNode*> ChildrenSnapshot() const;
   void RunDestroySteps();
 
   std::string name_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroyRequested_ = false;
+  bool activationPending_ = false;  // marked active, its components' steps not yet run
   SceneNode* parent_ = nullptr;
   Scene* sceneOfRoot_ = nullptr;  // set only on a scene's hidden root node
   Engine* engine_ = nullptr;      // set while in a loaded scene

@@ -20,6 +20,11 @@ class YamlNode;
 struct FieldInfo {
   std::string name;
   std::function<std::unique_ptr<const FieldSetter>(const YamlNode&, ParseContext&)> parse;
+  // For a single instance's hand-over (field_hand_over.h); empty for kinds it leaves alone.
+  // adopt: takes the newcomer's value where the instance's reads null; true when it took it.
+  std::function<bool(Component& instance, const Component& newcomer)> adopt;
+  // redirect: makes the field of `owner` name `to` where it named `from`.
+  std::function<void(Component& owner, const Component& from, Component& to)> redirect;
 };
 
 // A method that scene data (control events) and scripts may call by name. It takes nothing, or

@@ -8,6 +8,7 @@
 
 #include "engine/data/component_type.h"
 #include "engine/data/event_traits.h"
+#include "engine/data/field_hand_over.h"
 #include "engine/data/field_traits.h"
 #include "engine/data/reference_traits.h"
 
@@ -63,14 +64,30 @@ class ComponentTypeBuilder {
   requires std::is_base_of_v<Owner, T> ComponentTypeBuilder& Field(std::string name,
                                                                    V Owner::*member) {
     V T::*own = member;
-    type_.AddField(
-        {std::move(name),
-         [own](const YamlNode& yaml, ParseContext& context) -> std::unique_ptr<const FieldSetter> {
-           std::optional<typename FieldTraits<V>::Parsed> parsed =
-               FieldTraits<V>::Parse(yaml, context);
-           if (!parsed) return nullptr;
-           return std::make_unique<detail::MemberSetter<T, V>>(own, std::move(*parsed));
-         }});
+    FieldInfo info;
+    info.name = std::move(name);
+    info.parse = [own](const YamlNode& yaml,
+                       ParseContext& context) -> std::unique_ptr<const FieldSetter> {
+      std::optional<typename FieldTraits<V>::Parsed> parsed = FieldTraits<V>::Parse(yaml, context);
+      if (!parsed) return nullptr;
+      return std::make_unique<detail::MemberSetter<T, V>>(own, std::move(*parsed));
+    };
+    using Rule = FieldHandOver<V>;
+    if constexpr (Rule::kAdopts) {
+      info.adopt = [own](Component& instance, const Component& newcomer) {
+        V& mine = static_cast<T&>(instance).*own;
+        const V& theirs = static_cast<const T&>(newcomer).*own;
+        if (!Rule::ReadsNull(mine) || Rule::ReadsNull(theirs)) return false;
+        mine = theirs;
+        return true;
+      };
+    }
+    if constexpr (Rule::kRedirects) {
+      info.redirect = [own](Component& owner, const Component& from, Component& to) {
+        Rule::Redirect(static_cast<T&>(owner).*own, from, to);
+      };
+    }
+    type_.AddField(std::move(info));
     return *this;
   }
 

@@ -14,13 +14,7 @@ constexpr int kOverlaySortOrder = 10000;
 }  // namespace
 
 void TransitionEffect::OnCreate() {
-  if (TransitionEffect* other = instance_.Get(); other && other != this) {
-    standingDown_ = true;
-    GetEngine().Destroy(Node());
-    return;
-  }
-  instance_ = this;
-  GetEngine().KeepAcrossLoads(Node());
+  if (!ClaimInstance(NewcomerRule::DestroyAndStop, Lifetime::AcrossLoads)) return;
 
   // The overlay is the effect's own node: scene files need only name the component.
   SceneNode& node = Node();
@@ -43,13 +37,9 @@ void TransitionEffect::OnDisable() {
   SetCoverage(0.0f);
 }
 
-void TransitionEffect::OnDestroy() {
-  if (instance_.Get() == this) instance_.Reset();
-}
-
 bool TransitionEffect::Play(const TransitionSettings& settings, float startDelay,
                             std::optional<std::string> sceneName) {
-  if (playing_ || standingDown_ || !IsActiveAndEnabled()) return false;
+  if (playing_ || IsStandingDown() || !IsActiveAndEnabled()) return false;
   playing_ = true;
   StartRoutine(Run(settings, startDelay, std::move(sceneName)));
   return true;

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/event.h"
 #include "engine/core/routine.h"
+#include "engine/core/single_instance.h"
 #include "engine/ui/transition_settings.h"
 
 namespace engine {
@@ -20,10 +21,8 @@ class Image;
 //
 // One instance for the whole game: it registers itself as Instance on creation and survives
 // scene loads; a second one destroys its own object.
-class TransitionEffect : public Component {
+class TransitionEffect : public SingleInstance<TransitionEffect> {
  public:
-  static TransitionEffect* Instance() { return instance_.Get(); }
-
   Event<> cutPoint;
 
   // Starts a transition after `startDelay` seconds, optionally loading `sceneName` at its cut
@@ -37,17 +36,14 @@ class TransitionEffect : public Component {
  protected:
   void OnCreate() override;
   void OnDisable() override;
-  void OnDestroy() override;
 
  private:
   Routine Run(TransitionSettings settings, float startDelay, std::optional<std::string> scene);
   void SetCoverage(float coverage);
 
-  static inline Ref<TransitionEffect> instance_;
   Ref<Image> overlay_;
   Ref<CanvasGroup> group_;
   bool playing_ = false;
-  bool standingDown_ = false;
   float coverage_ = 0.0f;
 };
 

@@ -18,14 +18,14 @@ namespace {
 constexpr float kMaxPauseBetweenLines = 0.75f;
 
 // The chat speed as the typing pause reads it: 0 to 1, higher speeds type no faster.
-float TypingSpeed() {
-  const GameManager* options = GameManager::Instance();
+float TypingSpeed(const engine::Engine& engine) {
+  const GameManager* options = GameManager::Instance(engine);
   const float speed = options != nullptr ? options->chatSpeed : 0.0f;
   return speed > 0.0f ? std::min(speed, 1.0f) : 0.0f;
 }
 
-void PlayMessageSound() {
-  if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayMessageSound();
+void PlayMessageSound(const engine::Engine& engine) {
+  if (AudioManager* audio = AudioManager::Instance(engine)) audio->PlayMessageSound();
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ engine::Routine ChatManager::SimulateTyping() {
     typingTemplate->SetAsLastSibling();
     typingTemplate->SetActive(true);
   }
-  const float t = TypingSpeed();
+  const float t = TypingSpeed(GetEngine());
   const float pause = GetEngine().Rng().Range(5.0f - 4.0f * t, 7.0f - 5.0f * t);
   co_await engine::WaitForSeconds(static_cast<double>(pause));
   if (typingTemplate) typingTemplate->SetActive(false);
@@ -131,7 +131,7 @@ engine::Routine ChatManager::DisplayTextMessage(std::string messageText) {
   if (engine::SceneNode* bubble = MakeBubble(messageTemplate)) {
     if (engine::Text* label = FirstTextLabel(*bubble)) label->text = std::move(messageText);
   }
-  PlayMessageSound();
+  PlayMessageSound(GetEngine());
   co_await engine::NextFrame{};
 }
 
@@ -142,12 +142,12 @@ engine::Routine ChatManager::DisplayImageMessage(const engine::PictureAsset* pic
     if (auto* image = imageNode != nullptr ? imageNode->GetComponent<engine::Image>() : nullptr) {
       image->picture = picture;
       if (saveToGallery) {
-        if (GalleryManager* gallery = GalleryManager::Instance())
+        if (GalleryManager* gallery = GalleryManager::Instance(GetEngine()))
           gallery->AddImageToGallery(picture);
       }
     }
   }
-  PlayMessageSound();
+  PlayMessageSound(GetEngine());
   co_await engine::NextFrame{};
 }
 

@@ -7,7 +7,7 @@ namespace game {
 
 void EarlierSceneEntrance::Enter() {
   if (!HasEngine()) return;
-  if (GameStateManager* states = GameStateManager::Instance()) {
+  if (GameStateManager* states = GameStateManager::Instance(GetEngine())) {
     states->LoadSceneAndSwitchState(sceneName, states->PlayState);
   } else {
     (void)GetEngine().LoadSceneAsync(sceneName);  // an unknown name is logged by the engine

@@ -5,44 +5,21 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/core/ref.h"
 
 namespace game {
 
-namespace {
-
-engine::Ref<GameStateManager>& RegisteredInstance() {
-  static engine::Ref<GameStateManager> instance;
-  return instance;
-}
-
-}  // namespace
-
-GameStateManager* GameStateManager::Instance() {
-  return RegisteredInstance().Get();
-}
-
 void GameStateManager::OnCreate() {
-  GameStateManager* registered = Instance();
-  if (registered != nullptr && registered != this) {
-    // Destruction waits for the end of the frame; until then this one stays out of the way.
-    standingDown_ = true;
-    GetEngine().Destroy(Node());
-    return;
-  }
-  RegisteredInstance() = this;
-  GetEngine().KeepAcrossLoads(Node());
+  ClaimInstance(engine::NewcomerRule::DestroyIfOtherAlive, engine::Lifetime::AcrossLoads);
 }
 
 void GameStateManager::OnStart() {
-  if (standingDown_) return;
   engine::Log::Info("GameStateManager Started");
   currentState = &TitleState;
   TitleState.EnterState(*this);
 }
 
 void GameStateManager::OnUpdate() {
-  if (standingDown_ || currentState == nullptr) return;
+  if (currentState == nullptr) return;
   currentState->UpdateState(*this);
 }
 

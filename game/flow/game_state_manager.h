@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/component.h"
 #include "engine/core/routine.h"
+#include "engine/core/single_instance.h"
 #include "game/flow/game_base_state.h"
 #include "game/flow/game_pause_state.h"
 #include "game/flow/game_play_state.h"
@@ -15,17 +15,15 @@ namespace game {
 // The scene-level state machine: title, play or pause. It loads scenes by name, switches state
 // once a load has finished and sets the game clock's time scale on entering a state. One lives
 // for the whole run, kept across scene loads; a copy that arrives with a later scene removes
-// its own object.
-class GameStateManager final : public engine::Component {
+// its own object (when the registered one is alive and another component) and the first keeps
+// its current state.
+class GameStateManager final : public engine::SingleInstance<GameStateManager> {
  public:
   // The current state, one of the three below; none until the manager first becomes active.
   GameBaseState* currentState = nullptr;
   GamePlayState PlayState;
   GamePauseState PauseState;
   GameTitleState TitleState;
-
-  // The registered manager; null before one is created and once it is destroyed.
-  static GameStateManager* Instance();
 
   // Exits the current state, makes `state` current and enters it, also when it is the same.
   void SwitchState(GameBaseState& state);
@@ -41,10 +39,6 @@ class GameStateManager final : public engine::Component {
 
  private:
   engine::Routine LoadSceneAsync(std::string sceneName, GameBaseState& nextState);
-
-  // Set on a newcomer that found another manager registered: its object is on its way out and
-  // it must not act in the frame that is left.
-  bool standingDown_ = false;
 };
 
 }  // namespace game

@@ -5,14 +5,18 @@
 
 namespace game {
 
+// Without the scene-level machine nothing can load the scene; the handler says so and does
+// nothing, rather than fail on a missing manager.
 void SwitchState::SwitchToPlayScene() {
-  GameStateManager* manager = GameStateManager::Instance();
+  GameStateManager* manager = GameStateManager::Need(GetEngine(), "SwitchToPlayScene");
+  if (manager == nullptr) return;
   manager->LoadSceneAndSwitchState("PlayScene", manager->PlayState);
   GetEngine().Clock().SetTimeScale(1.0);
 }
 
 void SwitchState::SwitchToTitleScene() {
-  GameStateManager* manager = GameStateManager::Instance();
+  GameStateManager* manager = GameStateManager::Need(GetEngine(), "SwitchToTitleScene");
+  if (manager == nullptr) return;
   manager->LoadSceneAndSwitchState("TitleScene", manager->TitleState);
   GetEngine().Clock().SetTimeScale(1.0);
 }

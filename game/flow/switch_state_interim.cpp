@@ -31,7 +31,7 @@ void ShowHomeThroughTheNavigationSwitches(engine::Engine& engine) {
 
 void SwitchState::TransitionToAppState() {
   engine::Engine& engine = GetEngine();
-  engine::TransitionEffect* effect = engine::TransitionEffect::Instance();
+  engine::TransitionEffect* effect = engine::TransitionEffect::Instance(GetEngine());
   if (effect == nullptr) {
     ShowHomeThroughTheNavigationSwitches(engine);
     return;

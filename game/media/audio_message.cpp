@@ -13,7 +13,7 @@ void AudioMessage::OnStart() {
     if (playPauseButton) playPauseButton->interactable = false;
     return;
   }
-  AudioManager* manager = AudioManager::Instance.Get();
+  AudioManager* manager = AudioManager::Instance(GetEngine());
   if (manager == nullptr) {
     engine::Log::Warning("AudioManager instance not found.");
     return;

@@ -17,13 +17,7 @@ constexpr const char* kNoWallpaperWidget =
 }  // namespace
 
 void BackgroundManager::OnCreate() {
-  if (BackgroundManager* registered = Instance(); registered != nullptr && registered != this) {
-    registered->AdoptSceneReferences(*this);
-    GetEngine().Destroy(Node());
-    return;
-  }
-  instance_ = this;
-  GetEngine().KeepAcrossLoads(Node());
+  if (!ClaimInstance(engine::NewcomerRule::DestroyAndStop, engine::Lifetime::AcrossLoads)) return;
   SaveDataOwners::Join(*this, &BackgroundManager::ReloadFromSaves);
   backgroundData = SaveSystem::LoadBackgroundData();
   LoadBackgroundImage();
@@ -88,11 +82,8 @@ void BackgroundManager::Show(const engine::PictureAsset* picture) {
   shown_ = picture;
 }
 
-void BackgroundManager::AdoptSceneReferences(const BackgroundManager& newcomer) {
-  if (backgroundImage || !newcomer.backgroundImage) return;
-  backgroundImage = newcomer.backgroundImage;
-  if (defaultBackgroundSprite == nullptr)
-    defaultBackgroundSprite = newcomer.defaultBackgroundSprite;
+void BackgroundManager::OnHandOver(const engine::HandOver& handOver) {
+  if (!handOver.Adopted("backgroundImage")) return;
   if (shown_ != nullptr) {
     Show(shown_);
   } else {

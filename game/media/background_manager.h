@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 #include "engine/io/asset_catalogue.h"
 #include "engine/ui/image.h"
 #include "game/save/background_data.h"
@@ -13,17 +13,13 @@ namespace game {
 // picture is gone, the default picture is shown and its name saved.
 //
 // One lives for the whole run, kept across scene loads. A copy arriving with a later scene
-// removes its own object; before it goes it hands its scene's wallpaper widget to the
-// registered manager if the manager's own has died with an earlier scene, and the manager
-// shows the current wallpaper there.
-class BackgroundManager final : public engine::Component {
+// removes its own object; the manager takes that scene's wallpaper widget if its own has died
+// with an earlier scene, and shows the current wallpaper there.
+class BackgroundManager final : public engine::SingleInstance<BackgroundManager> {
  public:
   engine::Ref<engine::Image> backgroundImage;
   const engine::PictureAsset* defaultBackgroundSprite = nullptr;
   BackgroundData backgroundData;
-
-  // The registered manager; null before one is created and once it is destroyed.
-  static BackgroundManager* Instance() { return instance_.Get(); }
 
   // Shows the picture as the wallpaper and saves its name at once.
   void SetBackgroundImage(const engine::PictureAsset* sprite);
@@ -35,14 +31,13 @@ class BackgroundManager final : public engine::Component {
 
  protected:
   void OnCreate() override;
+  void OnHandOver(const engine::HandOver& handOver) override;
 
  private:
   void LoadBackgroundImage();
   void SetDefaultBackground();
   void Show(const engine::PictureAsset* picture);
-  void AdoptSceneReferences(const BackgroundManager& newcomer);
 
-  static inline engine::Ref<BackgroundManager> instance_;
   // What the wallpaper shows, so that a widget handed over later can show it too.
   const engine::PictureAsset* shown_ = nullptr;
 };

@@ -13,14 +13,7 @@
 namespace game {
 
 void GalleryManager::OnCreate() {
-  if (GalleryManager* registered = Instance(); registered != nullptr && registered != this) {
-    standingDown_ = true;
-    registered->AdoptSceneReferences(*this);
-    GetEngine().Destroy(Node());
-    return;
-  }
-  instance_ = this;
-  GetEngine().KeepAcrossLoads(Node());
+  if (!ClaimInstance(engine::NewcomerRule::DestroyAndStop, engine::Lifetime::AcrossLoads)) return;
   SaveDataOwners::Join(*this, &GalleryManager::ReloadFromSaves);
 
   galleryData = SaveSystem::LoadGalleryData();
@@ -28,14 +21,18 @@ void GalleryManager::OnCreate() {
 }
 
 void GalleryManager::OnStart() {
-  if (standingDown_) return;
   UpdateGalleryNotification();
   UpdateCollectionCount();
 }
 
 void GalleryManager::OnDisable() {
-  if (standingDown_) return;
   if (DevMode) ClearGallery();
+}
+
+// The badge and the count of a scene loaded again show the collection at once.
+void GalleryManager::OnHandOver(const engine::HandOver&) {
+  UpdateGalleryNotification();
+  UpdateCollectionCount();
 }
 
 void GalleryManager::LoadGalleryFromData() {
@@ -136,16 +133,6 @@ void GalleryManager::UpdateGalleryNotification() {
   }
   if (badge != nullptr) badge->SetActive(true);
   galleryNotification->text = std::to_string(newImageCount);
-}
-
-void GalleryManager::AdoptSceneReferences(const GalleryManager& newcomer) {
-  if (!collectionCountText) collectionCountText = newcomer.collectionCountText;
-  if (!imageCollectedObject) imageCollectedObject = newcomer.imageCollectedObject;
-  if (imageTemplate == nullptr) imageTemplate = newcomer.imageTemplate;
-  if (!galleryCarouselParent) galleryCarouselParent = newcomer.galleryCarouselParent;
-  if (!galleryNotification) galleryNotification = newcomer.galleryNotification;
-  UpdateGalleryNotification();
-  UpdateCollectionCount();
 }
 
 }  // namespace game

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_node.h"
+#include "engine/core/single_instance.h"
 #include "engine/core/template.h"
 #include "engine/io/asset_catalogue.h"
 #include "engine/ui/text.h"
@@ -22,10 +22,10 @@ namespace game {
 // indicator, and builds the gallery screen's thumbnails when the gallery is visited.
 //
 // One lives for the whole run, kept across scene loads. A copy arriving with a later scene
-// removes its own object; before it goes it hands the scene references of its scene to the
-// registered manager wherever the manager's own have died with an earlier scene, so the
-// gallery screen of a scene loaded again still works.
-class GalleryManager final : public engine::Component {
+// removes its own object; the manager takes that scene's references wherever its own have died
+// with an earlier scene and shows the collection there, so the gallery screen of a scene loaded
+// again still works.
+class GalleryManager final : public engine::SingleInstance<GalleryManager> {
  public:
   // Set in the scene. The count label, template and list parent must be set; a step that needs
   // one that is missing is skipped rather than failing.
@@ -42,9 +42,6 @@ class GalleryManager final : public engine::Component {
   int newImageCount = 0;  // since the last visit; memory only, 0 on every run
   GalleryData galleryData;
 
-  // The registered manager; null before one is created and once it is destroyed.
-  static GalleryManager* Instance() { return instance_.Get(); }
-
   // Collects a picture once per name: saves the record and shows the indicator.
   void AddImageToGallery(const engine::PictureAsset* image);
   // The control that opens the gallery: hides the badge, rebuilds thumbnails and count.
@@ -59,6 +56,7 @@ class GalleryManager final : public engine::Component {
   void OnCreate() override;
   void OnStart() override;
   void OnDisable() override;
+  void OnHandOver(const engine::HandOver& handOver) override;
 
  private:
   void LoadGalleryFromData();
@@ -69,14 +67,6 @@ class GalleryManager final : public engine::Component {
   void UpdateGalleryNotification();
   // What the screen shows once the collection in memory is gone: no badge, no thumbnails.
   void ShowForgottenCollection();
-  // Takes the newcomer's references where this manager's own are gone, and shows the
-  // collection on them.
-  void AdoptSceneReferences(const GalleryManager& newcomer);
-
-  static inline engine::Ref<GalleryManager> instance_;
-  // A newcomer whose object is on its way out: it must not act in the frame that is left, nor
-  // clear the registered manager's collection when its disabling comes.
-  bool standingDown_ = false;
 };
 
 }  // namespace game

@@ -18,7 +18,7 @@ void SelectedImageScript::ChangeBackground() {
     engine::Log::Error("Selected image or sprite is null in SelectedImageScript.");
     return;
   }
-  BackgroundManager* wallpaper = BackgroundManager::Instance();
+  BackgroundManager* wallpaper = BackgroundManager::Instance(GetEngine());
   if (wallpaper == nullptr) {
     engine::Log::Error(
         "SelectedImageScript: there is no BackgroundManager; the wallpaper is "

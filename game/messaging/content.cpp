@@ -25,18 +25,10 @@ void Hide(engine::SceneNode* node) {
 }  // namespace
 
 void Content::OnCreate() {
-  if (Content* registered = Instance(); registered != nullptr && registered != this) {
-    standingDown_ = true;
-    registered->AdoptSceneReferences(*this);
-    GetEngine().Destroy(Node());
-    return;
-  }
-  instance_ = this;
-  GetEngine().KeepAcrossLoads(Node());
+  ClaimInstance(engine::NewcomerRule::DestroyAndStop, engine::Lifetime::AcrossLoads);
 }
 
 void Content::OnStart() {
-  if (standingDown_) return;
   HideResults();
   ResetImageQueue();
 }
@@ -215,35 +207,9 @@ void Content::SetThumbsInteractable(bool interactable) {
   if (thumbsDownButton) thumbsDownButton->interactable = interactable;
 }
 
-void Content::AdoptSceneReferences(const Content& newcomer) {
-  bool adopted = false;
-  auto adopt = [&adopted](auto& mine, const auto& theirs) {
-    if (mine || !theirs) return;
-    mine = theirs;
-    adopted = true;
-  };
-  adopt(hintText, newcomer.hintText);
-  adopt(displayImage, newcomer.displayImage);
-  adopt(starFillImage, newcomer.starFillImage);
-  adopt(indexText, newcomer.indexText);
-  adopt(continueObject, newcomer.continueObject);
-  adopt(resultText, newcomer.resultText);
-  adopt(replayButtonContainer, newcomer.replayButtonContainer);
-  if (!currentMessageSO) currentMessageSO = newcomer.currentMessageSO;
-  if (!imageSet) imageSet = newcomer.imageSet;
-  // The new scene binds its thumbs to the copy that is leaving: the game listens itself.
-  if (!thumbsUpButton && newcomer.thumbsUpButton) {
-    thumbsUpButton = newcomer.thumbsUpButton;
-    thumbsUpButton->onClick.AddListener(this, &Content::OnThumbsUpPressed);
-    adopted = true;
-  }
-  if (!thumbsDownButton && newcomer.thumbsDownButton) {
-    thumbsDownButton = newcomer.thumbsDownButton;
-    thumbsDownButton->onClick.AddListener(this, &Content::OnThumbsDownPressed);
-    adopted = true;
-  }
+void Content::OnHandOver(const engine::HandOver& handOver) {
   // The new screen shows the template's defaults: a fresh game, as entering it would start.
-  if (adopted) ResetGame();
+  if (handOver.AdoptedAny()) ResetGame();
 }
 
 }  // namespace game

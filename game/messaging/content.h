@@ -11,6 +11,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/scene_node.h"
+#include "engine/core/single_instance.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -30,9 +31,9 @@ struct ModerationResultsPanel;
 // the screen starts a new game (ResetGame).
 //
 // One lives for the whole run, kept across scene loads. A copy arriving with a later scene
-// removes its own object; before it goes it hands its scene's widgets to the registered game
-// wherever the game's own have died with an earlier scene, and a new game starts on them.
-class Content final : public engine::Component {
+// stands down and hands its scene's widgets over (see SingleInstance); a new game starts on
+// them.
+class Content final : public engine::SingleInstance<Content> {
  public:
   // Set in the scene.
   std::shared_ptr<const MessageSO> currentMessageSO;  // whose completion a pass stores; optional
@@ -60,9 +61,6 @@ class Content final : public engine::Component {
   static constexpr double kCountUpSeconds = 1.0;
   static constexpr engine::Color kPassedStarColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 
-  // The registered game; null before one is created and once it is destroyed.
-  static Content* Instance() { return instance_.Get(); }
-
   // A new game: results hidden, both thumbs usable, a new order, the first picture shown.
   // Before any set was given, the scene's own `imageSet` is taken as SetImageSet would take it.
   void ResetGame();
@@ -79,6 +77,7 @@ class Content final : public engine::Component {
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void OnHandOver(const engine::HandOver& handOver) override;
 
  private:
   bool CanPlay() const;
@@ -95,10 +94,6 @@ class Content final : public engine::Component {
   void OfferContinue(const ModerationResultsPanel& panel);
   void HideResults();
   void SetThumbsInteractable(bool interactable);
-  void AdoptSceneReferences(const Content& newcomer);
-
-  static inline engine::Ref<Content> instance_;
-  bool standingDown_ = false;
   engine::RoutineHandle countUp_;
 };
 

@@ -26,12 +26,7 @@ float ToDecibels(float volume) {
 }  // namespace
 
 void AudioManager::OnCreate() {
-  if (Instance && Instance.Get() != this) {
-    GetEngine().Destroy(Node());
-    return;
-  }
-  Instance = this;
-  GetEngine().KeepAcrossLoads(Node());
+  if (!ClaimInstance(engine::NewcomerRule::DestroyAndStop, engine::Lifetime::AcrossLoads)) return;
 
   ReportUnsetReferences("AudioManager", {{"buttonAudioSource", bool(buttonAudioSource)},
                                          {"messageAudioSource", bool(messageAudioSource)},
@@ -81,14 +76,43 @@ void AudioManager::InitializeDialogueVolume() {
 
 void AudioManager::InitializeChannel(std::string_view key, float defaultValue,
                                      engine::Slider* slider, void (AudioManager::*setter)(float)) {
-  const engine::PreferenceStore* store = Preferences();
-  const float value = store != nullptr ? store->GetFloat(key, defaultValue) : defaultValue;
-  if (slider != nullptr) {
-    // Positioned before the handler is attached, so restoring a value never writes it back.
-    slider->SetValue(value);
-    slider->onValueChanged.AddListener(this, setter);
-  }
+  const float value = StoredVolume(key, defaultValue);
+  if (slider != nullptr) BindSlider(*slider, value, setter);
   (this->*setter)(value);
+}
+
+// The sliders of a scene loaded again: the volumes are already applied, only the new controls
+// need positioning and listening to.
+void AudioManager::OnHandOver(const engine::HandOver& handOver) {
+  const struct {
+    const char* field;
+    engine::Slider* slider;
+    std::string_view key;
+    float defaultValue;
+    void (AudioManager::*setter)(float);
+  } channels[] = {
+      {"musicSlider", musicSlider.Get(), MusicVolumeKey, kDefaultMusicVolume,
+       &AudioManager::SetMusicVolume},
+      {"soundEffectsSlider", soundEffectsSlider.Get(), EffectsVolumeKey, kDefaultEffectsVolume,
+       &AudioManager::SetSoundEffectsVolume},
+      {"dialogueSlider", dialogueSlider.Get(), DialogueVolumeKey, kDefaultDialogueVolume,
+       &AudioManager::SetDialogueVolume},
+  };
+  for (const auto& channel : channels)
+    if (channel.slider != nullptr && handOver.Adopted(channel.field))
+      BindSlider(*channel.slider, StoredVolume(channel.key, channel.defaultValue), channel.setter);
+}
+
+void AudioManager::BindSlider(engine::Slider& slider, float value,
+                              void (AudioManager::*setter)(float)) {
+  // Positioned before the handler is attached, so restoring a value never writes it back.
+  slider.SetValue(value);
+  slider.onValueChanged.AddListener(this, setter);
+}
+
+float AudioManager::StoredVolume(std::string_view key, float defaultValue) const {
+  const engine::PreferenceStore* store = Preferences();
+  return store != nullptr ? store->GetFloat(key, defaultValue) : defaultValue;
 }
 
 void AudioManager::SetMusicVolume(float volume) {

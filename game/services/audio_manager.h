@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/single_instance.h"
 #include "engine/io/asset_catalogue.h"
 #include "engine/ui/slider.h"
 #include "game/services/game_mixer.h"
@@ -20,15 +20,14 @@ namespace game {
 // The owner of the game's shared audio: the click, message, music and dialogue sources, their
 // routing into the mixer's Music, Effects and Dialogue groups, and the three volume sliders of
 // the settings screen. One lives for the whole run, kept across scene loads; a copy arriving
-// with a later scene removes its own object at once and binds nothing.
+// with a later scene removes its own object at once and binds nothing itself: the manager
+// takes the copy's sliders in place of its own that died with an earlier scene, positions them
+// and listens to them, and the scene's click and message calls reach the manager.
 //
 // A slider position is stored as received; the mixer gets 20 * log10 of it, clamped to
 // 0.0001..1 (-80 dB to 0 dB). The preference store is left for the platform to flush.
-class AudioManager final : public engine::Component {
+class AudioManager final : public engine::SingleInstance<AudioManager> {
  public:
-  // The registered manager; reads null before one is created and once it is destroyed.
-  static inline engine::Ref<AudioManager> Instance;
-
   const engine::ClipAsset* clickSound = nullptr;
   const engine::ClipAsset* messageSound = nullptr;
   engine::Ref<engine::AudioSource> buttonAudioSource;
@@ -64,6 +63,7 @@ class AudioManager final : public engine::Component {
 
  protected:
   void OnCreate() override;
+  void OnHandOver(const engine::HandOver& handOver) override;
 
  private:
   void InitializeMusicVolume();
@@ -71,6 +71,8 @@ class AudioManager final : public engine::Component {
   void InitializeDialogueVolume();
   void InitializeChannel(std::string_view key, float defaultValue, engine::Slider* slider,
                          void (AudioManager::*setter)(float));
+  void BindSlider(engine::Slider& slider, float value, void (AudioManager::*setter)(float));
+  float StoredVolume(std::string_view key, float defaultValue) const;
   void SetChannelVolume(std::string_view key, float volume);
 
   engine::AudioMixer* Mixer() const;

@@ -1,7 +1,6 @@
 #include "game/services/game_manager.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -13,11 +12,6 @@ namespace game {
 
 namespace {
 
-engine::Ref<GameManager>& RegisteredInstance() {
-  static engine::Ref<GameManager> instance;
-  return instance;
-}
-
 // NaN, which a slider never sends but a damaged preference file may hold, counts as the lowest
 // speed: the chat's pauses are computed from this value.
 float ClampChatSpeed(float speed) {
@@ -25,49 +19,22 @@ float ClampChatSpeed(float speed) {
   return std::min(speed, GameManager::kMaxChatSpeed);
 }
 
-engine::Slider* FirstSliderIn(const engine::SceneNode& node) {
-  if (!node.ActiveSelf() || node.IsDestroyRequested()) return nullptr;
-  if (auto* slider = node.GetComponent<engine::Slider>()) return slider;
-  for (const auto& child : node.Children())
-    if (engine::Slider* found = FirstSliderIn(*child)) return found;
-  return nullptr;
-}
-
-// The first slider on an active node of the loaded scenes (kept-across-loads scene first, then
-// by scene order, depth first). Unlike Engine::FindFirst it also sees the nodes of the scene
-// being built that have not been activated yet: those after this manager in the hierarchy.
-engine::Slider* FindFirstSlider(engine::Engine& engine) {
-  std::vector<engine::Scene*> scenes{&engine.PersistentScene()};
-  for (const auto& scene : engine.LoadedScenes()) scenes.push_back(scene.get());
-  for (engine::Scene* scene : scenes)
-    for (const auto& top : scene->Root().Children())
-      if (engine::Slider* found = FirstSliderIn(*top)) return found;
-  return nullptr;
-}
-
 }  // namespace
 
 GameManager::GameManager() : gameVersion(ProjectVersion()) {}
-
-GameManager* GameManager::Instance() {
-  return RegisteredInstance().Get();
-}
 
 std::string_view GameManager::ProjectVersion() {
   return UNREAD_PROJECT_VERSION;
 }
 
 void GameManager::OnCreate() {
-  if (Instance() == nullptr) {
-    RegisteredInstance() = this;
-    GetEngine().KeepAcrossLoads(Node());
-  } else {
-    GetEngine().Destroy(Node());
-  }
+  // A newcomer goes on, its object already hidden: it positions its scene's slider and attaches
+  // the handler, which the hand-over then points at the kept manager.
+  ClaimInstance(engine::NewcomerRule::DestroyAndFinishCreation, engine::Lifetime::AcrossLoads);
   ReportUnsetReferences("GameManager",
                         {{"quitButton", bool(quitButton)}, {"versionText", bool(versionText)}});
 
-  if (!chatSpeedSlider) chatSpeedSlider = FindFirstSlider(GetEngine());
+  if (!chatSpeedSlider) chatSpeedSlider = GetEngine().FindFirst<engine::Slider>();
   const engine::PreferenceStore* store = GetEngine().Service<engine::PreferenceStore>();
   if (store == nullptr)
     engine::Log::Warning("GameManager: there is no preference store; the chat speed is not kept.");
@@ -81,6 +48,15 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnStart() {
+  ShowVersionAndQuitButton();
+}
+
+// The slider needs nothing here: the newcomer bound it before it went.
+void GameManager::OnHandOver(const engine::HandOver& handOver) {
+  if (handOver.AdoptedAny()) ShowVersionAndQuitButton();
+}
+
+void GameManager::ShowVersionAndQuitButton() {
   SetQuitButtonVisibility();
   if (versionText) versionText->text = "Version " + gameVersion;
   if (gameVersionImage) gameVersionImage->picture = versionBadgeSprite;

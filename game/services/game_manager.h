@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_node.h"
+#include "engine/core/single_instance.h"
 #include "engine/io/asset_catalogue.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -19,8 +19,10 @@ namespace game {
 //
 // One lives for the whole run, kept across scene loads. A copy arriving with a later scene
 // removes its own object but still finishes its creation step: it positions the slider of its
-// scene at the stored speed.
-class GameManager final : public engine::Component {
+// scene at the stored speed and attaches its handler, which then reaches the kept manager; the
+// manager takes the copy's controls where its own died and shows the version and hides the
+// quit button there.
+class GameManager final : public engine::SingleInstance<GameManager> {
  public:
   GameManager();
 
@@ -38,8 +40,6 @@ class GameManager final : public engine::Component {
   static constexpr float kMinChatSpeed = 0.0f;
   static constexpr float kMaxChatSpeed = 2.0f;
 
-  // The registered manager; null before one is created and once it is destroyed.
-  static GameManager* Instance();
   // The version of this build, as the project declares it.
   static std::string_view ProjectVersion();
 
@@ -51,6 +51,10 @@ class GameManager final : public engine::Component {
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void OnHandOver(const engine::HandOver& handOver) override;
+
+ private:
+  void ShowVersionAndQuitButton();
 };
 
 }  // namespace game

@@ -3,11 +3,13 @@
 #include "engine/data/component_registry.h"
 #include "engine/ui/transition_settings_field.h"
 #include "game/services/audio_manager.h"
+#include "game/services/clock_display.h"
 #include "game/services/disclaimer_manager.h"
 #include "game/services/game_manager.h"
 #include "game/services/hint_toggle.h"
 #include "game/services/image_animator.h"
 #include "game/services/interact_with_first_child.h"
+#include "game/services/new_messages_tracker.h"
 #include "game/services/patreon_button.h"
 #include "game/services/profile_manager.h"
 #include "game/services/random_time_text.h"
@@ -52,6 +54,15 @@ void RegisterServicesComponents(engine::ComponentRegistry& registry) {
       .Method("UpdateChatSpeed", &GameManager::UpdateChatSpeed)
       .Method("QuitGame", &GameManager::QuitGame)
       .Method("SetQuitButtonVisibility", &GameManager::SetQuitButtonVisibility);
+
+  registry.Register<ClockDisplay>("ClockDisplay")
+      .Field("clockText", &ClockDisplay::clockText)
+      .Field("dateText", &ClockDisplay::dateText);
+
+  registry.Register<NewMessagesTracker>("NewMessagesTracker")
+      .Field("inboxObject", &NewMessagesTracker::inboxObject)
+      .Field("notification", &NewMessagesTracker::notification)
+      .Method("CheckInboxMessages", &NewMessagesTracker::CheckInboxMessages);
 
   registry.Register<ProfileManager>("ProfileManager")
       .Field("nameInputField", &ProfileManager::nameInputField)

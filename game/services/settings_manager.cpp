@@ -73,7 +73,7 @@ void SettingsManager::ResetGame() {
   // would bring the deleted progress back.
   SaveDataOwners::ReloadAll();
 
-  engine::TransitionEffect* effect = engine::TransitionEffect::Instance();
+  engine::TransitionEffect* effect = engine::TransitionEffect::Instance(GetEngine());
   if (effect != nullptr && effect->Play(transition, 0.0f, sceneName)) return;
   GetEngine().LoadSceneAsync(sceneName);
 }

@@ -117,7 +117,7 @@ TEST_F(EarlierSceneTest, ThePlaySceneAndTheTrainingPhoneLoadAfterEachOtherAndBot
   Expect(harness_->ExpectText("Phone/Screens/Chat/Header/Name", "Mia"));
   harness_->Wait(28.0);
   Expect(harness_->ExpectActive("Phone/Screens/Chat/Header/Saved"));
-  ASSERT_NE(game::AudioManager::Instance.Get(), nullptr) << "the message sound's owner lives on";
+  ASSERT_NE(game::AudioManager::Instance(host_->Engine()), nullptr) << "the message sound's owner lives on";
   Expect(harness_->Tap("Phone/Screens/Chat/Header/Back"));
   Expect(harness_->Tap("Phone/Screens/Inbox/Header/Settings"));
   Expect(harness_->ExpectActive("Phone/Screens/Settings/Panel/Chat/Speed/Slider"));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/control_event.h"
 #include "engine/core/engine.h"
 #include "engine/core/event.h"
 
@@ -83,6 +84,51 @@ TEST(EventTest, ArgumentsReachEveryHandler) {
   changed.Add([&](float v) { sum += 2.0f * v; });
   changed.Raise(0.5f);
   EXPECT_FLOAT_EQ(sum, 1.5f);
+}
+
+// Another type with a method of the same shape.
+class Bystander : public Component {
+ public:
+  void Handle() {}
+};
+
+TEST(EventTest, RedirectMovesOneObjectsSubscriptionsToAnotherOfTheSameType) {
+  Fixture f;
+  Listener& newcomer = f.Make("newcomer");
+  Listener& other = f.Make("other");
+  Listener& instance = f.Make("instance");
+  Bystander& bystander = f.scene.CreateNode("bystander").AddComponent<Bystander>();
+  Event<> event;
+  event.Add(&newcomer, &Listener::Handle);
+  event.Add(&other, &Listener::Handle);
+  event.Add(&newcomer, &Listener::Other);
+  event.Add([&f] { f.calls.push_back("function"); });
+  event.Redirect(newcomer, instance);
+  event.Redirect(other, bystander);  // another type: left as it was
+  f.engine.Destroy(newcomer.Node());
+  f.engine.Step(0.0);
+  event.Raise();
+  EXPECT_THAT(f.calls, ElementsAre("instance", "other", "instance.other", "function"));
+  // Removing names the object the subscription now names.
+  EXPECT_TRUE(event.Remove(&instance, &Listener::Other));
+  EXPECT_EQ(event.Count(), 3u);
+}
+
+TEST(EventTest, AControlEventRedirectsItsBoundCallsAndItsMethodListeners) {
+  Fixture f;
+  Listener& newcomer = f.Make("newcomer");
+  Listener& instance = f.Make("instance");
+  ClickEvent click;
+  click.AddBound({Ref<Component>(newcomer),
+                  [](Component& target) { static_cast<Listener&>(target).Handle(); },
+                  "Newcomer/Listener.Handle"});
+  click.AddListener(&newcomer, &Listener::Other);
+  click.Redirect(newcomer, instance);
+  f.engine.Destroy(newcomer.Node());
+  f.engine.Step(0.0);
+  click.Invoke();
+  EXPECT_THAT(f.calls, ElementsAre("instance", "instance.other"));
+  EXPECT_EQ(click.BoundCalls().front().label, "Newcomer/Listener.Handle");
 }
 
 }  // namespace

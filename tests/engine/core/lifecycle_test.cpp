@@ -202,5 +202,39 @@ TEST(LifecycleTest, ANodeDestroyedInItsCreateStepFinishesThatStepAndIsGoneAfterT
                                     "N.Update", "N.Disable", "N.Destroy"));
 }
 
+TEST(LifecycleTest, ACreationStepFindsEveryActiveObjectOfTheSceneBeingLoaded) {
+  auto journal = NewJournal();
+  Engine engine;
+  auto scene = std::make_unique<Scene>("S");
+  auto& early = scene->CreateNode("Early").AddComponent<Recorder>(journal, "E");
+  Pointer* found = nullptr;
+  early.onCreate = [&found](Recorder& self) {
+    // The later nodes have not had their creation steps, but they are part of the scene.
+    found = self.GetEngine().FindFirst<Pointer>();
+  };
+  SceneNode& hidden = scene->CreateNode("Hidden");
+  hidden.SetActive(false);
+  hidden.AddComponent<Pointer>();
+  Pointer& deep = scene->CreateNode("Late").CreateChild("Deep").AddComponent<Pointer>();
+  engine.AddScene(std::move(scene));
+  EXPECT_EQ(found, &deep) << "active objects only, created yet or not";
+}
+
+TEST(LifecycleTest, ANodeMovedAwayBeforeItsTurnStillGetsItsSteps) {
+  auto journal = NewJournal();
+  Engine engine;
+  Scene& target = engine.CreateScene("Target");
+  SceneNode& shelf = target.CreateNode("Shelf");
+  auto scene = std::make_unique<Scene>("S");
+  auto& mover = scene->CreateNode("Mover").AddComponent<Recorder>(journal, "M");
+  scene->CreateNode("Moved").AddComponent<Recorder>(journal, "V");
+  mover.onCreate = [&shelf](Recorder& self) {
+    self.Node().GetScene()->Find("Moved")->SetParent(&shelf);
+  };
+  engine.AddScene(std::move(scene));
+  EXPECT_THAT(*journal, ElementsAre("M.Create", "V.Create", "V.Enable", "M.Enable"));
+  EXPECT_EQ(shelf.ChildCount(), 1u);
+}
+
 }  // namespace
 }  // namespace engine

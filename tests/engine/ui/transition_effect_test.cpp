@@ -95,7 +95,7 @@ TEST(TransitionEffectTest, AStartDelayAndASceneLoadedAtTheCutPoint) {
   f.Frames(20);
   ASSERT_NE(f.engine.FindNode("Arrived"), nullptr);
   // The effect survived the load it made and finishes uncovering.
-  EXPECT_EQ(TransitionEffect::Instance(), &f.effect);
+  EXPECT_EQ(TransitionEffect::Instance(f.engine), &f.effect);
   f.Frames(20);
   EXPECT_FALSE(f.effect.IsPlaying());
 }
@@ -106,7 +106,7 @@ TEST(TransitionEffectTest, ASecondEffectStandsDown) {
   TransitionEffect& second = f.scene.CreateNode("Second").AddComponent<TransitionEffect>();
   EXPECT_FALSE(second.Play(f.settings));
   f.Frames(1);
-  EXPECT_EQ(TransitionEffect::Instance(), &f.effect);
+  EXPECT_EQ(TransitionEffect::Instance(f.engine), &f.effect);
   EXPECT_EQ(f.engine.FindNode("Second"), nullptr);
 }
 

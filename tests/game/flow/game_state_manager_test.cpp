@@ -1,5 +1,4 @@
 #include "game/flow/game_state_manager.h"
-#include "game/flow/switch_state.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,6 +16,7 @@
 #include "engine/io/asset_catalogue.h"
 #include "engine/ui/ui_system.h"
 #include "game/flow/flow_components.h"
+#include "game/flow/switch_state.h"
 
 namespace game {
 namespace {
@@ -60,8 +60,8 @@ class GameStateManagerTest : public ::testing::Test {
   GameStateManager& StartIn(std::string_view sceneName) {
     EXPECT_TRUE(engine_.LoadSceneAsync(sceneName));
     engine_.Step(kFrame);
-    EXPECT_NE(GameStateManager::Instance(), nullptr);
-    return *GameStateManager::Instance();
+    EXPECT_NE(GameStateManager::Instance(engine_), nullptr);
+    return *GameStateManager::Instance(engine_);
   }
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) engine_.Step(kFrame);
@@ -84,7 +84,7 @@ TEST_F(GameStateManagerTest, StartsInTheTitleStateWhicheverSceneItStartsIn) {
     log_.Clear();
     ASSERT_TRUE(engine.LoadSceneAsync(first));
     engine.Step(kFrame);
-    GameStateManager* manager = GameStateManager::Instance();
+    GameStateManager* manager = GameStateManager::Instance(engine);
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager, scenes_.managers.back().Get());
     EXPECT_THAT(log_.Texts(), ElementsAre("GameStateManager Started", "Entered the Title State."));
@@ -92,7 +92,8 @@ TEST_F(GameStateManagerTest, StartsInTheTitleStateWhicheverSceneItStartsIn) {
     EXPECT_EQ(engine.Clock().TimeScale(), 1.0);
     EXPECT_EQ(manager->Node().GetScene(), &engine.PersistentScene());
   }
-  EXPECT_EQ(GameStateManager::Instance(), nullptr);  // gone with its engine
+  engine::Engine other;
+  EXPECT_EQ(GameStateManager::Instance(other), nullptr) << "each engine has its own";
 }
 
 TEST_F(GameStateManagerTest, ASecondManagerFromALoadedSceneRemovesItsObjectAndTheFirstGoesOn) {
@@ -106,7 +107,7 @@ TEST_F(GameStateManagerTest, ASecondManagerFromALoadedSceneRemovesItsObjectAndTh
   const engine::Ref<GameStateManager> second = scenes_.managers[1];
   EXPECT_FALSE(second);
   EXPECT_FALSE(secondObject);
-  EXPECT_EQ(GameStateManager::Instance(), &first);
+  EXPECT_EQ(GameStateManager::Instance(engine_), &first);
   EXPECT_EQ(first.currentState, &first.PlayState);
   EXPECT_EQ(ActiveSceneName(), "PlayScene");
   EXPECT_NE(engine_.FindNode("PlaySceneScreen"), nullptr);
@@ -119,12 +120,12 @@ TEST_F(GameStateManagerTest, ADestroyedManagerNoLongerCountsAndANewOneTakesOver)
   GameStateManager& first = StartIn("TitleScene");
   engine_.Destroy(first.Node());
   Step();
-  EXPECT_EQ(GameStateManager::Instance(), nullptr);
+  EXPECT_EQ(GameStateManager::Instance(engine_), nullptr);
   log_.Clear();
   ASSERT_TRUE(engine_.LoadSceneAsync("PlayScene"));
   Step();
-  ASSERT_NE(GameStateManager::Instance(), nullptr);
-  EXPECT_EQ(GameStateManager::Instance(), scenes_.managers.back().Get());
+  ASSERT_NE(GameStateManager::Instance(engine_), nullptr);
+  EXPECT_EQ(GameStateManager::Instance(engine_), scenes_.managers.back().Get());
   EXPECT_THAT(log_.Texts(), ElementsAre("GameStateManager Started", "Entered the Title State."));
 }
 
@@ -139,7 +140,7 @@ class LoadOnUpdate : public engine::Component {
   void OnUpdate() override {
     if (asked) return;
     asked = true;
-    GameStateManager& manager = *GameStateManager::Instance();
+    GameStateManager& manager = *GameStateManager::Instance(GetEngine());
     manager.LoadSceneAndSwitchState(sceneName, manager.PlayState);
   }
 };
@@ -168,7 +169,7 @@ TEST_F(GameStateManagerTest, LoadingTheCurrentStatesSceneExitsAndEntersItAgain) 
   EXPECT_EQ(manager.currentState, &manager.TitleState);
   EXPECT_THAT(log_.Texts(), ElementsAre("Entered the Title State."));
   EXPECT_EQ(scenes_.managers.size(), 2u);  // the new scene's own manager left again
-  EXPECT_EQ(GameStateManager::Instance(), &manager);
+  EXPECT_EQ(GameStateManager::Instance(engine_), &manager);
 }
 
 TEST_F(GameStateManagerTest, AnUnknownSceneIsTheEnginesErrorAndTheStateStays) {
@@ -245,8 +246,8 @@ TEST(FlowComponentsTest, ASceneFileNamingTheManagerStartsTheTitleState) {
   engine.AddScene(std::move(loaded.scene));
   engine.Step(kFrame);
   EXPECT_THAT(log.Texts(), ElementsAre("GameStateManager Started", "Entered the Title State."));
-  ASSERT_NE(GameStateManager::Instance(), nullptr);
-  EXPECT_EQ(GameStateManager::Instance()->Node().Name(), "Managers");
+  ASSERT_NE(GameStateManager::Instance(engine), nullptr);
+  EXPECT_EQ(GameStateManager::Instance(engine)->Node().Name(), "Managers");
   engine::Log::SetConsoleEnabled(true);
 }
 
@@ -277,6 +278,25 @@ TEST_F(GameStateManagerTest, SceneHandlersRunTheClockAtOnceAndSwitchStateWhenThe
   Step();
   EXPECT_EQ(ActiveSceneName(), "TitleScene");
   EXPECT_EQ(manager.currentState, &manager.TitleState);
+}
+
+TEST(SwitchStateTest, WithoutTheSceneLevelMachineTheSceneHandlersWarnAndDoNothing) {
+  engine::LogCapture log;
+  engine::Log::SetConsoleEnabled(false);
+  engine::Engine engine;
+  engine.Clock().SetTimeScale(0.0);
+  SwitchState& handlers =
+      engine.CreateScene("TitleScene").CreateNode("Navigation").AddComponent<SwitchState>();
+  handlers.SwitchToPlayScene();
+  handlers.SwitchToTitleScene();
+  engine.Step(kFrame);
+  EXPECT_THAT(log.Texts(),
+              ElementsAre("SwitchToPlayScene skipped: there is no GameStateManager.",
+                          "SwitchToTitleScene skipped: there is no GameStateManager."));
+  EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Warning);
+  EXPECT_EQ(engine.Clock().TimeScale(), 0.0);
+  EXPECT_EQ(engine.ActiveScene()->Name(), "TitleScene");
+  engine::Log::SetConsoleEnabled(true);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class BackgroundManagerTest : public ::testing::Test {
 TEST_F(BackgroundManagerTest, AFirstStartShowsTheDefaultAndSavesItsName) {
   GameRun run(disk_);
   Wallpaper wallpaper = Start(run);
-  EXPECT_EQ(BackgroundManager::Instance(), wallpaper.manager.Get());
+  EXPECT_EQ(BackgroundManager::Instance(*run.engine), wallpaper.manager.Get());
   EXPECT_EQ(wallpaper.manager->Node().GetScene(), &run.engine->PersistentScene());
   EXPECT_EQ(wallpaper.image->picture, run.Picture("GalleryImages/Office"));
   EXPECT_EQ(disk_.SaveFile(kBackgroundFile), BackgroundText("Office"));
@@ -226,7 +226,7 @@ TEST_F(BackgroundManagerTest, APlaySceneLoadedAgainShowsTheWallpaperOfTheFirstMa
   };
   ASSERT_TRUE(run.engine->LoadSceneAsync("PlayScene"));
   run.Step(2);
-  BackgroundManager* first = BackgroundManager::Instance();
+  BackgroundManager* first = BackgroundManager::Instance(*run.engine);
   ASSERT_EQ(first, scenes[0].manager.Get());
   first->SetBackgroundImage(run.Picture("GalleryImages/Beach"));
 
@@ -234,7 +234,7 @@ TEST_F(BackgroundManagerTest, APlaySceneLoadedAgainShowsTheWallpaperOfTheFirstMa
   run.Step(2);
   ASSERT_EQ(scenes.size(), 2u);
   EXPECT_FALSE(scenes[1].manager) << "the newcomer's object is destroyed";
-  EXPECT_EQ(BackgroundManager::Instance(), first);
+  EXPECT_EQ(BackgroundManager::Instance(*run.engine), first);
   EXPECT_EQ(scenes[1].image->picture, run.Picture("GalleryImages/Beach"));
   first->SetBackgroundImage(run.Picture("GalleryImages/TeamPhoto"));
   EXPECT_EQ(scenes[1].image->picture, run.Picture("GalleryImages/TeamPhoto"));

@@ -55,7 +55,7 @@ class GalleryManagerTest : public ::testing::Test {
 TEST_F(GalleryManagerTest, AFirstRunShowsAnEmptyCollectionWithoutBadgeOrFile) {
   GameRun run(disk_);
   GalleryScreen gallery = Start(run);
-  EXPECT_EQ(GalleryManager::Instance(), gallery.manager.Get());
+  EXPECT_EQ(GalleryManager::Instance(*run.engine), gallery.manager.Get());
   EXPECT_EQ(gallery.manager->Node().GetScene(), &run.engine->PersistentScene());
   EXPECT_EQ(gallery.count->text, "0 / 5 Collected");
   EXPECT_FALSE(gallery.badge->ActiveSelf());
@@ -127,9 +127,8 @@ TEST_F(GalleryManagerTest, ARestartBringsBackTheCollectionWithTheBadgeHidden) {
     gallery.manager->AddImageToGallery(run.Picture("GalleryImages/Office"));
     gallery.manager->AddImageToGallery(run.Picture("GalleryImages/Post4471"));
   }
-  EXPECT_EQ(GalleryManager::Instance(), nullptr) << "gone with the first run";
-
   GameRun run(disk_);
+  EXPECT_EQ(GalleryManager::Instance(*run.engine), nullptr) << "the first run's went with it";
   GalleryScreen gallery = Start(run);
   EXPECT_THAT(Names(*gallery.manager), ElementsAre("Office", "Post4471"));
   EXPECT_EQ(gallery.manager->newImageCount, 0);
@@ -266,7 +265,7 @@ TEST_F(GalleryManagerTest, APlaySceneLoadedAgainKeepsTheFirstManagerAndLendsItIt
   };
   ASSERT_TRUE(run.engine->LoadSceneAsync("PlayScene"));
   run.Step(2);
-  GalleryManager* first = GalleryManager::Instance();
+  GalleryManager* first = GalleryManager::Instance(*run.engine);
   ASSERT_EQ(first, screens[0].manager.Get());
   first->AddImageToGallery(run.Picture("GalleryImages/Office"));
 
@@ -274,7 +273,7 @@ TEST_F(GalleryManagerTest, APlaySceneLoadedAgainKeepsTheFirstManagerAndLendsItIt
   run.Step(2);
   ASSERT_EQ(screens.size(), 2u);
   EXPECT_FALSE(screens[1].manager) << "the newcomer's object is destroyed";
-  EXPECT_EQ(GalleryManager::Instance(), first);
+  EXPECT_EQ(GalleryManager::Instance(*run.engine), first);
   EXPECT_THAT(Names(*first), ElementsAre("Office"));
   EXPECT_EQ(disk_.SaveFile(kGalleryFile), GalleryText({"Office"}));
 

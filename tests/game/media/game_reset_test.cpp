@@ -50,10 +50,10 @@ class GameResetTest : public ::testing::Test {
   }
   // A played game: two pictures collected, the second one made the wallpaper.
   void Play(GameRun& run) {
-    GalleryManager* gallery = GalleryManager::Instance();
+    GalleryManager* gallery = GalleryManager::Instance(*run.engine);
     gallery->AddImageToGallery(run.Picture("GalleryImages/Beach"));
     gallery->AddImageToGallery(run.Picture("GalleryImages/TeamPhoto"));
-    BackgroundManager::Instance()->SetBackgroundImage(run.Picture("GalleryImages/TeamPhoto"));
+    BackgroundManager::Instance(*run.engine)->SetBackgroundImage(run.Picture("GalleryImages/TeamPhoto"));
   }
 
   media_test::QuietLog log_;
@@ -80,8 +80,8 @@ TEST_F(GameResetTest, AResetLeavesThePhoneOfAFirstStartAndKeepsThePreferences) {
   EXPECT_EQ(disk_.SaveFile("galleryData.json"), std::nullopt);
   // The wallpaper restored as at a first start: the default shown and its name saved again.
   EXPECT_EQ(disk_.SaveFile("backgroundData.json"), R"({"backgroundImageName":"Office"})");
-  EXPECT_TRUE(GalleryManager::Instance()->galleryImages.empty());
-  EXPECT_THAT(GalleryManager::Instance()->galleryData.collectedImageNames, IsEmpty());
+  EXPECT_TRUE(GalleryManager::Instance(*run.engine)->galleryImages.empty());
+  EXPECT_THAT(GalleryManager::Instance(*run.engine)->galleryData.collectedImageNames, IsEmpty());
 
   // No transition effect here: the scene is loaded directly, and the kept managers show what
   // they now hold on its widgets.
@@ -91,12 +91,12 @@ TEST_F(GameResetTest, AResetLeavesThePhoneOfAFirstStartAndKeepsThePreferences) {
   EXPECT_EQ(after.wallpaper.image->picture, run.Picture("GalleryImages/Office"));
   EXPECT_EQ(after.gallery.count->text, "0 / 5 Collected");
   EXPECT_FALSE(after.gallery.badge->ActiveSelf());
-  GalleryManager::Instance()->VisitGallery();
+  GalleryManager::Instance(*run.engine)->VisitGallery();
   run.Step();
   EXPECT_THAT(media_test::Thumbnails(*after.gallery.carousel), IsEmpty());
 
   // What is collected next is written alone: the old progress does not come back.
-  GalleryManager::Instance()->AddImageToGallery(run.Picture("GalleryImages/Post4471"));
+  GalleryManager::Instance(*run.engine)->AddImageToGallery(run.Picture("GalleryImages/Post4471"));
   EXPECT_EQ(disk_.SaveFile("galleryData.json"),
             R"({"collectedImageNames":["Post4471"],"newImageCount":0})");
 

@@ -4,12 +4,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/data/component_registry.h"
 #include "engine/data/scene_loader.h"
+#include "engine/io/text_file.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
 #include "game/media/background_manager.h"
@@ -99,7 +101,7 @@ class MediaTemplatesTest : public ::testing::Test {
 
 TEST_F(MediaTemplatesTest, TheGalleryScreenShowsCollectedPicturesAndSetsOneAsTheWallpaper) {
   Load();
-  GalleryManager& gallery = *GalleryManager::Instance();
+  GalleryManager& gallery = *GalleryManager::Instance(engine_);
   EXPECT_FALSE(Node("Phone/Gallery/Viewer/Panel").ActiveSelf()) << "closed on start";
   const int available = static_cast<int>(catalogue_.PicturesUnder("GalleryImages").size());
   EXPECT_GE(available, 8);
@@ -144,6 +146,26 @@ TEST_F(MediaTemplatesTest, TheGalleryScreenShowsCollectedPicturesAndSetsOneAsThe
             catalogue_.FindPicture("GalleryImages/Office"));
   EXPECT_THAT(log_.Texts(engine::LogLevel::Error), IsEmpty());
   EXPECT_THAT(log_.Texts(engine::LogLevel::Warning), IsEmpty());
+}
+
+// A find made in a creation step sees the whole scene being loaded, also what comes after.
+TEST_F(MediaTemplatesTest, AnImageBubbleAboveTheOverlayInItsSceneFileStillOpensIt) {
+  const engine::ReadResult file = engine::ReadTextFile(std::filesystem::path(UNREAD_FIXTURES_DIR) /
+                                                       "media" / "BubbleBeforeOverlay.yaml");
+  ASSERT_TRUE(file.ok) << file.error;
+  loader_ = std::make_unique<engine::SceneLoader>(registry_, catalogue_);
+  engine::SceneLoadResult result =
+      loader_->LoadFromText(file.text, "BubbleBeforeOverlay.yaml", "PlayScene");
+  for (const auto& error : result.errors) ADD_FAILURE() << error.ToString();
+  ASSERT_NE(result.scene, nullptr);
+  engine_.AddScene(std::move(result.scene));
+  Frame();
+  EXPECT_FALSE(Node("Phone/EnlargedImage/Overlay").ActiveSelf());
+  Tap(Node("Phone/Bubble"));
+  EXPECT_TRUE(Node("Phone/EnlargedImage/Overlay").ActiveSelf());
+  EXPECT_EQ(Node("Phone/EnlargedImage/Overlay/Picture").GetComponent<engine::Image>()->picture,
+            catalogue_.FindPicture("GalleryImages/Office"));
+  EXPECT_THAT(log_.Texts(), IsEmpty());
 }
 
 }  // namespace

@@ -26,6 +26,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/template.h"
+#include "engine/data/component_registry.h"
+#include "engine/data/registry_field_rewriter.h"
 #include "engine/io/asset_catalogue.h"
 #include "engine/io/data_directory.h"
 #include "engine/io/preference_store.h"
@@ -33,9 +35,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_components.h"
+#include "game/media/media_components.h"
 #include "game/save/save_system.h"
 #include "game/services/audio_manager.h"
 #include "game/services/game_mixer.h"
+#include "game/services/services_components.h"
 #include "tests/engine/audio/test_audio.h"
 #include "tests/engine/io/temp_dir.h"
 #include "tests/game/services/services_test_support.h"
@@ -128,11 +133,15 @@ class GameRun {
         device(static_cast<engine::SimulatedAudioDevice&>(audio.Device())),
         engine(std::make_unique<engine::Engine>()) {
     BuildGameMixer(audio.Mixer());
+    engine::RegisterUiComponents(registry);
+    RegisterServicesComponents(registry);
+    RegisterMediaComponents(registry);
     engine::Services& services = engine->GetServices();
     services.Provide(&catalogue);
     services.Provide(&preferences);
     services.Provide(&audio);
     services.Provide(&clips);
+    services.Provide<engine::FieldRewriter>(&rewriter);
     engine->SetSceneSource(&scenes);
   }
   ~GameRun() { engine.reset(); }
@@ -173,6 +182,9 @@ class GameRun {
   engine::AudioSystem audio;
   engine::SimulatedAudioDevice& device;
   SceneBuilders scenes;
+  // The fields as scene data declares them, for the managers' hand-over.
+  engine::ComponentRegistry registry;
+  engine::RegistryFieldRewriter rewriter{registry};
   std::unique_ptr<engine::Engine> engine;
 };
 

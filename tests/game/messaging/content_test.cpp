@@ -208,7 +208,7 @@ TEST_F(ContentTest, PassingButtonLeadsBackThroughTheTransitionAndAFailedGameDoes
   screen = moderation_test::AddJudgeScreen(*scene, set, moderation_test::Conversation("X"));
   run.engine->AddScene(std::move(scene));
   run.Step();
-  engine::TransitionEffect* effect = engine::TransitionEffect::Instance();
+  engine::TransitionEffect* effect = engine::TransitionEffect::Instance(*run.engine);
   ASSERT_NE(effect, nullptr);
 
   screen.game->ResetGame();
@@ -350,7 +350,7 @@ TEST_F(ContentTest, APlaySceneLoadedAgainPlaysOnItsOwnWidgets) {
   };
   ASSERT_TRUE(run.engine->LoadSceneAsync("PlayScene"));
   run.Step(2);
-  Content* first = Content::Instance();
+  Content* first = Content::Instance(*run.engine);
   ASSERT_EQ(first, scenes[0].game.Get());
   EXPECT_EQ(first->Node().GetScene(), &run.engine->PersistentScene());
 
@@ -358,7 +358,7 @@ TEST_F(ContentTest, APlaySceneLoadedAgainPlaysOnItsOwnWidgets) {
   run.Step(2);
   ASSERT_EQ(scenes.size(), 2u);
   EXPECT_FALSE(scenes[1].game) << "the newcomer's object is destroyed";
-  EXPECT_EQ(Content::Instance(), first);
+  EXPECT_EQ(Content::Instance(*run.engine), first);
   const JudgeScreen& now = scenes[1];
   EXPECT_EQ(now.index->text, "1/4");
   // The new scene's thumbs reach the kept game (their scene binding names the departed copy).

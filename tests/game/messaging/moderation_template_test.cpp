@@ -124,7 +124,7 @@ TEST_F(ModerationTemplateTest, TheBundledQueueHasTenPostsHalfOfWhichBreakTheRule
 
 TEST_F(ModerationTemplateTest, AGameIsPlayedWithTheThumbsAndAPassLeadsBackHome) {
   Load();
-  Content* game = Content::Instance();
+  Content* game = Content::Instance(engine_);
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(game->Node().GetScene(), &engine_.PersistentScene());
   EXPECT_FALSE(Node("Results").ActiveSelf());
@@ -158,14 +158,14 @@ TEST_F(ModerationTemplateTest, AGameIsPlayedWithTheThumbsAndAPassLeadsBackHome) 
   EXPECT_EQ(TextAt("Results/Card/Button/Label"), "Continue");
 
   Tap("Results/Card/Button");
-  ASSERT_NE(engine::TransitionEffect::Instance(), nullptr);
-  EXPECT_TRUE(engine::TransitionEffect::Instance()->IsPlaying());
+  ASSERT_NE(engine::TransitionEffect::Instance(engine_), nullptr);
+  EXPECT_TRUE(engine::TransitionEffect::Instance(engine_)->IsPlaying());
   EXPECT_TRUE(log_.capture.Texts(engine::LogLevel::Error).empty());
 }
 
 TEST_F(ModerationTemplateTest, AFailedGameIsReplayedFromTheResultsButton) {
   Load();
-  Content* game = Content::Instance();
+  Content* game = Content::Instance(engine_);
   game->ResetGame();
   const ImageSetSO& queue = *game->imageSet;
   for (int i = 0; i < 10; ++i) JudgeShownPost(queue, /*right=*/i >= 3);

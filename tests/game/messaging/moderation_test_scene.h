@@ -15,16 +15,20 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/data/component_registry.h"
+#include "engine/data/registry_field_rewriter.h"
 #include "engine/io/asset_catalogue.h"
 #include "engine/io/preference_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/transition_effect.h"
+#include "engine/ui/ui_components.h"
 #include "game/content/image_set_so.h"
 #include "game/content/message_so.h"
 #include "game/flow/switch_state.h"
 #include "game/messaging/content.h"
+#include "game/messaging/moderation_components.h"
 #include "tests/engine/io/temp_dir.h"
 
 namespace game::moderation_test {
@@ -138,8 +142,11 @@ class GameRun {
  public:
   GameRun(const engine::testing::TempDir& dir, Pictures& pictures, std::uint64_t seed = 7)
       : preferences(dir / "preferences.json"), engine(std::make_unique<engine::Engine>(seed)) {
+    engine::RegisterUiComponents(registry);
+    RegisterModerationComponents(registry);
     engine->GetServices().Provide(&preferences);
     engine->GetServices().Provide(&pictures.catalogue);
+    engine->GetServices().Provide<engine::FieldRewriter>(&rewriter);
     engine->SetSceneSource(&scenes);
   }
   ~GameRun() { engine.reset(); }
@@ -162,6 +169,9 @@ class GameRun {
 
   engine::PreferenceStore preferences;
   SceneBuilders scenes;
+  // The game's fields as scene data declares them, for its hand-over to a later scene.
+  engine::ComponentRegistry registry;
+  engine::RegistryFieldRewriter rewriter{registry};
   std::unique_ptr<engine::Engine> engine;
 };
 

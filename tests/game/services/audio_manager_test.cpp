@@ -74,7 +74,7 @@ TEST_F(AudioManagerTest, FirstRunShowsTheDefaultsAndSetsTheirLevels) {
   run.AddScene([&](engine::Scene& scene) { rig = BuildAudioRig(scene, disk_); });
   run.Step();
 
-  EXPECT_EQ(AudioManager::Instance, rig.manager);
+  EXPECT_EQ(AudioManager::Instance(*run.engine), rig.manager.Get());
   EXPECT_EQ(rig.manager->Node().GetScene(), &run.engine->PersistentScene());
   EXPECT_FLOAT_EQ(rig.musicSlider->GetValue(), 0.25f);
   EXPECT_FLOAT_EQ(rig.effectsSlider->GetValue(), 0.75f);
@@ -215,7 +215,7 @@ TEST_F(AudioManagerTest, MessageSoundsInQuickSuccessionOverlap) {
   EXPECT_NEAR(run.Step(), one, 1e-5f) << "the first has ended, the second goes on";
 }
 
-TEST_F(AudioManagerTest, ACopyInALaterSceneLeavesTheFirstInChargeAndBindsNothing) {
+TEST_F(AudioManagerTest, ACopyInALaterSceneLeavesTheFirstInChargeOfTheNewSliders) {
   GameRun run(disk_);
   std::vector<AudioRig> rigs;
   const auto build = [&](engine::Scene& scene) { rigs.push_back(BuildAudioRig(scene, disk_)); };
@@ -229,19 +229,23 @@ TEST_F(AudioManagerTest, ACopyInALaterSceneLeavesTheFirstInChargeAndBindsNothing
   run.Step();
   run.Step();
   ASSERT_EQ(rigs.size(), 2u);
-  EXPECT_EQ(AudioManager::Instance, rigs[0].manager);
+  EXPECT_EQ(AudioManager::Instance(*run.engine), rigs[0].manager.Get());
   EXPECT_FALSE(rigs[1].manager) << "the newcomer's object is gone";
   EXPECT_FALSE(rigs[0].musicSlider) << "the first scene's sliders went with their scene";
   EXPECT_NEAR(run.MixerLevel("MusicVolume"), Decibels(0.5), 1e-4f);
 
-  // The later scene's sliders were never positioned or bound.
-  EXPECT_FLOAT_EQ(rigs[1].musicSlider->GetValue(), 0.0f);
+  // The later scene's sliders are the first manager's now: positioned, and listened to.
+  EXPECT_EQ(rigs[0].manager->musicSlider, rigs[1].musicSlider);
+  EXPECT_FLOAT_EQ(rigs[1].musicSlider->GetValue(), 0.5f);
+  EXPECT_FLOAT_EQ(rigs[1].effectsSlider->GetValue(), 0.75f);
   rigs[1].musicSlider->SetValue(1.0f);
-  EXPECT_FLOAT_EQ(run.preferences.GetFloat("MusicVolume"), 0.5f);
-  EXPECT_NEAR(run.MixerLevel("MusicVolume"), Decibels(0.5), 1e-4f);
-  // The first manager still works, through the sources it kept.
+  EXPECT_FLOAT_EQ(run.preferences.GetFloat("MusicVolume"), 1.0f);
+  EXPECT_NEAR(run.MixerLevel("MusicVolume"), 0.0f, 1e-4f);
+  rigs[1].effectsSlider->SetValue(0.5f);
+  // The first manager still plays through the sources it kept, at the new effects level.
   rigs[0].manager->PlayClickSound();
-  EXPECT_NEAR(run.Step(), Disk::kClickLevel * 0.75f, 1e-5f);
+  EXPECT_NEAR(run.Step(), Disk::kClickLevel * 0.5f, 1e-5f);
+  EXPECT_TRUE(log_.capture.Texts(engine::LogLevel::Error).empty());
 }
 
 TEST_F(AudioManagerTest, ASceneThatForgetsItsReferencesIsToldWhichAndStillRuns) {

@@ -61,7 +61,7 @@ TEST_F(GameManagerTest, FirstRunHasSpeedZeroAndWritesNothingUntilTheSliderMoves)
   run.AddScene([&](engine::Scene& scene) { rig = BuildOptions(scene); });
   run.Step();
   run.Step();
-  EXPECT_EQ(GameManager::Instance(), rig.manager.Get());
+  EXPECT_EQ(GameManager::Instance(*run.engine), rig.manager.Get());
   EXPECT_EQ(rig.manager->Node().GetScene(), &run.engine->PersistentScene());
   EXPECT_FLOAT_EQ(rig.manager->chatSpeed, 0.0f);
   EXPECT_FLOAT_EQ(rig.slider->GetValue(), 0.0f);
@@ -192,7 +192,7 @@ TEST_F(GameManagerTest, WithNoSliderAtAllTheStoredSpeedStillApplies) {
   EXPECT_FLOAT_EQ(manager->chatSpeed, 1.5f);
 }
 
-TEST_F(GameManagerTest, ACopyInALaterSceneGoesButPositionsItsSliderFirst) {
+TEST_F(GameManagerTest, ACopyInALaterSceneGoesButPositionsItsSliderForTheFirst) {
   GameRun run(disk_);
   std::vector<OptionsRig> rigs;
   const auto build = [&](engine::Scene& scene) { rigs.push_back(BuildOptions(scene)); };
@@ -206,14 +206,19 @@ TEST_F(GameManagerTest, ACopyInALaterSceneGoesButPositionsItsSliderFirst) {
   run.Step();
   run.Step();
   ASSERT_EQ(rigs.size(), 2u);
-  EXPECT_EQ(GameManager::Instance(), rigs[0].manager.Get());
+  EXPECT_EQ(GameManager::Instance(*run.engine), rigs[0].manager.Get());
   EXPECT_FLOAT_EQ(rigs[0].manager->chatSpeed, 1.0f);
   EXPECT_FALSE(rigs[1].manager) << "the newcomer's object is gone";
   EXPECT_FLOAT_EQ(rigs[1].slider->GetValue(), 1.0f) << "positioned at the stored speed";
-  // Its handler went with it: this slider no longer changes the speed.
+  EXPECT_EQ(rigs[0].manager->chatSpeedSlider, rigs[1].slider);
+  // Its handler now reaches the first manager, once.
   rigs[1].slider->SetValue(2.0f);
-  EXPECT_FLOAT_EQ(GameManager::Instance()->chatSpeed, 1.0f);
-  EXPECT_FLOAT_EQ(run.preferences.GetFloat("ChatSpeed"), 1.0f);
+  EXPECT_FLOAT_EQ(GameManager::Instance(*run.engine)->chatSpeed, 2.0f);
+  EXPECT_FLOAT_EQ(run.preferences.GetFloat("ChatSpeed"), 2.0f);
+  EXPECT_EQ(rigs[1].slider->onValueChanged.ListenerCount(), 1u);
+  // The first manager shows the version and hides quitting on the new screen too.
+  EXPECT_FALSE(rigs[1].quitButton->ActiveSelf());
+  EXPECT_EQ(rigs[1].versionText->text, "Version " + std::string(GameManager::ProjectVersion()));
 }
 
 TEST_F(GameManagerTest, TheFirstFrameHidesQuitAndWritesTheVersionAndBadge) {

@@ -177,9 +177,9 @@ class PanelTest : public ::testing::Test {
 
 TEST_F(PanelTest, TheSettingsPanelGivesThePlayerEverySlider) {
   ASSERT_TRUE(Show("SettingsPanel"));
-  ASSERT_NE(AudioManager::Instance, nullptr);
-  ASSERT_NE(GameManager::Instance(), nullptr);
-  EXPECT_EQ(GameManager::Instance()->chatSpeedSlider.Get(),
+  ASSERT_NE(AudioManager::Instance(engine_), nullptr);
+  ASSERT_NE(GameManager::Instance(engine_), nullptr);
+  EXPECT_EQ(GameManager::Instance(engine_)->chatSpeedSlider.Get(),
             Node("SettingsPanel/Chat/Speed/Slider").GetComponent<engine::Slider>());
   EXPECT_FALSE(Node("SettingsPanel/QuitButton").ActiveSelf());
   EXPECT_EQ(Node("SettingsPanel/Version").GetComponent<engine::Text>()->text,
@@ -208,7 +208,7 @@ TEST_F(PanelTest, TheSettingsPanelGivesThePlayerEverySlider) {
       EXPECT_NEAR(level, 20.0f * std::log10(c.stored), 0.01f);
     }
   }
-  EXPECT_NEAR(GameManager::Instance()->chatSpeed, 1.5f, 1e-3f);
+  EXPECT_NEAR(GameManager::Instance(engine_)->chatSpeed, 1.5f, 1e-3f);
   EXPECT_TRUE(log_.capture.Texts(engine::LogLevel::Error).empty());
 }
 

@@ -20,9 +20,13 @@
 #include "engine/audio/simulated_audio_device.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/data/component_registry.h"
+#include "engine/data/registry_field_rewriter.h"
 #include "engine/io/asset_catalogue.h"
 #include "engine/io/preference_store.h"
+#include "engine/ui/ui_components.h"
 #include "game/services/game_mixer.h"
+#include "game/services/services_components.h"
 #include "tests/engine/audio/test_audio.h"
 #include "tests/engine/io/temp_dir.h"
 
@@ -102,11 +106,14 @@ class GameRun {
         device(static_cast<engine::SimulatedAudioDevice&>(audio.Device())),
         engine(std::make_unique<engine::Engine>()) {
     BuildGameMixer(audio.Mixer());
+    engine::RegisterUiComponents(registry);
+    RegisterServicesComponents(registry);
     engine::Services& services = engine->GetServices();
     services.Provide(&preferences);
     services.Provide(&disk.catalogue);
     services.Provide(&audio);
     services.Provide(&clips);
+    services.Provide<engine::FieldRewriter>(&rewriter);
     engine->SetSceneSource(&scenes);
   }
   // As the game ends: scenes first, then the store is written.
@@ -143,6 +150,9 @@ class GameRun {
   engine::AudioSystem audio;
   engine::SimulatedAudioDevice& device;
   SceneBuilders scenes;
+  // The services' fields as scene data declares them, for the managers' hand-over.
+  engine::ComponentRegistry registry;
+  engine::RegistryFieldRewriter rewriter{registry};
   std::unique_ptr<engine::Engine> engine;
 };
 

@@ -1,0 +1,66 @@
+#include "game/services/clock_display.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/local_clock.h"
+
+namespace game {
+
+namespace {
+
+// 12:00:00 on 1 January of year 1, a Monday.
+constexpr engine::DateTime kSimulatedStart{1, 1, 1, 12, 0, 0, 0.0};
+
+// Only a changed text is written: a label lays itself out again when its text changes.
+void Show(engine::Text& label, std::string text) {
+  if (label.text != text) label.text = std::move(text);
+}
+
+}  // namespace
+
+void ClockDisplay::OnStart() {
+  if (!clockText) clockText = GetComponent<engine::Text>();
+  if (!clockText) {
+    Disable("ClockDisplay: No TextLabel component assigned for time.");
+    return;
+  }
+  if (!dateText) {
+    Disable("ClockDisplay: No TextLabel component assigned for date.");
+    return;
+  }
+  if (!ReadLocalClock(nullptr)) {
+    systemClockAvailable = false;
+    simulatedTime = kSimulatedStart;
+    engine::Log::Warning("ClockDisplay: System clock not available, starting from 12:00.");
+  }
+}
+
+void ClockDisplay::OnUpdate() {
+  engine::DateTime now;
+  if (systemClockAvailable) {
+    // A read that fails after a good start leaves the labels as they are for this frame.
+    const std::optional<engine::DateTime> local = ReadLocalClock(nullptr);
+    if (!local) return;
+    now = *local;
+  } else {
+    simulatedTime = simulatedTime.AddSeconds(GetEngine().Clock().DeltaTime());
+    now = simulatedTime;
+  }
+  if (clockText) Show(*clockText, engine::FormatDateTime(now, kTimePattern));
+  if (dateText) Show(*dateText, engine::FormatDateTime(now, kDatePattern));
+}
+
+std::optional<engine::DateTime> ClockDisplay::ReadLocalClock(std::string* error) const {
+  if (const engine::LocalClock* clock = GetEngine().Service<engine::LocalClock>())
+    return clock->Now(error);
+  return engine::ReadLocalDateTime(error);
+}
+
+void ClockDisplay::Disable(std::string_view error) {
+  engine::Log::Error(error);
+  SetEnabled(false);
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/platform/date_time.h"
+#include "engine/ui/text.h"
+
+namespace game {
+
+// The phone's status-bar clock: the time ("9:07", the 12-hour dial without AM or PM) and the
+// date ("Tuesday, 3"), refreshed every frame from the device's local clock. When that clock
+// cannot be read at start it runs a simulated one instead, from 12:00 on Monday 1 January of
+// year 1, moving with game time (so it stands still while the game is paused); the choice is
+// made once and never revisited. An ordinary component of its scene.
+class ClockDisplay final : public engine::Component {
+ public:
+  // Set in the scene; without a time label the label on the clock's own object is taken.
+  engine::Ref<engine::Text> clockText;
+  engine::Ref<engine::Text> dateText;
+
+  // Kept by the code.
+  bool systemClockAvailable = true;
+  engine::DateTime simulatedTime;
+
+  static constexpr std::string_view kTimePattern = "h:mm";
+  static constexpr std::string_view kDatePattern = "dddd, d";
+
+ protected:
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  // The local clock from the engine's LocalClock service, or the device's without one.
+  std::optional<engine::DateTime> ReadLocalClock(std::string* error) const;
+  void Disable(std::string_view error);
+};
+
+}  // namespace game
