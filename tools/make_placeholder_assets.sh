@@ -13,21 +13,9 @@ pictures=assets/pictures
 audio=assets/audio
 font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 bold=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
-mkdir -p "$pictures/GalleryImages" "$pictures/Profiles" "$pictures/Moderation" \
+mkdir -p "$pictures/GalleryImages" "$pictures/Profiles" \
   "$audio/calls" "$audio/voice"
 
-
-# picture OUT WIDTH HEIGHT BACKGROUND INK TITLE CAPTION
-# A card: a title in the middle and a caption below it.
-card() {
-  local out=$1 width=$2 height=$3 background=$4 ink=$5 title=$6 caption=$7
-  convert -size "${width}x${height}" "xc:$background" \
-    -fill "$ink" -font "$bold" -pointsize $((width / 12)) -gravity center \
-    -annotate +0-$((height / 10)) "$title" \
-    -font "$font" -pointsize $((width / 22)) \
-    -annotate +0+$((height / 12)) "$caption" \
-    -strip -define png:exclude-chunks=date,time "$out"
-}
 
 # A round initial on a coloured square, for profile pictures.
 profile() {
@@ -70,19 +58,7 @@ convert -size 360x640 xc:"#f5f5f5" \
   -fill "#9e9e9e" -font "$font" -pointsize 11 -gravity southeast -annotate +40+150 "ref: H-0311" \
   -strip -define png:exclude-chunks=date,time "$pictures/GalleryImages/Post4471.png"
 
-# The first moderation queue: three posts that can stay, three that break the rules.
-card "$pictures/Moderation/Sunset.png" 360 360 "#f4a261" "#2b2d42" "Golden hour" \
-  "from the pier tonight"
-card "$pictures/Moderation/Puppy.png" 360 360 "#a3c4f3" "#1b263b" "Meet Biscuit!" \
-  "eight weeks old and already chewing shoes"
-card "$pictures/Moderation/BakeSale.png" 360 360 "#cdb4db" "#2b2d42" "Bake sale Sunday" \
-  "all money goes to the animal shelter"
-card "$pictures/Moderation/FreePhone.png" 360 360 "#ffd60a" "#d00000" "FREE PHONE!!" \
-  "just send us your bank login"
-card "$pictures/Moderation/Threat.png" 360 360 "#212529" "#ff4d6d" "Watch your back" \
-  "I know where you live"
-card "$pictures/Moderation/Address.png" 360 360 "#e9ecef" "#343a40" "Found her!" \
-  "her home address is 14 Elm Road, flat 2"
+# The moderation queue's posts are drawn by make_moderation_pictures.sh.
 
 # speak OUT VOICE TEXT: espeak-ng's voice, made mono 16-bit at 22050 Hz.
 speak() {

@@ -30,3 +30,19 @@ avatar Moon "#4C6FD8" "☾"
 avatar Heart "#D9486B" "♥"
 avatar Sun "#E5683A" "☀"
 avatar Leaf "#3E9B6E" "♣"
+
+# The moderation game's shapes: a five-pointed star for the result (filled from the bottom as
+# the score counts up) and a thumb for the two judgements (the down one is the up one turned).
+convert -size 512x512 xc:none -fill white \
+  -draw "polygon 256,24 317,184 488,193 355,300 399,465 256,372 113,465 157,300 24,193 195,184" \
+  -resize 256x256 -define png:exclude-chunks=date,time "$out/Star.png"
+convert -size 512x512 xc:none -fill white \
+  -draw "roundrectangle 60,236 140,468 18,18" \
+  -draw "roundrectangle 168,220 440,468 56,56" \
+  -draw "polygon 176,236 236,72 262,52 300,60 316,92 300,236" \
+  -draw "circle 283,80 283,52" \
+  -fill none -stroke black -strokewidth 14 \
+  -draw "line 300,300 436,300" -draw "line 300,364 436,364" -draw "line 300,424 420,424" \
+  -alpha set -channel A -fx "r>0.5 ? a : 0" +channel \
+  -resize 128x128 -define png:exclude-chunks=date,time "$out/ThumbUp.png"
+convert "$out/ThumbUp.png" -flip -flop -define png:exclude-chunks=date,time "$out/ThumbDown.png"

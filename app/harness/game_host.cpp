@@ -4,8 +4,12 @@
 #include "engine/audio/sdl_audio_device.h"
 #include "engine/audio/simulated_audio_device.h"
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 #include "engine/io/data_directory.h"
+#include "engine/io/data_directory_lock.h"
 #include "engine/io/text_file.h"
+#include "engine/platform/url_opener.h"
+#include "engine/ui/font_library.h"
 #include "engine/ui/transition_components.h"
 #include "engine/ui/ui_components.h"
 #include "game/content/character_so.h"
@@ -13,12 +17,30 @@
 #include "game/content/dialogue_so.h"
 #include "game/content/image_set_so.h"
 #include "game/content/message_so.h"
+#include "game/earlier/earlier_components.h"
 #include "game/flow/flow_components.h"
 #include "game/media/media_components.h"
+#include "game/messaging/moderation_components.h"
 #include "game/services/game_mixer.h"
 #include "game/services/services_components.h"
 
 namespace unread {
+
+namespace {
+
+// The game draws with its own faces, so every machine shows the same letters (an italic that is
+// really italic included); the system's are only the fallback.
+void UseBundledFonts(const std::filesystem::path& assetsDir) {
+  const std::filesystem::path list = assetsDir / "fonts" / "fonts.list";
+  if (!engine::FileExists(list)) {
+    engine::Log::Warning("The game's own fonts are missing (" + engine::EscapeForLog(list.string()) +
+                         "); text is drawn with the system's.");
+    return;
+  }
+  engine::FontLibrary::Shared().LoadFontList(list);
+}
+
+}  // namespace
 
 GameHost::GameHost(const HostSettings& settings) : settings_(settings) {}
 
@@ -28,9 +50,9 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
     return nullptr;
   }
   std::unique_ptr<GameHost> host(new GameHost(settings));
-  engine::SetAppDataDirectory(settings.dataDir);
-  engine::RemoveStaleTemporaryFiles(settings.dataDir);
+  if (!host->ClaimDataDirectory(error)) return nullptr;
 
+  UseBundledFonts(settings.assetsDir);
   host->catalogue_ = engine::AssetCatalogue::Scan(settings.assetsDir);
   game::ContentLoadResult story = game::LoadContent(host->catalogue_);
   if (!story.Ok()) {
@@ -76,7 +98,49 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
   host->engine_->SetSceneSource(host->source_.get());
   host->ui_ = std::make_unique<engine::UiSystem>(*host->engine_);
   host->ProvideServices();
+  if (settings.headless) {
+    // Nobody looks at a browser during a headless run: the page is named in the log instead.
+    engine::SetUrlOpenerForTesting([](const std::string& url) {
+      engine::Log::Info("Headless run: not opening " + url + " in the browser.");
+      return true;
+    });
+  }
   return host;
+}
+
+bool GameHost::ClaimDataDirectory(std::string& error) {
+  const std::filesystem::path& dir = settings_.dataDir;
+  const std::string shown = engine::EscapeForLog(dir.string());
+  if (const engine::IoResult created = engine::CreateDataDirectory(dir); !created.ok) {
+    error = "Cannot keep the player's progress in " + shown + ": " + created.error + ".";
+    return false;
+  }
+  engine::DataDirectoryLock::Result locked = engine::DataDirectoryLock::Acquire(dir);
+  switch (locked.outcome) {
+    case engine::DataDirectoryLock::Outcome::Locked:
+      lock_ = std::move(locked.lock);
+      break;
+    case engine::DataDirectoryLock::Outcome::HeldByAnother:
+      // Playing on without saving would lose whatever the player does here; saving would
+      // overwrite the other game's progress. So this one does not start, and says why.
+      error = "Unread is already running with its saves in " + shown +
+              (locked.otherProcess > 0 ? " (process " + std::to_string(locked.otherProcess) + ")"
+                                       : std::string()) +
+              ". Close it first, or start this one with --data-dir and another folder.";
+      return false;
+    case engine::DataDirectoryLock::Outcome::CannotLock:
+      error = "Cannot keep the player's progress in " + shown + ": " + locked.error + ".";
+      return false;
+    case engine::DataDirectoryLock::Outcome::NotSupported:
+      // Nothing tells whether another game is here, so nothing of theirs may be removed.
+      engine::Log::Warning("The data folder " + shown + " cannot be locked (" + locked.error +
+                           "); leftover temporary files are not removed.");
+      engine::SetAppDataDirectory(dir);
+      return true;
+  }
+  engine::SetAppDataDirectory(dir);
+  engine::RemoveStaleTemporaryFiles(dir);
+  return true;
 }
 
 GameHost::~GameHost() {
@@ -85,6 +149,7 @@ GameHost::~GameHost() {
   ui_.reset();
   engine_.reset();
   Flush();
+  if (settings_.headless) engine::SetUrlOpenerForTesting(nullptr);
 }
 
 void GameHost::RegisterComponents() {
@@ -94,6 +159,8 @@ void GameHost::RegisterComponents() {
   game::RegisterFlowComponents(registry_);
   game::RegisterServicesComponents(registry_);
   game::RegisterMediaComponents(registry_);
+  game::RegisterModerationComponents(registry_);
+  game::RegisterEarlierComponents(registry_);
 }
 
 void GameHost::ProvideServices() {

@@ -13,6 +13,7 @@
 #include "engine/data/scene_file_source.h"
 #include "engine/data/scene_loader.h"
 #include "engine/io/asset_catalogue.h"
+#include "engine/io/data_directory_lock.h"
 #include "engine/io/preference_store.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_system.h"
@@ -35,8 +36,9 @@ struct HostSettings {
 // (and tests) drive the same host; only presenting a frame differs.
 class GameHost {
  public:
-  // Null, with `error` saying why, when the assets are missing or the story is broken: the
-  // game refuses to start rather than play a broken story.
+  // Null, with `error` saying why, when the assets are missing, the data folder cannot hold
+  // the player's progress or another game is playing on it, or the story is broken: the game
+  // refuses to start rather than play a broken story or lose what the player does.
   static std::unique_ptr<GameHost> Create(const HostSettings& settings, std::string& error);
   ~GameHost();
   GameHost(const GameHost&) = delete;
@@ -62,15 +64,20 @@ class GameHost {
   bool StartScene(const std::string& name);
   // One frame: the engine's frame, then the audio device's share of it.
   void Step(double delta);
-  // What quitting does: the preference store is written.
+  // Writes the preference store (going to the background). Quitting is destroying the host,
+  // which writes it once more after the scenes are gone; callers do not flush at the end.
   void Flush();
 
  private:
   explicit GameHost(const HostSettings& settings);
+  // Makes the data folder, locks it for this game and removes what interrupted writes left.
+  bool ClaimDataDirectory(std::string& error);
   void RegisterComponents();
   void ProvideServices();
 
   HostSettings settings_;
+  // First in, last out: held until the final preference write is done.
+  std::unique_ptr<engine::DataDirectoryLock> lock_;
   engine::AssetCatalogue catalogue_;
   game::ContentLibrary content_;
   std::unique_ptr<engine::PreferenceStore> preferences_;

@@ -127,6 +127,21 @@ VerbResult Harness::ExpectPicture(std::string_view path, std::string_view key) {
   return VerbResult::Pass();
 }
 
+VerbResult Harness::LoadScene(std::string_view name) {
+  // An unknown or broken scene is the engine's error line, and nothing changes.
+  const std::shared_ptr<const engine::SceneLoad> load = host_.Engine().LoadSceneAsync(name);
+  if (!load) return VerbResult::Fail("scene " + std::string(name) + " does not load");
+  // A load finishes at the start of a later frame, whose first-active steps then run.
+  constexpr int kMaxFrames = 600;
+  for (int i = 0; i < kMaxFrames && !load->IsDone(); ++i) Frames(1);
+  if (!load->IsDone())
+    return VerbResult::Fail("scene " + std::string(name) + " has not loaded after " +
+                            std::to_string(kMaxFrames) + " frames");
+  return VerbResult::Pass();
+}
+
+void Harness::Seed(std::uint64_t seed) { host_.Engine().Rng().Seed(seed); }
+
 void Harness::SetTimeScale(double scale) { host_.Engine().Clock().SetTimeScale(scale); }
 
 VerbResult Harness::Screenshot(const std::string& file) {

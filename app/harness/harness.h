@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ class Harness {
   VerbResult ExpectPicture(std::string_view path, std::string_view key);
   void SetTimeScale(double scale);
   VerbResult Screenshot(const std::string& file);
+  // Replaces the loaded scenes with `name` and runs frames until its first frame has run.
+  VerbResult LoadScene(std::string_view name);
+  void Seed(std::uint64_t seed);
 
   // The node at a path from the top of a loaded scene.
   engine::SceneNode* Find(std::string_view path) const;

@@ -19,7 +19,7 @@ std::string UsageText() {
          "  --headless          run without a window or audio device\n"
          "  --script FILE       play a playthrough script, exit non-zero at the first failure\n"
          "  --frames N          run N frames, then quit\n"
-         "  --scene NAME        start in scene NAME (TitleScene, PlayScene)\n"
+         "  --scene NAME        start in scene NAME (TitleScene, PlayScene, EarlierScene)\n"
          "  --data-dir DIR      keep saves and preferences in DIR (also UNREAD_DATA_DIR)\n"
          "  --assets DIR        read the game's assets from DIR\n"
          "  --seed N            seed the random source\n"

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 
 namespace unread {
 
@@ -13,7 +14,7 @@ struct VerbShape {
   bool takesText;
 };
 
-constexpr std::array<VerbShape, 11> kVerbs = {{
+constexpr std::array<VerbShape, 13> kVerbs = {{
     {"tap", true, false},
     {"type", true, true},
     {"wait", true, false},
@@ -25,6 +26,8 @@ constexpr std::array<VerbShape, 11> kVerbs = {{
     {"expect-picture", true, true},
     {"set-time-scale", true, false},
     {"screenshot", true, false},
+    {"scene", true, false},
+    {"seed", true, false},
 }};
 
 std::string_view Trim(std::string_view s) {
@@ -40,6 +43,12 @@ std::string_view TakeWord(std::string_view& rest) {
   const std::string_view word = rest.substr(0, space);
   rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
   return word;
+}
+
+bool IsWholeNumber(std::string_view s) {
+  std::uint64_t value = 0;
+  const auto result = std::from_chars(s.data(), s.data() + s.size(), value);
+  return result.ec == std::errc() && result.ptr == s.data() + s.size();
 }
 
 bool IsNumber(std::string_view s) {
@@ -95,6 +104,10 @@ ScriptParseResult ParseScript(std::string_view text, std::string_view fileName) 
                          command.verb == "set-time-scale";
     if (numeric && !IsNumber(command.path)) {
       fail(command.verb + " needs a number, got '" + command.path + "'");
+      continue;
+    }
+    if (command.verb == "seed" && !IsWholeNumber(command.path)) {
+      fail("seed needs a whole number, got '" + command.path + "'");
       continue;
     }
     if (command.verb == "expect-log" && command.path != "info" && command.path != "warning" &&

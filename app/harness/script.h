@@ -19,12 +19,16 @@ namespace unread {
 //   expect-picture PATH KEY  the image widget at PATH shows the picture KEY ("GalleryImages/x")
 //   set-time-scale X         set the game clock's time scale
 //   screenshot FILE          write the presented frame as PNG
+//   scene NAME               load the scene NAME in place of the loaded ones, and run frames
+//                            until it is there (a script's first lines name its scene and seed)
+//   seed N                   seed the game's random source with the whole number N
 // Blank lines and lines starting with '#' are ignored. Paths have no spaces; the rest of the
 // line after the path is the text, taken as it stands.
 struct ScriptCommand {
   int line = 0;
   std::string verb;
-  std::string path;  // or the level for expect-log, the number for wait/frames/set-time-scale
+  std::string path;  // or the level for expect-log, the number for wait/frames/set-time-scale/seed,
+                     // the name for scene
   std::string text;
 };
 

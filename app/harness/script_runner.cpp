@@ -1,6 +1,7 @@
 #include "app/harness/script_runner.h"
 
 #include <charconv>
+#include <cstdint>
 
 namespace unread {
 
@@ -39,6 +40,13 @@ VerbResult RunOne(Harness& harness, const ScriptCommand& c) {
     return VerbResult::Pass();
   }
   if (c.verb == "screenshot") return harness.Screenshot(c.path);
+  if (c.verb == "scene") return harness.LoadScene(c.path);
+  if (c.verb == "seed") {
+    std::uint64_t seed = 0;
+    std::from_chars(c.path.data(), c.path.data() + c.path.size(), seed);
+    harness.Seed(seed);
+    return VerbResult::Pass();
+  }
   return VerbResult::Fail("unknown command");
 }
 

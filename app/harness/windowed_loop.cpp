@@ -70,7 +70,6 @@ int RunWindowed(GameHost& host, const WindowSettings& settings) {
     if (spent < kTargetFrameSeconds * 0.5)  // vsync did not hold us: probably none
       SDL_Delay(static_cast<Uint32>((kTargetFrameSeconds - spent) * 1000.0));
   }
-  host.Flush();
   return 0;
 }
 

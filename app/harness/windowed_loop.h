@@ -15,7 +15,8 @@ struct WindowSettings {
 };
 
 // The game in a window: events in, one frame, present; paced by the display, asleep while the
-// window is hidden; the preference store is written on the way to the background and at quit.
+// window is hidden; the preference store is written on the way to the background (at quit, the
+// host's end writes it).
 // Returns the process's exit status.
 int RunWindowed(GameHost& host, const WindowSettings& settings);
 

@@ -112,6 +112,6 @@ int main(int argc, char** argv) {
     window.screenshot = options.screenshot;
     status = unread::RunWindowed(*host, window);
   }
-  host->Flush();
+  // The host's end writes the preferences, once, after the scenes are gone.
   return status;
 }

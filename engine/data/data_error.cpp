@@ -1,5 +1,7 @@
 #include "engine/data/data_error.h"
 
+#include "engine/core/outside_text.h"
+
 namespace engine {
 
 std::string DataError::ToString() const {
@@ -11,7 +13,8 @@ std::string DataError::ToString() const {
   if (!text.empty()) text += ": ";
   if (!field.empty()) text += field + ": ";
   text += message;
-  return text;
+  // File names, fields and the names quoted in messages all come from the files themselves.
+  return EscapeForLog(text);
 }
 
 std::string JoinErrors(const DataErrors& errors, std::size_t limit) {

@@ -1,13 +1,14 @@
 #include "engine/data/template_file.h"
 
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 #include "engine/data/blueprint_builder.h"
 
 namespace engine {
 
 std::unique_ptr<SceneNode> TemplateFile::Build() const {
   if (!valid_ || blueprint_.roots.size() != 1) {
-    Log::Error("Template '" + key_ + "' has errors and builds nothing.");
+    Log::Error("Template '" + EscapeForLog(key_) + "' has errors and builds nothing.");
     return nullptr;
   }
   std::vector<std::unique_ptr<SceneNode>> tops = BuildNodeTree(blueprint_);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 
 namespace engine {
 
@@ -84,12 +85,13 @@ class FolderWalker {
       std::error_code statusError;
       const fs::file_status status = it->symlink_status(statusError);
       if (statusError) {
-        Log::Warning("Skipped an unreadable asset: " + entry.string());
+        Log::Warning("Skipped an unreadable asset: " + EscapeForLog(entry.string()));
       } else if (fs::is_symlink(status)) {
         if (IsLinkToFileInside(entry, canonicalRoot_)) {
           AddFile(entry, prefix);
         } else {
-          Log::Warning("Skipped a link that is not a file inside the assets: " + entry.string());
+          Log::Warning("Skipped a link that is not a file inside the assets: " +
+                       EscapeForLog(entry.string()));
         }
       } else if (fs::is_directory(status)) {
         if (kind_.recursive) pending.emplace_back(entry, prefix + entry.filename().string() + "/");
@@ -98,7 +100,7 @@ class FolderWalker {
       }
     }
     if (ec)
-      Log::Warning("Skipped an unreadable asset folder: " + dir.string() + ": " + ec.message());
+      Log::Warning("Skipped an unreadable asset folder: " + EscapeForLog(dir.string()) + ": " + ec.message());
   }
 
   void AddFile(const fs::path& file, const std::string& prefix) {
@@ -106,7 +108,7 @@ class FolderWalker {
     std::string key = prefix + file.stem().string();
     // A backslash is a separator elsewhere; such a key could never be named portably.
     if (key.find('\\') != std::string::npos) {
-      Log::Warning("Skipped an asset whose name holds a backslash: " + file.string());
+      Log::Warning("Skipped an asset whose name holds a backslash: " + EscapeForLog(file.string()));
       return;
     }
     found_.push_back({std::move(key), file});
@@ -157,7 +159,7 @@ AssetCatalogue AssetCatalogue::Scan(const std::filesystem::path& root) {
   std::error_code ec;
   const fs::path canonicalRoot = fs::canonical(root, ec);
   if (ec || !fs::is_directory(canonicalRoot, ec)) {
-    Log::Error("Asset folder not found: " + root.string());
+    Log::Error("Asset folder not found: " + EscapeForLog(root.string()));
     return catalogue;
   }
   for (const KindFolder& kind : kKindFolders) {
@@ -165,7 +167,8 @@ AssetCatalogue AssetCatalogue::Scan(const std::filesystem::path& root) {
     const fs::path canonicalBase = fs::canonical(base, ec);
     if (ec || !fs::is_directory(canonicalBase, ec)) continue;
     if (!IsInside(canonicalBase, canonicalRoot)) {
-      Log::Warning("Skipped an asset folder that leads outside the assets: " + base.string());
+      Log::Warning("Skipped an asset folder that leads outside the assets: " +
+                   EscapeForLog(base.string()));
       continue;
     }
     std::vector<FoundFile> found = FolderWalker(kind, canonicalRoot).Walk(base);
@@ -176,8 +179,9 @@ AssetCatalogue AssetCatalogue::Scan(const std::filesystem::path& root) {
     });
     for (std::size_t i = 0; i < found.size(); ++i) {
       if (i > 0 && found[i].key == found[i - 1].key) {
-        Log::Warning("Skipped " + found[i].file.string() + ": the asset key " + found[i].key +
-                     " is already " + found[i - 1].file.string());
+        Log::Warning("Skipped " + EscapeForLog(found[i].file.string()) + ": the asset key " +
+                     EscapeForLog(found[i].key) + " is already " +
+                     EscapeForLog(found[i - 1].file.string()));
         continue;
       }
       catalogue.Add(kind.kind, found[i].key, found[i].file);

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 
 namespace engine {
 
@@ -51,9 +52,21 @@ std::filesystem::path ResolveAppDataDirectory(
   if (!dir.has_filename() && dir.has_parent_path() && dir != dir.root_path()) {
     dir = dir.parent_path();
   }
-  std::filesystem::create_directories(dir, ec);
-  if (ec) Log::Error("Failed to create the data directory " + dir.string() + ": " + ec.message());
   return dir;
+}
+
+IoResult CreateDataDirectory(const std::filesystem::path& dir) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(dir, ec);
+  if (std::filesystem::exists(status)) {
+    if (std::filesystem::is_directory(status)) return IoResult::Success();
+    return IoResult::Failure(std::filesystem::is_regular_file(status)
+                                 ? "it is a file, not a folder"
+                                 : "it is not a folder");
+  }
+  std::filesystem::create_directories(dir, ec);
+  if (ec) return IoResult::Failure(ec.message());
+  return IoResult::Success();
 }
 
 void SetAppDataDirectory(std::filesystem::path dir) {
@@ -62,7 +75,13 @@ void SetAppDataDirectory(std::filesystem::path dir) {
 
 const std::filesystem::path& AppDataDirectory() {
   std::optional<std::filesystem::path>& dir = CurrentDirectory();
-  if (!dir) dir = ResolveAppDataDirectory(std::nullopt);
+  if (!dir) {
+    dir = ResolveAppDataDirectory(std::nullopt);
+    if (const IoResult created = CreateDataDirectory(*dir); !created.ok) {
+      Log::Error("Failed to create the data directory " + EscapeForLog(dir->string()) + ": " +
+                 created.error);
+    }
+  }
   return *dir;
 }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/outside_text.h"
+
 namespace engine {
 
 namespace {
@@ -102,38 +104,10 @@ std::string DumpCompact(const Json& value) {
 }
 
 bool IsValidUtf8(std::string_view text) {
-  std::size_t i = 0;
-  const std::size_t size = text.size();
-  while (i < size) {
-    const auto byte = static_cast<std::uint8_t>(text[i]);
-    std::size_t length = 0;
-    std::uint32_t codePoint = 0;
-    if (byte < 0x80) {
-      ++i;
-      continue;
-    } else if (byte >= 0xC2 && byte <= 0xDF) {
-      length = 2;
-      codePoint = byte & 0x1Fu;
-    } else if (byte >= 0xE0 && byte <= 0xEF) {
-      length = 3;
-      codePoint = byte & 0x0Fu;
-    } else if (byte >= 0xF0 && byte <= 0xF4) {
-      length = 4;
-      codePoint = byte & 0x07u;
-    } else {
-      return false;
-    }
-    if (size - i < length) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto continuation = static_cast<std::uint8_t>(text[i + k]);
-      if ((continuation & 0xC0u) != 0x80u) return false;
-      codePoint = (codePoint << 6) | (continuation & 0x3Fu);
-    }
-    const bool overlong =
-        (length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000);
-    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-    if (overlong || surrogate || codePoint > 0x10FFFF) return false;
-    i += length;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const Utf8Sequence sequence = ReadUtf8Sequence(text, pos);
+    if (!sequence.valid) return false;
+    pos += sequence.length;
   }
   return true;
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 #include "engine/io/text_file.h"
 
 namespace engine {
@@ -41,21 +42,30 @@ void PreferenceStore::Load() {
     }
     reason = std::move(parsed.error);
   }
-  Log::Warning("Preference file " + file_.string() + " could not be loaded (" + reason +
-               "); it is kept as " + DamagedCopyFile().string() + " and the store starts empty.");
-  damagedFilePending_ = true;
   // The next flush replaces the damaged file with a good one even if nothing is set.
   dirty_ = true;
-  KeepDamagedFileAside();
+  const IoResult copied = CopyFileAside(file_, DamagedCopyFile());
+  const std::string file = EscapeForLog(file_.string());
+  if (copied.ok) {
+    Log::Error("Preference file " + file + " could not be loaded (" + EscapeForLog(reason) +
+               "); it is kept as " + EscapeForLog(DamagedCopyFile().string()) +
+               " and the store starts empty.");
+    return;
+  }
+  damagedFilePending_ = true;
+  Log::Error("Preference file " + file + " could not be loaded (" + EscapeForLog(reason) +
+             ") and could not be kept aside (" + copied.error +
+             "); the store starts empty and the file is not replaced until a copy of it exists.");
 }
 
-void PreferenceStore::KeepDamagedFileAside() {
+// Returns an empty string once the copy exists, or why it still does not.
+std::string PreferenceStore::KeepDamagedFileAside() {
   const IoResult copied = CopyFileAside(file_, DamagedCopyFile());
-  if (copied.ok) {
-    damagedFilePending_ = false;
-  } else {
-    Log::Error("Failed to keep the damaged preference file aside: " + copied.error);
-  }
+  if (!copied.ok) return copied.error;
+  damagedFilePending_ = false;
+  Log::Info("Preference file " + EscapeForLog(file_.string()) + " is kept as " +
+            EscapeForLog(DamagedCopyFile().string()) + ".");
+  return {};
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
@@ -112,9 +122,9 @@ void PreferenceStore::DeleteAll() {
 IoResult PreferenceStore::Flush() {
   if (!dirty_) return IoResult::Success();
   if (damagedFilePending_) {
-    KeepDamagedFileAside();
-    if (damagedFilePending_) {
-      IoResult refused = IoResult::Failure("the damaged preference file could not be kept aside");
+    if (std::string error = KeepDamagedFileAside(); !error.empty()) {
+      IoResult refused =
+          IoResult::Failure("the damaged preference file could not be kept aside (" + error + ")");
       Log::Error(std::string(kSaveErrorPrefix) + refused.error);
       return refused;
     }

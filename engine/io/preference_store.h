@@ -15,9 +15,9 @@ namespace engine {
 // flushed state or the new one. The file's format is described in preference_file.h.
 //
 // Loading never loses what it cannot read: a file that does not load (not JSON, another shape,
-// too large, unreadable) is logged as a warning with the reason and copied to
-// "<file>.damaged" before anything may replace it, and the store starts empty. Until that copy
-// exists, Flush refuses to overwrite the file.
+// too large, unreadable) is logged as an error with the reason and copied to "<file>.damaged"
+// before anything may replace it, and the store starts empty. Until that copy exists, Flush
+// refuses to overwrite the file (and tries the copy again each time).
 //
 // The owner flushes when the application quits or goes to the background; nothing is written
 // behind its back.
@@ -48,8 +48,8 @@ class PreferenceStore {
   void DeleteAll();
 
   // Writes the entries if anything changed since the last successful flush or load. A failure
-  // is logged as an error ("Failed to save preferences: " and the reason) and returned; the
-  // entries stay in memory and the next flush tries again.
+  // is logged as one error line ("Failed to save preferences: " and the reason) and returned;
+  // the entries stay in memory and the next flush tries again.
   IoResult Flush();
 
   const std::filesystem::path& File() const { return file_; }
@@ -59,7 +59,7 @@ class PreferenceStore {
  private:
   void Load();
   void Set(std::string_view key, PreferenceValue value);
-  void KeepDamagedFileAside();
+  std::string KeepDamagedFileAside();
 
   std::filesystem::path file_;
   PreferenceEntries entries_;

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 
 namespace engine {
 
@@ -228,7 +229,8 @@ void RemoveStaleTemporaryFiles(const std::filesystem::path& dir) {
     std::error_code statusError;
     if (!it->is_regular_file(statusError) || it->is_symlink(statusError)) continue;
     if (::unlink(it->path().c_str()) == 0) {
-      Log::Info("Removed a temporary file left by an interrupted write: " + it->path().string());
+      Log::Info("Removed a temporary file left by an interrupted write: " +
+                EscapeForLog(it->path().string()));
     }
   }
 }

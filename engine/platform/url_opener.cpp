@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 
 namespace engine {
 
@@ -35,9 +36,14 @@ bool IsWebAddress(std::string_view url) {
   }
   if (rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#')
     return false;
-  for (const char c : url) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u <= 0x20 || u == 0x7f || c == '"' || c == '\'' || c == '\\' || c == '`') return false;
+  // The opener hands the address on as one argument, but a browser's address bar, a log line
+  // or a terminal may still show it: nothing in it may hide or reorder what follows.
+  for (std::size_t pos = 0; pos < url.size();) {
+    const Utf8Sequence sequence = ReadUtf8Sequence(url, pos);
+    if (!sequence.valid || IsHiddenControl(sequence.codePoint)) return false;
+    const char32_t c = sequence.codePoint;
+    if (c == ' ' || c == '"' || c == '\'' || c == '\\' || c == '`') return false;
+    pos += sequence.length;
   }
   return true;
 }
@@ -45,14 +51,15 @@ bool IsWebAddress(std::string_view url) {
 bool OpenUrl(std::string_view url) {
   const std::string address(url);
   if (!IsWebAddress(address)) {
-    Log::Error("Refused to open \"" + address + "\": only http and https addresses are opened.");
+    Log::Error("Refused to open \"" + EscapeForLog(address) +
+               "\": only http and https addresses are opened.");
     return false;
   }
   if (Opener()) return Opener()(address);
   // SDL starts the desktop's opener (xdg-open on Linux, an intent on Android) with the address
   // as a single argument; no shell sees it.
   if (SDL_OpenURL(address.c_str()) != 0) {
-    Log::Error("Could not open \"" + address + "\": " + SDL_GetError());
+    Log::Error("Could not open \"" + EscapeForLog(address) + "\": " + SDL_GetError());
     return false;
   }
   return true;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 
 namespace engine {
 
@@ -34,7 +35,7 @@ const PictureCache::Entry& PictureCache::Load(const PictureAsset& picture) {
     surface = converted;
   }
   if (!surface) {
-    Log::Error("Picture " + picture.key + " cannot be decoded: " + IMG_GetError());
+    Log::Error("Picture " + EscapeForLog(picture.key) + " cannot be decoded: " + IMG_GetError());
   } else {
     entry.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
     entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -44,7 +45,7 @@ const PictureCache::Entry& PictureCache::Load(const PictureAsset& picture) {
       SDL_FreeSurface(surface);
     }
     if (!entry.texture) {
-      Log::Error("Picture " + picture.key + " cannot be made a texture: " + SDL_GetError());
+      Log::Error("Picture " + EscapeForLog(picture.key) + " cannot be made a texture: " + SDL_GetError());
     } else {
       SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);

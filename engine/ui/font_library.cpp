@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 #include "engine/ui/utf8.h"
 
 namespace engine {
@@ -141,7 +142,7 @@ FontLibrary::~FontLibrary() {
 bool FontLibrary::LoadFontList(const std::filesystem::path& listFile) {
   std::ifstream in(listFile);
   if (!in) {
-    Log::Error("Font list cannot be read: " + listFile.string());
+    Log::Error("Font list cannot be read: " + EscapeForLog(listFile.string()));
     return false;
   }
   const std::filesystem::path folder = listFile.parent_path();
@@ -165,7 +166,8 @@ bool FontLibrary::LoadFontList(const std::filesystem::path& listFile) {
     } else if (key == "boldItalic") {
       style = FontStyle::BoldItalic;
     } else {
-      Log::Warning("Font list " + listFile.string() + ": unknown style '" + std::string(key) + "'");
+      Log::Warning("Font list " + EscapeForLog(listFile.string()) + ": unknown style '" +
+                   EscapeForLog(key) + "'");
       continue;
     }
     if (found[StyleIndex(style)] || value.empty()) continue;
@@ -174,6 +176,9 @@ bool FontLibrary::LoadFontList(const std::filesystem::path& listFile) {
     if (IsFile(path)) {
       files_[StyleIndex(style)] = path;
       found[StyleIndex(style)] = true;
+    } else {
+      Log::Warning("Font list " + EscapeForLog(listFile.string()) + ": " +
+                   EscapeForLog(path.string()) + " is missing; the system's face is used.");
     }
   }
   return !files_[StyleIndex(FontStyle::Normal)].empty();
@@ -234,7 +239,7 @@ TTF_Font* FontLibrary::Open(FontStyle style, int pixelSize) {
   TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
   if (!font) {
     if (!reportedMissing_)
-      Log::Error("Font " + file.string() + " cannot be opened: " + TTF_GetError());
+      Log::Error("Font " + EscapeForLog(file.string()) + " cannot be opened: " + TTF_GetError());
     reportedMissing_ = true;
     return nullptr;
   }

@@ -71,8 +71,9 @@ class FontLibrary {
 
   // A font list: lines "regular = path", "bold = path", "italic = path", "boldItalic = path";
   // '#' starts a comment; relative paths are relative to the list's folder; several lines for
-  // one style are tried in order. Returns whether a regular face was found. Faces already
-  // opened keep their old file.
+  // one style are tried in order, and a style whose files are all missing (each one warned
+  // about) is discovered on the system. Returns whether a regular face was found. Faces
+  // already opened keep their old file.
   bool LoadFontList(const std::filesystem::path& listFile);
   void SetFaceFile(FontStyle style, std::filesystem::path file);
   // The file used for a style, after discovery; empty when there is none.

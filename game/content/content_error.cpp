@@ -1,5 +1,7 @@
 #include "game/content/content_error.h"
 
+#include "engine/core/outside_text.h"
+
 namespace game {
 
 std::string ContentError::ToString() const {
@@ -8,7 +10,8 @@ std::string ContentError::ToString() const {
   text += ": ";
   if (!field.empty()) text += field + ": ";
   text += message;
-  return text;
+  // File names, fields and the names quoted in messages all come from the files themselves.
+  return engine::EscapeForLog(text);
 }
 
 }  // namespace game

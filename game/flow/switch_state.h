@@ -17,6 +17,10 @@ class SwitchState : public engine::Component {
   // clock at once, before the new scene has finished loading.
   void SwitchToPlayScene();
   void SwitchToTitleScene();
+
+  // Plays the transition and shows the apps screen at its cut point (the moderation game's
+  // "Continue"). Interim until the screen states exist: see switch_state_interim.cpp.
+  void TransitionToAppState();
 };
 
 }  // namespace game

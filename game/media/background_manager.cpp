@@ -4,7 +4,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 #include "game/media/gallery_pictures.h"
+#include "game/save/save_data_owners.h"
 #include "game/save/save_system.h"
 
 namespace game {
@@ -22,6 +24,7 @@ void BackgroundManager::OnCreate() {
   }
   instance_ = this;
   GetEngine().KeepAcrossLoads(Node());
+  SaveDataOwners::Join(*this, &BackgroundManager::ReloadFromSaves);
   backgroundData = SaveSystem::LoadBackgroundData();
   LoadBackgroundImage();
 }
@@ -37,7 +40,7 @@ void BackgroundManager::LoadBackgroundImage() {
       Show(saved);
       return;
     }
-    engine::Log::Warning("Failed to load sprite with name: " + name +
+    engine::Log::Warning("Failed to load sprite with name: " + engine::EscapeForLog(name) +
                          ". Loading default background.");
   }
   SetDefaultBackground();
@@ -72,6 +75,12 @@ void BackgroundManager::ResetBackgroundToDefault() {
   SaveSystem::DeleteBackgroundData();
   backgroundData = BackgroundData{};
   SetDefaultBackground();
+}
+
+void BackgroundManager::ReloadFromSaves() {
+  backgroundData = SaveSystem::LoadBackgroundData();
+  shown_ = nullptr;
+  LoadBackgroundImage();
 }
 
 void BackgroundManager::Show(const engine::PictureAsset* picture) {

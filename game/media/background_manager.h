@@ -29,6 +29,9 @@ class BackgroundManager final : public engine::Component {
   void SetBackgroundImage(const engine::PictureAsset* sprite);
   // Deletes the file, then applies the default, which writes its name into a new one.
   void ResetBackgroundToDefault();
+  // After the reset has deleted the save files: restores the wallpaper from the (missing) file
+  // as a first start does, which shows the default and saves its name again.
+  void ReloadFromSaves();
 
  protected:
   void OnCreate() override;

@@ -4,8 +4,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 #include "game/media/gallery_image_script.h"
 #include "game/media/gallery_pictures.h"
+#include "game/save/save_data_owners.h"
 #include "game/save/save_system.h"
 
 namespace game {
@@ -19,6 +21,7 @@ void GalleryManager::OnCreate() {
   }
   instance_ = this;
   GetEngine().KeepAcrossLoads(Node());
+  SaveDataOwners::Join(*this, &GalleryManager::ReloadFromSaves);
 
   galleryData = SaveSystem::LoadGalleryData();
   LoadGalleryFromData();
@@ -45,7 +48,7 @@ void GalleryManager::LoadGalleryFromData() {
       galleryImages.push_back(picture);
       loadedImageIdentifiers.insert(name);
     } else {
-      engine::Log::Warning("Could not load image: " + name);
+      engine::Log::Warning("Could not load image: " + engine::EscapeForLog(name));
     }
   }
 }
@@ -79,6 +82,16 @@ void GalleryManager::ClearGallery() {
   galleryData.collectedImageNames.clear();
   galleryImages.clear();
   loadedImageIdentifiers.clear();
+  ShowForgottenCollection();
+}
+
+void GalleryManager::ReloadFromSaves() {
+  galleryData = SaveSystem::LoadGalleryData();
+  LoadGalleryFromData();
+  ShowForgottenCollection();
+}
+
+void GalleryManager::ShowForgottenCollection() {
   newImageCount = 0;
   UpdateGalleryNotification();
   ClearGalleryDisplay();

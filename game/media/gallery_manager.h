@@ -51,6 +51,9 @@ class GalleryManager final : public engine::Component {
   void VisitGallery();
   // Forgets the collection and deletes the file; nothing is written until the next picture.
   void ClearGallery();
+  // After the reset has deleted the save files: drops the collection and reads the (missing)
+  // file again as a first start does, so the next picture does not write the old ones back.
+  void ReloadFromSaves();
 
  protected:
   void OnCreate() override;
@@ -64,6 +67,8 @@ class GalleryManager final : public engine::Component {
   void UpdateGalleryDisplay();
   void ClearGalleryDisplay();
   void UpdateGalleryNotification();
+  // What the screen shows once the collection in memory is gone: no badge, no thumbnails.
+  void ShowForgottenCollection();
   // Takes the newcomer's references where this manager's own are gone, and shows the
   // collection on them.
   void AdoptSceneReferences(const GalleryManager& newcomer);

@@ -1,9 +1,11 @@
 #include "game/save/save_system.h"
 
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 #include "engine/io/data_directory.h"
 #include "engine/io/text_file.h"
 #include "game/save/save_record_json.h"
@@ -54,24 +56,55 @@ constexpr FileTexts kBackgroundTexts = {
     "Background data deleted successfully.", "No background data to delete.",
     "Failed to delete background data: "};
 
+// The failure's own text may quote the file's content (a parser's "last read: ..."), so it is
+// escaped like any other text from a file; the prefix stays exactly as it is.
 void LogError(std::string_view prefix, const std::string& error) {
-  engine::Log::Error(std::string(prefix) + error);
+  engine::Log::Error(std::string(prefix) + engine::EscapeForLog(error));
 }
 
-template <class Record>
-void SaveRecord(const std::string& path, const FileTexts& texts, const Record& data) {
-  const engine::IoResult written = engine::WriteTextFileAtomic(path, ToJsonText(data));
-  if (!written.ok) LogError(texts.saveError, written.error);
+// Files that did not load and of which no copy could be kept aside. Until a copy exists they are
+// the only trace of the player's progress, so nothing replaces them.
+std::set<std::string>& FilesNotKeptAside() {
+  static std::set<std::string> files;
+  return files;
+}
+
+std::string DamagedCopyOf(const std::string& path) {
+  return path + SaveSystem::kDamagedSuffix;
 }
 
 // The file is left in place, as it was; only a copy is added beside it.
 void KeepDamagedFileAside(const std::string& path) {
-  const std::string copy = path + SaveSystem::kDamagedSuffix;
+  const std::string copy = DamagedCopyOf(path);
   const engine::IoResult copied = engine::CopyFileAside(path, copy);
-  if (!copied.ok) {
-    engine::Log::Error("Failed to keep the damaged file " + path + " aside as " + copy + ": " +
-                       copied.error);
+  if (copied.ok) return;
+  engine::Log::Error("Failed to keep the damaged file " + engine::EscapeForLog(path) +
+                     " aside as " + engine::EscapeForLog(copy) + ": " +
+                     engine::EscapeForLog(copied.error));
+  FilesNotKeptAside().insert(path);
+}
+
+// Tries once more to keep a file that did not load aside (the disk may have room now). Returns
+// why the file must stay as it is, or nothing when it may be replaced.
+std::optional<std::string> WhyFileMustStay(const std::string& path) {
+  if (!FilesNotKeptAside().contains(path)) return std::nullopt;
+  const engine::IoResult copied = engine::CopyFileAside(path, DamagedCopyOf(path));
+  if (copied.ok) {
+    FilesNotKeptAside().erase(path);
+    return std::nullopt;
   }
+  return "the file could not be loaded and no copy of it could be kept aside (" + copied.error +
+         "), so it is left as it was";
+}
+
+template <class Record>
+void SaveRecord(const std::string& path, const FileTexts& texts, const Record& data) {
+  if (std::optional<std::string> reason = WhyFileMustStay(path)) {
+    LogError(texts.saveError, *reason);
+    return;
+  }
+  const engine::IoResult written = engine::WriteTextFileAtomic(path, ToJsonText(data));
+  if (!written.ok) LogError(texts.saveError, written.error);
 }
 
 template <class Record, class Parser>
@@ -96,6 +129,8 @@ void DeleteRecordFile(const std::string& path, const FileTexts& texts) {
   }
   const engine::IoResult deleted = engine::DeleteFile(path);
   if (deleted.ok) {
+    // The player chose to delete it: there is nothing left to keep.
+    FilesNotKeptAside().erase(path);
     engine::Log::Info(texts.deleted);
   } else {
     LogError(texts.deleteError, deleted.error);
@@ -115,6 +150,7 @@ const std::string& SaveSystem::backgroundDataPath() {
 }
 void SaveSystem::ResetPaths() {
   StoredPaths().reset();
+  FilesNotKeptAside().clear();
 }
 
 void SaveSystem::Save(const MessageCompletionData& data) {

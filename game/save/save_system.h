@@ -15,7 +15,10 @@ namespace game {
 // Saves replace a file atomically (a temporary file beside it, fsynced and renamed over it),
 // so a crash, a kill or a full disk during a save leaves the previous file whole. A file that
 // exists but cannot be loaded is copied to "<file>.damaged" when the load fails, so the next
-// save, which replaces it, never destroys the only copy.
+// save, which replaces it, never destroys the only copy. When no copy can be made (the file
+// cannot be read, the disk is full), the file is not replaced at all: the game plays on with a
+// new record and every save of that file is refused with its error line, until a copy can be
+// made or the player deletes the file.
 class SaveSystem {
  public:
   SaveSystem() = delete;
@@ -28,8 +31,8 @@ class SaveSystem {
   static const std::string& saveFilePath();
   static const std::string& galleryDataPath();
   static const std::string& backgroundDataPath();
-  // Forgets the paths, so the next use computes them again from the data directory (tests
-  // give each case a fresh directory).
+  // Forgets the paths and the files that could not be kept aside, so the next use computes
+  // them again from the data directory (tests give each case a fresh directory).
   static void ResetPaths();
 
   static void Save(const MessageCompletionData& data);

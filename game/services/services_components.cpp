@@ -1,9 +1,23 @@
 #include "game/services/services_components.h"
 
 #include "engine/data/component_registry.h"
+#include "engine/ui/transition_settings_field.h"
 #include "game/services/audio_manager.h"
+#include "game/services/disclaimer_manager.h"
 #include "game/services/game_manager.h"
+#include "game/services/hint_toggle.h"
+#include "game/services/image_animator.h"
+#include "game/services/interact_with_first_child.h"
+#include "game/services/patreon_button.h"
 #include "game/services/profile_manager.h"
+#include "game/services/random_time_text.h"
+#include "game/services/reduced_motion_option.h"
+#include "game/services/reset_game_manager.h"
+#include "game/services/settings_manager.h"
+#include "game/services/text_size_option.h"
+#include "game/services/text_size_scaler.h"
+#include "game/services/typewriter_effect.h"
+#include "game/services/username_generator.h"
 
 namespace game {
 
@@ -42,6 +56,79 @@ void RegisterServicesComponents(engine::ComponentRegistry& registry) {
   registry.Register<ProfileManager>("ProfileManager")
       .Field("nameInputField", &ProfileManager::nameInputField)
       .Field("profilePictureButtons", &ProfileManager::profilePictureButtons);
+
+  // The title screen's effects and the small behaviours the scenes attach to their widgets.
+  registry.Register<TypewriterEffect>("TypewriterEffect")
+      .Field("textDisplay", &TypewriterEffect::textDisplay)
+      .Field("typingSpeed", &TypewriterEffect::typingSpeed)
+      .Field("deleteSpeed", &TypewriterEffect::deleteSpeed)
+      .Field("displayTime", &TypewriterEffect::displayTime)
+      .Field("pauseBeforeTyping", &TypewriterEffect::pauseBeforeTyping)
+      .Field("messages", &TypewriterEffect::messages)
+      .Field("currentMessageIndex", &TypewriterEffect::currentMessageIndex);
+
+  registry.Register<UsernameGenerator>("UsernameGenerator")
+      .Field("textLabel", &UsernameGenerator::textLabel)
+      .Field("usernames", &UsernameGenerator::usernames);
+
+  registry.Register<DisclaimerManager>("DisclaimerManager")
+      .Field("disclaimerFadeGroup", &DisclaimerManager::disclaimerFadeGroup)
+      .Field("acceptButton", &DisclaimerManager::acceptButton)
+      .Field("disclaimerScreen", &DisclaimerManager::disclaimerScreen)
+      .Method("AcceptDisclaimer", &DisclaimerManager::AcceptDisclaimer)
+      .Method("QuitGame", &DisclaimerManager::QuitGame);
+
+  registry.Register<RandomTimeText>("RandomTimeText")
+      .Field("textLabel", &RandomTimeText::textLabel);
+
+  registry.Register<ImageAnimator>("ImageAnimator")
+      .Field("sprites", &ImageAnimator::sprites)
+      .Field("loop", &ImageAnimator::loop)
+      .Field("speedModifier", &ImageAnimator::speedModifier)
+      .Field("spriteRenderer", &ImageAnimator::spriteRenderer)
+      .Field("randomStartingFrame", &ImageAnimator::randomStartingFrame)
+      .Method("SetIndex", &ImageAnimator::SetIndex)
+      .Method("Draw", &ImageAnimator::Draw);
+
+  registry.Register<InteractWithFirstChild>("InteractWithFirstChild");
+
+  registry.Register<HintToggle>("HintToggle")
+      .Field("hintObject", &HintToggle::hintObject)
+      .Method("EnableHint", &HintToggle::EnableHint)
+      .Method("DisableHint", &HintToggle::DisableHint);
+
+  registry.Register<PatreonButton>("PatreonButton")
+      .Field("patreonUrl", &PatreonButton::patreonUrl)
+      .Method("OpenPatreonPage", &PatreonButton::OpenPatreonPage);
+
+  registry.Register<TextSizeOption>("TextSizeOption")
+      .Field("textSizeSlider", &TextSizeOption::textSizeSlider)
+      .Field("sizeNameText", &TextSizeOption::sizeNameText);
+
+  registry.Register<TextSizeScaler>("TextSizeScaler")
+      .Method("ApplyTextSize", &TextSizeScaler::ApplyTextSize);
+
+  registry.Register<ReducedMotionOption>("ReducedMotionOption")
+      .Field("switchButton", &ReducedMotionOption::switchButton)
+      .Field("switchTrack", &ReducedMotionOption::switchTrack)
+      .Field("switchKnob", &ReducedMotionOption::switchKnob)
+      .Field("stateText", &ReducedMotionOption::stateText)
+      .Field("onColor", &ReducedMotionOption::onColor)
+      .Field("offColor", &ReducedMotionOption::offColor);
+
+  registry.Register<SettingsManager>("SettingsManager")
+      .Field("targetImage", &SettingsManager::targetImage)
+      .Field("buttonImage", &SettingsManager::buttonImage)
+      .Field("colors", &SettingsManager::colors)
+      .Field("transition", &SettingsManager::transition)
+      .Field("sceneName", &SettingsManager::sceneName)
+      .Method("ChangeColor", &SettingsManager::ChangeColor)
+      .Method("ResetGame", &SettingsManager::ResetGame);
+
+  registry.Register<ResetGameManager>("ResetGameManager")
+      .Field("confirmOrDeny", &ResetGameManager::confirmOrDeny)
+      .Method("EnableConfirmOrDeny", &ResetGameManager::EnableConfirmOrDeny)
+      .Method("DisableConfirmOrDeny", &ResetGameManager::DisableConfirmOrDeny);
 }
 
 }  // namespace game

@@ -6,8 +6,9 @@ class ComponentRegistry;
 
 namespace game {
 
-// "AudioManager", "GameManager" and "ProfileManager", with their scene fields and the methods
-// that controls bind (PlayClickSound, the volume setters, UpdateChatSpeed, QuitGame, ...).
+// "AudioManager", "GameManager", "ProfileManager", "SettingsManager" and "ResetGameManager",
+// with their scene fields and the methods that controls bind (PlayClickSound, the volume
+// setters, UpdateChatSpeed, QuitGame, ChangeColor, ResetGame, EnableConfirmOrDeny, ...).
 // Their AudioSource fields need engine::RegisterAudioComponents, and their sliders, buttons,
 // fields and images the interface toolkit's registration.
 void RegisterServicesComponents(engine::ComponentRegistry& registry);

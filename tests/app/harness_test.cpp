@@ -5,40 +5,15 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "tests/app/host_test_support.h"
 
 namespace unread {
 namespace {
 
 // The sample game of tests/fixtures/app, played through the same verbs as a script.
-class HarnessTest : public ::testing::Test {
+class HarnessTest : public test::HostTest {
  protected:
-  void SetUp() override {
-    engine::Log::SetConsoleEnabled(false);
-    data_ = std::filesystem::temp_directory_path() /
-            ("unread-harness-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(data_);
-    std::filesystem::create_directories(data_);
-    HostSettings settings;
-    settings.assetsDir = std::filesystem::path(UNREAD_FIXTURES_DIR) / "app";
-    settings.dataDir = data_;
-    std::string error;
-    host_ = GameHost::Create(settings, error);
-    ASSERT_TRUE(host_) << error;
-    harness_ = std::make_unique<Harness>(*host_);
-    ASSERT_TRUE(host_->StartScene("Sample"));
-    harness_->Frames(1);
-  }
-  void TearDown() override {
-    harness_.reset();
-    host_.reset();
-    std::filesystem::remove_all(data_);
-    engine::Log::SetConsoleEnabled(true);
-  }
-
-  std::filesystem::path data_;
-  std::unique_ptr<GameHost> host_;
-  std::unique_ptr<Harness> harness_;
+  void SetUp() override { StartGame(std::filesystem::path(UNREAD_FIXTURES_DIR) / "app", "Sample"); }
 };
 
 TEST_F(HarnessTest, VerbsPlayTheSampleAsAPlayerWould) {
@@ -72,6 +47,27 @@ TEST_F(HarnessTest, FailedVerbsSayWhatWasFoundInstead) {
     EXPECT_FALSE(c.result.ok) << c.message;
     EXPECT_EQ(c.result.message, c.message);
   }
+}
+
+TEST_F(HarnessTest, AScriptNamesItsSceneAndSeed) {
+  Harness& h = *harness_;
+  h.Engine().Rng().Seed(99);
+  const float drawn = h.Engine().Rng().Range(0.0f, 1.0f);
+  h.Seed(99);
+  EXPECT_EQ(h.Engine().Rng().Range(0.0f, 1.0f), drawn);
+
+  ASSERT_TRUE(h.Tap("Screen/Open").ok);
+  const engine::Ref<engine::SceneNode> before(h.Find("Screen"));
+  const VerbResult loaded = h.LoadScene("Sample");
+  EXPECT_TRUE(loaded.ok) << loaded.message;
+  EXPECT_FALSE(before) << "the old scene is gone";
+  EXPECT_TRUE(h.ExpectInactive("Screen/Panel").ok) << "a fresh copy of the scene";
+
+  const VerbResult unknown = h.LoadScene("Nowhere");
+  EXPECT_FALSE(unknown.ok);
+  EXPECT_EQ(unknown.message, "scene Nowhere does not load");
+  EXPECT_TRUE(h.Log().Contains(engine::LogLevel::Error, "Scene 'Nowhere' does not exist."));
+  EXPECT_TRUE(h.ExpectActive("Screen/Open").ok) << "the loaded scene stays";
 }
 
 }  // namespace

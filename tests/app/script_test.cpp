@@ -33,6 +33,10 @@ TEST(ScriptTest, MistakesAreReportedWithFileAndLine) {
       {"expect-log loud Hello", "play.script:1: expect-log needs a level (info, warning or error), "
                                 "got 'loud'"},
       {"expect-log info", "play.script:1: expect-log needs a text"},
+      {"seed 1.5", "play.script:1: seed needs a whole number, got '1.5'"},
+      {"seed -3", "play.script:1: seed needs a whole number, got '-3'"},
+      {"scene", "play.script:1: scene needs an argument"},
+      {"scene Title Play", "play.script:1: scene takes one argument, got more: 'Play'"},
   };
   for (const Case& c : cases) {
     const ScriptParseResult parsed = ParseScript(c.line, "play.script");

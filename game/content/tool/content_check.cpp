@@ -8,6 +8,7 @@
 
 #include "game/content/content_strings.h"
 #include "game/content/tool/dialogue_paths.h"
+#include "game/content/tool/entry_key_check.h"
 
 namespace game {
 
@@ -33,6 +34,15 @@ std::string ContentCheckReport::Summary() const {
 }
 
 namespace {
+
+// The preference keys the game keeps its settings under. A passed moderation game stores its
+// conversation's name as a key too, so a conversation of one of these names would overwrite
+// that setting.
+constexpr std::string_view kFixedPreferenceKeys[] = {
+    "MusicVolume",       "EffectsVolume",       "DialogueVolume", "ChatSpeed",
+    "PlayerName",        "ProfilePictureIndex", "ImageColor",     "ButtonColor",
+    "TutorialCompleted", "HasPlayedBefore",     "TextSize",       "ReducedMotion",
+};
 
 // The fields each kind of line uses; any other written field does nothing on that line.
 bool LineUses(MessageType type, std::string_view field) {
@@ -100,6 +110,13 @@ class ContentChecker {
 
   void CheckConversation(const MessageSO& conversation) {
     const RecordSource* source = library_.SourceOf(&conversation);
+    if (std::find(std::begin(kFixedPreferenceKeys), std::end(kFixedPreferenceKeys),
+                  conversation.name) != std::end(kFixedPreferenceKeys)) {
+      Error(source, 0,
+            "the name '" + conversation.name +
+                "' is a preference key of the game's settings: its moderation result would "
+                "overwrite that setting; rename the file");
+    }
     if (conversation.characterSO == nullptr) {
       Error(source, FieldLine(source, "characterSO"),
             "no characterSO: the inbox entry and the chat need the character who writes");
@@ -330,6 +347,8 @@ ContentCheckReport CheckContent(const ContentLoadResult& load,
   std::vector<ContentFinding> found =
       ContentChecker(load.library, catalogue, std::move(filesWithErrors)).Run();
   report.findings.insert(report.findings.end(), found.begin(), found.end());
+  std::vector<ContentFinding> keys = CheckEntryTemplateKeys(load.library, catalogue);
+  report.findings.insert(report.findings.end(), keys.begin(), keys.end());
   std::stable_sort(report.findings.begin(), report.findings.end(),
                    [](const ContentFinding& a, const ContentFinding& b) {
                      return a.file != b.file ? a.file < b.file : a.line < b.line;

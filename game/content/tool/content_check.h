@@ -31,11 +31,13 @@ struct ContentCheckReport {
 
 // Reports the load's own errors, then every way in which the loaded records break what the
 // game relies on without checking it:
-//   errors   - a conversation without character or dialogue; a phone call asked for without
+//   errors   - a conversation named like a preference key of the game's settings
+//              ("MusicVolume", "ImageColor", ...); a conversation without character or dialogue; a phone call asked for without
 //              caller or clip; criteria shorter than images; a negative line target; a picture
 //              saved to the gallery that the gallery cannot find again under "GalleryImages/";
 //              a conversation whose requirements can never be met; a dialogue that can never
-//              reach its end; a choice without answers;
+//              reach its end; a choice without answers; an earlier inbox entry template whose
+//              name is also a fixed preference key or a conversation's name (entry_key_check.h);
 //   warnings - lines no path from line 0 reaches; fields the line's type does not use; a line
 //              type outside the four; image or audio lines without their picture or clip;
 //              more criteria than images; image sets without images; characters without name.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include "engine/core/log.h"
 #include "tests/engine/io/temp_dir.h"
@@ -63,6 +64,7 @@ TEST(ResolveAppDataDirectoryTest, CommandLineThenEnvironmentThenPreferencePath) 
     ScopedEnvironment environment(kDataDirectoryVariable, c.environment);
     const std::filesystem::path resolved = ResolveAppDataDirectory(c.commandLine);
     EXPECT_EQ(resolved, c.expected);
+    EXPECT_TRUE(CreateDataDirectory(resolved).ok);
     EXPECT_TRUE(std::filesystem::is_directory(resolved));
   }
 }
@@ -74,18 +76,43 @@ TEST(ResolveAppDataDirectoryTest, ARelativeValueIsMadeAbsolute) {
   const std::filesystem::path resolved = ResolveAppDataDirectory("profiles/./second/");
   std::filesystem::current_path(before);
   EXPECT_EQ(resolved, std::filesystem::canonical(dir.Path()) / "profiles" / "second");
-  EXPECT_TRUE(std::filesystem::is_directory(resolved));
+  EXPECT_FALSE(std::filesystem::exists(resolved)) << "resolving creates nothing";
 }
 
-TEST(ResolveAppDataDirectoryTest, AFolderThatCannotBeMadeIsLoggedAndStillReturned) {
+// The game reports these once, at start-up, instead of failing every file operation after.
+TEST(CreateDataDirectoryTest, APathThatCannotBeAFolderSaysWhy) {
   TempDir dir;
   WriteRaw(dir / "plain", "x");
+  std::filesystem::create_symlink(dir / "plain", dir / "link-to-plain");
+  ::mkfifo((dir / "fifo").c_str(), 0600);
+  const struct {
+    const char* what;
+    std::filesystem::path path;
+    const char* error;
+  } cases[] = {
+      {"a regular file", dir / "plain", "it is a file, not a folder"},
+      {"a link to a regular file", dir / "link-to-plain", "it is a file, not a folder"},
+      {"a pipe", dir / "fifo", "it is not a folder"},
+      {"below a regular file", dir / "plain" / "data", "Not a directory"},
+  };
   Log::SetConsoleEnabled(false);
   LogCapture log;
-  const std::filesystem::path resolved = ResolveAppDataDirectory((dir / "plain" / "data").string());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const IoResult created = CreateDataDirectory(c.path);
+    EXPECT_FALSE(created.ok);
+    EXPECT_EQ(created.error, c.error);
+  }
   Log::SetConsoleEnabled(true);
-  EXPECT_EQ(resolved, dir / "plain" / "data");
-  EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "Failed to create the data directory"));
+  EXPECT_TRUE(log.Entries().empty()) << "the caller says it, once";
+  EXPECT_EQ(testing::ReadRaw(dir / "plain"), "x");
+}
+
+TEST(CreateDataDirectoryTest, MakesTheParentsAndAcceptsAnExistingFolder) {
+  TempDir dir;
+  EXPECT_TRUE(CreateDataDirectory(dir / "a" / "b" / "c").ok);
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "a" / "b" / "c"));
+  EXPECT_TRUE(CreateDataDirectory(dir / "a" / "b" / "c").ok);
 }
 
 TEST(AppDataDirectoryTest, WhatIsSetIsWhatTheStoresRead) {

@@ -159,10 +159,12 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
 
     PreferenceStore store(File());
     EXPECT_TRUE(store.Entries().empty());
-    ASSERT_EQ(log_.Texts(LogLevel::Warning).size(), 1u);
-    EXPECT_NE(log_.Texts(LogLevel::Warning)[0].find(c.reason), std::string::npos)
-        << log_.Texts(LogLevel::Warning)[0];
-    EXPECT_TRUE(log_.Texts(LogLevel::Error).empty());
+    // A failed file operation is an error, said once, and the copy is named once it exists.
+    ASSERT_EQ(log_.Texts().size(), 1u);
+    ASSERT_EQ(log_.Texts(LogLevel::Error).size(), 1u);
+    const std::string line = log_.Texts(LogLevel::Error)[0];
+    EXPECT_NE(line.find(c.reason), std::string::npos) << line;
+    EXPECT_NE(line.find("it is kept as " + Damaged().string()), std::string::npos) << line;
     EXPECT_EQ(ReadRaw(Damaged()), c.bytes);
     EXPECT_EQ(ReadRaw(File()), c.bytes);  // loading alone replaces nothing
 
@@ -177,13 +179,26 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsNotReplacedUntilItsCopyExists) {
   WriteRaw(File(), "garbage");
   WriteRaw(Damaged() / "blocker", "");  // a folder where the copy should go
   PreferenceStore store(File());
-  EXPECT_TRUE(log_.ContainsFragment(LogLevel::Error, "Failed to keep the damaged preference file"));
+  ASSERT_EQ(log_.Texts().size(), 1u);
+  EXPECT_EQ(log_.Entries()[0].level, LogLevel::Error);
+  EXPECT_NE(log_.Texts()[0].find("could not be kept aside"), std::string::npos) << log_.Texts()[0];
+  EXPECT_EQ(log_.Texts()[0].find("kept as " + Damaged().string()), std::string::npos)
+      << "there is no copy to name";
   store.SetInt("Welcome", 1);
-  EXPECT_FALSE(store.Flush().ok);
-  EXPECT_EQ(ReadRaw(File()), "garbage");
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    log_.Clear();
+    EXPECT_FALSE(store.Flush().ok);
+    EXPECT_EQ(log_.Texts(),
+              std::vector<std::string>{"Failed to save preferences: the damaged preference file "
+                                       "could not be kept aside (Is a directory)"});
+    EXPECT_EQ(ReadRaw(File()), "garbage");
+  }
 
   std::filesystem::remove_all(Damaged());
+  log_.Clear();
   ASSERT_TRUE(store.Flush().ok);
+  EXPECT_EQ(log_.Texts(), std::vector<std::string>{"Preference file " + File().string() +
+                                                   " is kept as " + Damaged().string() + "."});
   EXPECT_EQ(ReadRaw(Damaged()), "garbage");
   EXPECT_EQ(PreferenceStore(File()).GetInt("Welcome"), 1);
 }

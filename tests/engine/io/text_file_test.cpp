@@ -268,5 +268,19 @@ TEST(FileOperationsTest, StaleTemporaryFilesOfOurWriterAreRemovedAndNothingElse)
   EXPECT_EQ(capture.Texts(LogLevel::Info).size(), stale.size());
 }
 
+// A file name is outside input too: anyone who can write into the folder chooses it.
+TEST(FileOperationsTest, ARemovedFileIsNamedWithItsControlsAndBadBytesEscaped) {
+  TempDir dir;
+  WriteRaw(dir / "x\n[error] Failed to save data: forged\xff.tmp.1-2", "half");
+  LogCapture capture;
+  Log::SetConsoleEnabled(false);
+  RemoveStaleTemporaryFiles(dir.Path());
+  Log::SetConsoleEnabled(true);
+  EXPECT_EQ(capture.Texts(),
+            std::vector<std::string>{
+                "Removed a temporary file left by an interrupted write: " + dir.Path().string() +
+                "/x\\n[error] Failed to save data: forged\\xff.tmp.1-2"});
+}
+
 }  // namespace
 }  // namespace engine

@@ -63,14 +63,26 @@ TEST(ColorHexTest, EncodingRoundsHalvesToEvenAndParsingGivesTheColourBack) {
     EXPECT_FALSE(ParseHtmlColor(bad)) << bad;
 }
 
-TEST(UrlOpenerTest, OnlyWebAddressesReachTheOpener) {
-  Log::SetConsoleEnabled(false);
+// Records what would have reached the system's opener.
+class UrlOpenerTest : public ::testing::Test {
+ protected:
+  UrlOpenerTest() {
+    Log::SetConsoleEnabled(false);
+    SetUrlOpenerForTesting([this](const std::string& url) {
+      opened.push_back(url);
+      return true;
+    });
+  }
+  ~UrlOpenerTest() override {
+    SetUrlOpenerForTesting(nullptr);
+    Log::SetConsoleEnabled(true);
+  }
+
   std::vector<std::string> opened;
-  SetUrlOpenerForTesting([&](const std::string& url) {
-    opened.push_back(url);
-    return true;
-  });
   LogCapture log;
+};
+
+TEST_F(UrlOpenerTest, OnlyWebAddressesReachTheOpener) {
   EXPECT_TRUE(OpenUrl("https://example.org/support?x=1"));
   EXPECT_TRUE(OpenUrl("HTTP://example.org"));
   for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "https://", "ftp://x.org",
@@ -80,7 +92,39 @@ TEST(UrlOpenerTest, OnlyWebAddressesReachTheOpener) {
   }
   EXPECT_EQ(opened.size(), 2u);
   EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "Refused to open \"file:///etc/passwd\""));
-  SetUrlOpenerForTesting(nullptr);
+}
+
+TEST_F(UrlOpenerTest, HiddenControlsAndBadBytesAreRefusedAndLoggedEscaped) {
+  struct Case {
+    const char* what;
+    const char* address;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"C1 control sequence introducer", "https://a.org/\xc2\x9b" "31m", "https://a.org/\\u009b31m"},
+      {"C1 next line", "https://a.org/\xc2\x85x", "https://a.org/\\u0085x"},
+      {"right-to-left override", "https://a.org/\xe2\x80\xaegpj.exe", "https://a.org/\\u202egpj.exe"},
+      {"left-to-right embedding", "https://a.org/\xe2\x80\xaax", "https://a.org/\\u202ax"},
+      {"first strong isolate", "https://\xe2\x81\xa8" "a.org", "https://\\u2068a.org"},
+      {"right-to-left mark", "https://a.org/\xe2\x80\x8f", "https://a.org/\\u200f"},
+      {"line separator", "https://a.org/\xe2\x80\xa8x", "https://a.org/\\u2028x"},
+      {"a byte that is not UTF-8", "https://a.org/\xff", "https://a.org/\\xff"},
+      {"an overlong slash", "https://a.org\xc0\xaf", "https://a.org\\xc0\\xaf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    log.Clear();
+    EXPECT_FALSE(IsWebAddress(c.address));
+    EXPECT_FALSE(OpenUrl(c.address));
+    EXPECT_EQ(log.Texts(LogLevel::Error),
+              std::vector<std::string>{"Refused to open \"" + std::string(c.logged) +
+                                       "\": only http and https addresses are opened."});
+  }
+  EXPECT_TRUE(opened.empty());
+  // Letters of other scripts are part of real addresses.
+  EXPECT_TRUE(OpenUrl("https://xn--r8jz45g.jp/\xe5\x86\x99\xe7\x9c\x9f"));
+  EXPECT_TRUE(OpenUrl("https://\xe4\xbe\x8b\xe3\x81\x88.jp/"));
+  EXPECT_EQ(opened.size(), 2u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -206,11 +207,41 @@ TEST(Fonts, AFontListChoosesFacesAndTheRestAreFound) {
   FontLibrary fonts;
   EXPECT_FALSE(fonts.LoadFontList(folder / "fonts.list")) << "no regular face in the list";
   EXPECT_EQ(fonts.FaceFile(FontStyle::Bold), folder / "fonts" / "Heading.ttf");
-  EXPECT_EQ(fonts.FaceFile(FontStyle::Italic).filename(), "DejaVuSans-Oblique.ttf");
+  // A listed face that is missing is found as if there were no list: the system's, or none
+  // (then drawn slanted from the regular face) where the system has no italic.
+  EXPECT_EQ(fonts.FaceFile(FontStyle::Italic), FontLibrary().FaceFile(FontStyle::Italic));
   EXPECT_EQ(fonts.FaceFile(FontStyle::Normal).filename(), "DejaVuSans.ttf");
   EXPECT_TRUE(log.ContainsFragment(LogLevel::Warning, "unknown style 'wide'"));
+  EXPECT_TRUE(log.ContainsFragment(LogLevel::Warning, "Missing.ttf is missing"));
   EXPECT_NE(fonts.Get(FontStyle::Bold, 20).Handle(), nullptr);
   std::filesystem::remove_all(folder);
+}
+
+// The game carries its faces: each style has a face of its own, none made up from another.
+TEST(Fonts, TheBundledListGivesEveryStyleItsOwnFace) {
+  const std::filesystem::path folder = std::filesystem::path(UNREAD_SOURCE_DIR) / "assets" / "fonts";
+  LogCapture log;
+  FontLibrary fonts;
+  ASSERT_TRUE(fonts.LoadFontList(folder / "fonts.list"));
+  const struct {
+    FontStyle style;
+    const char* file;
+    const char* styleName;
+  } faces[] = {
+      {FontStyle::Normal, "DejaVuSans.ttf", "Book"},
+      {FontStyle::Bold, "DejaVuSans-Bold.ttf", "Bold"},
+      {FontStyle::Italic, "DejaVuSans-Oblique.ttf", "Oblique"},
+      {FontStyle::BoldItalic, "DejaVuSans-BoldOblique.ttf", "Bold Oblique"},
+  };
+  for (const auto& face : faces) {
+    SCOPED_TRACE(face.file);
+    EXPECT_EQ(fonts.FaceFile(face.style), folder / face.file);
+    TTF_Font* handle = fonts.Get(face.style, 18).Handle();
+    ASSERT_NE(handle, nullptr);
+    EXPECT_STREQ(TTF_FontFaceStyleName(handle), face.styleName);
+  }
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder / "LICENSE"));
+  EXPECT_TRUE(log.Entries().empty());
 }
 
 }  // namespace

@@ -94,6 +94,52 @@ TEST_F(BackgroundManagerTest, AStartRestoresTheSavedNameOrFallsBackToTheDefault)
   }
 }
 
+// A name is outside input: a line break or a control in it is written as an escape, so it
+// cannot forge a log line of its own; the fixed words around it stay as they are.
+TEST_F(BackgroundManagerTest, ASavedNameIsLoggedWithItsControlsEscaped) {
+  const struct {
+    const char* json;
+    const char* logged;
+  } cases[] = {
+      {R"(Beach\n[error] Failed to save data: disk full)",
+       R"(Beach\n[error] Failed to save data: disk full)"},
+      {R"(a\r\tb\u001b[2J)", R"(a\r\tb\x1b[2J)"},
+      {R"(x\u0085y\u202egpj.exe)", R"(x\u0085y\u202egpj.exe)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    media_test::QuietLog log;
+    disk_.WriteSaveFile(kBackgroundFile, BackgroundText(c.json));
+    GameRun run(disk_);
+    Wallpaper wallpaper = Start(run);
+    EXPECT_THAT(log.capture.Texts(),
+                ElementsAre("Failed to load sprite with name: " + std::string(c.logged) +
+                            ". Loading default background."));
+    EXPECT_EQ(wallpaper.image->picture, run.Picture("GalleryImages/Office"));
+  }
+}
+
+// Nothing may replace a file that did not load while it is the only copy: the default is shown
+// for this run, the saves are refused and say why, and the file stays for the next start.
+TEST_F(BackgroundManagerTest, AnUnloadableFileThatCannotBeKeptAsideIsNotOverwrittenByTheDefault) {
+  disk_.WriteSaveFile(kBackgroundFile, "{\"backgroundImageName\":\"Bea");
+  std::filesystem::create_directories(disk_.DataFile("backgroundData.json.damaged") / "x");
+  GameRun run(disk_);
+  Wallpaper wallpaper = Start(run);
+  EXPECT_EQ(wallpaper.image->picture, run.Picture("GalleryImages/Office"));
+  wallpaper.manager->SetBackgroundImage(run.Picture("GalleryImages/Beach"));
+  EXPECT_EQ(wallpaper.image->picture, run.Picture("GalleryImages/Beach"));
+  EXPECT_EQ(disk_.SaveFile(kBackgroundFile), "{\"backgroundImageName\":\"Bea");
+  const std::vector<std::string> errors = log_.capture.Texts(engine::LogLevel::Error);
+  ASSERT_EQ(errors.size(), 4u);
+  EXPECT_TRUE(errors[0].starts_with("Failed to load background data: ")) << errors[0];
+  EXPECT_TRUE(errors[1].starts_with("Failed to keep the damaged file ")) << errors[1];
+  for (const std::string& refused : {errors[2], errors[3]})
+    EXPECT_TRUE(refused.starts_with("Failed to save background data: the file could not be "
+                                    "loaded and no copy of it could be kept aside"))
+        << refused;
+}
+
 TEST_F(BackgroundManagerTest, AWallpaperWhosePictureWasRemovedGivesWayToTheDefault) {
   disk_.WriteSaveFile(kBackgroundFile, BackgroundText("Beach"));
   GameRun run(disk_, {"GalleryImages/Beach"});  // a later version of the game dropped it

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/outside_text.h"
 #include "engine/io/text_file.h"
 #include "tests/game/save/save_files.h"
 
@@ -269,6 +270,67 @@ TEST_F(SaveSystemTest, ADamagedFileThatCannotBeKeptAsideIsSaidSoAndLeftInPlace) 
   EXPECT_TRUE(lines[0].starts_with("Failed to load data: ")) << lines[0];
   EXPECT_TRUE(lines[1].starts_with("Failed to keep the damaged file ")) << lines[1];
   EXPECT_EQ(ReadRaw(Dir() / "messageData.json"), "damaged");
+}
+
+// What a full disk or an unreadable file does to the copy, made to happen on any machine: the
+// copy's own name is taken by a folder, so it cannot be written.
+TEST_F(SaveSystemTest, AFileThatCouldNotBeKeptAsideIsNotReplacedUntilACopyExists) {
+  for (const SaveFile& file : AllSaveFiles()) {
+    SCOPED_TRACE(file.name);
+    const fs::path path = Dir() / file.name;
+    const fs::path copy = Dir() / (file.name + ".damaged");
+    WriteRaw(path, "damaged");
+    fs::create_directories(copy / "in-the-way");
+    LogCapture capture;
+    EXPECT_TRUE(file.loadsNewRecord());
+    file.saveSample();
+    file.saveSample();
+    EXPECT_EQ(ReadRaw(path), "damaged");
+    const auto lines = capture.Texts(LogLevel::Error);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_TRUE(lines[0].starts_with(file.loadPrefix)) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("Failed to keep the damaged file ")) << lines[1];
+    for (const std::string& refused : {lines[2], lines[3]}) {
+      EXPECT_TRUE(refused.starts_with(file.savePrefix +
+                                      "the file could not be loaded and no copy of it could be "
+                                      "kept aside ("))
+          << refused;
+      EXPECT_TRUE(refused.ends_with("), so it is left as it was")) << refused;
+    }
+
+    // Once the copy can be made, the next save makes it first, then replaces the file.
+    fs::remove_all(copy);
+    capture.Clear();
+    file.saveSample();
+    EXPECT_TRUE(capture.Texts().empty());
+    EXPECT_EQ(ReadRaw(copy), "damaged");
+    EXPECT_EQ(ReadRaw(path), file.sampleText);
+    fs::remove(copy);
+  }
+}
+
+TEST_F(SaveSystemTest, DeletingAFileThatCouldNotBeKeptAsideLetsTheNextSaveWriteIt) {
+  WriteRaw(Dir() / "galleryData.json", "damaged");
+  fs::create_directories(Dir() / "galleryData.json.damaged" / "in-the-way");
+  LogCapture capture;
+  EXPECT_EQ(SaveSystem::LoadGalleryData(), GalleryData{});
+  SaveSystem::DeleteGalleryData();  // the player's reset
+  capture.Clear();
+  SaveSystem::SaveGalleryData({{"Beach"}, 0});
+  EXPECT_TRUE(capture.Texts().empty());
+  EXPECT_EQ(ReadRaw(Dir() / "galleryData.json"),
+            R"({"collectedImageNames":["Beach"],"newImageCount":0})");
+}
+
+// A parser's own text can quote the bytes it read; from a file, they are escaped like a name.
+TEST_F(SaveSystemTest, WhatALoadErrorQuotesFromTheFileIsEscaped) {
+  WriteRaw(Dir() / "backgroundData.json", "{\"backgroundImageName\":\xc2\x9b}");
+  LogCapture capture;
+  EXPECT_EQ(SaveSystem::LoadBackgroundData(), BackgroundData{});
+  const std::string line = capture.Texts(LogLevel::Error).at(0);
+  EXPECT_TRUE(line.starts_with("Failed to load background data: ")) << line;
+  EXPECT_NE(line.find("\\xc2"), std::string::npos) << line;
+  EXPECT_EQ(engine::EscapeForLog(line), line) << "nothing raw is left to escape";
 }
 
 bool StraceWorks() {

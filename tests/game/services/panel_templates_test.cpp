@@ -17,19 +17,24 @@
 #include "engine/data/component_registry.h"
 #include "engine/data/scene_loader.h"
 #include "engine/io/asset_catalogue.h"
+#include "engine/io/data_directory.h"
 #include "engine/io/preference_store.h"
+#include "engine/platform/color_hex.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/transition_components.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
+#include "game/save/save_system.h"
 #include "game/services/audio_manager.h"
 #include "game/services/game_manager.h"
 #include "game/services/game_mixer.h"
 #include "game/services/profile_manager.h"
 #include "game/services/services_components.h"
+#include "game/services/settings_manager.h"
 #include "tests/game/services/services_test_support.h"
 
 namespace game {
@@ -61,7 +66,11 @@ class PanelTest : public ::testing::Test {
       : catalogue_(
             engine::AssetCatalogue::Scan(std::filesystem::path(UNREAD_SOURCE_DIR) / "assets")),
         preferences_(dir_ / "preferences.json") {
+    // The reset deletes save files: only this test's own.
+    engine::SetAppDataDirectory(dir_.Path());
+    SaveSystem::ResetPaths();
     engine::RegisterUiComponents(registry_);
+    engine::RegisterTransitionComponents(registry_);
     engine::RegisterAudioComponents(registry_);
     RegisterServicesComponents(registry_);
     loader_ = std::make_unique<engine::SceneLoader>(registry_, catalogue_);
@@ -201,6 +210,45 @@ TEST_F(PanelTest, TheSettingsPanelGivesThePlayerEverySlider) {
   }
   EXPECT_NEAR(GameManager::Instance()->chatSpeed, 1.5f, 1e-3f);
   EXPECT_TRUE(log_.capture.Texts(engine::LogLevel::Error).empty());
+}
+
+TEST_F(PanelTest, TheSettingsPanelChangesTheThemeAndAsksBeforeItResets) {
+  ASSERT_TRUE(Show("SettingsPanel"));
+  auto* settings = Node("SettingsPanel/SettingsManager").GetComponent<SettingsManager>();
+  ASSERT_NE(settings, nullptr);
+  ASSERT_GE(settings->colors.size(), 2u);
+  auto* swatch = Node("SettingsPanel/Phone/Theme/Swatch").GetComponent<engine::Image>();
+  auto* themeButton = Node("SettingsPanel/Phone/Theme/Button").GetComponent<engine::Image>();
+  EXPECT_EQ(settings->targetImage.Get(), swatch);
+  EXPECT_EQ(settings->buttonImage.Get(), themeButton);
+  EXPECT_NE(swatch->color, settings->colors[0]) << "the first press must change something";
+
+  Tap("SettingsPanel/Phone/Theme/Button");
+  EXPECT_EQ(swatch->color, settings->colors[0]);
+  EXPECT_EQ(themeButton->color, settings->colors[0]);
+  Tap("SettingsPanel/Phone/Theme/Button");
+  EXPECT_EQ(swatch->color, settings->colors[1]);
+  EXPECT_EQ(preferences_.GetString("ImageColor"), engine::ColorToHex(settings->colors[1]));
+  EXPECT_EQ(preferences_.GetString("ButtonColor"), engine::ColorToHex(settings->colors[1]));
+
+  EXPECT_FALSE(Node("SettingsPanel/ConfirmReset").ActiveSelf());
+  Tap("SettingsPanel/Phone/Reset/Button");
+  EXPECT_TRUE(Node("SettingsPanel/ConfirmReset").ActiveSelf());
+  ui_.LayoutNow();
+  const auto* body = Node("SettingsPanel/ConfirmReset/Card/Body").GetComponent<engine::Text>();
+  EXPECT_LE(body->PreferredHeight(body->Node().Rect().rect.width), body->Node().Rect().rect.height)
+      << "the warning fits its card";
+  MaybeScreenshot("SettingsPanelConfirmReset");
+  Tap("SettingsPanel/ConfirmReset/Card/Cancel");
+  EXPECT_FALSE(Node("SettingsPanel/ConfirmReset").ActiveSelf());
+  EXPECT_TRUE(log_.capture.Texts(engine::LogLevel::Info).empty()) << "nothing was deleted";
+
+  Tap("SettingsPanel/Phone/Reset/Button");
+  Tap("SettingsPanel/ConfirmReset/Card/Erase");
+  EXPECT_EQ(log_.capture.Texts(engine::LogLevel::Info),
+            (std::vector<std::string>{"No save data to delete.", "No gallery data to delete.",
+                                      "No background data to delete."}));
+  EXPECT_EQ(preferences_.GetString("ImageColor"), engine::ColorToHex(settings->colors[1]));
 }
 
 TEST_F(PanelTest, TheProfilePanelTakesANameAndAPicture) {

@@ -31,6 +31,7 @@ const Expected kInvalidFindings[] = {
      "requires 'NeverEnds', which can never be completed"},
     {"conversations/CallWithoutCaller.yaml", 3, E, "no callerCharacterSO"},
     {"conversations/CallWithoutClip.yaml", 3, E, "no phoneCallClip"},
+    {"conversations/ChatSpeed.yaml", 0, E, "is a preference key of the game's settings"},
     {"conversations/CycleA.yaml", 3, E, "in a circle: CycleA -> CycleB -> CycleA"},
     {"conversations/CycleB.yaml", 3, E, "in a circle: CycleB -> CycleA -> CycleB"},
     {"conversations/Gallery.yaml", 5, E, "there is no GalleryImages/Mia"},
@@ -77,7 +78,7 @@ TEST_F(ContentCheckTest, ReportsEveryBrokenRuleWithFileAndLine) {
     EXPECT_EQ(finding.severity, expected.severity);
     EXPECT_NE(finding.message.find(expected.fragment), std::string::npos);
   }
-  EXPECT_EQ(report.Summary(), "15 errors, 7 warnings");
+  EXPECT_EQ(report.Summary(), "16 errors, 7 warnings");
 }
 
 TEST_F(ContentCheckTest, TheBundledStoryIsClean) {
@@ -110,6 +111,33 @@ TEST_F(ContentCheckTest, LoadErrorsAreReportedInsteadOfWhatTheyLeftOut) {
                        "the character who writes",
                    }));
   EXPECT_EQ(report.Errors(), 3);
+}
+
+TEST_F(ContentCheckTest, ConversationsNamedLikeASettingAreRefused) {
+  engine::AssetCatalogue catalogue;
+  struct Case {
+    const char* name;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"MusicVolume", true},     {"EffectsVolume", true}, {"DialogueVolume", true},
+      {"ChatSpeed", true},       {"PlayerName", true},    {"ProfilePictureIndex", true},
+      {"ImageColor", true},      {"ButtonColor", true},   {"TutorialCompleted", true},
+      {"HasPlayedBefore", true}, {"TextSize", true},       {"ReducedMotion", true},
+      {"musicVolume", false},    {"MusicVolume2", false},
+      {"FirstShift", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string key = std::string("conversations/") + c.name;
+    const ContentCheckReport report = CheckContent(
+        ParseContent(key, "characterSO: ~\ndialogueSO: {messages: []}\n", catalogue), catalogue);
+    const std::string refusal = std::string("the name '") + c.name + "' is a preference key";
+    bool found = false;
+    for (const ContentFinding& finding : report.findings)
+      found = found || (finding.severity == E && finding.message.find(refusal) == 0);
+    EXPECT_EQ(found, c.refused);
+  }
 }
 
 TEST_F(ContentCheckTest, FollowsAnswersAndJumpsToFindWhatIsReached) {

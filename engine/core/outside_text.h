@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Text that came from outside the program (a name in a save file, a file name found in a
+// folder, an address in a setting) on its way into a log line or to another program.
+
+// One UTF-8 sequence at a byte offset. A malformed, truncated, overlong or surrogate sequence,
+// or one past U+10FFFF, is not `valid` and is one byte long, so a scan always moves on.
+struct Utf8Sequence {
+  char32_t codePoint = 0;
+  std::size_t length = 1;
+  bool valid = false;
+};
+Utf8Sequence ReadUtf8Sequence(std::string_view text, std::size_t pos);
+
+// Characters that draw nothing and change how the text around them reads: C0 and C1 controls,
+// DEL, the direction marks, embeddings, overrides and isolates (U+202E shows what follows it
+// backwards), and the line and paragraph separators.
+bool IsHiddenControl(char32_t codePoint);
+
+// The text as it may stand in a log line: every hidden control and every byte that is not
+// valid UTF-8 is written as an escape ("\n", "\t", "\r", "\x1b", "\u202e"), so a name can
+// neither forge a line nor hide part of itself. Everything else, letters of any script and
+// backslashes included, stays as it is: a name that names nothing reads as it was written.
+std::string EscapeForLog(std::string_view text);
+
+}  // namespace engine

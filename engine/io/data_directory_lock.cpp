@@ -1,0 +1,77 @@
+#include "engine/io/data_directory_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+std::string ErrorText(int error) {
+  return std::generic_category().message(error);
+}
+
+// The holder writes its process id into the file; it is only a hint for the message.
+long ReadHolder(int fd) {
+  char text[32] = {};
+  const ssize_t got = ::pread(fd, text, sizeof text - 1, 0);
+  if (got <= 0) return 0;
+  long pid = 0;
+  const auto [end, error] = std::from_chars(text, text + got, pid);
+  (void)end;
+  return error == std::errc() && pid > 0 ? pid : 0;
+}
+
+void WriteHolder(int fd) {
+  const std::string text = std::to_string(::getpid()) + "\n";
+  if (::ftruncate(fd, 0) != 0) return;
+  // A lock file that cannot say who holds it still locks.
+  [[maybe_unused]] const ssize_t written = ::pwrite(fd, text.data(), text.size(), 0);
+}
+
+}  // namespace
+
+DataDirectoryLock::Result DataDirectoryLock::Acquire(const std::filesystem::path& dir) {
+  Result result;
+  const std::filesystem::path file = dir / kFileName;
+  // O_NOFOLLOW: a link planted at the name must not make us create or truncate a file elsewhere.
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) {
+    result.error = ErrorText(errno);
+    return result;
+  }
+  int status = 0;
+  do {
+    status = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (status != 0 && errno == EINTR);
+  if (status != 0) {
+    const int error = errno;
+    if (error == EWOULDBLOCK) {
+      result.outcome = Outcome::HeldByAnother;
+      result.otherProcess = ReadHolder(fd);
+    } else {
+      result.outcome =
+          error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL
+              ? Outcome::NotSupported
+              : Outcome::CannotLock;
+    }
+    result.error = ErrorText(error);
+    ::close(fd);
+    return result;
+  }
+  WriteHolder(fd);
+  result.outcome = Outcome::Locked;
+  result.lock.reset(new DataDirectoryLock(fd));
+  return result;
+}
+
+DataDirectoryLock::~DataDirectoryLock() {
+  ::close(fd_);
+}
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "game/content/tool/entry_key_check.h"
+
+#include <array>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/data/yaml_tree.h"
+#include "engine/io/text_file.h"
+
+namespace game {
+
+namespace {
+
+struct FixedKey {
+  std::string_view key;
+  std::string_view meaning;
+};
+
+// The preference keys the game writes under names of its own.
+constexpr std::array<FixedKey, 10> kFixedKeys = {{
+    {"MusicVolume", "the music volume"},
+    {"EffectsVolume", "the effects volume"},
+    {"DialogueVolume", "the voice volume"},
+    {"ChatSpeed", "the chat speed"},
+    {"PlayerName", "the player's name"},
+    {"ProfilePictureIndex", "the player's picture"},
+    {"ImageColor", "the colour theme"},
+    {"ButtonColor", "the colour theme"},
+    {"TutorialCompleted", "whether the earlier tutorial is completed"},
+    {"HasPlayedBefore", "an earlier inbox flag"},
+}};
+
+// The component fields whose values are entry templates.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kEntryFields = {{
+    {"InboxManager", "allMessageTemplates"},
+    {"InboxManager", "tutorialMessageTemplate"},
+    {"InboxMessage", "followUpMessages"},
+}};
+
+// The key an entry made from the template gets: its name, the last part of its key, with every
+// "(Clone)" removed, as the earlier inbox does.
+std::string EntryKey(std::string_view templateKey) {
+  const std::size_t slash = templateKey.rfind('/');
+  std::string key(slash == std::string_view::npos ? templateKey : templateKey.substr(slash + 1));
+  constexpr std::string_view kClone = "(Clone)";
+  for (std::size_t at = key.find(kClone); at != std::string::npos; at = key.find(kClone))
+    key.erase(at, kClone.size());
+  return key;
+}
+
+class EntryKeyChecker {
+ public:
+  EntryKeyChecker(const ContentLibrary& library, const engine::AssetCatalogue& catalogue) {
+    for (const auto& conversation : library.Conversations())
+      conversations_.insert(conversation->name);
+    for (engine::AssetKind kind : {engine::AssetKind::Scene, engine::AssetKind::Template}) {
+      for (const engine::AssetFile* file : catalogue.All(kind)) CheckFile(*file);
+    }
+  }
+
+  std::vector<ContentFinding> Findings() && { return std::move(findings_); }
+
+ private:
+  void CheckFile(const engine::AssetFile& file) {
+    const engine::ReadResult text = engine::ReadTextFile(file.file);
+    if (!text.ok) return;
+    const engine::YamlParseResult parsed = engine::ParseYamlTree(text.text);
+    if (!parsed.ok) return;
+    file_ = file.file.string();
+    Walk(parsed.root);
+  }
+
+  // Components can sit at any depth of a scene or template: every map is looked at.
+  void Walk(const engine::YamlNode& node) {
+    if (node.IsSequence()) {
+      for (const engine::YamlNode& item : node.items) Walk(item);
+      return;
+    }
+    if (!node.IsMap()) return;
+    if (const engine::YamlNode* type = node.Find("type"); type != nullptr && type->IsScalar()) {
+      for (const auto& [component, field] : kEntryFields) {
+        if (type->scalar != component) continue;
+        if (const engine::YamlNode* value = node.Find(field)) CheckTemplates(*value);
+      }
+    }
+    for (const engine::YamlNode::Entry& entry : node.entries) Walk(entry.value);
+  }
+
+  // A template is written `Key` or `{template: Key}`, alone or in a list.
+  void CheckTemplates(const engine::YamlNode& value) {
+    if (value.IsSequence()) {
+      for (const engine::YamlNode& item : value.items) CheckTemplates(item);
+    } else if (value.IsMap()) {
+      if (const engine::YamlNode* key = value.Find("template"); key != nullptr && key->IsScalar())
+        CheckTemplate(*key);
+    } else if (value.IsScalar()) {
+      CheckTemplate(value);
+    }
+  }
+
+  void CheckTemplate(const engine::YamlNode& reference) {
+    const std::string key = EntryKey(reference.scalar);
+    std::string clash;
+    for (const FixedKey& fixed : kFixedKeys) {
+      if (fixed.key == key) clash = "the preference key of " + std::string(fixed.meaning);
+    }
+    if (clash.empty() && conversations_.count(key) > 0) {
+      clash = "the name of the conversation '" + key + "', whose moderation result is stored " +
+              "under it";
+    }
+    if (clash.empty()) return;
+    if (!reported_.insert({file_, reference.line}).second) return;
+    findings_.push_back({FindingSeverity::Error, file_, reference.line,
+                         "entry template '" + reference.scalar + "' keeps its status under '" +
+                             key + "', which is also " + clash +
+                             ": the two would overwrite each other; give the template another "
+                             "name"});
+  }
+
+  std::set<std::string, std::less<>> conversations_;
+  std::string file_;
+  std::set<std::pair<std::string, int>> reported_;
+  std::vector<ContentFinding> findings_;
+};
+
+}  // namespace
+
+std::vector<ContentFinding> CheckEntryTemplateKeys(const ContentLibrary& library,
+                                                   const engine::AssetCatalogue& catalogue) {
+  return EntryKeyChecker(library, catalogue).Findings();
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "game/messaging/moderation_components.h"
+
+#include "engine/data/component_registry.h"
+#include "game/messaging/content.h"
+
+namespace game {
+
+void RegisterModerationComponents(engine::ComponentRegistry& registry) {
+  registry.Register<Content>("Content")
+      .Field("currentMessageSO", &Content::currentMessageSO)
+      .Field("hintText", &Content::hintText)
+      .Field("imageSet", &Content::imageSet)
+      .Field("displayImage", &Content::displayImage)
+      .Field("starFillImage", &Content::starFillImage)
+      .Field("indexText", &Content::indexText)
+      .Field("continueObject", &Content::continueObject)
+      .Field("resultText", &Content::resultText)
+      .Field("replayButtonContainer", &Content::replayButtonContainer)
+      .Field("thumbsUpButton", &Content::thumbsUpButton)
+      .Field("thumbsDownButton", &Content::thumbsDownButton)
+      .Method("ResetGame", &Content::ResetGame)
+      .Method("SetHint", &Content::SetHint)
+      .Method("OnThumbsUpPressed", &Content::OnThumbsUpPressed)
+      .Method("OnThumbsDownPressed", &Content::OnThumbsDownPressed)
+      .Method("OnReplayPressed", &Content::OnReplayPressed)
+      .Method("SaveCompletedDialogue", &Content::SaveCompletedDialogue);
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#include "game/services/reduced_motion_option.h"
+
+#include "engine/core/engine.h"
+#include "engine/io/preference_store.h"
+#include "game/services/display_options.h"
+#include "game/services/unset_references.h"
+
+namespace game {
+
+void ReducedMotionOption::OnStart() {
+  ReportUnsetReferences("ReducedMotionOption", {{"switchButton", bool(switchButton)}});
+  if (switchKnob) knobOff_ = switchKnob->Rect();
+  reducedMotion = DisplayOptions::ReducedMotion(GetEngine());
+  Show();
+  if (switchButton)
+    switchButton->onClick.AddListener(this, &ReducedMotionOption::ToggleReducedMotion);
+}
+
+void ReducedMotionOption::ToggleReducedMotion() {
+  SetReducedMotion(!reducedMotion);
+}
+
+void ReducedMotionOption::SetReducedMotion(bool on) {
+  reducedMotion = on;
+  Show();
+  if (engine::PreferenceStore* store = GetEngine().Service<engine::PreferenceStore>()) {
+    store->SetInt(DisplayOptions::ReducedMotionKey, on ? 1 : 0);
+    store->Flush();
+  }
+}
+
+void ReducedMotionOption::Show() {
+  if (switchTrack) switchTrack->color = reducedMotion ? onColor : offColor;
+  if (stateText) stateText->text = reducedMotion ? "On" : "Off";
+  if (switchKnob && knobOff_) {
+    // "On" mirrors the authored knob to the other side of its track.
+    engine::RectTransform& rect = switchKnob->Rect();
+    rect = *knobOff_;
+    if (reducedMotion) {
+      rect.anchorMin.x = 1.0f - knobOff_->anchorMax.x;
+      rect.anchorMax.x = 1.0f - knobOff_->anchorMin.x;
+      rect.offsetMin.x = -knobOff_->offsetMax.x;
+      rect.offsetMax.x = -knobOff_->offsetMin.x;
+      rect.pivot.x = 1.0f - knobOff_->pivot.x;
+    }
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#include "game/services/settings_manager.h"
+
+#include <optional>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/io/preference_store.h"
+#include "engine/platform/color_hex.h"
+#include "engine/ui/transition_effect.h"
+#include "game/save/save_data_owners.h"
+#include "game/save/save_system.h"
+#include "game/services/unset_references.h"
+
+namespace game {
+
+namespace {
+
+// A stored colour as the theme reads it back: "#" and the text, parsed as a hexadecimal
+// colour. Anything else, a colour name included, is no colour.
+std::optional<engine::Color> StoredColor(const engine::PreferenceStore& store,
+                                         std::string_view key) {
+  return engine::ParseHtmlColor("#" + store.GetString(key));
+}
+
+}  // namespace
+
+void SettingsManager::OnStart() {
+  ReportUnsetReferences("SettingsManager",
+                        {{"targetImage", bool(targetImage)}, {"buttonImage", bool(buttonImage)}});
+  LoadColors();
+}
+
+void SettingsManager::LoadColors() {
+  const engine::PreferenceStore* store = GetEngine().Service<engine::PreferenceStore>();
+  if (store == nullptr || !store->HasKey(ImageColorKey) || !store->HasKey(ButtonColorKey)) return;
+  const std::optional<engine::Color> imageColor = StoredColor(*store, ImageColorKey);
+  const std::optional<engine::Color> buttonColor = StoredColor(*store, ButtonColorKey);
+  // Both or neither: a half-restored theme would look like a fault.
+  if (!imageColor || !buttonColor) return;
+  Tint(*imageColor, *buttonColor);
+}
+
+void SettingsManager::ChangeColor() {
+  if (colors.empty()) {
+    engine::Log::Error("No colors defined in the colors list!");
+    return;
+  }
+  // A list shortened since the index moved (or an index set from outside) starts over.
+  if (currentIndex < 0 || currentIndex >= static_cast<int>(colors.size())) currentIndex = 0;
+  const engine::Color color = colors[static_cast<std::size_t>(currentIndex)];
+  Tint(color, color);
+  SaveColor(color, ImageColorKey);
+  SaveColor(color, ButtonColorKey);
+  currentIndex = (currentIndex + 1) % static_cast<int>(colors.size());
+}
+
+void SettingsManager::SaveColor(const engine::Color& color, std::string_view key) {
+  engine::PreferenceStore* store =
+      HasEngine() ? GetEngine().Service<engine::PreferenceStore>() : nullptr;
+  if (store == nullptr) return;
+  store->SetString(key, engine::ColorToHex(color));
+  store->Flush();
+}
+
+void SettingsManager::Tint(const engine::Color& imageColor, const engine::Color& buttonColor) {
+  if (targetImage) targetImage->color = imageColor;
+  if (buttonImage) buttonImage->color = buttonColor;
+}
+
+void SettingsManager::ResetGame() {
+  SaveSystem::DeleteAllSaveData();
+  // What the kept managers hold in memory went with the files; without this their next save
+  // would bring the deleted progress back.
+  SaveDataOwners::ReloadAll();
+
+  engine::TransitionEffect* effect = engine::TransitionEffect::Instance();
+  if (effect != nullptr && effect->Play(transition, 0.0f, sceneName)) return;
+  GetEngine().LoadSceneAsync(sceneName);
+}
+
+}  // namespace game

@@ -1,0 +1,346 @@
+#pragma once
+
+// The earlier generation as a scene holds it: the chat runner with its bubble list, typing
+// indicator, answer container and bubble templates; the moderation game with its picture,
+// counter, result and controls; the inbox with its list, panels and entry templates. Built by
+// code over one run of the game (media_test's run: data directory, preferences, audio).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/content/character_so.h"
+#include "game/content/dialogue_so.h"
+#include "game/content/image_set_so.h"
+#include "game/earlier/chat_manager.h"
+#include "game/earlier/content_manager.h"
+#include "game/earlier/inbox_manager.h"
+#include "game/earlier/inbox_message.h"
+#include "game/services/game_manager.h"
+#include "tests/game/media/media_test_support.h"
+
+namespace game::earlier_test {
+
+using media_test::CodeTemplate;
+using media_test::Disk;
+using media_test::GameRun;
+using media_test::QuietLog;
+
+// Fine enough to tell a pause's length to a sixtieth of a second.
+inline constexpr double kStep = 1.0 / 60.0;
+
+inline void Frame(GameRun& run, double step = kStep) {
+  run.engine->Step(step);
+  run.audio.Update(step);
+}
+
+inline void Advance(GameRun& run, double seconds) {
+  const int frames = static_cast<int>(std::ceil(seconds / kStep - 1e-9));
+  for (int i = 0; i < frames; ++i) Frame(run);
+}
+
+// ---- Content records ----
+
+inline Message TextLine(std::string text) {
+  Message line;
+  line.messageText = std::move(text);
+  return line;
+}
+
+inline Message ImageLine(const engine::PictureAsset* picture, bool saveToGallery) {
+  Message line;
+  line.messageType = MessageType::Image;
+  line.messageImage = picture;
+  line.saveToGallery = saveToGallery;
+  return line;
+}
+
+inline Message AudioLine() {
+  Message line;
+  line.messageType = MessageType::Audio;
+  return line;
+}
+
+inline Message ChoiceLine(std::string a, int nextA, std::string b, int nextB) {
+  Message line;
+  line.messageType = MessageType::Choice;
+  line.choice.answerA = std::move(a);
+  line.choice.nextIndexA = nextA;
+  line.choice.answerB = std::move(b);
+  line.choice.nextIndexB = nextB;
+  return line;
+}
+
+inline Message Jump(Message line, int nextIndex) {
+  line.jumpToIndex = true;
+  line.nextIndex = nextIndex;
+  return line;
+}
+
+inline std::shared_ptr<const DialogueSO> Dialogue(std::vector<Message> lines) {
+  auto dialogue = std::make_shared<DialogueSO>();
+  dialogue->name = "Dialogue";
+  dialogue->messages = std::move(lines);
+  return dialogue;
+}
+
+// `count` pictures (the run's few, repeated) with these criteria.
+inline std::shared_ptr<const ImageSetSO> ImageSet(const GameRun& run, std::vector<bool> criteria,
+                                                  std::size_t count = 0) {
+  const char* keys[] = {"Moderation/Sunset", "Moderation/Office", "GalleryImages/Office",
+                        "GalleryImages/Beach", "GalleryImages/TeamPhoto"};
+  auto set = std::make_shared<ImageSetSO>();
+  set->name = "Queue";
+  if (count == 0) count = criteria.size();
+  for (std::size_t i = 0; i < count; ++i) set->images.push_back(run.Picture(keys[i % 5]));
+  set->criteria = std::move(criteria);
+  return set;
+}
+
+inline std::shared_ptr<const CharacterSO> Character(const GameRun& run, std::string name) {
+  auto character = std::make_shared<CharacterSO>();
+  character->name = name;
+  character->characterName = std::move(name);
+  character->profilePicture = run.Picture("Profiles/Mia");
+  return character;
+}
+
+// ---- The chat ----
+
+// The bubbles as their template files have them: the text at "Message/MessageText", the
+// picture at "Message/Image"; an answer is a button with its label below.
+struct BubbleTemplates {
+  CodeTemplate text{
+      "TextBubble", [](engine::SceneNode& root) {
+        root.CreateChild("Message").CreateChild("MessageText").AddComponent<engine::Text>();
+      }};
+  CodeTemplate player{
+      "PlayerBubble", [](engine::SceneNode& root) {
+        root.CreateChild("Message").CreateChild("MessageText").AddComponent<engine::Text>();
+      }};
+  CodeTemplate image{
+      "ImageBubble", [](engine::SceneNode& root) {
+        root.CreateChild("Message").CreateChild("Image").AddComponent<engine::Image>();
+      }};
+  CodeTemplate answer{"Answer", [](engine::SceneNode& root) {
+                        root.AddComponent<engine::Button>();
+                        root.CreateChild("Label").AddComponent<engine::Text>();
+                      }};
+};
+
+struct ChatRig {
+  engine::Ref<ChatManager> chat;
+  engine::Ref<engine::SceneNode> list;
+  engine::Ref<engine::SceneNode> typing;
+  engine::Ref<engine::SceneNode> continueControl;
+  engine::Ref<engine::SceneNode> choices;
+  engine::Ref<engine::Text> name;
+  engine::Ref<engine::Image> picture;
+};
+
+inline ChatRig AddChat(engine::Scene& scene, const BubbleTemplates& templates) {
+  ChatRig rig;
+  ChatManager& chat = scene.CreateNode("Chat").AddComponent<ChatManager>();
+  engine::SceneNode& screen = scene.CreateNode("ChatScreen");
+  rig.chat = chat;
+  rig.name = screen.CreateChild("Name").AddComponent<engine::Text>();
+  rig.picture = screen.CreateChild("Picture").AddComponent<engine::Image>();
+  engine::SceneNode& list = screen.CreateChild("List");
+  rig.list = list;
+  engine::SceneNode& typing = list.CreateChild("Typing");
+  typing.SetActive(false);
+  rig.typing = typing;
+  rig.choices = screen.CreateChild("Choices");
+  engine::SceneNode& continueControl = screen.CreateChild("Continue");
+  continueControl.SetActive(false);
+  rig.continueControl = continueControl;
+
+  chat.nameText = rig.name;
+  chat.profilePicture = rig.picture;
+  chat.continueObject = rig.continueControl;
+  chat.typingTemplate = rig.typing;
+  chat.messageTemplate = &templates.text;
+  chat.playerMessageTemplate = &templates.player;
+  chat.imageMessageTemplate = &templates.image;
+  chat.messageParent = rig.list;
+  chat.messageParentRect = rig.list;
+  chat.choiceButtonTemplate = &templates.answer;
+  chat.choiceContainer = rig.choices;
+  return rig;
+}
+
+// What the list shows, in order, skipping the typing indicator and bubbles on their way out:
+// the text of text bubbles, "[picture Name]" for picture bubbles.
+inline std::vector<std::string> Bubbles(const ChatRig& rig) {
+  std::vector<std::string> shown;
+  for (const auto& child : rig.list->Children()) {
+    if (child.get() == rig.typing.Get() || child->IsDestroyRequested()) continue;
+    const engine::SceneNode* image = child->Find("Message/Image");
+    if (image != nullptr) {
+      const auto* widget = image->GetComponent<engine::Image>();
+      shown.push_back("[picture " + (widget && widget->picture ? widget->picture->name : "") + "]");
+      continue;
+    }
+    const engine::SceneNode* text = child->Find("Message/MessageText");
+    const std::string who = child->Name() == "PlayerBubble(Clone)" ? "me: " : "";
+    shown.push_back(who + (text ? text->GetComponent<engine::Text>()->text : "?"));
+  }
+  return shown;
+}
+
+// The answer buttons still open, by label.
+inline std::vector<engine::Button*> Answers(const ChatRig& rig) {
+  std::vector<engine::Button*> buttons;
+  for (const auto& child : rig.choices->Children())
+    if (!child->IsDestroyRequested()) buttons.push_back(child->GetComponent<engine::Button>());
+  return buttons;
+}
+
+inline std::string Label(const engine::Button& button) {
+  const engine::SceneNode* label = button.Node().Find("Label");
+  return label ? label->GetComponent<engine::Text>()->text : "?";
+}
+
+// The chat speed comes from the game's options, which the scene carries.
+inline engine::Ref<GameManager> AddOptions(engine::Scene& scene, float chatSpeed) {
+  engine::SceneNode& node = scene.CreateNode("Options");
+  GameManager& options = node.AddComponent<GameManager>();
+  options.quitButton = node.CreateChild("Quit");
+  options.versionText = node.CreateChild("Version").AddComponent<engine::Text>();
+  options.chatSpeed = chatSpeed;
+  return options;
+}
+
+// ---- The moderation game ----
+
+struct ModerationRig {
+  engine::Ref<ContentManager> game;
+  engine::Ref<engine::Image> display;
+  engine::Ref<engine::Text> index;
+  engine::Ref<engine::Text> result;
+  engine::Ref<engine::Text> hint;
+  engine::Ref<engine::SceneNode> continueControl;
+  engine::Ref<engine::SceneNode> replay;
+  engine::Ref<engine::Button> thumbsUp;
+  engine::Ref<engine::Button> thumbsDown;
+};
+
+inline ModerationRig AddModeration(engine::Scene& scene) {
+  ModerationRig rig;
+  ContentManager& game = scene.CreateNode("Moderation").AddComponent<ContentManager>();
+  rig.game = game;
+  engine::SceneNode& screen = scene.CreateNode("ModerationScreen");
+  rig.display = screen.CreateChild("Picture").AddComponent<engine::Image>();
+  rig.index = screen.CreateChild("Index").AddComponent<engine::Text>();
+  rig.result = screen.CreateChild("Result").AddComponent<engine::Text>();
+  rig.hint = screen.CreateChild("Hint").AddComponent<engine::Text>();
+  rig.continueControl = screen.CreateChild("Continue");
+  rig.replay = screen.CreateChild("Replay");
+  rig.thumbsUp = screen.CreateChild("Up").AddComponent<engine::Button>();
+  rig.thumbsDown = screen.CreateChild("Down").AddComponent<engine::Button>();
+  game.hintText = rig.hint;
+  game.displayImage = rig.display;
+  game.indexText = rig.index;
+  game.continueObject = rig.continueControl;
+  game.resultText = rig.result;
+  game.replayButton = rig.replay;
+  game.thumbsUpButton = rig.thumbsUp;
+  game.thumbsDownButton = rig.thumbsDown;
+  // As the scene binds them.
+  rig.thumbsUp->onClick.AddListener(&game, &ContentManager::OnThumbsUpPressed);
+  rig.thumbsDown->onClick.AddListener(&game, &ContentManager::OnThumbsDownPressed);
+  return rig;
+}
+
+// Judges every picture of the game through its thumbs buttons, `wrong` of them wrongly.
+inline void PlayGame(const ModerationRig& rig, int wrong = 0) {
+  ContentManager& game = *rig.game;
+  for (int i = 0; i < game.maxImages && !game.isJudgingComplete; ++i) {
+    const auto index = static_cast<std::size_t>(game.currentImageIndex);
+    const bool right = index < game.imageSet->criteria.size() && game.imageSet->criteria[index];
+    const bool answer = wrong-- > 0 ? !right : right;
+    (answer ? rig.thumbsUp : rig.thumbsDown)->Press();
+  }
+}
+
+// ---- The inbox ----
+
+// What one entry template carries; the template reads it whenever it makes a copy, so
+// follow-ups may name templates made after it.
+struct EntrySpec {
+  std::shared_ptr<const DialogueSO> dialogue;
+  std::shared_ptr<const ImageSetSO> imageSet;
+  std::shared_ptr<const CharacterSO> character;
+  std::vector<const engine::Template*> followUps;
+  std::string hint = "Good luck!";
+};
+
+// An entry template as the scene's files have it: the root named after the conversation, the
+// InboxMessage with its button on the child "Entry", the name and picture inside it.
+inline std::unique_ptr<CodeTemplate> EntryTemplate(std::string name, const EntrySpec& spec) {
+  return std::make_unique<CodeTemplate>(std::move(name), [&spec](engine::SceneNode& root) {
+    engine::SceneNode& entry = root.CreateChild("Entry");
+    auto& button = entry.AddComponent<engine::Button>();
+    auto& message = entry.AddComponent<InboxMessage>();
+    message.messageButton = button;
+    message.nameText = entry.CreateChild("Name").AddComponent<engine::Text>();
+    message.characterImage = entry.CreateChild("Picture").AddComponent<engine::Image>();
+    message.dialogueSO = spec.dialogue;
+    message.imageSetSO = spec.imageSet;
+    message.characterSO = spec.character;
+    message.followUpMessages = spec.followUps;
+    message.hintString = spec.hint;
+  });
+}
+
+struct InboxRig {
+  engine::Ref<InboxManager> inbox;
+  engine::Ref<engine::SceneNode> list;
+  engine::Ref<engine::SceneNode> endOfContent;
+  engine::Ref<engine::SceneNode> allCompleted;
+};
+
+// After the chat and the game, so the entries find them while the scene is being created.
+inline InboxRig AddInbox(engine::Scene& scene, const std::vector<const engine::Template*>& story,
+                         const engine::Template* tutorial) {
+  InboxRig rig;
+  InboxManager& inbox = scene.CreateNode("Inbox").AddComponent<InboxManager>();
+  rig.inbox = inbox;
+  engine::SceneNode& screen = scene.CreateNode("InboxScreen");
+  rig.list = screen.CreateChild("List");
+  rig.endOfContent = screen.CreateChild("EndOfContent");
+  rig.allCompleted = screen.CreateChild("AllCompleted");
+  inbox.allMessageTemplates = story;
+  inbox.tutorialMessageTemplate = tutorial;
+  inbox.inboxParent = rig.list;
+  inbox.endOfContentObject = rig.endOfContent;
+  inbox.completedAllMessagesObject = rig.allCompleted;
+  return rig;
+}
+
+// The entries listed and not on their way out, by root name.
+inline std::vector<std::string> Entries(const InboxRig& rig) {
+  std::vector<std::string> names;
+  for (const auto& child : rig.list->Children())
+    if (!child->IsDestroyRequested()) names.push_back(child->Name());
+  return names;
+}
+
+inline InboxMessage& EntryNamed(const InboxRig& rig, const std::string& rootName) {
+  for (const auto& child : rig.list->Children()) {
+    if (child->Name() == rootName && !child->IsDestroyRequested())
+      return *child->Find("Entry")->GetComponent<InboxMessage>();
+  }
+  ADD_FAILURE() << "no entry " << rootName;
+  throw std::runtime_error("no entry " + rootName);
+}
+
+}  // namespace game::earlier_test

@@ -1,0 +1,125 @@
+// The settings screen's reset as a player meets it: the save files go, and so does what the
+// kept gallery and wallpaper held, so the phone afterwards is the phone of a first start.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/io/preference_store.h"
+#include "game/services/settings_manager.h"
+#include "tests/game/media/gallery_test_scene.h"
+#include "tests/game/media/media_test_support.h"
+
+namespace game {
+namespace {
+
+using media_test::Disk;
+using media_test::GalleryScreen;
+using media_test::GameRun;
+using media_test::Wallpaper;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+struct Phone {
+  GalleryScreen gallery;
+  Wallpaper wallpaper;
+  engine::Ref<SettingsManager> settings;
+};
+
+class GameResetTest : public ::testing::Test {
+ protected:
+  // The play scene: gallery, wallpaper (default Office) and the settings screen, whose reset
+  // loads the play scene again.
+  void BuildPhone(GameRun& run) {
+    run.scenes.builders["PlayScene"] = [this, &run](engine::Scene& scene) {
+      Phone phone;
+      phone.gallery = media_test::AddGallery(scene, &thumbnail_);
+      phone.wallpaper = media_test::AddWallpaper(scene, run.Picture("GalleryImages/Office"));
+      SettingsManager& settings = scene.CreateNode("Settings").AddComponent<SettingsManager>();
+      settings.targetImage = scene.CreateNode("Swatch").AddComponent<engine::Image>();
+      settings.buttonImage = scene.CreateNode("ThemeButton").AddComponent<engine::Image>();
+      settings.sceneName = "PlayScene";
+      phone.settings = settings;
+      phones_.push_back(phone);
+    };
+    ASSERT_TRUE(run.engine->LoadSceneAsync("PlayScene"));
+    run.Step(2);
+  }
+  // A played game: two pictures collected, the second one made the wallpaper.
+  void Play(GameRun& run) {
+    GalleryManager* gallery = GalleryManager::Instance();
+    gallery->AddImageToGallery(run.Picture("GalleryImages/Beach"));
+    gallery->AddImageToGallery(run.Picture("GalleryImages/TeamPhoto"));
+    BackgroundManager::Instance()->SetBackgroundImage(run.Picture("GalleryImages/TeamPhoto"));
+  }
+
+  media_test::QuietLog log_;
+  Disk disk_;
+  media_test::CodeTemplate thumbnail_ = media_test::ThumbnailTemplate();
+  std::vector<Phone> phones_;
+};
+
+TEST_F(GameResetTest, AResetLeavesThePhoneOfAFirstStartAndKeepsThePreferences) {
+  GameRun run(disk_);
+  BuildPhone(run);
+  Play(run);
+  run.preferences.SetFloat("MusicVolume", 0.4f);
+  run.preferences.SetInt("FirstShift", 1);
+  disk_.WriteSaveFile("messageData.json",
+                      R"({"completedMessages":["Welcome"],"pendingMessages":[]})");
+  log_.capture.Clear();
+
+  phones_.back().settings->ResetGame();
+  EXPECT_THAT(log_.capture.Texts(),
+              ElementsAre("Save data deleted successfully.", "Gallery data deleted successfully.",
+                          "Background data deleted successfully."));
+  EXPECT_EQ(disk_.SaveFile("messageData.json"), std::nullopt);
+  EXPECT_EQ(disk_.SaveFile("galleryData.json"), std::nullopt);
+  // The wallpaper restored as at a first start: the default shown and its name saved again.
+  EXPECT_EQ(disk_.SaveFile("backgroundData.json"), R"({"backgroundImageName":"Office"})");
+  EXPECT_TRUE(GalleryManager::Instance()->galleryImages.empty());
+  EXPECT_THAT(GalleryManager::Instance()->galleryData.collectedImageNames, IsEmpty());
+
+  // No transition effect here: the scene is loaded directly, and the kept managers show what
+  // they now hold on its widgets.
+  run.Step(2);
+  ASSERT_EQ(phones_.size(), 2u);
+  const Phone& after = phones_.back();
+  EXPECT_EQ(after.wallpaper.image->picture, run.Picture("GalleryImages/Office"));
+  EXPECT_EQ(after.gallery.count->text, "0 / 5 Collected");
+  EXPECT_FALSE(after.gallery.badge->ActiveSelf());
+  GalleryManager::Instance()->VisitGallery();
+  run.Step();
+  EXPECT_THAT(media_test::Thumbnails(*after.gallery.carousel), IsEmpty());
+
+  // What is collected next is written alone: the old progress does not come back.
+  GalleryManager::Instance()->AddImageToGallery(run.Picture("GalleryImages/Post4471"));
+  EXPECT_EQ(disk_.SaveFile("galleryData.json"),
+            R"({"collectedImageNames":["Post4471"],"newImageCount":0})");
+
+  EXPECT_FLOAT_EQ(run.preferences.GetFloat("MusicVolume"), 0.4f);
+  EXPECT_EQ(run.preferences.GetInt("FirstShift"), 1);
+  EXPECT_THAT(log_.capture.Texts(engine::LogLevel::Error), IsEmpty());
+}
+
+TEST_F(GameResetTest, AResetWithoutSaveFilesSaysSoForEachAndStillStartsAfresh) {
+  GameRun run(disk_);
+  BuildPhone(run);
+  std::filesystem::remove(disk_.DataFile("backgroundData.json"));
+  log_.capture.Clear();
+
+  phones_.back().settings->ResetGame();
+  EXPECT_THAT(log_.capture.Texts(),
+              ElementsAre("No save data to delete.", "No gallery data to delete.",
+                          "No background data to delete."));
+  EXPECT_EQ(disk_.SaveFile("backgroundData.json"), R"({"backgroundImageName":"Office"})");
+  run.Step(2);
+  EXPECT_EQ(phones_.size(), 2u);
+  EXPECT_EQ(phones_.back().wallpaper.image->picture, run.Picture("GalleryImages/Office"));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,71 @@
+#include "game/services/text_size_option.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "tests/game/services/behaviour_test_support.h"
+
+namespace game {
+namespace {
+
+class TextSizeOptionTest : public test::BehaviourTest {
+ protected:
+  void StartOption() {
+    Start([&](engine::Scene& scene) {
+      engine::SceneNode& row = scene.CreateNode("TextSize");
+      slider_ = row.CreateChild("Slider").AddComponent<engine::Slider>();
+      name_ = row.CreateChild("Name").AddComponent<engine::Text>();
+      option_ = row.AddComponent<TextSizeOption>();
+      option_->textSizeSlider = slider_;
+      option_->sizeNameText = name_;
+    });
+  }
+
+  engine::Ref<engine::Slider> slider_;
+  engine::Ref<engine::Text> name_;
+  engine::Ref<TextSizeOption> option_;
+};
+
+TEST_F(TextSizeOptionTest, TheStoredStepIsShownWithoutBeingWrittenBack) {
+  preferences_.SetInt("TextSize", 2);
+  ASSERT_TRUE(preferences_.Flush().ok);
+  const auto modified = std::filesystem::last_write_time(preferences_.File());
+  StartOption();
+  EXPECT_EQ(slider_->GetValue(), 2.0f);
+  EXPECT_EQ(slider_->maxValue, 2.0f);
+  EXPECT_TRUE(slider_->wholeNumbers);
+  EXPECT_EQ(name_->text, "Large");
+  EXPECT_EQ(std::filesystem::last_write_time(preferences_.File()), modified);
+}
+
+TEST_F(TextSizeOptionTest, MovingTheSliderStoresTheStepAndFlushesAtOnce) {
+  struct Case {
+    float value;
+    int stored;
+    const char* name;
+  };
+  const std::vector<Case> cases = {
+      {0.0f, 0, "Small"},
+      {2.0f, 2, "Large"},
+      {1.0f, 1, "Normal"},
+  };
+  StartOption();
+  EXPECT_EQ(name_->text, "Normal") << "nothing stored";
+  EXPECT_FALSE(preferences_.HasKey("TextSize"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    slider_->SetValue(c.value);
+    EXPECT_EQ(FlushedPreferences()->GetInt("TextSize", -1), c.stored);
+    EXPECT_EQ(name_->text, c.name);
+  }
+  // Called from elsewhere with what no slider of three steps sends.
+  option_->SetTextSize(7.6f);
+  EXPECT_EQ(preferences_.GetInt("TextSize", -1), 2);
+  option_->SetTextSize(std::nanf(""));
+  EXPECT_EQ(preferences_.GetInt("TextSize", -1), 1);
+}
+
+}  // namespace
+}  // namespace game
