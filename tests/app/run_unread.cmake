@@ -1,5 +1,5 @@
-# Runs unread (under EMULATOR, when cross-built) with ARGS in a fresh working and data folder; checks the exit status and that the
-# combined output matches OUTPUT.
+# Runs unread (under EMULATOR, when cross-built) with ARGS in a fresh working and data folder;
+# checks the exit status and that the combined output matches OUTPUT.
 # With SAVES, the data folder starts with those files; with ARGS2, a second run (a restart)
 # follows on the same data folder and must match OUTPUT2. With ONCE, that text must stand in the
 # first run's output exactly once.
