@@ -22,6 +22,16 @@ if(UNREAD_BUILD_FUZZ)
   set(UNREAD_FUZZ_INSTRUMENTATION -fsanitize=fuzzer-no-link)
 endif()
 
+# Programs that tests start themselves (the game, the content tool, small savers under strace)
+# run under the same emulator as the tests when the build is for another processor. The list
+# form serves CMake scripts, the command form a shell command line in C++ tests.
+set(UNREAD_TEST_EMULATOR "${CMAKE_CROSSCOMPILING_EMULATOR}")
+string(JOIN " " UNREAD_TEST_EMULATOR_COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR})
+set(UNREAD_TEST_EMULATOR_PREFIX "")
+if(UNREAD_TEST_EMULATOR_COMMAND)
+  set(UNREAD_TEST_EMULATOR_PREFIX "${UNREAD_TEST_EMULATOR_COMMAND} ")
+endif()
+
 # unread_library(NAME DIR <dir> [DEPS ...] [SYSTEM_DEPS ...])
 # Compiles every .cpp of the folder (not its subfolders) into one static library.
 function(unread_library name)
@@ -45,14 +55,16 @@ function(unread_tests name)
   target_compile_options(${name} PRIVATE ${UNREAD_WARNINGS})
   target_compile_definitions(${name} PRIVATE
       UNREAD_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-      UNREAD_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+      UNREAD_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
+      UNREAD_TEST_EMULATOR="${UNREAD_TEST_EMULATOR_COMMAND}")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
 # unread_test_program(TESTS <test target> NAME <program> SOURCE <file> DEFINE <macro> DEPS ...)
 # A small program that tests start as a child process (under strace, or to be killed). The test
-# target is built after it and finds it through the macro, which holds the program's path.
+# target is built after it and finds it through the macro, which holds the command that starts
+# the program (its path, after the emulator's command when cross-built).
 function(unread_test_program)
   cmake_parse_arguments(ARG "" "TESTS;NAME;SOURCE;DEFINE" "DEPS" ${ARGN})
   add_executable(${ARG_NAME} ${ARG_SOURCE})
@@ -60,6 +72,6 @@ function(unread_test_program)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS})
   if(TARGET ${ARG_TESTS})
     add_dependencies(${ARG_TESTS} ${ARG_NAME})
-    target_compile_definitions(${ARG_TESTS} PRIVATE ${ARG_DEFINE}="$<TARGET_FILE:${ARG_NAME}>")
+    target_compile_definitions(${ARG_TESTS} PRIVATE ${ARG_DEFINE}="${UNREAD_TEST_EMULATOR_PREFIX}$<TARGET_FILE:${ARG_NAME}>")
   endif()
 endfunction()

@@ -1,5 +1,5 @@
-# Runs unread with ARGS in a fresh working and data folder; checks the exit status and that the
-# combined output matches OUTPUT.
+# Runs unread (under EMULATOR, when cross-built) with ARGS in a fresh working and data folder;
+# checks the exit status and that the combined output matches OUTPUT.
 # With SAVES, the data folder starts with those files; with ARGS2, a second run (a restart)
 # follows on the same data folder and must match OUTPUT2. With ONCE, that text must stand in the
 # first run's output exactly once.
@@ -12,7 +12,7 @@ endif()
 
 function(run_once arguments_text expected_output)
   separate_arguments(arguments UNIX_COMMAND "${arguments_text}")
-  execute_process(COMMAND ${EXE} ${arguments} --data-dir ${WORK}/data
+  execute_process(COMMAND ${EMULATOR} ${EXE} ${arguments} --data-dir ${WORK}/data
     WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(all "${out}${err}")
   if(NOT status STREQUAL EXPECT_EXIT)

@@ -2,7 +2,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 execute_process(
-  COMMAND ${XVFB_RUN} -a -s "-screen 0 720x1280x24" ${EXE} --frames 30 --window 405x720
+  COMMAND ${XVFB_RUN} -a -s "-screen 0 720x1280x24" ${EMULATOR} ${EXE} --frames 30 --window 405x720
           --screenshot ${WORK}/title.png --assets ${ASSETS} --data-dir ${WORK}/data
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0)

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -148,8 +149,15 @@ TEST(WriteTextFileAtomicTest, AWriterKilledAtRandomMomentsAlwaysLeavesOneWholeRe
   const auto file = dir / "backgroundData.json";
   const std::string records[] = {std::string(40000, 'a'), std::string(300, 'b')};
   ASSERT_TRUE(WriteTextFileAtomic(file, records[0]).ok);
+  // The kills must land across several saves, however fast this machine saves (an emulated
+  // processor is many times slower): the range covers at least six saves.
+  const auto started = std::chrono::steady_clock::now();
+  for (int i = 0; i < 6; ++i) WriteTextFileAtomic(file, records[0]);
+  const auto sixSaves = std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::steady_clock::now() - started);
   std::mt19937 random(20261223);
-  std::uniform_int_distribution<int> delayMicroseconds(0, 3000);
+  std::uniform_int_distribution<int> delayMicroseconds(
+      0, std::max(3000, static_cast<int>(sixSaves.count())));
   int sawEach[2] = {0, 0};
   for (int round = 0; round < 250; ++round) {
     const pid_t child = ::fork();

@@ -32,9 +32,17 @@ std::vector<MessageCompletionData> RecordsToSave() {
 // file that loads, silently, as one of the records it saved.
 TEST_F(SaveSystemTest, ASaverKilledAtRandomMomentsAlwaysLeavesAWholeRecordItSaved) {
   const std::vector<MessageCompletionData> records = RecordsToSave();
+  // The kills must land on several saves, however fast this machine saves (an emulated
+  // processor is many times slower): the range covers at least six saves.
+  const auto started = std::chrono::steady_clock::now();
+  for (const MessageCompletionData& record : records) SaveSystem::Save(record);
+  for (const MessageCompletionData& record : records) SaveSystem::Save(record);
   SaveSystem::Save(records[0]);
+  const auto sevenSaves = std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::steady_clock::now() - started);
   std::mt19937 random(20261224);
-  std::uniform_int_distribution<int> delayMicroseconds(0, 20000);
+  std::uniform_int_distribution<int> delayMicroseconds(
+      0, std::max(20000, static_cast<int>(sevenSaves.count())));
   std::vector<int> seen(records.size(), 0);
   constexpr int kKills = 250;
   for (int round = 0; round < kKills; ++round) {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,11 @@ struct ToolRun {
 // Runs the program with `args` in `workingDir`, standard output to a file; no shell.
 ToolRun RunTool(const std::vector<std::string>& args, const std::filesystem::path& workingDir) {
   const std::filesystem::path outFile = workingDir / "tool-output.txt";
-  std::vector<std::string> words{UNREAD_CONTENT_EXE};
+  // Cross-built, the program runs under the emulator that runs this test.
+  std::vector<std::string> words;
+  std::istringstream emulator{std::string(UNREAD_TEST_EMULATOR)};
+  for (std::string word; emulator >> word;) words.push_back(word);
+  words.push_back(UNREAD_CONTENT_EXE);
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
