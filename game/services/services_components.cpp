@@ -3,6 +3,7 @@
 #include "engine/data/component_registry.h"
 #include "game/services/audio_manager.h"
 #include "game/services/game_manager.h"
+#include "game/services/keep_at_bottom.h"
 #include "game/services/profile_manager.h"
 
 namespace game {
@@ -42,6 +43,8 @@ void RegisterServicesComponents(engine::ComponentRegistry& registry) {
   registry.Register<ProfileManager>("ProfileManager")
       .Field("nameInputField", &ProfileManager::nameInputField)
       .Field("profilePictureButtons", &ProfileManager::profilePictureButtons);
+
+  registry.Register<KeepAtBottom>("KeepAtBottom");
 }
 
 }  // namespace game
