@@ -20,7 +20,9 @@
 
 namespace unread {
 
-GameHost::GameHost(const HostSettings& settings) : settings_(settings) {}
+GameHost::GameHost(const HostSettings& settings) : settings_(settings) {
+  launch_.fast = settings.fast;
+}
 
 std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::string& error) {
   if (!std::filesystem::is_directory(settings.assetsDir)) {
@@ -103,6 +105,7 @@ void GameHost::ProvideServices() {
   services.Provide(&content_);
   services.Provide(audio_.get());
   services.Provide(clips_.get());
+  services.Provide(&launch_);
 }
 
 bool GameHost::StartScene(const std::string& name) {

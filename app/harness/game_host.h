@@ -17,6 +17,7 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_system.h"
 #include "game/content/content_library.h"
+#include "game/services/launch_options.h"
 
 namespace unread {
 
@@ -71,6 +72,7 @@ class GameHost {
   void ProvideServices();
 
   HostSettings settings_;
+  game::LaunchOptions launch_;
   engine::AssetCatalogue catalogue_;
   game::ContentLibrary content_;
   std::unique_ptr<engine::PreferenceStore> preferences_;

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/io/preference_store.h"
 #include "engine/platform/application.h"
+#include "game/services/launch_options.h"
 #include "game/services/unset_references.h"
 
 namespace game {
@@ -64,6 +65,8 @@ void GameManager::OnCreate() {
   } else {
     GetEngine().Destroy(Node());
   }
+  if (const auto* launch = GetEngine().Service<LaunchOptions>(); launch && launch->fast)
+    devMode = true;
   ReportUnsetReferences("GameManager",
                         {{"quitButton", bool(quitButton)}, {"versionText", bool(versionText)}});
 
