@@ -15,6 +15,7 @@
 #include "game/content/message_so.h"
 #include "game/flow/flow_components.h"
 #include "game/media/media_components.h"
+#include "game/messaging/messaging_components.h"
 #include "game/services/game_mixer.h"
 #include "game/services/services_components.h"
 
@@ -96,6 +97,7 @@ void GameHost::RegisterComponents() {
   game::RegisterFlowComponents(registry_);
   game::RegisterServicesComponents(registry_);
   game::RegisterMediaComponents(registry_);
+  game::RegisterMessagingComponents(registry_);
 }
 
 void GameHost::ProvideServices() {
