@@ -257,7 +257,11 @@ inline Phone AddPhone(engine::Scene& scene, const GameRun& run, const Templates&
                       const std::vector<std::shared_ptr<const MessageSO>>& messages) {
   Phone phone;
   phone.audio = media_test::AddAudioRig(scene, run);
-  phone.options = scene.CreateNode("Options").AddComponent<GameManager>();
+  engine::SceneNode& optionsNode = scene.CreateNode("Options");
+  GameManager& options = optionsNode.AddComponent<GameManager>();
+  options.quitButton = optionsNode.CreateChild("Quit");
+  options.versionText = optionsNode.CreateChild("Version").AddComponent<engine::Text>();
+  phone.options = options;
   phone.gallery = scene.CreateNode("Gallery").AddComponent<GalleryManager>();
 
   engine::SceneNode& profileNode = scene.CreateNode("Profile");
