@@ -352,10 +352,13 @@ inline Phone AddPhone(engine::Scene& scene, const GameRun& run, const Templates&
 // test writes.
 class MessagingTest : public ::testing::Test {
  protected:
-  // Starts the phone with these conversations in the inbox, runs its first frame.
-  Phone& Start(std::vector<std::shared_ptr<const MessageSO>> messages = {}) {
+  // Starts the phone with these conversations in the inbox, runs its first frame. The inbox
+  // makes its entries from `entry` when one is given.
+  Phone& Start(std::vector<std::shared_ptr<const MessageSO>> messages = {},
+               const engine::Template* entry = nullptr) {
     run_->AddScene(
         [&](engine::Scene& scene) { phone_ = AddPhone(scene, *run_, templates_, messages); });
+    if (entry != nullptr) phone_.inbox->messageTemplate = entry;
     Frame();
     return phone_;
   }
