@@ -29,9 +29,13 @@ VerbResult RunOne(Harness& harness, const ScriptCommand& c) {
     harness.Frames(static_cast<int>(Number(c.path)));
     return VerbResult::Pass();
   }
+  if (c.verb == "restart") return harness.Restart();
   if (c.verb == "expect-log") return harness.ExpectLog(Level(c.path), c.text);
   if (c.verb == "expect-active") return harness.ExpectActive(c.path);
   if (c.verb == "expect-inactive") return harness.ExpectInactive(c.path);
+  if (c.verb == "expect-absent") return harness.ExpectAbsent(c.path);
+  if (c.verb == "expect-count") return harness.ExpectCount(c.path, static_cast<int>(Number(c.text)));
+  if (c.verb == "expect-file") return harness.ExpectFile(c.path, c.text);
   if (c.verb == "expect-text") return harness.ExpectText(c.path, c.text);
   if (c.verb == "expect-picture") return harness.ExpectPicture(c.path, c.text);
   if (c.verb == "set-time-scale") {
