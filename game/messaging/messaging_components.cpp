@@ -47,6 +47,7 @@ void RegisterMessagingComponents(engine::ComponentRegistry& registry) {
 
   registry.Register<PhoneCall>("PhoneCall")
       .Field("phoneRingClip", &PhoneCall::phoneRingClip)
+      .Field("phoneCallClip", &PhoneCall::phoneCallClip)
       .Field("endCallClip", &PhoneCall::endCallClip)
       .Field("phoneRingSource", &PhoneCall::phoneRingSource)
       .Field("phoneCallSource", &PhoneCall::phoneCallSource)

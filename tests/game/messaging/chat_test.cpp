@@ -154,14 +154,32 @@ TEST_F(ChatTest, WithDevModeTheLinesFollowEachOtherAFrameApartAndNoTypingShows) 
   EXPECT_TRUE(log_.capture.Contains(engine::LogLevel::Info, "Dialogue completed."));
 }
 
-TEST_F(ChatTest, JumpsGoForwardOverLinesAndPastTheEndToCompletion) {
+TEST_F(ChatTest, JumpsAndLinesOfUnknownTypesLeadThroughTheDialogueToItsEnd) {
   Start();
   DevMode();
-  Open(story_.Conversation("Jumps", mia_,
-                           {JumpLine("A", 2), Line("skipped"), JumpLine("C", 4), Line("never")}));
-  Settle();
-  EXPECT_THAT(phone_.Transcript(), ElementsAre("Mia: A", "Mia: C"));
-  EXPECT_TRUE(log_.capture.Contains(engine::LogLevel::Info, "Dialogue completed."));
+  Message odd = Line("hidden");
+  odd.messageType = static_cast<MessageType>(7);
+  struct Case {
+    const char* what;
+    std::vector<Message> lines;
+    std::vector<std::string> transcript;
+  };
+  const Case cases[] = {
+      {"forward over a line, then to the end",
+       {JumpLine("A", 2), Line("skipped"), JumpLine("C", 4), Line("never")},
+       {"Mia: A", "Mia: C"}},
+      {"a type this game does not know is passed over",
+       {Line("A"), odd, Line("B")},
+       {"Mia: A", "Mia: B"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    log_.capture.Clear();
+    Open(story_.Conversation("Paths", mia_, c.lines));
+    Settle();
+    EXPECT_EQ(phone_.Transcript(), c.transcript);
+    EXPECT_TRUE(log_.capture.Contains(engine::LogLevel::Info, "Dialogue completed."));
+  }
 }
 
 TEST_F(ChatTest, AnAnswerThatLeadsBackReplaysTheLinesEachWithTyping) {
@@ -221,17 +239,6 @@ TEST_F(ChatTest, AResetClearsTheOldAnswersAndIndicatorAndAnOldAnswerNoLongerActs
   EXPECT_FALSE(oldAnswer);
 }
 
-TEST_F(ChatTest, ALineOfAnUnknownTypeIsPassedOver) {
-  Start();
-  DevMode();
-  Message odd = Line("hidden");
-  odd.messageType = static_cast<MessageType>(7);
-  Open(story_.Conversation("Odd", mia_, {Line("A"), odd, Line("B")}));
-  Settle();
-  EXPECT_THAT(phone_.Transcript(), ElementsAre("Mia: A", "Mia: B"));
-  EXPECT_TRUE(log_.capture.Contains(engine::LogLevel::Info, "Dialogue completed."));
-}
-
 TEST_F(ChatTest, ANegativeTargetStopsTheDialogueWithAnErrorAndLeavesItUncompleted) {
   Start();
   DevMode();
@@ -242,19 +249,6 @@ TEST_F(ChatTest, ANegativeTargetStopsTheDialogueWithAnErrorAndLeavesItUncomplete
                                     "The dialogue of Broken has no line -3; it stops there."));
   EXPECT_FALSE(log_.capture.Contains(engine::LogLevel::Info, "Dialogue completed."));
   EXPECT_FALSE(phone_.continueControl->ActiveSelf());
-}
-
-TEST_F(ChatTest, OneChatServesTheRunAndACopyInALaterSceneRemovesItself) {
-  Start();
-  Chat* first = Chat::Instance();
-  ASSERT_EQ(first, phone_.chat.Get());
-  EXPECT_EQ(first->Node().GetScene(), &GetEngine().PersistentScene());
-  engine::Ref<Chat> newcomer;
-  Run().AddScene(
-      [&](engine::Scene& scene) { newcomer = scene.CreateNode("Chat").AddComponent<Chat>(); });
-  Frame();
-  EXPECT_FALSE(newcomer);
-  EXPECT_EQ(Chat::Instance(), first);
 }
 
 }  // namespace

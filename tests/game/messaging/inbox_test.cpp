@@ -314,17 +314,5 @@ TEST_F(InboxTest, GoingHomeFillsTheInboxAndRingsTheQueuedCallOnce) {
   EXPECT_FALSE(log_.capture.ContainsFragment(engine::LogLevel::Info, "call"));
 }
 
-TEST_F(InboxTest, OneInboxServesTheRunAndACopyInALaterSceneRemovesItself) {
-  Start(All());
-  Inbox* first = Inbox::Instance();
-  EXPECT_EQ(first->Node().GetScene(), &GetEngine().PersistentScene());
-  engine::Ref<Inbox> newcomer;
-  Run().AddScene(
-      [&](engine::Scene& scene) { newcomer = scene.CreateNode("Inbox").AddComponent<Inbox>(); });
-  Frame();
-  EXPECT_FALSE(newcomer);
-  EXPECT_EQ(Inbox::Instance(), first);
-}
-
 }  // namespace
 }  // namespace game

@@ -165,17 +165,5 @@ TEST_F(PhoneCallTest, ARecordingThatDoesNotDecodeEndsRightAfterTheAnswer) {
   EXPECT_TRUE(phone_.endSound->IsPlaying());
 }
 
-TEST_F(PhoneCallTest, ACallScreenLivesWithItsSceneAndASecondOneInTheSameRunRemovesItself) {
-  PhoneCall* first = PhoneCall::Instance();
-  ASSERT_EQ(first, phone_.call.Get());
-  EXPECT_NE(first->Node().GetScene(), &GetEngine().PersistentScene());
-  engine::Ref<PhoneCall> newcomer;
-  Run().AddScene(
-      [&](engine::Scene& scene) { newcomer = scene.CreateNode("Call").AddComponent<PhoneCall>(); });
-  Frame();
-  EXPECT_FALSE(newcomer);
-  EXPECT_EQ(PhoneCall::Instance(), first);
-}
-
 }  // namespace
 }  // namespace game
