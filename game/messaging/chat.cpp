@@ -120,7 +120,7 @@ engine::Routine Chat::SimulateTyping() {
   const GameManager* options = GameManager::Instance();
   if (options == nullptr || !options->devMode) {
     const TypingPauseRange range = TypingPauseFor(options ? options->chatSpeed : 0.0f);
-    co_await DialoguePause(GetEngine().Rng().Range(range.lower, range.upper));
+    co_await DialoguePause(static_cast<double>(GetEngine().Rng().Range(range.lower, range.upper)));
   }
   if (typingTemplate) typingTemplate->SetActive(false);
 }
