@@ -34,19 +34,14 @@ std::filesystem::path AssetsDirectory(const unread::Options& options) {
 }
 
 // The playthrough script, read before the game starts: its seed and starting scene are part of
-// how it is played. Null, after an error line, when it cannot be read or has mistakes.
+// how it is played. Null, after an error line, when the file cannot be read.
 std::optional<unread::ScriptParseResult> ReadScript(const std::string& file) {
   const engine::ReadResult text = engine::ReadTextFile(file);
   if (!text.ok) {
     engine::Log::Error("Cannot read the script " + file + ": " + text.error);
     return std::nullopt;
   }
-  unread::ScriptParseResult script = unread::ParseScript(text.text, file);
-  if (!script.errors.empty()) {
-    engine::Log::Error("Script failed: " + script.errors.front());
-    return std::nullopt;
-  }
-  return script;
+  return unread::ParseScript(text.text, file);
 }
 
 // What the script asks for goes with what the command line asks for, unless they disagree.
@@ -136,7 +131,12 @@ int main(int argc, char** argv) {
   std::optional<unread::ScriptParseResult> script;
   if (options.script) {
     script = ReadScript(*options.script);
-    if (!script || !ApplyScriptSettings(*script, options)) return kExitCannotStart;
+    if (!script) return kExitCannotStart;
+    if (!script->errors.empty()) {  // a mistake in the script fails it, as a failed expectation
+      engine::Log::Error("Script failed: " + script->errors.front());
+      return kExitFailedExpectation;
+    }
+    if (!ApplyScriptSettings(*script, options)) return kExitCannotStart;
   }
 
   unread::HostSettings settings;
