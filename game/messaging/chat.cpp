@@ -71,6 +71,13 @@ void Chat::StartRunner() {
 engine::Routine Chat::ProcessDialogue() {
   for (;;) {
     if (!currentDialogue) co_return;  // taken away by a caller that did not reset
+    // The bubble list left with its scene: the conversation stops unread rather than running
+    // on unseen to its completion, and is offered again like any conversation left early.
+    if (!messageParent) {
+      engine::Log::Warning("The chat's bubble list is gone; " + ConversationName() +
+                           " stops where it is.");
+      co_return;
+    }
     const std::vector<Message>& lines = currentDialogue->messages;
     if (currentMessageIndex >= static_cast<std::int64_t>(lines.size())) {
       CompleteDialogue();

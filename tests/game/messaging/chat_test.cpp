@@ -239,6 +239,18 @@ TEST_F(ChatTest, AResetClearsTheOldAnswersAndIndicatorAndAnOldAnswerNoLongerActs
   EXPECT_FALSE(oldAnswer);
 }
 
+TEST_F(ChatTest, AConversationWhoseScreenIsGoneStopsUncompleted) {
+  Start();
+  DevMode();
+  Open(Lines(4));
+  GetEngine().Destroy(*phone_.list);  // the chat screen's scene is unloaded
+  Frame(6);
+  EXPECT_TRUE(log_.capture.Contains(engine::LogLevel::Warning,
+                                    "The chat's bubble list is gone; Lines stops where it is."));
+  EXPECT_FALSE(log_.capture.Contains(engine::LogLevel::Info, "Dialogue completed."));
+  EXPECT_EQ(disk_.SaveFile("messageData.json"), std::nullopt);
+}
+
 TEST_F(ChatTest, ANegativeTargetStopsTheDialogueWithAnErrorAndLeavesItUncompleted) {
   Start();
   DevMode();
