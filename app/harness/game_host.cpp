@@ -20,6 +20,7 @@
 #include "game/earlier/earlier_components.h"
 #include "game/flow/flow_components.h"
 #include "game/media/media_components.h"
+#include "game/messaging/messaging_components.h"
 #include "game/messaging/moderation_components.h"
 #include "game/services/game_mixer.h"
 #include "game/services/services_components.h"
@@ -33,7 +34,8 @@ namespace {
 void UseBundledFonts(const std::filesystem::path& assetsDir) {
   const std::filesystem::path list = assetsDir / "fonts" / "fonts.list";
   if (!engine::FileExists(list)) {
-    engine::Log::Warning("The game's own fonts are missing (" + engine::EscapeForLog(list.string()) +
+    engine::Log::Warning("The game's own fonts are missing (" +
+                         engine::EscapeForLog(list.string()) +
                          "); text is drawn with the system's.");
     return;
   }
@@ -42,7 +44,9 @@ void UseBundledFonts(const std::filesystem::path& assetsDir) {
 
 }  // namespace
 
-GameHost::GameHost(const HostSettings& settings) : settings_(settings) {}
+GameHost::GameHost(const HostSettings& settings) : settings_(settings) {
+  launch_.fast = settings.fast;
+}
 
 std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::string& error) {
   if (!std::filesystem::is_directory(settings.assetsDir)) {
@@ -56,8 +60,8 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
   host->catalogue_ = engine::AssetCatalogue::Scan(settings.assetsDir);
   game::ContentLoadResult story = game::LoadContent(host->catalogue_);
   if (!story.Ok()) {
-    error = "The story has errors; the game will not start until they are fixed:\n" +
-            story.ErrorText();
+    error =
+        "The story has errors; the game will not start until they are fixed:\n" + story.ErrorText();
     return nullptr;
   }
   host->content_ = std::move(story.library);
@@ -90,7 +94,8 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
     }
   }
   if (!device)
-    device = std::make_unique<engine::SimulatedAudioDevice>(engine::SimulatedAudioDevice::Capture::No);
+    device =
+        std::make_unique<engine::SimulatedAudioDevice>(engine::SimulatedAudioDevice::Capture::No);
   host->audio_ = std::make_unique<engine::AudioSystem>(std::move(device));
   game::BuildGameMixer(host->audio_->Mixer());
 
@@ -161,6 +166,7 @@ void GameHost::RegisterComponents() {
   game::RegisterMediaComponents(registry_);
   game::RegisterModerationComponents(registry_);
   game::RegisterEarlierComponents(registry_);
+  game::RegisterMessagingComponents(registry_);
 }
 
 void GameHost::ProvideServices() {
@@ -171,6 +177,7 @@ void GameHost::ProvideServices() {
   services.Provide(audio_.get());
   services.Provide(clips_.get());
   services.Provide<engine::FieldRewriter>(&rewriter_);
+  services.Provide(&launch_);
 }
 
 bool GameHost::StartScene(const std::string& name) {

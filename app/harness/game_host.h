@@ -19,6 +19,7 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_system.h"
 #include "game/content/content_library.h"
+#include "game/services/launch_options.h"
 
 namespace unread {
 
@@ -79,6 +80,7 @@ class GameHost {
   HostSettings settings_;
   // First in, last out: held until the final preference write is done.
   std::unique_ptr<engine::DataDirectoryLock> lock_;
+  game::LaunchOptions launch_;
   engine::AssetCatalogue catalogue_;
   game::ContentLibrary content_;
   std::unique_ptr<engine::PreferenceStore> preferences_;

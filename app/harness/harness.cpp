@@ -1,7 +1,9 @@
 #include "app/harness/harness.h"
 
 #include <cmath>
+#include <filesystem>
 
+#include "engine/io/text_file.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -13,7 +15,8 @@ namespace {
 
 std::string PathOf(const engine::SceneNode& node) {
   std::string path = node.Name();
-  for (const engine::SceneNode* p = node.Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
+  for (const engine::SceneNode* p = node.Parent(); p; p = p->Parent())
+    path = p->Name() + "/" + path;
   return path;
 }
 
@@ -25,10 +28,11 @@ bool IsWithin(const engine::SceneNode* node, const engine::SceneNode& ancestor) 
 
 }  // namespace
 
-Harness::Harness(GameHost& host) : host_(host) {}
+Harness::Harness(GameHost& host, Restarter restarter)
+    : host_(&host), restarter_(std::move(restarter)) {}
 
 engine::SceneNode* Harness::Find(std::string_view path) const {
-  return host_.Engine().FindNode(path);
+  return host_->Engine().FindNode(path);
 }
 
 VerbResult Harness::FindActive(std::string_view path, engine::SceneNode*& out) const {
@@ -41,16 +45,16 @@ VerbResult Harness::FindActive(std::string_view path, engine::SceneNode*& out) c
 VerbResult Harness::Tap(std::string_view path) {
   engine::SceneNode* node = nullptr;
   if (VerbResult found = FindActive(path, node); !found.ok) return found;
-  host_.Ui().LayoutNow();
+  host_->Ui().LayoutNow();
   const engine::Rect& rect = node->Rect().rect;
   const engine::Vec2 centre{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
   // A player can only tap what is on top; say what covers the control instead of tapping it.
-  engine::SceneNode* hit = engine::RaycastTopmost(host_.Engine(), centre);
+  engine::SceneNode* hit = engine::RaycastTopmost(host_->Engine(), centre);
   if (!IsWithin(hit, *node)) {
     return VerbResult::Fail(std::string(path) + " is covered by " +
                             (hit ? PathOf(*hit) : std::string("nothing that takes a tap")));
   }
-  host_.Ui().Input().Tap(centre);
+  host_->Ui().Input().Tap(centre);
   Frames(1);
   return VerbResult::Pass();
 }
@@ -61,7 +65,7 @@ VerbResult Harness::Type(std::string_view path, std::string_view text) {
   if (!node->GetComponent<engine::InputField>())
     return VerbResult::Fail(std::string(path) + " has no input field");
   if (VerbResult tapped = Tap(path); !tapped.ok) return tapped;
-  host_.Ui().Input().TextInput(std::string(text));
+  host_->Ui().Input().TextInput(std::string(text));
   Frames(1);
   return VerbResult::Pass();
 }
@@ -72,7 +76,16 @@ void Harness::Wait(double seconds) {
 }
 
 void Harness::Frames(int count) {
-  for (int i = 0; i < count; ++i) host_.Step(kFrameStep);
+  for (int i = 0; i < count; ++i) host_->Step(kFrameStep);
+}
+
+VerbResult Harness::Restart() {
+  if (!restarter_) return VerbResult::Fail("this game cannot be restarted from here");
+  std::string error;
+  GameHost* restarted = restarter_(error);
+  if (!restarted) return VerbResult::Fail("the game did not start again: " + error);
+  host_ = restarted;
+  return VerbResult::Pass();
 }
 
 VerbResult Harness::ExpectLog(engine::LogLevel level, std::string_view text) {
@@ -96,6 +109,37 @@ VerbResult Harness::ExpectInactive(std::string_view path) {
   engine::SceneNode* node = Find(path);
   if (!node) return VerbResult::Fail("no node at " + std::string(path));
   if (node->ActiveInHierarchy()) return VerbResult::Fail(std::string(path) + " is active");
+  return VerbResult::Pass();
+}
+
+VerbResult Harness::ExpectAbsent(std::string_view path) {
+  if (Find(path)) return VerbResult::Fail("there is a node at " + std::string(path));
+  return VerbResult::Pass();
+}
+
+VerbResult Harness::ExpectCount(std::string_view path, int children) {
+  const engine::SceneNode* node = Find(path);
+  if (!node) return VerbResult::Fail("no node at " + std::string(path));
+  int staying = 0;
+  for (const auto& child : node->Children())
+    if (!child->IsDestroyRequested()) ++staying;
+  if (staying != children)
+    return VerbResult::Fail(std::string(path) + " has " + std::to_string(staying) +
+                            " children, not " + std::to_string(children));
+  return VerbResult::Pass();
+}
+
+VerbResult Harness::ExpectFile(std::string_view name, std::string_view text) {
+  const std::filesystem::path file = host_->Settings().dataDir / std::string(name);
+  const engine::ReadResult read = engine::ReadTextFile(file);
+  if (!read.ok) {
+    return VerbResult::Fail(std::filesystem::exists(file)
+                                ? std::string(name) + " cannot be read: " + read.error
+                                : "there is no " + std::string(name) + " in the data directory");
+  }
+  if (read.text != text)
+    return VerbResult::Fail(std::string(name) + " holds " + read.text + ", not " +
+                            std::string(text));
   return VerbResult::Pass();
 }
 
@@ -129,7 +173,7 @@ VerbResult Harness::ExpectPicture(std::string_view path, std::string_view key) {
 
 VerbResult Harness::LoadScene(std::string_view name) {
   // An unknown or broken scene is the engine's error line, and nothing changes.
-  const std::shared_ptr<const engine::SceneLoad> load = host_.Engine().LoadSceneAsync(name);
+  const std::shared_ptr<const engine::SceneLoad> load = host_->Engine().LoadSceneAsync(name);
   if (!load) return VerbResult::Fail("scene " + std::string(name) + " does not load");
   // A load finishes at the start of a later frame, whose first-active steps then run.
   constexpr int kMaxFrames = 600;
@@ -140,15 +184,19 @@ VerbResult Harness::LoadScene(std::string_view name) {
   return VerbResult::Pass();
 }
 
-void Harness::Seed(std::uint64_t seed) { host_.Engine().Rng().Seed(seed); }
+void Harness::Seed(std::uint64_t seed) {
+  host_->Engine().Rng().Seed(seed);
+}
 
-void Harness::SetTimeScale(double scale) { host_.Engine().Clock().SetTimeScale(scale); }
+void Harness::SetTimeScale(double scale) {
+  host_->Engine().Clock().SetTimeScale(scale);
+}
 
 VerbResult Harness::Screenshot(const std::string& file) {
-  engine::RenderSystem* render = host_.Render();
+  engine::RenderSystem* render = host_->Render();
   if (!render) {
-    render = &host_.EnableOffscreenRendering();
-    host_.Ui().LayoutNow();
+    render = &host_->EnableOffscreenRendering();
+    host_->Ui().LayoutNow();
     render->DrawFrame();
   }
   if (!render->Screenshot(file)) return VerbResult::Fail("could not write " + file);

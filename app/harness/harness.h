@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,19 +26,29 @@ class Harness {
  public:
   static constexpr double kFrameStep = 1.0 / 60.0;
 
-  explicit Harness(GameHost& host);
+  // Quits the game and starts it again, as a player restarting it would: returns the new
+  // game, or null with `error` saying why it did not start.
+  using Restarter = std::function<GameHost*(std::string& error)>;
 
-  GameHost& Host() { return host_; }
-  engine::Engine& Engine() { return host_.Engine(); }
+  explicit Harness(GameHost& host, Restarter restarter = {});
+
+  GameHost& Host() { return *host_; }
+  engine::Engine& Engine() { return host_->Engine(); }
   const engine::LogCapture& Log() const { return log_; }
 
   VerbResult Tap(std::string_view path);
   VerbResult Type(std::string_view path, std::string_view text);
   void Wait(double seconds);  // unscaled seconds, so a paused game still moves on
   void Frames(int count);
+  // The log is read on across the restart: lines of both runs are there, in order.
+  VerbResult Restart();
   VerbResult ExpectLog(engine::LogLevel level, std::string_view text);
   VerbResult ExpectActive(std::string_view path);
   VerbResult ExpectInactive(std::string_view path);
+  VerbResult ExpectAbsent(std::string_view path);
+  VerbResult ExpectCount(std::string_view path, int children);
+  // `name` is a plain file name in the game's data directory.
+  VerbResult ExpectFile(std::string_view name, std::string_view text);
   VerbResult ExpectText(std::string_view path, std::string_view text);
   VerbResult ExpectPicture(std::string_view path, std::string_view key);
   void SetTimeScale(double scale);
@@ -52,7 +63,8 @@ class Harness {
  private:
   VerbResult FindActive(std::string_view path, engine::SceneNode*& out) const;
 
-  GameHost& host_;
+  GameHost* host_;
+  Restarter restarter_;
   engine::LogCapture log_;
   std::size_t logCursor_ = 0;  // expect-log looks at lines after the last one it matched
 };

@@ -8,31 +8,36 @@ namespace unread {
 
 namespace {
 
+enum class Argument { None, One, Text };
+
 struct VerbShape {
   std::string_view verb;
-  bool takesPath;
-  bool takesText;
+  Argument argument;  // after the verb: nothing, one word, or a word and a text
+  bool textRequired;  // for Argument::Text: an empty text is a mistake
 };
 
-constexpr std::array<VerbShape, 13> kVerbs = {{
-    {"tap", true, false},
-    {"type", true, true},
-    {"wait", true, false},
-    {"frames", true, false},
-    {"expect-log", true, true},
-    {"expect-active", true, false},
-    {"expect-inactive", true, false},
-    {"expect-text", true, true},
-    {"expect-picture", true, true},
-    {"set-time-scale", true, false},
-    {"screenshot", true, false},
-    {"scene", true, false},
-    {"seed", true, false},
+constexpr std::array<VerbShape, 15> kVerbs = {{
+    {"tap", Argument::One, false},
+    {"type", Argument::Text, false},
+    {"wait", Argument::One, false},
+    {"frames", Argument::One, false},
+    {"restart", Argument::None, false},
+    {"expect-log", Argument::Text, true},
+    {"expect-active", Argument::One, false},
+    {"expect-inactive", Argument::One, false},
+    {"expect-absent", Argument::One, false},
+    {"expect-count", Argument::Text, true},
+    {"expect-text", Argument::Text, false},
+    {"expect-picture", Argument::Text, true},
+    {"expect-file", Argument::Text, true},
+    {"set-time-scale", Argument::One, false},
+    {"screenshot", Argument::One, false},
 }};
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -45,22 +50,138 @@ std::string_view TakeWord(std::string_view& rest) {
   return word;
 }
 
-bool IsWholeNumber(std::string_view s) {
-  std::uint64_t value = 0;
-  const auto result = std::from_chars(s.data(), s.data() + s.size(), value);
-  return result.ec == std::errc() && result.ptr == s.data() + s.size();
-}
-
 bool IsNumber(std::string_view s) {
   double value = 0.0;
   const auto result = std::from_chars(s.data(), s.data() + s.size(), value);
   return result.ec == std::errc() && result.ptr == s.data() + s.size();
 }
 
+template <class T>
+bool ParseWhole(std::string_view s, T& value) {
+  const auto result = std::from_chars(s.data(), s.data() + s.size(), value);
+  return result.ec == std::errc() && result.ptr == s.data() + s.size();
+}
+
+// A file of the data directory by its bare name: nothing a script writes can point elsewhere.
+bool IsPlainFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of("/\\") == std::string_view::npos &&
+         name.find('\0') == std::string_view::npos;
+}
+
+class ScriptParser {
+ public:
+  ScriptParser(ScriptParseResult& result, std::string_view fileName)
+      : result_(result), fileName_(fileName) {}
+
+  void Line(std::string_view line, int lineNumber) {
+    lineNumber_ = lineNumber;
+    std::string_view rest = line;
+    const std::string_view verb = TakeWord(rest);
+    if (verb == "seed" || verb == "scene") {
+      Setting(verb, rest);
+      return;
+    }
+    const VerbShape* shape = nullptr;
+    for (const VerbShape& candidate : kVerbs)
+      if (candidate.verb == verb) shape = &candidate;
+    if (!shape) {
+      Fail("unknown command '" + std::string(verb) + "'");
+      return;
+    }
+    ScriptCommand command;
+    command.line = lineNumber;
+    command.verb = std::string(verb);
+    command.path = std::string(TakeWord(rest));
+    command.text = std::string(Trim(rest));
+    if (Check(*shape, command)) result_.commands.push_back(std::move(command));
+  }
+
+ private:
+  void Fail(const std::string& why) {
+    result_.errors.push_back(std::string(fileName_) + ":" + std::to_string(lineNumber_) + ": " +
+                             why);
+  }
+
+  void Setting(std::string_view verb, std::string_view rest) {
+    const std::string name(verb);
+    const std::string value(TakeWord(rest));
+    if (!result_.commands.empty()) {
+      Fail(name + " must come before the first command: it applies from the start");
+    } else if (value.empty()) {
+      Fail(name + " needs an argument");
+    } else if (!Trim(rest).empty()) {
+      Fail(name + " takes one argument, got more: '" + std::string(Trim(rest)) + "'");
+    } else if (verb == "seed") {
+      std::uint64_t seed = 0;
+      if (result_.seed) {
+        Fail("seed is set twice");
+      } else if (!ParseWhole(value, seed)) {
+        Fail("seed needs a whole number, got '" + value + "'");
+      } else {
+        result_.seed = seed;
+      }
+    } else if (result_.scene) {
+      Fail("scene is set twice");
+    } else {
+      result_.scene = value;
+    }
+  }
+
+  bool Check(const VerbShape& shape, const ScriptCommand& command) {
+    if (shape.argument == Argument::None) {
+      if (command.path.empty()) return true;
+      const std::string extra =
+          command.text.empty() ? command.path : command.path + " " + command.text;
+      Fail(command.verb + " takes no argument, got '" + extra + "'");
+      return false;
+    }
+    if (command.path.empty()) {
+      Fail(command.verb + " needs an argument");
+      return false;
+    }
+    if (shape.argument == Argument::Text && shape.textRequired && command.text.empty()) {
+      Fail(command.verb + " needs a text");
+      return false;
+    }
+    if (shape.argument == Argument::One && !command.text.empty()) {
+      Fail(command.verb + " takes one argument, got more: '" + command.text + "'");
+      return false;
+    }
+    const bool numeric =
+        command.verb == "wait" || command.verb == "frames" || command.verb == "set-time-scale";
+    if (numeric && !IsNumber(command.path)) {
+      Fail(command.verb + " needs a number, got '" + command.path + "'");
+      return false;
+    }
+    int count = 0;
+    if (command.verb == "expect-count" && (!ParseWhole(command.text, count) || count < 0)) {
+      Fail("expect-count needs a whole number of children, got '" + command.text + "'");
+      return false;
+    }
+    if (command.verb == "expect-file" && !IsPlainFileName(command.path)) {
+      Fail("expect-file needs the name of a file in the data directory, got '" + command.path +
+           "'");
+      return false;
+    }
+    if (command.verb == "expect-log" && command.path != "info" && command.path != "warning" &&
+        command.path != "error") {
+      Fail("expect-log needs a level (info, warning or error), got '" + command.path + "'");
+      return false;
+    }
+    return true;
+  }
+
+  ScriptParseResult& result_;
+  std::string_view fileName_;
+  int lineNumber_ = 0;
+};
+
 }  // namespace
 
 ScriptParseResult ParseScript(std::string_view text, std::string_view fileName) {
   ScriptParseResult result;
+  ScriptParser parser(result, fileName);
   int lineNumber = 0;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
@@ -69,53 +190,7 @@ ScriptParseResult ParseScript(std::string_view text, std::string_view fileName) 
     ++lineNumber;
     line = Trim(line);
     if (line.empty() || line.front() == '#') continue;
-
-    auto fail = [&](const std::string& why) {
-      result.errors.push_back(std::string(fileName) + ":" + std::to_string(lineNumber) + ": " + why);
-    };
-    std::string_view rest = line;
-    const std::string_view verb = TakeWord(rest);
-    const VerbShape* shape = nullptr;
-    for (const VerbShape& candidate : kVerbs)
-      if (candidate.verb == verb) shape = &candidate;
-    if (!shape) {
-      fail("unknown command '" + std::string(verb) + "'");
-      continue;
-    }
-    ScriptCommand command;
-    command.line = lineNumber;
-    command.verb = std::string(verb);
-    command.path = std::string(TakeWord(rest));
-    command.text = std::string(Trim(rest));
-    if (command.path.empty()) {
-      fail(command.verb + " needs an argument");
-      continue;
-    }
-    if (shape->takesText && command.text.empty() && command.verb != "type" &&
-        command.verb != "expect-text") {
-      fail(command.verb + " needs a text");
-      continue;
-    }
-    if (!shape->takesText && !command.text.empty()) {
-      fail(command.verb + " takes one argument, got more: '" + command.text + "'");
-      continue;
-    }
-    const bool numeric = command.verb == "wait" || command.verb == "frames" ||
-                         command.verb == "set-time-scale";
-    if (numeric && !IsNumber(command.path)) {
-      fail(command.verb + " needs a number, got '" + command.path + "'");
-      continue;
-    }
-    if (command.verb == "seed" && !IsWholeNumber(command.path)) {
-      fail("seed needs a whole number, got '" + command.path + "'");
-      continue;
-    }
-    if (command.verb == "expect-log" && command.path != "info" && command.path != "warning" &&
-        command.path != "error") {
-      fail("expect-log needs a level (info, warning or error), got '" + command.path + "'");
-      continue;
-    }
-    result.commands.push_back(std::move(command));
+    parser.Line(line, lineNumber);
   }
   return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,29 +13,36 @@ namespace unread {
 //   type PATH TEXT           focus the input field at PATH and type TEXT
 //   wait SECONDS             run frames until SECONDS of unscaled time have passed
 //   frames N                 run N frames
+//   restart                  quit the game and start it again on the same data directory
 //   expect-log LEVEL TEXT    a line "TEXT" at LEVEL (info, warning, error) was logged after
 //                            the line that the previous expect-log matched
 //   expect-active PATH       the node at PATH is active in hierarchy
 //   expect-inactive PATH     the node at PATH exists and is not active in hierarchy
+//   expect-absent PATH       there is no node at PATH
+//   expect-count PATH N      the node at PATH has N children (not counting those going away)
 //   expect-text PATH TEXT    the text label at PATH shows exactly TEXT
 //   expect-picture PATH KEY  the image widget at PATH shows the picture KEY ("GalleryImages/x")
+//   expect-file NAME TEXT    the data directory's file NAME ("messageData.json") holds exactly
+//                            TEXT
 //   set-time-scale X         set the game clock's time scale
 //   screenshot FILE          write the presented frame as PNG
-//   scene NAME               load the scene NAME in place of the loaded ones, and run frames
-//                            until it is there (a script's first lines name its scene and seed)
-//   seed N                   seed the game's random source with the whole number N
+// and, before the first of those, the settings the script needs to be played the same way on
+// every run (each at most once):
+//   seed N                   seed the random source with N
+//   scene NAME               start in the scene NAME (TitleScene, PlayScene)
 // Blank lines and lines starting with '#' are ignored. Paths have no spaces; the rest of the
 // line after the path is the text, taken as it stands.
 struct ScriptCommand {
   int line = 0;
   std::string verb;
-  std::string path;  // or the level for expect-log, the number for wait/frames/set-time-scale/seed,
-                     // the name for scene
-  std::string text;
+  std::string path;  // or the level for expect-log, the number for wait/frames/set-time-scale
+  std::string text;  // or the number for expect-count
 };
 
 struct ScriptParseResult {
   std::vector<ScriptCommand> commands;
+  std::optional<std::uint64_t> seed;
+  std::optional<std::string> scene;
   std::vector<std::string> errors;  // "FILE:LINE: ..." each
 };
 

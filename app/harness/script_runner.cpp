@@ -30,9 +30,14 @@ VerbResult RunOne(Harness& harness, const ScriptCommand& c) {
     harness.Frames(static_cast<int>(Number(c.path)));
     return VerbResult::Pass();
   }
+  if (c.verb == "restart") return harness.Restart();
   if (c.verb == "expect-log") return harness.ExpectLog(Level(c.path), c.text);
   if (c.verb == "expect-active") return harness.ExpectActive(c.path);
   if (c.verb == "expect-inactive") return harness.ExpectInactive(c.path);
+  if (c.verb == "expect-absent") return harness.ExpectAbsent(c.path);
+  if (c.verb == "expect-count")
+    return harness.ExpectCount(c.path, static_cast<int>(Number(c.text)));
+  if (c.verb == "expect-file") return harness.ExpectFile(c.path, c.text);
   if (c.verb == "expect-text") return harness.ExpectText(c.path, c.text);
   if (c.verb == "expect-picture") return harness.ExpectPicture(c.path, c.text);
   if (c.verb == "set-time-scale") {
@@ -40,13 +45,6 @@ VerbResult RunOne(Harness& harness, const ScriptCommand& c) {
     return VerbResult::Pass();
   }
   if (c.verb == "screenshot") return harness.Screenshot(c.path);
-  if (c.verb == "scene") return harness.LoadScene(c.path);
-  if (c.verb == "seed") {
-    std::uint64_t seed = 0;
-    std::from_chars(c.path.data(), c.path.data() + c.path.size(), seed);
-    harness.Seed(seed);
-    return VerbResult::Pass();
-  }
   return VerbResult::Fail("unknown command");
 }
 
@@ -65,9 +63,9 @@ ScriptOutcome RunScript(Harness& harness, const ScriptParseResult& script,
     ++outcome.commandsRun;
     if (!result.ok) {
       outcome.ok = false;
-      outcome.message = fileName + ":" + std::to_string(command.line) + ": " + command.verb +
-                        " " + command.path + (command.text.empty() ? "" : " " + command.text) +
-                        ": " + result.message;
+      outcome.message = fileName + ":" + std::to_string(command.line) + ": " + command.verb + " " +
+                        command.path + (command.text.empty() ? "" : " " + command.text) + ": " +
+                        result.message;
       return outcome;
     }
   }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,30 +28,73 @@ constexpr int kExitCannotStart = 2;
 std::filesystem::path AssetsDirectory(const unread::Options& options) {
   if (options.assetsDir) return *options.assetsDir;
   if (std::filesystem::is_directory("assets/scenes")) return "assets";
-  return UNREAD_INSTALLED_ASSETS_DIR;
+  if (std::filesystem::is_directory(UNREAD_INSTALLED_ASSETS_DIR)) return UNREAD_INSTALLED_ASSETS_DIR;
+  // A build that was never installed plays the assets of the tree it was built from.
+  return UNREAD_SOURCE_ASSETS_DIR;
 }
 
-int RunHeadless(unread::GameHost& host, const unread::Options& options) {
-  // The harness reads the log from before the first scene is built.
-  unread::Harness harness(host);
-  if (!host.StartScene(options.scene.value_or("TitleScene"))) return kExitCannotStart;
-  if (options.script) {
-    const engine::ReadResult text = engine::ReadTextFile(*options.script);
-    if (!text.ok) {
-      engine::Log::Error("Cannot read the script " + *options.script + ": " + text.error);
-      return kExitCannotStart;
+// The playthrough script, read before the game starts: its seed and starting scene are part of
+// how it is played. Null, after an error line, when the file cannot be read.
+std::optional<unread::ScriptParseResult> ReadScript(const std::string& file) {
+  const engine::ReadResult text = engine::ReadTextFile(file);
+  if (!text.ok) {
+    engine::Log::Error("Cannot read the script " + file + ": " + text.error);
+    return std::nullopt;
+  }
+  return unread::ParseScript(text.text, file);
+}
+
+// What the script asks for goes with what the command line asks for, unless they disagree.
+bool ApplyScriptSettings(const unread::ScriptParseResult& script, unread::Options& options) {
+  if (script.seed) {
+    if (options.seedGiven && options.seed != *script.seed) {
+      engine::Log::Error("The script plays with seed " + std::to_string(*script.seed) +
+                         "; --seed " + std::to_string(options.seed) + " disagrees.");
+      return false;
     }
-    const unread::ScriptParseResult script = unread::ParseScript(text.text, *options.script);
-    const unread::ScriptOutcome outcome = unread::RunScript(harness, script, *options.script);
+    options.seed = *script.seed;
+    options.seedGiven = true;
+  }
+  if (script.scene) {
+    if (options.scene && *options.scene != *script.scene) {
+      engine::Log::Error("The script starts in " + *script.scene + "; --scene " +
+                         *options.scene + " disagrees.");
+      return false;
+    }
+    options.scene = script.scene;
+  }
+  return true;
+}
+
+int RunHeadless(std::unique_ptr<unread::GameHost>& host, const unread::Options& options,
+                const std::optional<unread::ScriptParseResult>& script) {
+  const std::string startScene = options.scene.value_or("TitleScene");
+  const unread::HostSettings settings = host->Settings();
+  // A restart is what a player's is: the game quits (writing its stores) and starts again.
+  unread::Harness::Restarter restart = [&](std::string& error) -> unread::GameHost* {
+    host.reset();
+    host = unread::GameHost::Create(settings, error);
+    if (!host) return nullptr;
+    if (!host->StartScene(startScene)) {
+      error = "the scene " + startScene + " did not load";
+      return nullptr;
+    }
+    return host.get();
+  };
+  // The harness reads the log from before the first scene is built.
+  unread::Harness harness(*host, restart);
+  if (!host->StartScene(startScene)) return kExitCannotStart;
+  if (script) {
+    const unread::ScriptOutcome outcome = unread::RunScript(harness, *script, *options.script);
     if (!outcome.ok) {
       engine::Log::Error("Script failed: " + outcome.message);
-      return kExitFailedExpectation;
+      return host ? kExitFailedExpectation : kExitCannotStart;
     }
     engine::Log::Info("Script passed: " + std::to_string(outcome.commandsRun) + " commands.");
   }
   if (options.frames) {
     harness.Frames(*options.frames);
-  } else if (!options.script) {
+  } else if (!script) {
     while (!engine::Application::QuitRequested()) harness.Frames(1);
   }
   if (options.screenshot) {
@@ -73,7 +117,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "unread: %s\n%s", parsed.error.c_str(), unread::UsageText().c_str());
     return kExitCannotStart;
   }
-  const unread::Options& options = parsed.options;
+  unread::Options options = parsed.options;
   if (options.help) {
     std::fputs(unread::UsageText().c_str(), stdout);
     return 0;
@@ -81,6 +125,17 @@ int main(int argc, char** argv) {
   if (options.version) {
     std::printf("unread %s\n", UNREAD_VERSION);
     return 0;
+  }
+
+  std::optional<unread::ScriptParseResult> script;
+  if (options.script) {
+    script = ReadScript(*options.script);
+    if (!script) return kExitCannotStart;
+    if (!script->errors.empty()) {  // a mistake in the script fails it, as a failed expectation
+      engine::Log::Error("Script failed: " + script->errors.front());
+      return kExitFailedExpectation;
+    }
+    if (!ApplyScriptSettings(*script, options)) return kExitCannotStart;
   }
 
   unread::HostSettings settings;
@@ -100,7 +155,7 @@ int main(int argc, char** argv) {
   }
   int status = 0;
   if (options.headless) {
-    status = RunHeadless(*host, options);
+    status = RunHeadless(host, options, script);
   } else if (!host->StartScene(options.scene.value_or("TitleScene"))) {
     status = kExitCannotStart;
   } else {

@@ -91,7 +91,7 @@ void Engine::FinishSceneLoads() {
 }
 
 SceneNode& Engine::Instantiate(const Template& source, SceneNode& parent, Activate activate) {
-  std::unique_ptr<SceneNode> node = source.Build();
+  std::unique_ptr<SceneNode> node = source.BuildIn(parent.GetScene());
   if (!node) node = std::make_unique<SceneNode>();
   node->SetName(source.Name() + "(Clone)");
   if (activate == Activate::No) node->activeSelf_ = false;

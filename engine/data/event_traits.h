@@ -81,9 +81,12 @@ struct FieldTraits<ControlEvent<Args...>> {
 
   static void Apply(const Parsed& parsed, ControlEvent<Args...>& event, const BuildContext& build) {
     for (const BoundMethod& call : parsed) {
-      Component& target = build.ComponentAt(call.target.node, call.target.slot);
+      // A call into the scene that cannot be made is left out, so the rest of the event works.
+      Component* target = call.inScene ? FindSceneCallTarget(*call.inScene, build)
+                                       : &build.ComponentAt(call.target.node, call.target.slot);
+      if (!target) continue;
       event.AddBound(
-          {Ref<Component>(target), detail::MakeBoundInvoker<Args...>(*call.method), call.label});
+          {Ref<Component>(*target), detail::MakeBoundInvoker<Args...>(*call.method), call.label});
     }
   }
 };

@@ -5,6 +5,8 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/core/log.h"
+#include "engine/data/build_context.h"
 #include "engine/data/component_registry.h"
 
 namespace engine {
@@ -303,22 +305,38 @@ std::optional<BoundMethod> ReadBoundMethod(const YamlNode& yaml, ParseContext& c
                   "expected {node: path, component: Type, method: Name}, got " + yaml.Describe());
     return std::nullopt;
   }
-  if (!CheckKeys(yaml, context, {"node", "component", "method"})) return std::nullopt;
-  const YamlNode* path = RequireScalar(yaml, context, "node", "a node path");
+  if (!CheckKeys(yaml, context, {"node", "scene", "component", "method"})) return std::nullopt;
+  const bool inScene = yaml.Find("scene") != nullptr;
+  if (inScene && yaml.Find("node")) {
+    context.Error(yaml.line, "a call names either a node of this file or one of the scene");
+    return std::nullopt;
+  }
+  if (inScene && !context.InTemplate()) {
+    context.Error(yaml.Find("scene")->line,
+                  "only a template calls into the scene its copy is made in; here write "
+                  "{node: path, ...}");
+    return std::nullopt;
+  }
+  const YamlNode* path = RequireScalar(yaml, context, inScene ? "scene" : "node", "a node path");
   const YamlNode* typeName = RequireScalar(yaml, context, "component", "a component type");
   const YamlNode* methodName = RequireScalar(yaml, context, "method", "a method name");
   if (!path || !typeName || !methodName) return std::nullopt;
 
-  const std::optional<std::size_t> node = context.FindNode(path->scalar, path->line);
+  // The scene's nodes are not known until a copy is made; this file's are known now.
+  const std::optional<std::size_t> node =
+      inScene ? std::optional<std::size_t>(0) : context.FindNode(path->scalar, path->line);
   const ComponentType* type = context.Registry().FindType(typeName->scalar);
   if (!type) context.Error(typeName->line, "unknown component type '" + typeName->scalar + "'");
   if (!node || !type) return std::nullopt;
 
-  const std::optional<std::size_t> slot = FindSlot(
-      context.Node(*node), [&](const ComponentType& candidate) { return candidate.IsA(*type); });
-  if (!slot) {
-    context.Error(typeName->line, "the node at '" + path->scalar + "' has no " + type->Name());
-    return std::nullopt;
+  std::optional<std::size_t> slot = 0;
+  if (!inScene) {
+    slot = FindSlot(context.Node(*node),
+                    [&](const ComponentType& candidate) { return candidate.IsA(*type); });
+    if (!slot) {
+      context.Error(typeName->line, "the node at '" + path->scalar + "' has no " + type->Name());
+      return std::nullopt;
+    }
   }
   const MethodInfo* method = type->FindMethod(methodName->scalar);
   if (!method) {
@@ -336,7 +354,30 @@ std::optional<BoundMethod> ReadBoundMethod(const YamlNode& yaml, ParseContext& c
   bound.target = {*node, *slot};
   bound.method = method;
   bound.label = path->scalar + "/" + type->Name() + "." + method->name;
+  if (inScene)
+    bound.inScene =
+        SceneCallTarget{path->scalar, type, {context.File(), path->line, context.Label(), ""}};
   return bound;
+}
+
+Component* FindSceneCallTarget(const SceneCallTarget& call, const BuildContext& build) {
+  auto fail = [&](std::string message) -> Component* {
+    DataError error = call.where;
+    error.message = std::move(message);
+    Log::Error(error.ToString());
+    return nullptr;
+  };
+  const ScenePaths* scene = build.TargetScene();
+  if (!scene)
+    return fail("no scene to find '" + call.path + "' in: this copy is made outside any scene");
+  SceneNode* node = scene->Find(call.path);
+  if (!node)
+    return fail("no node at path '" + call.path + "' in " + scene->Describe() +
+                " that this copy is made in");
+  for (const auto& component : node->Components())
+    if (call.type->IsInstance(*component)) return component.get();
+  return fail("the node at '" + call.path + "' in " + scene->Describe() + " has no " +
+              call.type->Name());
 }
 
 }  // namespace engine

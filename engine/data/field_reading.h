@@ -16,6 +16,8 @@
 
 namespace engine {
 
+class BuildContext;
+class Component;
 class ComponentType;
 struct MethodInfo;
 
@@ -57,17 +59,31 @@ std::optional<ComponentSlot> ReadComponentRef(const YamlNode& yaml, ParseContext
                                               const std::function<bool(const ComponentType&)>& fits,
                                               std::type_index fieldType);
 
-struct BoundMethod {
-  ComponentSlot target;
-  const MethodInfo* method = nullptr;
-  std::string label;  // "Managers/SwitchState.TransitionBack"
+// A call that a template's control event makes into the scene its copy is made in
+// ({scene: path, ...}): the node is looked up when the copy is made.
+struct SceneCallTarget {
+  std::string path;  // from the scene's top
+  const ComponentType* type = nullptr;
+  DataError where;  // the template's file, line and field, for the error when it is missing
 };
 
-// One bound call of a control event: {node: path, component: TypeName, method: Name}. The
+struct BoundMethod {
+  ComponentSlot target;  // in the file; unused for a call into the scene
+  const MethodInfo* method = nullptr;
+  std::string label;  // "Managers/SwitchState.TransitionBack"
+  std::optional<SceneCallTarget> inScene;
+};
+
+// One bound call of a control event: {node: path, component: TypeName, method: Name}, or in a
+// template file {scene: path, ...} for a component of the scene its copy is made in. The
 // method must take nothing, or `argument` (the event's value type) when the event gives one.
 std::optional<BoundMethod> ReadBoundMethod(const YamlNode& yaml, ParseContext& context,
                                            std::optional<std::type_index> argument,
                                            std::string_view argumentName);
+
+// The component a call into the scene names, in the scene the build is for. Null when it is
+// not there, after an error line that gives the template's file, line and field.
+Component* FindSceneCallTarget(const SceneCallTarget& call, const BuildContext& build);
 
 // For messages: "a number", "a text", "true or false".
 template <class A>

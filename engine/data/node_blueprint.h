@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/rect_transform.h"
@@ -53,5 +55,11 @@ struct NodeTreeBlueprint {
   std::vector<NodeBlueprint> nodes;
   std::vector<std::size_t> roots;  // the nodes without parent, in order
 };
+
+// The node at `path` ("Phone/Screens/Inbox"), each part naming the first child of that name,
+// starting among the children of `from` (among the top nodes when there is none): the rule of
+// SceneNode::Find, so a path means in a file what it means at run time.
+std::optional<std::size_t> FindInBlueprint(const NodeTreeBlueprint& tree, std::string_view path,
+                                           std::optional<std::size_t> from = std::nullopt);
 
 }  // namespace engine

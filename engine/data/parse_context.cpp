@@ -8,37 +8,12 @@ void ParseContext::Error(int line, std::string message) {
   errors_.push_back({file_, line, label_, std::move(message)});
 }
 
-namespace {
-
-// The first child of that name; the same rule as SceneNode::Find, so a path means in a file
-// what it means at run time.
-std::optional<std::size_t> FindAmong(const NodeTreeBlueprint& nodes,
-                                     const std::vector<std::size_t>& candidates,
-                                     std::string_view name) {
-  for (std::size_t index : candidates)
-    if (nodes.nodes[index].name == name) return index;
-  return std::nullopt;
-}
-
-}  // namespace
-
 std::optional<std::size_t> ParseContext::FindNode(std::string_view path, int line) {
-  if (root_ == PathRoot::TemplateRoot && path == ".") {
-    if (!nodes_.roots.empty()) return nodes_.roots.front();
-  } else if (!path.empty()) {
-    std::string_view rest = path;
-    std::optional<std::size_t> at;
-    if (root_ == PathRoot::TemplateRoot && !nodes_.roots.empty()) at = nodes_.roots.front();
-    bool found = true;
-    while (found && !rest.empty()) {
-      const std::size_t slash = rest.find('/');
-      const std::string_view part = rest.substr(0, slash);
-      rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
-      at = FindAmong(nodes_, at ? nodes_.nodes[*at].children : nodes_.roots, part);
-      found = at.has_value() && (slash == std::string_view::npos || !rest.empty());
-    }
-    if (found && at) return at;
-  }
+  const bool inTemplate = root_ == PathRoot::TemplateRoot && !nodes_.roots.empty();
+  if (inTemplate && path == ".") return nodes_.roots.front();
+  const std::optional<std::size_t> found = FindInBlueprint(
+      nodes_, path, inTemplate ? std::optional(nodes_.roots.front()) : std::nullopt);
+  if (found) return found;
   Error(line, "no node at path '" + std::string(path) + "'");
   return std::nullopt;
 }

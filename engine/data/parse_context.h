@@ -47,6 +47,8 @@ class ParseContext {
         errors_(errors) {}
 
   const std::string& File() const { return file_; }
+  // Whether the file is a template's (its paths start at its root).
+  bool InTemplate() const { return root_ == PathRoot::TemplateRoot; }
 
   // Records an error at `line` for the field being read.
   void Error(int line, std::string message);

@@ -49,7 +49,8 @@ bool SceneLoader::Parse(std::string_view text, const std::string& file, NodeTree
 
 SceneLoadResult SceneLoader::Build(const NodeTreeBlueprint& blueprint, std::string sceneName) {
   auto scene = std::make_unique<Scene>(std::move(sceneName));
-  for (std::unique_ptr<SceneNode>& top : BuildNodeTree(blueprint)) scene->AddNode(std::move(top));
+  for (std::unique_ptr<SceneNode>& top : BuildSceneTree(blueprint, scene->Name()))
+    scene->AddNode(std::move(top));
   return {std::move(scene), {}};
 }
 

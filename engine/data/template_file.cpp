@@ -7,11 +7,15 @@
 namespace engine {
 
 std::unique_ptr<SceneNode> TemplateFile::Build() const {
+  return BuildIn(nullptr);
+}
+
+std::unique_ptr<SceneNode> TemplateFile::BuildIn(const Scene* scene) const {
   if (!valid_ || blueprint_.roots.size() != 1) {
     Log::Error("Template '" + EscapeForLog(key_) + "' has errors and builds nothing.");
     return nullptr;
   }
-  std::vector<std::unique_ptr<SceneNode>> tops = BuildNodeTree(blueprint_);
+  std::vector<std::unique_ptr<SceneNode>> tops = BuildNodeTree(blueprint_, scene);
   return std::move(tops.front());
 }
 

@@ -22,7 +22,10 @@ class TemplateFile final : public Template {
 
   // False for a template whose file had errors; building one gives nothing (and an error line).
   bool IsValid() const { return valid_; }
+  // A copy for no scene: calls its events make into "the scene" are reported and left out.
   std::unique_ptr<SceneNode> Build() const override;
+  // A copy for `scene`, whose nodes its events' calls into "the scene" name.
+  std::unique_ptr<SceneNode> BuildIn(const Scene* scene) const override;
 
   // The node tree as read, root first.
   const NodeTreeBlueprint& Blueprint() const { return blueprint_; }

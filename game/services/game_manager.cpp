@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/io/preference_store.h"
 #include "engine/platform/application.h"
+#include "game/services/launch_options.h"
 #include "game/services/unset_references.h"
 
 namespace game {
@@ -31,6 +32,8 @@ void GameManager::OnCreate() {
   // A newcomer goes on, its object already hidden: it positions its scene's slider and attaches
   // the handler, which the hand-over then points at the kept manager.
   ClaimInstance(engine::NewcomerRule::DestroyAndFinishCreation, engine::Lifetime::AcrossLoads);
+  if (const auto* launch = GetEngine().Service<LaunchOptions>(); launch && launch->fast)
+    devMode = true;
   ReportUnsetReferences("GameManager",
                         {{"quitButton", bool(quitButton)}, {"versionText", bool(versionText)}});
 

@@ -26,7 +26,8 @@ class GameManager final : public engine::SingleInstance<GameManager> {
  public:
   GameManager();
 
-  bool devMode = false;  // the chat runner skips its typing pause
+  // The chat runner skips its typing pause; also set by a fast start (LaunchOptions).
+  bool devMode = false;
   // Left unset, the first slider of the loaded scenes is taken, whatever its role.
   engine::Ref<engine::Slider> chatSpeedSlider;
   engine::Ref<engine::SceneNode> quitButton;

@@ -9,6 +9,7 @@
 #include "game/services/hint_toggle.h"
 #include "game/services/image_animator.h"
 #include "game/services/interact_with_first_child.h"
+#include "game/services/keep_at_bottom.h"
 #include "game/services/new_messages_tracker.h"
 #include "game/services/patreon_button.h"
 #include "game/services/profile_manager.h"
@@ -140,6 +141,8 @@ void RegisterServicesComponents(engine::ComponentRegistry& registry) {
       .Field("confirmOrDeny", &ResetGameManager::confirmOrDeny)
       .Method("EnableConfirmOrDeny", &ResetGameManager::EnableConfirmOrDeny)
       .Method("DisableConfirmOrDeny", &ResetGameManager::DisableConfirmOrDeny);
+
+  registry.Register<KeepAtBottom>("KeepAtBottom");
 }
 
 }  // namespace game

@@ -75,13 +75,15 @@ class EarlierSceneTest : public ::testing::Test {
 };
 
 TEST_F(EarlierSceneTest, ThePlaythroughTouchesNothingOfTheCurrentGeneration) {
-  // As `unread --script` plays it: the title scene first, then the script names its own scene.
-  ASSERT_TRUE(host_->StartScene("TitleScene"));
+  // As `unread --script` plays it: in the scene and with the seed that the script names.
   const std::filesystem::path file = kScripts / "earlier_training.script";
   const engine::ReadResult text = engine::ReadTextFile(file);
   ASSERT_TRUE(text.ok) << text.error;
-  const ScriptOutcome outcome =
-      RunScript(*harness_, ParseScript(text.text, file.string()), file.string());
+  const ScriptParseResult script = ParseScript(text.text, file.string());
+  ASSERT_TRUE(script.scene && script.seed);
+  harness_->Seed(*script.seed);
+  ASSERT_TRUE(host_->StartScene(*script.scene));
+  const ScriptOutcome outcome = RunScript(*harness_, script, file.string());
   ASSERT_TRUE(outcome.ok) << outcome.message;
   EXPECT_THAT(Complaints(harness_->Log()), IsEmpty());
 
@@ -117,7 +119,8 @@ TEST_F(EarlierSceneTest, ThePlaySceneAndTheTrainingPhoneLoadAfterEachOtherAndBot
   Expect(harness_->ExpectText("Phone/Screens/Chat/Header/Name", "Mia"));
   harness_->Wait(28.0);
   Expect(harness_->ExpectActive("Phone/Screens/Chat/Header/Saved"));
-  ASSERT_NE(game::AudioManager::Instance(host_->Engine()), nullptr) << "the message sound's owner lives on";
+  ASSERT_NE(game::AudioManager::Instance(host_->Engine()), nullptr)
+      << "the message sound's owner lives on";
   Expect(harness_->Tap("Phone/Screens/Chat/Header/Back"));
   Expect(harness_->Tap("Phone/Screens/Inbox/Header/Settings"));
   Expect(harness_->ExpectActive("Phone/Screens/Settings/Panel/Chat/Speed/Slider"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/log.h"
 #include "tests/app/host_test_support.h"
@@ -11,9 +12,43 @@ namespace unread {
 namespace {
 
 // The sample game of tests/fixtures/app, played through the same verbs as a script.
-class HarnessTest : public test::HostTest {
+class HarnessTest : public ::testing::Test {
  protected:
-  void SetUp() override { StartGame(std::filesystem::path(UNREAD_FIXTURES_DIR) / "app", "Sample"); }
+  void SetUp() override {
+    engine::Log::SetConsoleEnabled(false);
+    data_ = std::filesystem::temp_directory_path() /
+            ("unread-harness-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(data_);
+    std::filesystem::create_directories(data_);
+    HostSettings settings;
+    settings.assetsDir = std::filesystem::path(UNREAD_FIXTURES_DIR) / "app";
+    settings.dataDir = data_;
+    std::string error;
+    host_ = GameHost::Create(settings, error);
+    ASSERT_TRUE(host_) << error;
+    settings_.assetsDir = std::filesystem::path(UNREAD_FIXTURES_DIR) / "app";
+    settings_.dataDir = data_;
+    harness_ = std::make_unique<Harness>(*host_, [this](std::string& why) -> GameHost* {
+      host_.reset();
+      host_ = GameHost::Create(settings_, why);
+      if (host_ && !host_->StartScene("Sample")) why = "no Sample scene";
+      return host_.get();
+    });
+    ASSERT_TRUE(host_->StartScene("Sample"));
+    harness_->Frames(1);
+  }
+  void TearDown() override {
+    harness_.reset();
+    host_.reset();
+    std::filesystem::remove_all(data_);
+    engine::Log::SetConsoleEnabled(true);
+  }
+
+  std::filesystem::path data_;
+  HostSettings settings_;
+  std::unique_ptr<GameHost> host_;
+  std::unique_ptr<Harness> harness_;
 };
 
 TEST_F(HarnessTest, VerbsPlayTheSampleAsAPlayerWould) {
@@ -29,6 +64,18 @@ TEST_F(HarnessTest, VerbsPlayTheSampleAsAPlayerWould) {
   EXPECT_TRUE(h.ExpectText("Screen/Name", "Kim").ok);
 }
 
+TEST_F(HarnessTest, ARestartStartsTheGameAgainOnTheSameDataAndTheLogReadsOn) {
+  Harness& h = *harness_;
+  EXPECT_TRUE(h.ExpectLog(engine::LogLevel::Info, "Entered the Title State.").ok);
+  std::ofstream(data_ / "messageData.json") << R"({"completedMessages":["Welcome"]})";
+  EXPECT_TRUE(h.Restart().ok);
+  h.Frames(1);
+  EXPECT_EQ(h.Engine().Clock().FrameCount(), 1u) << "a new game, not the old one going on";
+  EXPECT_TRUE(h.ExpectLog(engine::LogLevel::Info, "Entered the Title State.").ok)
+      << "the second run's line, after the first run's";
+  EXPECT_TRUE(h.ExpectFile("messageData.json", R"({"completedMessages":["Welcome"]})").ok);
+}
+
 TEST_F(HarnessTest, FailedVerbsSayWhatWasFoundInstead) {
   Harness& h = *harness_;
   struct Case {
@@ -42,7 +89,16 @@ TEST_F(HarnessTest, FailedVerbsSayWhatWasFoundInstead) {
       {h.ExpectText("Screen/Title", "Other"), "Screen/Title shows \"Sample\", not \"Other\""},
       {h.ExpectActive("Screen/Panel"), "Screen/Panel is not active"},
       {h.ExpectPicture("Screen/Title", "UI/Circle"), "Screen/Title has no image widget"},
+      {h.ExpectAbsent("Screen/Title"), "there is a node at Screen/Title"},
+      {h.ExpectCount("Screen", 2), "Screen has 4 children, not 2"},
+      {h.ExpectCount("Screen/Gone", 0), "no node at Screen/Gone"},
+      {h.ExpectFile("galleryData.json", "{}"),
+       "there is no galleryData.json in the data directory"},
   };
+  EXPECT_TRUE(h.ExpectAbsent("Screen/Gone").ok);
+  EXPECT_TRUE(h.ExpectCount("Screen", 4).ok);
+  std::ofstream(data_ / "note.txt") << "saved";
+  EXPECT_EQ(h.ExpectFile("note.txt", "other").message, "note.txt holds saved, not other");
   for (const Case& c : cases) {
     EXPECT_FALSE(c.result.ok) << c.message;
     EXPECT_EQ(c.result.message, c.message);

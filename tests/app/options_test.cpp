@@ -18,9 +18,13 @@ TEST(OptionsTest, EveryOptionAndItsMistakes) {
   EXPECT_EQ(*ok.options.scene, "PlayScene");
   EXPECT_EQ(ok.options.windowHeight, 900);
 
-  for (const auto& bad : std::vector<std::vector<std::string>>{
-           {"--frames"}, {"--frames", "-1"}, {"--seed", "x"}, {"--window", "600"},
-           {"--window", "1x1"}, {"--what"}, {"--data-dir", ""}}) {
+  for (const auto& bad : std::vector<std::vector<std::string>>{{"--frames"},
+                                                               {"--frames", "-1"},
+                                                               {"--seed", "x"},
+                                                               {"--window", "600"},
+                                                               {"--window", "1x1"},
+                                                               {"--what"},
+                                                               {"--data-dir", ""}}) {
     EXPECT_FALSE(ParseOptions(bad).error.empty()) << bad[0];
   }
 }

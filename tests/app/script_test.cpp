@@ -20,6 +20,21 @@ TEST(ScriptTest, CommandsKeepTheirLineAndTheRestOfTheLineAsText) {
   EXPECT_EQ(parsed.commands[4].text, "");  // an empty label is a text to expect too
 }
 
+TEST(ScriptTest, ASeedAndAStartingSceneComeFirstAndAreNotCommands) {
+  const ScriptParseResult parsed = ParseScript(
+      "# whole in itself\nseed 7\nscene PlayScene\nframes 1\nrestart\n"
+      "expect-file messageData.json {\"completedMessages\":[]}\nexpect-count Phone/List 2\n",
+      "play.script");
+  ASSERT_TRUE(parsed.errors.empty()) << parsed.errors.front();
+  EXPECT_EQ(parsed.seed, 7u);
+  EXPECT_EQ(parsed.scene, "PlayScene");
+  ASSERT_EQ(parsed.commands.size(), 4u);
+  EXPECT_EQ(parsed.commands[1].verb, "restart");
+  EXPECT_EQ(parsed.commands[2].path, "messageData.json");
+  EXPECT_EQ(parsed.commands[2].text, "{\"completedMessages\":[]}");
+  EXPECT_EQ(parsed.commands[3].text, "2");
+}
+
 TEST(ScriptTest, MistakesAreReportedWithFileAndLine) {
   struct Case {
     const char* line;
@@ -30,13 +45,20 @@ TEST(ScriptTest, MistakesAreReportedWithFileAndLine) {
       {"tap", "play.script:1: tap needs an argument"},
       {"wait soon", "play.script:1: wait needs a number, got 'soon'"},
       {"frames 3 4", "play.script:1: frames takes one argument, got more: '4'"},
-      {"expect-log loud Hello", "play.script:1: expect-log needs a level (info, warning or error), "
-                                "got 'loud'"},
+      {"expect-log loud Hello",
+       "play.script:1: expect-log needs a level (info, warning or error), "
+       "got 'loud'"},
       {"expect-log info", "play.script:1: expect-log needs a text"},
-      {"seed 1.5", "play.script:1: seed needs a whole number, got '1.5'"},
-      {"seed -3", "play.script:1: seed needs a whole number, got '-3'"},
-      {"scene", "play.script:1: scene needs an argument"},
-      {"scene Title Play", "play.script:1: scene takes one argument, got more: 'Play'"},
+      {"restart now", "play.script:1: restart takes no argument, got 'now'"},
+      {"expect-count Phone/List many",
+       "play.script:1: expect-count needs a whole number of children, got 'many'"},
+      {"expect-file ../preferences.json {}",
+       "play.script:1: expect-file needs the name of a file in the data directory, got "
+       "'../preferences.json'"},
+      {"seed soon", "play.script:1: seed needs a whole number, got 'soon'"},
+      {"frames 1\nseed 3",
+       "play.script:2: seed must come before the first command: it applies from the start"},
+      {"scene PlayScene\nscene TitleScene", "play.script:2: scene is set twice"},
   };
   for (const Case& c : cases) {
     const ScriptParseResult parsed = ParseScript(c.line, "play.script");

@@ -10,6 +10,7 @@
 
 #include "engine/platform/application.h"
 #include "engine/ui/button.h"
+#include "game/services/launch_options.h"
 #include "tests/game/services/services_test_support.h"
 
 namespace game {
@@ -72,6 +73,18 @@ TEST_F(GameManagerTest, FirstRunHasSpeedZeroAndWritesNothingUntilTheSliderMoves)
   rig.slider->SetValue(0.5f);
   EXPECT_FLOAT_EQ(rig.manager->chatSpeed, 0.5f);
   EXPECT_FLOAT_EQ(disk_.ReadPreferences()->GetFloat("ChatSpeed", -1.0f), 0.5f) << "flushed at once";
+}
+
+TEST_F(GameManagerTest, AFastStartSetsDevModeAndANormalOneLeavesTheScenesValue) {
+  for (const bool fast : {false, true}) {
+    GameRun run(disk_);
+    LaunchOptions launch;
+    launch.fast = fast;
+    run.engine->GetServices().Provide(&launch);
+    OptionsRig rig;
+    run.AddScene([&](engine::Scene& scene) { rig = BuildOptions(scene); });
+    EXPECT_EQ(rig.manager->devMode, fast);
+  }
 }
 
 TEST_F(GameManagerTest, ASpeedIsClampedToZeroToTwoThenKeptStoredAndFlushed) {

@@ -1,0 +1,162 @@
+#include "game/messaging/chat.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "game/messaging/inbox.h"
+#include "game/messaging/typing_pause.h"
+#include "game/services/game_manager.h"
+
+namespace game {
+
+void Chat::OnCreate() {
+  ClaimInstance(engine::NewcomerRule::DestroyAndStop, engine::Lifetime::AcrossLoads);
+}
+
+void Chat::OnStart() {
+  if (skipButton) skipButton->onClick.AddListener(this, &Chat::RequestSkip);
+}
+
+void Chat::OnHandOver(const engine::HandOver& handOver) {
+  // The new scene's skip control was made for the copy that stood down.
+  if (handOver.Adopted("skipButton") && skipButton)
+    skipButton->onClick.AddListener(this, &Chat::RequestSkip);
+}
+
+void Chat::OnUpdate() {
+  if (engine::SceneNode* list = messageParentRect.Get())
+    engine::LayoutRebuilder::ForceRebuild(*list);
+}
+
+void Chat::SetProfileInformation(const engine::PictureAsset* picture,
+                                 const std::string& profileName) {
+  if (nameText) nameText->text = profileName;
+  if (profilePicture) profilePicture->picture = picture;
+}
+
+void Chat::SetDialogue(std::shared_ptr<const DialogueSO> newDialogue) {
+  currentDialogue = std::move(newDialogue);
+  ResetDialogue();
+}
+
+void Chat::ResetDialogue() {
+  StopAllRoutines();
+  if (engine::SceneNode* list = messageParent.Get()) {
+    // Destruction waits for the end of the frame, so the list does not change under the loop.
+    for (const auto& child : list->Children())
+      if (child.get() != typingTemplate.Get()) GetEngine().Destroy(*child);
+  }
+  // Answer buttons and an indicator left by the conversation that was playing must not carry
+  // over into this one: an old answer would otherwise start a second runner here.
+  ClearChoices();
+  if (typingTemplate) typingTemplate->SetActive(false);
+  currentMessageIndex = 0;
+  StartRunner();
+}
+
+void Chat::RequestSkip() {
+  skipRequested = true;
+}
+
+void Chat::StartRunner() {
+  if (!currentDialogue) {
+    engine::Log::Error("There is no dialogue to play for " + ConversationName() + ".");
+    return;
+  }
+  StartRoutine(ProcessDialogue());
+}
+
+engine::Routine Chat::ProcessDialogue() {
+  for (;;) {
+    if (!currentDialogue) co_return;  // taken away by a caller that did not reset
+    // The bubble list left with its scene: the conversation stops unread rather than running
+    // on unseen to its completion, and is offered again like any conversation left early.
+    if (!messageParent) {
+      engine::Log::Warning("The chat's bubble list is gone; " + ConversationName() +
+                           " stops where it is.");
+      co_return;
+    }
+    const std::vector<Message>& lines = currentDialogue->messages;
+    if (currentMessageIndex >= static_cast<std::int64_t>(lines.size())) {
+      CompleteDialogue();
+      co_return;
+    }
+    if (currentMessageIndex < 0) {
+      // Content the checker refuses; here the conversation stops rather than reading outside
+      // its lines, and is not counted as completed.
+      engine::Log::Error("The dialogue of " + ConversationName() + " has no line " +
+                         std::to_string(currentMessageIndex) + "; it stops there.");
+      co_return;
+    }
+    const Message line = lines[static_cast<std::size_t>(currentMessageIndex)];
+    switch (line.messageType) {
+      case MessageType::Text:
+        co_await SimulateTyping();
+        co_await DisplayTextMessage(line);
+        break;
+      case MessageType::Image:
+        co_await SimulateTyping();
+        co_await DisplayImageMessage(line);
+        break;
+      case MessageType::Audio:
+        co_await SimulateTyping();
+        co_await DisplayAudioMessage(line);
+        break;
+      case MessageType::Choice:
+        DisplayChoices(line.choice);
+        co_return;  // the answer starts the next runner
+      default:
+        break;  // a type this game does not know: passed over
+    }
+    currentMessageIndex = line.jumpToIndex ? line.nextIndex : currentMessageIndex + 1;
+  }
+}
+
+engine::Routine Chat::SimulateTyping() {
+  if (typingTemplate) {
+    typingTemplate->SetActive(true);
+    if (engine::SceneNode* label = typingTemplate->Find("Message/TypingText"))
+      if (auto* text = label->GetComponent<engine::Text>()) {
+        const CharacterSO* character = Character();
+        text->text = (character ? character->characterName : std::string()) + " is typing...";
+      }
+  }
+  skipRequested = false;
+  const GameManager* options = GameManager::Instance(GetEngine());
+  if (options == nullptr || !options->devMode) {
+    const TypingPauseRange range = TypingPauseFor(options ? options->chatSpeed : 0.0f);
+    co_await DialoguePause(static_cast<double>(GetEngine().Rng().Range(range.lower, range.upper)));
+  }
+  if (typingTemplate) typingTemplate->SetActive(false);
+}
+
+engine::Routine Chat::DialoguePause(double delay) {
+  const engine::GameClock& clock = GetEngine().Clock();
+  const double start = clock.Time();
+  for (;;) {
+    if (engine::GameClock::Reached(clock.Time(), start + delay)) co_return;
+    if (skipRequested) {
+      skipRequested = false;
+      co_return;
+    }
+    co_await engine::NextFrame{};
+  }
+}
+
+void Chat::CompleteDialogue() {
+  if (!OnDialogueComplete.Empty()) OnDialogueComplete.Raise();
+  engine::Log::Info("Dialogue completed.");
+  if (Inbox* inbox = Inbox::Instance(GetEngine()); inbox != nullptr && currentMessageSO)
+    inbox->MarkMessageAsCompleted(currentMessageSO->name);
+  if (continueObject) continueObject->SetActive(true);
+}
+
+const CharacterSO* Chat::Character() const {
+  return currentMessageSO ? currentMessageSO->characterSO : nullptr;
+}
+
+std::string Chat::ConversationName() const {
+  return currentMessageSO ? currentMessageSO->name : std::string("the chat");
+}
+
+}  // namespace game

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene_node.h"
+#include "engine/core/single_instance.h"
+#include "engine/core/template.h"
+#include "engine/io/asset_catalogue.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/content/character_so.h"
+#include "game/content/dialogue_so.h"
+#include "game/content/message.h"
+#include "game/content/message_so.h"
+#include "game/content/player_choice.h"
+#include "game/services/profile_manager.h"
+
+namespace game {
+
+// The dialogue screen's runner. It plays one conversation at a time: line by line from line 0,
+// each character line after the character's typing indicator and a random pause that shortens
+// with the chat speed, each as a bubble in the list (text, picture, voice note; the player's
+// answers as the player's own bubbles); a two-answer choice waits for a tap and goes on at the
+// line the answer names. Past the last line it tells the inbox the conversation is completed
+// and shows the continue control. The bubbles, choices and answers are in chat_bubbles.cpp.
+//
+// One lives for the whole run, kept across scene loads; a copy arriving with a later scene
+// removes its own object. All its routines stop when its object is deactivated or destroyed,
+// and ResetDialogue stops them all.
+class Chat final : public engine::SingleInstance<Chat> {
+ public:
+  // Written by whoever starts a conversation (an inbox entry): its character writes the lines,
+  // its name is what the inbox marks completed.
+  std::shared_ptr<const MessageSO> currentMessageSO;
+  // Set in the scene.
+  engine::Ref<engine::Text> nameText;          // the chat header's name
+  engine::Ref<engine::Image> profilePicture;   // the chat header's picture
+  engine::Ref<ProfileManager> profileManager;  // the player's name and picture for answers
+  bool skipRequested = false;  // a skip that the running typing pause has not consumed yet
+  engine::Ref<engine::SceneNode> continueObject;
+  // One child of messageParent, with a label at "Message/TypingText": shown and hidden, never
+  // copied or destroyed.
+  engine::Ref<engine::SceneNode> typingTemplate;
+  const engine::Template* messageTemplate = nullptr;
+  const engine::Template* playerMessageTemplate = nullptr;
+  const engine::Template* choiceTemplate = nullptr;  // kept for the scene; nothing reads it
+  const engine::Template* imageMessageTemplate = nullptr;
+  const engine::Template* audioMessageTemplate = nullptr;
+  engine::Ref<engine::SceneNode> messageParent;      // the bubble list
+  engine::Ref<engine::SceneNode> messageParentRect;  // laid out again every frame
+  // Written by the caller, then ResetDialogue (or both at once: SetDialogue).
+  std::shared_ptr<const DialogueSO> currentDialogue;
+  const engine::Template* choiceButtonTemplate = nullptr;
+  engine::Ref<engine::SceneNode> choiceContainer;
+  std::int32_t currentMessageIndex = 0;  // the line to play next
+  engine::Event<> OnDialogueComplete;    // raised when a dialogue runs past its last line
+  engine::Ref<engine::Button> skipButton;
+
+  // The header's name and picture; nothing else.
+  void SetProfileInformation(const engine::PictureAsset* picture, const std::string& profileName);
+  void SetDialogue(std::shared_ptr<const DialogueSO> newDialogue);
+  // Stops whatever plays, clears the bubbles, the answer buttons and the typing indicator, and
+  // plays currentDialogue from line 0.
+  void ResetDialogue();
+  // The skip control: the running typing pause ends within a frame; a request made while no
+  // pause runs is forgotten when the next typing starts.
+  void RequestSkip();
+
+  // An answer's tap: the player's bubble, the answer buttons gone, the dialogue on at
+  // `nextIndex` (which may be before, after or beyond the choice line).
+  void PlayerMadeChoice(std::int32_t nextIndex, const std::string& playerMessage);
+  // Goes on at `nextIndex` without a player bubble; the buttons stay but no longer answer.
+  void HandleChoice(std::int32_t nextIndex);
+
+  // Answer labels are cut to this many UTF-16 units, and "..." added.
+  static constexpr std::size_t kAnswerLabelLength = 35;
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnHandOver(const engine::HandOver& handOver) override;
+  void OnUpdate() override;
+
+ private:
+  // The runner and its typing (chat.cpp).
+  engine::Routine ProcessDialogue();
+  engine::Routine SimulateTyping();
+  engine::Routine DialoguePause(double delay);
+  void CompleteDialogue();
+  void StartRunner();
+
+  // Bubbles, choices and answers (chat_bubbles.cpp). Lines are copied into the routines, so a
+  // dialogue replaced while one runs cannot pull a line from under it.
+  engine::Routine DisplayTextMessage(Message message);
+  engine::Routine DisplayImageMessage(Message message);
+  engine::Routine DisplayAudioMessage(Message message);
+  engine::Routine DisplayPlayerMessage(std::string messageText);
+  void DisplayChoices(const PlayerChoice& choice);
+  void InstantiateChoiceButton(const std::string& answer, std::int32_t nextIndex);
+  void OnAnswerClicked(std::uint64_t choice, std::int32_t nextIndex, const std::string& answer);
+  void ClearChoices();
+  engine::SceneNode* MakeBubble(const engine::Template* bubbleTemplate, const char* what);
+  void FillCharacterInfo(engine::SceneNode& bubble) const;
+  void PlayMessageSound() const;
+
+  const CharacterSO* Character() const;
+  std::string ConversationName() const;
+
+  // The answer buttons on show belong to choice `openChoice_` (0: none may answer). A tap on a
+  // button of an older choice, or a second tap in the frame of the first, is ignored.
+  std::uint64_t openChoice_ = 0;
+  std::uint64_t lastChoice_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,155 @@
+// The visible half of the chat: each line's bubble, the player's answers as their own
+// bubbles, and a choice's answer buttons.
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/ui/canvas_group.h"
+#include "game/media/audio_message.h"
+#include "game/media/gallery_manager.h"
+#include "game/messaging/answer_label.h"
+#include "game/messaging/chat.h"
+#include "game/services/audio_manager.h"
+
+namespace game {
+
+namespace {
+
+// A bubble's widget at a child path is optional: a template without it is skipped silently.
+template <class Widget>
+Widget* WidgetAt(const engine::SceneNode& bubble, std::string_view path) {
+  const engine::SceneNode* node = bubble.Find(path);
+  return node ? node->GetComponent<Widget>() : nullptr;
+}
+
+void SetLabel(const engine::SceneNode& bubble, std::string_view path, const std::string& text) {
+  if (auto* label = WidgetAt<engine::Text>(bubble, path)) label->text = text;
+}
+
+void SetPicture(const engine::SceneNode& bubble, std::string_view path,
+                const engine::PictureAsset* picture) {
+  if (auto* image = WidgetAt<engine::Image>(bubble, path)) image->picture = picture;
+}
+
+}  // namespace
+
+engine::SceneNode* Chat::MakeBubble(const engine::Template* bubbleTemplate, const char* what) {
+  if (bubbleTemplate == nullptr || !messageParent) {
+    engine::Log::Error(std::string("The chat cannot show a ") + what +
+                       ": its template or the bubble list is not set.");
+    return nullptr;
+  }
+  return &GetEngine().Instantiate(*bubbleTemplate, *messageParent);
+}
+
+void Chat::FillCharacterInfo(engine::SceneNode& bubble) const {
+  const CharacterSO* character = Character();
+  SetLabel(bubble, "Message/Info/NameText", character ? character->characterName : std::string());
+  SetPicture(bubble, "Message/Info/ProfilePicture",
+             character ? character->profilePicture : nullptr);
+}
+
+void Chat::PlayMessageSound() const {
+  if (AudioManager* audio = AudioManager::Instance(GetEngine())) audio->PlayMessageSound();
+}
+
+engine::Routine Chat::DisplayTextMessage(Message message) {
+  if (engine::SceneNode* bubble = MakeBubble(messageTemplate, "text message")) {
+    SetLabel(*bubble, "Message/MessageText", message.messageText);
+    FillCharacterInfo(*bubble);
+  }
+  PlayMessageSound();
+  co_await engine::NextFrame{};
+}
+
+engine::Routine Chat::DisplayImageMessage(Message message) {
+  if (engine::SceneNode* bubble = MakeBubble(imageMessageTemplate, "picture")) {
+    // Only a picture that is shown is collected.
+    if (auto* image = WidgetAt<engine::Image>(*bubble, "Message/Image")) {
+      image->picture = message.messageImage;
+      if (message.saveToGallery)
+        if (GalleryManager* gallery = GalleryManager::Instance(GetEngine()))
+          gallery->AddImageToGallery(message.messageImage);
+    }
+  }
+  PlayMessageSound();
+  co_await engine::NextFrame{};
+}
+
+engine::Routine Chat::DisplayAudioMessage(Message message) {
+  if (engine::SceneNode* bubble = MakeBubble(audioMessageTemplate, "voice message")) {
+    if (auto* player = bubble->GetComponent<AudioMessage>()) {
+      player->audioClip = message.messageAudioClip;
+    } else {
+      engine::Log::Error("AudioMessage component not found on the blueprint.");
+    }
+    FillCharacterInfo(*bubble);
+  }
+  PlayMessageSound();
+  co_await engine::NextFrame{};
+}
+
+engine::Routine Chat::DisplayPlayerMessage(std::string messageText) {
+  if (engine::SceneNode* bubble = MakeBubble(playerMessageTemplate, "reply")) {
+    SetLabel(*bubble, "Message/MessageText", messageText);
+    const ProfileManager* profile = profileManager.Get();
+    SetLabel(*bubble, "Message/Info/NameText", profile ? profile->playerName : std::string());
+    const engine::Image* chosen = profile ? profile->profilePicture.Get() : nullptr;
+    SetPicture(*bubble, "Message/Info/ProfilePicture", chosen ? chosen->picture : nullptr);
+  }
+  co_await engine::NextFrame{};  // the player's own words make no sound
+}
+
+void Chat::DisplayChoices(const PlayerChoice& choice) {
+  openChoice_ = ++lastChoice_;
+  if (!choice.answerA.empty()) InstantiateChoiceButton(choice.answerA, choice.nextIndexA);
+  if (!choice.answerB.empty()) InstantiateChoiceButton(choice.answerB, choice.nextIndexB);
+  if (choice.answerA.empty() && choice.answerB.empty())
+    engine::Log::Warning("The choice at line " + std::to_string(currentMessageIndex) + " of " +
+                         ConversationName() + " has no answer; the dialogue cannot go on.");
+}
+
+void Chat::InstantiateChoiceButton(const std::string& answer, std::int32_t nextIndex) {
+  if (choiceButtonTemplate == nullptr || !choiceContainer) {
+    engine::Log::Error(
+        "The chat cannot offer an answer: its button template or container is "
+        "not set.");
+    return;
+  }
+  engine::SceneNode& made = GetEngine().Instantiate(*choiceButtonTemplate, *choiceContainer);
+  auto* button = made.GetComponent<engine::Button>();
+  if (auto* label = made.GetComponentInChildren<engine::Text>(engine::IncludeInactive::Yes))
+    label->text = AnswerLabel(answer, kAnswerLabelLength);
+  if (auto* fade = made.GetComponent<engine::CanvasGroup>()) fade->interactable = true;
+  if (button == nullptr) return;
+  // The full answer, not the shortened label, becomes the player's bubble.
+  button->onClick.AddListener(
+      [chat = engine::Ref<Chat>(this), choice = openChoice_, nextIndex, answer] {
+        if (Chat* self = chat.Get()) self->OnAnswerClicked(choice, nextIndex, answer);
+      });
+}
+
+void Chat::OnAnswerClicked(std::uint64_t choice, std::int32_t nextIndex,
+                           const std::string& answer) {
+  if (choice != openChoice_) return;  // answered already, or left behind by a reset
+  PlayerMadeChoice(nextIndex, answer);
+}
+
+void Chat::PlayerMadeChoice(std::int32_t nextIndex, const std::string& playerMessage) {
+  StartRoutine(DisplayPlayerMessage(playerMessage));
+  ClearChoices();
+  currentMessageIndex = nextIndex;
+  StartRunner();
+}
+
+void Chat::HandleChoice(std::int32_t nextIndex) {
+  openChoice_ = 0;
+  currentMessageIndex = nextIndex;
+  StartRunner();
+}
+
+void Chat::ClearChoices() {
+  openChoice_ = 0;
+  if (engine::SceneNode* container = choiceContainer.Get())
+    for (const auto& child : container->Children()) GetEngine().Destroy(*child);
+}
+
+}  // namespace game

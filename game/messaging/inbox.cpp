@@ -1,0 +1,170 @@
+#include "game/messaging/inbox.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "game/messaging/message_handler.h"
+#include "game/messaging/phone_call.h"
+#include "game/save/save_system.h"
+
+namespace game {
+
+namespace {
+
+const char* TrueOrFalse(bool value) {
+  return value ? "True" : "False";
+}
+
+}  // namespace
+
+void Inbox::OnCreate() {
+  ClaimInstance(engine::NewcomerRule::DestroyAndStop, engine::Lifetime::AcrossLoads);
+}
+
+void Inbox::OnStart() {
+  completionData = SaveSystem::Load();
+  PopulateInbox();
+  UpdateMessageAvailability();
+}
+
+void Inbox::OnHandOver(const engine::HandOver& handOver) {
+  // The list and panels of a scene loaded again are the template's, empty: fill them as the
+  // first start did, from what this inbox holds.
+  if (!handOver.AdoptedAny()) return;
+  PopulateInbox();
+  UpdateMessageAvailability();
+}
+
+bool Inbox::IsCompleted(const std::string& name) const {
+  const std::vector<std::string>& completed = completionData.completedMessages;
+  return std::find(completed.begin(), completed.end(), name) != completed.end();
+}
+
+void Inbox::PopulateInbox() {
+  if (!inboxParent || messageTemplate == nullptr) return;  // its list died with an old scene
+  std::set<std::string, std::less<>> shown;
+  for (const auto& child : inboxParent->Children()) {
+    const auto* handler = child->GetComponent<MessageHandler>();
+    if (handler != nullptr && handler->messageData) shown.insert(handler->messageData->name);
+  }
+  for (const std::shared_ptr<const MessageSO>& record : messages) {
+    if (!record) continue;
+    // The requirement check comes first, so its log line is there for every record.
+    if (!AllRequirementsMet(*record)) continue;
+    if (shown.contains(record->name)) continue;
+    engine::SceneNode& entry = GetEngine().Instantiate(*messageTemplate, *inboxParent);
+    entry.SetName(record->name);
+    if (auto* handler = entry.GetComponent<MessageHandler>()) {
+      handler->InitializeMessage(record);
+    } else {
+      engine::Log::Error("MessageHandler script not found on the instantiated message blueprint.");
+    }
+  }
+}
+
+bool Inbox::AllRequirementsMet(const MessageSO& message) const {
+  if (IsCompleted(message.name)) {
+    engine::Log::Info("Message already completed: " + message.name);
+    return false;
+  }
+  for (const MessageSO* required : message.messageRequirements) {
+    if (required == nullptr || IsCompleted(required->name)) continue;
+    engine::Log::Info("Requirement not met for: " + message.name + ", missing: " + required->name);
+    return false;
+  }
+  engine::Log::Info("All requirements met for: " + message.name);
+  return true;
+}
+
+void Inbox::UpdateMessageAvailability() {
+  const bool allCompleted =
+      std::all_of(messages.begin(), messages.end(),
+                  [this](const auto& record) { return !record || IsCompleted(record->name); });
+  engine::Log::Info(std::string("All messages completed: ") + TrueOrFalse(allCompleted));
+  const bool empty = !inboxParent || inboxParent->ChildCount() == 0;
+  engine::Log::Info(std::string("Inbox is empty: ") + TrueOrFalse(empty));
+  if (endOfContentObject) endOfContentObject->SetActive(empty);
+  if (completedAllMessagesObject) completedAllMessagesObject->SetActive(empty && allCompleted);
+}
+
+void Inbox::MarkMessageAsCompleted(const std::string& messageName) {
+  if (IsCompleted(messageName)) return;
+  completionData.completedMessages.push_back(messageName);
+  SaveSystem::Save(completionData);
+  engine::Log::Info("Marked message as completed: " + messageName);
+
+  const auto asksForCall = std::find_if(messages.begin(), messages.end(), [&](const auto& r) {
+    return r && r->name == messageName && r->triggersPhoneCall;
+  });
+  if (asksForCall == messages.end()) return;
+  const MessageSO& record = **asksForCall;
+  const CharacterSO* caller = record.callerCharacterSO;
+  if (caller == nullptr)
+    engine::Log::Warning(messageName + " asks for a phone call but names no caller.");
+  QueuePhoneCall(record.phoneCallClip, caller ? caller->characterName : std::string(),
+                 caller ? caller->profilePicture : nullptr);
+}
+
+void Inbox::QueuePhoneCall(const engine::ClipAsset* phoneCallClip, const std::string& characterName,
+                           const engine::PictureAsset* profilePicture) {
+  if (phoneCallClip == nullptr) {
+    engine::Log::Warning("Attempted to queue a phone call with a null clip.");
+    return;
+  }
+  if (phoneCallQueued) {
+    engine::Log::Info("A phone call is already queued. Ignoring additional request.");
+    return;
+  }
+  queuedPhoneCallClip = phoneCallClip;
+  phoneCallQueued = true;
+  queuedCallerName_ = characterName;
+  queuedCallerPicture_ = profilePicture;
+  ShowCallerOn(
+      PhoneCall::Instance(GetEngine()));  // may be none yet: it is written again on ringing
+  engine::Log::Info("Phone call queued: " + phoneCallClip->name + " from " + characterName);
+}
+
+void Inbox::ShowCallerOn(PhoneCall* phone) const {
+  if (phone == nullptr) return;
+  if (phone->callerIDText) phone->callerIDText->text = queuedCallerName_;
+  if (phone->callerIDImage) phone->callerIDImage->picture = queuedCallerPicture_;
+}
+
+void Inbox::TriggerPhoneCall() {
+  if (!phoneCallQueued || queuedPhoneCallClip == nullptr) {
+    engine::Log::Info("No phone call queued to trigger.");
+    return;
+  }
+  engine::Log::Info("Phone call triggered.");
+  PhoneCall* phone = GetEngine().FindFirst<PhoneCall>();
+  if (phone == nullptr) {
+    engine::Log::Warning("PhoneCall script not found in the scene.");
+    return;
+  }
+  ShowCallerOn(phone);
+  phone->phoneCallClip = queuedPhoneCallClip;
+  phone->Node().SetActive(true);
+  phone->TriggerCall();
+  queuedPhoneCallClip = nullptr;
+  phoneCallQueued = false;
+}
+
+void Inbox::ResetAndPopulateInbox() {
+  completionData.completedMessages.clear();
+  SaveSystem::Save(completionData);
+  if (engine::SceneNode* list = inboxParent.Get()) {
+    // Out of the list at once, so the populate below sees none of the old entries.
+    while (list->ChildCount() > 0) {
+      engine::SceneNode& entry = list->Child(list->ChildCount() - 1);
+      entry.SetActive(false);
+      entry.SetParent(nullptr);
+      GetEngine().Destroy(entry);
+    }
+  }
+  PopulateInbox();
+  UpdateMessageAvailability();
+}
+
+}  // namespace game

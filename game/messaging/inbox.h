@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/scene_node.h"
+#include "engine/core/single_instance.h"
+#include "engine/core/template.h"
+#include "engine/io/asset_catalogue.h"
+#include "game/content/message_so.h"
+#include "game/save/message_completion_data.h"
+
+namespace game {
+
+class PhoneCall;
+
+// The messages screen: every conversation of the game, the player's completed ones (kept in
+// "messageData.json", saved on every change), and the inbox list with one entry for each
+// conversation that is not completed and whose required conversations all are. A completed
+// conversation that asks for a phone call queues it; the call rings the next time the home
+// screen is entered. The list's two end panels: end of content when it is empty, all
+// completed when, besides, every conversation is.
+//
+// One lives for the whole run, kept across scene loads; a copy arriving with a later scene
+// removes its own object. It loads the completions once, when it first becomes active.
+class Inbox final : public engine::SingleInstance<Inbox> {
+ public:
+  // Set in the scene.
+  engine::Ref<engine::SceneNode> endOfContentObject;
+  engine::Ref<engine::SceneNode> completedAllMessagesObject;
+  const engine::Template* messageTemplate = nullptr;       // its root carries a MessageHandler
+  engine::Ref<engine::SceneNode> inboxParent;              // the entries, in display order
+  std::vector<std::shared_ptr<const MessageSO>> messages;  // in the order they are considered
+
+  // Kept by the code. The phone call clears the queue when a call ends.
+  bool phoneCallQueued = false;
+  const engine::ClipAsset* queuedPhoneCallClip = nullptr;
+  MessageCompletionData completionData;
+
+  // Adds an entry at the end of the list for every available conversation not shown yet.
+  void PopulateInbox();
+  // Logs what is completed and what the list holds, and shows the end panels to match.
+  void UpdateMessageAvailability();
+  // Records the completion once (saved at once) and queues the conversation's call, if any.
+  void MarkMessageAsCompleted(const std::string& messageName);
+  // Rings the queued call on the scene's phone-call screen and empties the queue.
+  void TriggerPhoneCall();
+  // Forgets every completion (saved) and fills the list again from scratch.
+  void ResetAndPopulateInbox();
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnHandOver(const engine::HandOver& handOver) override;
+
+ private:
+  bool AllRequirementsMet(const MessageSO& message) const;
+  void QueuePhoneCall(const engine::ClipAsset* phoneCallClip, const std::string& characterName,
+                      const engine::PictureAsset* profilePicture);
+  bool IsCompleted(const std::string& name) const;
+  void ShowCallerOn(PhoneCall* phone) const;
+
+  // The waiting call's caller, also written on the phone-call screen when it rings: the screen
+  // may not have existed when the call was queued.
+  std::string queuedCallerName_;
+  const engine::PictureAsset* queuedCallerPicture_ = nullptr;
+};
+
+}  // namespace game

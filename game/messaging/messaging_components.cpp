@@ -1,0 +1,67 @@
+#include "game/messaging/messaging_components.h"
+
+#include "engine/data/component_registry.h"
+#include "game/messaging/chat.h"
+#include "game/messaging/home_screen_entry.h"
+#include "game/messaging/inbox.h"
+#include "game/messaging/message_handler.h"
+#include "game/messaging/phone_call.h"
+
+namespace game {
+
+void RegisterMessagingComponents(engine::ComponentRegistry& registry) {
+  registry.Register<Inbox>("Inbox")
+      .Field("endOfContentObject", &Inbox::endOfContentObject)
+      .Field("completedAllMessagesObject", &Inbox::completedAllMessagesObject)
+      .Field("messageTemplate", &Inbox::messageTemplate)
+      .Field("inboxParent", &Inbox::inboxParent)
+      .Field("messages", &Inbox::messages)
+      .Method("PopulateInbox", &Inbox::PopulateInbox)
+      .Method("UpdateMessageAvailability", &Inbox::UpdateMessageAvailability)
+      .Method("TriggerPhoneCall", &Inbox::TriggerPhoneCall)
+      .Method("ResetAndPopulateInbox", &Inbox::ResetAndPopulateInbox);
+
+  registry.Register<MessageHandler>("MessageHandler")
+      .Field("characterImage", &MessageHandler::characterImage)
+      .Field("characterNameText", &MessageHandler::characterNameText)
+      .Field("chatButton", &MessageHandler::chatButton);
+
+  registry.Register<Chat>("Chat")
+      .Field("nameText", &Chat::nameText)
+      .Field("profilePicture", &Chat::profilePicture)
+      .Field("profileManager", &Chat::profileManager)
+      .Field("continueObject", &Chat::continueObject)
+      .Field("typingTemplate", &Chat::typingTemplate)
+      .Field("messageTemplate", &Chat::messageTemplate)
+      .Field("playerMessageTemplate", &Chat::playerMessageTemplate)
+      .Field("choiceTemplate", &Chat::choiceTemplate)
+      .Field("imageMessageTemplate", &Chat::imageMessageTemplate)
+      .Field("audioMessageTemplate", &Chat::audioMessageTemplate)
+      .Field("messageParent", &Chat::messageParent)
+      .Field("messageParentRect", &Chat::messageParentRect)
+      .Field("choiceButtonTemplate", &Chat::choiceButtonTemplate)
+      .Field("choiceContainer", &Chat::choiceContainer)
+      .Field("skipButton", &Chat::skipButton)
+      .Method("ResetDialogue", &Chat::ResetDialogue)
+      .Method("RequestSkip", &Chat::RequestSkip);
+
+  registry.Register<PhoneCall>("PhoneCall")
+      .Field("phoneRingClip", &PhoneCall::phoneRingClip)
+      .Field("phoneCallClip", &PhoneCall::phoneCallClip)
+      .Field("endCallClip", &PhoneCall::endCallClip)
+      .Field("phoneRingSource", &PhoneCall::phoneRingSource)
+      .Field("phoneCallSource", &PhoneCall::phoneCallSource)
+      .Field("endCallSource", &PhoneCall::endCallSource)
+      .Field("answerCallButton", &PhoneCall::answerCallButton)
+      .Field("endCallButton", &PhoneCall::endCallButton)
+      .Field("waveformImage", &PhoneCall::waveformImage)
+      .Field("phoneCallScreen", &PhoneCall::phoneCallScreen)
+      .Field("callerIDText", &PhoneCall::callerIDText)
+      .Field("callerIDImage", &PhoneCall::callerIDImage)
+      .Method("TriggerCall", &PhoneCall::TriggerCall);
+
+  // Until the screen flow: what the controls leading home do for the messages.
+  registry.Register<HomeScreenEntry>("HomeScreenEntry").Method("Enter", &HomeScreenEntry::Enter);
+}
+
+}  // namespace game

@@ -1,0 +1,113 @@
+#include "game/messaging/phone_call.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "game/messaging/inbox.h"
+#include "game/services/audio_manager.h"
+
+namespace game {
+
+namespace {
+
+// The handler once, however many calls have rung before.
+void Listen(engine::Button& button, PhoneCall* call, void (PhoneCall::*handler)()) {
+  button.onClick.RemoveListener(call, handler);
+  button.onClick.AddListener(call, handler);
+}
+
+}  // namespace
+
+void PhoneCall::OnCreate() {
+  ClaimInstance(engine::NewcomerRule::DestroyAndStop, engine::Lifetime::WithScene);
+}
+
+void PhoneCall::TriggerCall() {
+  if (phoneCallScreen) phoneCallScreen->SetActive(true);
+  // A call that cannot ring closes again after the warning, rather than covering the phone
+  // with a screen that has no way out.
+  if (phoneRingClip == nullptr || phoneCallClip == nullptr || endCallClip == nullptr) {
+    engine::Log::Warning("One or more AudioClips are not assigned.");
+    ClosePhoneCallScreen();
+    return;
+  }
+  if (!phoneRingSource || !phoneCallSource || !endCallSource) {
+    engine::Log::Warning("One or more AudioSources are not assigned.");
+    ClosePhoneCallScreen();
+    return;
+  }
+  phoneRingSource->SetClip(phoneRingClip);
+  phoneRingSource->SetLoop(true);
+  phoneRingSource->Play();
+  if (engine::Button* answer = answerCallButton.Get()) {
+    answer->Node().SetActive(true);
+    answer->interactable = true;
+    Listen(*answer, this, &PhoneCall::OnAnswerCall);
+  }
+  if (engine::Button* hangUp = endCallButton.Get()) {
+    hangUp->Node().SetActive(false);
+    Listen(*hangUp, this, &PhoneCall::OnEndCall);
+  }
+  if (waveformImage) waveformImage->fillAmount = 0.0f;
+}
+
+void PhoneCall::OnAnswerCall() {
+  MuteMusic(true);
+  phoneRingSource->Stop();
+  phoneCallSource->Stop();  // from the start, also when the clip is the last call's
+  phoneCallSource->SetClip(phoneCallClip);
+  phoneCallSource->SetLoop(false);
+  phoneCallSource->Play();
+  isCallActive = true;
+  hasCallFinished = false;
+  if (answerCallButton) answerCallButton->interactable = false;
+  if (endCallButton) endCallButton->Node().SetActive(true);
+}
+
+void PhoneCall::OnUpdate() {
+  if (!isCallActive || hasCallFinished || !phoneCallSource || phoneCallSource->clip == nullptr)
+    return;
+  const double length = phoneCallSource->ClipLength();
+  // A recording that does not decode has no length: it is over as soon as it starts.
+  const double progress = length > 0.0 ? phoneCallSource->Time() / length : 1.0;
+  if (waveformImage) waveformImage->fillAmount = static_cast<float>(progress);
+  if (progress >= 0.9999 || !phoneCallSource->IsPlaying()) OnCallFinished();
+}
+
+void PhoneCall::OnCallFinished() {
+  MuteMusic(false);
+  hasCallFinished = true;
+  phoneCallSource->Stop();
+  PlayEndCallSFX();
+  ClosePhoneCallScreen();
+}
+
+void PhoneCall::OnEndCall() {
+  MuteMusic(false);
+  if (phoneCallSource) phoneCallSource->Stop();
+  PlayEndCallSFX();
+  ClosePhoneCallScreen();
+  if (Inbox* inbox = Inbox::Instance(GetEngine())) {
+    inbox->queuedPhoneCallClip = nullptr;
+    inbox->phoneCallQueued = false;
+  }
+}
+
+void PhoneCall::PlayEndCallSFX() {
+  if (!endCallSource || endCallClip == nullptr) return;
+  endCallSource->SetClip(endCallClip);
+  endCallSource->SetLoop(false);
+  endCallSource->Play();
+}
+
+void PhoneCall::ClosePhoneCallScreen() {
+  isCallActive = false;
+  if (waveformImage) waveformImage->fillAmount = 0.0f;
+  if (phoneCallScreen) phoneCallScreen->SetActive(false);
+}
+
+void PhoneCall::MuteMusic(bool mute) const {
+  AudioManager* audio = AudioManager::Instance(GetEngine());
+  if (audio != nullptr && audio->musicAudioSource) audio->musicAudioSource->SetMute(mute);
+}
+
+}  // namespace game

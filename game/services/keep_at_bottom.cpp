@@ -1,0 +1,11 @@
+#include "game/services/keep_at_bottom.h"
+
+#include "engine/core/scene_node.h"
+
+namespace game {
+
+void KeepAtBottom::MoveToBottom() {
+  if (Node().ActiveInHierarchy()) Node().SetAsLastSibling();
+}
+
+}  // namespace game

@@ -1,0 +1,88 @@
+#pragma once
+
+// The messages as the game runs them: the phone scene of phone_rig.h on the media tests' disk,
+// with a story written in code (story_records.h).
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "tests/game/messaging/phone_rig.h"
+#include "tests/game/messaging/story_records.h"
+
+namespace game::messaging_test {
+
+using media_test::Disk;
+using media_test::QuietLog;
+
+// One game with the phone and a story: the characters Mia and Sam, and the conversations each
+// test writes.
+class MessagingTest : public ::testing::Test {
+ protected:
+  // Starts the phone with these conversations in the inbox, runs its first frame. The inbox
+  // makes its entries from `entry` when one is given.
+  Phone& Start(std::vector<std::shared_ptr<const MessageSO>> messages = {},
+               const engine::Template* entry = nullptr) {
+    run_->AddScene(
+        [&](engine::Scene& scene) { phone_ = AddPhone(scene, *run_, templates_, messages); });
+    if (entry != nullptr) phone_.inbox->messageTemplate = entry;
+    Frame();
+    return phone_;
+  }
+  // A restart over the same disk.
+  void Restart() {
+    run_.reset();
+    run_ = std::make_unique<GameRun>(disk_);
+  }
+
+  void Frame(int frames = 1) { run_->Step(frames); }
+  // Frames of `seconds` each, for the typing pauses' own timing.
+  void Step(double seconds, int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      run_->engine->Step(seconds);
+      run_->audio.Update(seconds);
+    }
+  }
+  // Plays `conversation` in the chat as a tapped entry does.
+  void Open(const std::shared_ptr<const MessageSO>& conversation) {
+    Chat& chat = *phone_.chat;
+    chat.currentMessageSO = conversation;
+    chat.SetProfileInformation(conversation->characterSO->profilePicture,
+                               conversation->characterSO->characterName);
+    chat.currentDialogue =
+        std::shared_ptr<const DialogueSO>(conversation, conversation->dialogueSO);
+    chat.ResetDialogue();
+  }
+  void DevMode(bool on = true) { phone_.options->devMode = on; }
+  // Frames until the chat's runner waits for an answer or has finished (devMode runs a line a
+  // frame), at most `limit`.
+  void Settle(int limit = 200) {
+    for (int i = 0; i < limit && phone_.chat->Node().GetEngine()->Routines().ActiveCount() > 0; ++i)
+      Frame();
+  }
+  // From assets that outlive restarts, for the story's records.
+  const engine::PictureAsset* Picture(const char* key) const {
+    const engine::PictureAsset* picture = assets_.FindPicture(key);
+    EXPECT_NE(picture, nullptr) << key;
+    return picture;
+  }
+  const engine::ClipAsset* Clip(const char* key) const {
+    const engine::ClipAsset* clip = assets_.FindClip(key);
+    EXPECT_NE(clip, nullptr) << key;
+    return clip;
+  }
+  engine::Engine& GetEngine() { return *run_->engine; }
+  GameRun& Run() { return *run_; }
+
+  QuietLog log_;
+  Disk disk_;
+  engine::AssetCatalogue assets_ = disk_.Catalogue();
+  Templates templates_;
+  Story story_;
+  std::unique_ptr<GameRun> run_ = std::make_unique<GameRun>(disk_);
+  Phone phone_;
+  const CharacterSO* mia_ = story_.Character("Mia", Picture("Profiles/Mia"));
+};
+
+}  // namespace game::messaging_test
