@@ -6,6 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <thread>
+
 #include "tests/engine/io/temp_dir.h"
 
 extern char** environ;
@@ -73,6 +79,14 @@ TEST(DataDirectoryLockTest, AProgramTheGameStartedDoesNotHoldTheLockAfterIt) {
   char seconds[] = "30";
   char* arguments[] = {sleepProgram, seconds, nullptr};
   ASSERT_EQ(::posix_spawnp(&opener, "sleep", nullptr, nullptr, arguments, environ), 0);
+  // Once it runs the program. (Where the spawn returns before the child's exec, as under a
+  // user-mode emulator, the child still shares the lock until then, as any fork would.)
+  const std::filesystem::path exe = "/proc/" + std::to_string(opener) + "/exe";
+  for (int i = 0; i < 500; ++i) {
+    std::error_code error;
+    if (std::filesystem::read_symlink(exe, error).filename() == "sleep") break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   held.lock.reset();
   EXPECT_EQ(DataDirectoryLock::Acquire(dir.Path()).outcome, Outcome::Locked);
   ::kill(opener, SIGKILL);
