@@ -13,8 +13,11 @@ struct VerbShape {
   bool takesText;
 };
 
-constexpr std::array<VerbShape, 11> kVerbs = {{
+constexpr std::array<VerbShape, 14> kVerbs = {{
     {"tap", true, false},
+    {"press", true, false},
+    {"release", true, false},
+    {"key", true, false},
     {"type", true, true},
     {"wait", true, false},
     {"frames", true, false},
@@ -49,6 +52,22 @@ bool IsNumber(std::string_view s) {
 }
 
 }  // namespace
+
+std::optional<engine::KeyCode> ParseKeyName(std::string_view name) {
+  struct Named {
+    std::string_view name;
+    engine::KeyCode key;
+  };
+  static constexpr Named kKeys[] = {
+      {"escape", engine::KeyCode::Escape}, {"back", engine::KeyCode::Back},
+      {"enter", engine::KeyCode::Enter},   {"backspace", engine::KeyCode::Backspace},
+      {"left", engine::KeyCode::Left},     {"right", engine::KeyCode::Right},
+      {"home", engine::KeyCode::Home},     {"end", engine::KeyCode::End},
+  };
+  for (const Named& k : kKeys)
+    if (k.name == name) return k.key;
+  return std::nullopt;
+}
 
 ScriptParseResult ParseScript(std::string_view text, std::string_view fileName) {
   ScriptParseResult result;
@@ -95,6 +114,12 @@ ScriptParseResult ParseScript(std::string_view text, std::string_view fileName) 
                          command.verb == "set-time-scale";
     if (numeric && !IsNumber(command.path)) {
       fail(command.verb + " needs a number, got '" + command.path + "'");
+      continue;
+    }
+    if (command.verb == "key" && !ParseKeyName(command.path)) {
+      fail(
+          "key needs a key name (escape, back, enter, backspace, left, right, home or end), got '" +
+          command.path + "'");
       continue;
     }
     if (command.verb == "expect-log" && command.path != "info" && command.path != "warning" &&
