@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/hit_test.h"
 #include "game/media/gallery_image_script.h"
 #include "game/media/image_display_manager.h"
 #include "game/media/selected_image_script.h"
@@ -71,6 +72,37 @@ TEST_F(GalleryViewerTest, AViewedPictureMadeTheWallpaperIsThereAfterARestart) {
   EXPECT_EQ(wallpaper_.image->picture, run.Picture("GalleryImages/TeamPhoto"));
   EXPECT_FALSE(gallery_.badge->ActiveSelf());
   EXPECT_THAT(Thumbnails(*gallery_.carousel), ElementsAre("Beach", "TeamPhoto"));
+  EXPECT_THAT(log_.capture.Texts(), IsEmpty());
+}
+
+TEST_F(GalleryViewerTest, BackClosesAnOpenViewerBeforeTheScreenAndLeavingTheScreenClosesIt) {
+  GameRun run(disk_);
+  engine::Ref<engine::Button> screenBack;
+  run.AddScene([&](engine::Scene& scene) {
+    // The phone's back button comes first in the scene; the gallery screen is drawn above it.
+    engine::SceneNode& topBar = scene.CreateNode("TopBar");
+    screenBack = topBar.AddComponent<engine::Button>();
+    screenBack->backControl = true;
+    gallery_ = media_test::AddGallery(scene, &thumbnail_);
+  });
+  run.Step();
+  gallery_.manager->AddImageToGallery(run.Picture("GalleryImages/Beach"));
+  gallery_.manager->VisitGallery();
+  run.Step();
+  const media_test::Viewer& viewer = gallery_.viewer;
+  EXPECT_EQ(engine::FindBackControl(*run.engine), screenBack.Get()) << "viewer closed";
+
+  ThumbnailButton(gallery_, 0).Press();
+  ASSERT_EQ(engine::FindBackControl(*run.engine), viewer.back.Get());
+  engine::FindBackControl(*run.engine)->Press();  // what Escape and the back key do
+  EXPECT_FALSE(viewer.panel->ActiveSelf());
+  EXPECT_TRUE(gallery_.screen->ActiveSelf()) << "still on the gallery";
+
+  ThumbnailButton(gallery_, 0).Press();
+  gallery_.screen->SetActive(false);  // another screen is shown
+  gallery_.screen->SetActive(true);   // and the gallery again
+  EXPECT_FALSE(viewer.panel->ActiveSelf()) << "the viewer did not wait open behind it";
+  EXPECT_EQ(engine::FindBackControl(*run.engine), screenBack.Get());
   EXPECT_THAT(log_.capture.Texts(), IsEmpty());
 }
 
