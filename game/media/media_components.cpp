@@ -42,6 +42,7 @@ void RegisterMediaComponents(engine::ComponentRegistry& registry) {
   registry.Register<SelectedImageScript>("SelectedImageScript")
       .Field("selectedImage", &SelectedImageScript::selectedImage)
       .Field("changeBackgroundButton", &SelectedImageScript::changeBackgroundButton)
+      .Field("onBackgroundChanged", &SelectedImageScript::onBackgroundChanged)
       .Method("ChangeBackground", &SelectedImageScript::ChangeBackground)
       .Method("SetSelectedImage", &SelectedImageScript::SetSelectedImage);
 

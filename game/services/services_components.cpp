@@ -3,6 +3,7 @@
 #include "engine/data/component_registry.h"
 #include "game/services/audio_manager.h"
 #include "game/services/disclaimer_manager.h"
+#include "game/services/fading_notice.h"
 #include "game/services/game_manager.h"
 #include "game/services/hint_toggle.h"
 #include "game/services/image_animator.h"
@@ -97,6 +98,13 @@ void RegisterServicesComponents(engine::ComponentRegistry& registry) {
   registry.Register<PatreonButton>("PatreonButton")
       .Field("patreonUrl", &PatreonButton::patreonUrl)
       .Method("OpenPatreonPage", &PatreonButton::OpenPatreonPage);
+
+  registry.Register<FadingNotice>("FadingNotice")
+      .Field("fadeGroup", &FadingNotice::fadeGroup)
+      .Field("fadeInTime", &FadingNotice::fadeInTime)
+      .Field("holdTime", &FadingNotice::holdTime)
+      .Field("fadeOutTime", &FadingNotice::fadeOutTime)
+      .Method("Show", &FadingNotice::Show);
 
   registry.Register<TextSizeOption>("TextSizeOption")
       .Field("textSizeSlider", &TextSizeOption::textSizeSlider)

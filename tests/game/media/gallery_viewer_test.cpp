@@ -106,6 +106,43 @@ TEST_F(GalleryViewerTest, BackClosesAnOpenViewerBeforeTheScreenAndLeavingTheScre
   EXPECT_THAT(log_.capture.Texts(), IsEmpty());
 }
 
+TEST_F(GalleryViewerTest, OnlyAWallpaperThatReallyChangedIsConfirmed) {
+  struct Case {
+    const char* name;
+    std::function<void(GameRun&)> breakIt;
+    int confirmations;
+  };
+  const std::vector<Case> cases = {
+      {"it changed", [](GameRun&) {}, 1},
+      {"the wallpaper widget is gone",
+       [this](GameRun& run) {
+         run.engine->Destroy(wallpaper_.image->Node());
+         run.Step();
+       },
+       0},
+      {"there is no wallpaper manager",
+       [this](GameRun& run) {
+         run.engine->Destroy(wallpaper_.manager->Node());
+         run.Step();
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Disk disk;
+    media_test::QuietLog log;
+    GameRun run(disk);
+    Start(run, {"GalleryImages/Beach"});
+    int confirmations = 0;
+    gallery_.viewer.selected->onBackgroundChanged.AddListener([&] { ++confirmations; });
+    c.breakIt(run);
+    ThumbnailButton(gallery_, 0).Press();
+    gallery_.viewer.setWallpaper->Press();
+    EXPECT_EQ(confirmations, c.confirmations);
+    EXPECT_EQ(log.capture.Texts(engine::LogLevel::Error).empty(), c.confirmations == 1);
+  }
+}
+
 TEST_F(GalleryViewerTest, ThumbnailsBuiltWhileTheGalleryScreenIsHiddenWorkOnceItShows) {
   // The control that opens the gallery may run before the screen's panel is shown.
   GameRun run(disk_);

@@ -10,11 +10,13 @@
 
 #include "engine/data/component_registry.h"
 #include "engine/data/scene_loader.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
 #include "game/media/background_manager.h"
 #include "game/media/gallery_manager.h"
 #include "game/media/media_components.h"
+#include "game/services/services_components.h"
 #include "tests/game/media/media_test_support.h"
 
 namespace game {
@@ -64,6 +66,7 @@ class MediaTemplatesTest : public ::testing::Test {
     engine::Log::SetConsoleEnabled(false);
     engine::RegisterUiComponents(registry_);
     RegisterMediaComponents(registry_);
+    RegisterServicesComponents(registry_);  // the viewer's confirmation
     engine_.GetServices().Provide(&catalogue_);
   }
   ~MediaTemplatesTest() override { engine::Log::SetConsoleEnabled(true); }
@@ -132,12 +135,19 @@ TEST_F(MediaTemplatesTest, TheGalleryScreenShowsCollectedPicturesAndSetsOneAsThe
   EXPECT_TRUE(Node("Phone/Gallery/Viewer/Panel").ActiveSelf());
   EXPECT_EQ(Node("Phone/Gallery/Viewer/Panel/Picture").GetComponent<engine::Image>()->picture,
             catalogue_.FindPicture("GalleryImages/Waves"));
+  const engine::CanvasGroup& notice =
+      *Node("Phone/Gallery/Viewer/Notice").GetComponent<engine::CanvasGroup>();
+  EXPECT_EQ(notice.alpha, 0.0f);
   Tap(Node("Phone/Gallery/Viewer/Panel/SetWallpaper"));
   EXPECT_EQ(Node("Phone/Wallpaper").GetComponent<engine::Image>()->picture,
             catalogue_.FindPicture("GalleryImages/Waves"));
   EXPECT_EQ(disk_.SaveFile("backgroundData.json"), R"({"backgroundImageName":"Waves"})");
+  Frame();
+  Frame();
+  EXPECT_EQ(notice.alpha, 1.0f) << "the player is told the wallpaper changed";
   Tap(Node("Phone/Gallery/Viewer/Panel/Close"));
   EXPECT_FALSE(Node("Phone/Gallery/Viewer/Panel").ActiveSelf());
+  EXPECT_GT(notice.alpha, 0.0f) << "still fading over the grid";
 
   Tap(grid.Child(3));  // the grid is reachable again once the viewer is closed
   EXPECT_EQ(Node("Phone/Gallery/Viewer/Panel/Picture").GetComponent<engine::Image>()->picture,
