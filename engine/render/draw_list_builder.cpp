@@ -119,26 +119,34 @@ void DrawListBuilder::AddImage(const Image& image, const State& state) {
   command.border = image.border;
 }
 
-void DrawListBuilder::AddText(const Text& label, const State& state) {
+void DrawListBuilder::AddText(const Text& label, const State& outer) {
   const InputField* field = nullptr;
   for (const OpenField& open : openFields_)
     if (open.label == &label) field = open.field;
   const Rect& rect = label.Node().Rect().rect;
-  const Color tint = Faded(label.StateTint(), state.alpha);
+  const Color tint = Faded(label.StateTint(), outer.alpha);
 
+  // A field's text scrolls under its label and shows nothing beyond the label's sides.
+  State state = outer;
+  Vec2 offset;
   if (field) {
+    state.view = Intersect(state.view, field->TextClip());
+    state.clipped = true;
+    offset = {-field->TextScroll(), 0.0f};
     scratchRects_.clear();
     field->SelectionRects(scratchRects_);
     for (const Rect& selection : scratchRects_)
       AddSolid(label.Node(), selection, Faded(field->selectionColor, tint.a), state);
   }
   const TextLayout& layout = label.CurrentLayout();
-  const Rect bounds = label.TextBounds(layout, rect);
+  Rect bounds = label.TextBounds(layout, rect);
+  bounds.x += offset.x;
   const Color color = label.color * tint;
   if (!layout.lines.empty() && Visible(bounds, state.view) && tint.a > 0.0f) {
     DrawCommand& command = Add(DrawKind::Text, label.Node(), bounds, color, state);
     command.label = &label;
     command.modulate = tint;
+    command.offset = offset;
   }
   if (field && field->CaretVisible(time_))
     AddSolid(label.Node(), field->CaretRect(), Faded(field->caretColor, tint.a), state);

@@ -220,5 +220,41 @@ TEST_F(DrawListTest, AFocusedFieldDrawsItsSelectionUnderTheTextAndItsCaretAbove)
   ExpectColor(list.ForNode(text.Node()).front()->color, field.selectionColor);
 }
 
+TEST_F(DrawListTest, AFieldsLongTextIsDrawnScrolledAndClippedToTheField) {
+  SceneNode& node = Place(Child(canvas, "Field"), 20, 0, 200, 40);
+  node.AddComponent<Image>();
+  auto& field = node.AddComponent<InputField>();
+  field.caretBlinkRate = 0.0f;
+  auto& text = Stretch(Child(node, "Text"), 8).AddComponent<Text>();
+  text.wordWrap = false;
+  text.alignment = TextAnchor::MiddleLeft;
+  field.textComponent = &text;
+  field.SetText(std::string(30, 'M'));
+  Draw();
+  const Rect clip = field.TextClip();
+  EXPECT_LE(clip.Right(), node.Rect().rect.Right());
+  for (const bool focused : {false, true}) {
+    SCOPED_TRACE(focused);
+    if (focused) {
+      field.Focus();
+      field.Select(field.GetText().size(), field.GetText().size());
+    }
+    Draw();
+    const auto commands = list.ForNode(text.Node());
+    ASSERT_EQ(commands.size(), focused ? 2u : 1u);  // the text, and the caret when focused
+    const DrawCommand& drawn = *commands.front();
+    EXPECT_TRUE(drawn.clipped);
+    EXPECT_FLOAT_EQ(drawn.clip.x, clip.x);
+    EXPECT_FLOAT_EQ(drawn.clip.Right(), clip.Right());
+    EXPECT_FLOAT_EQ(drawn.offset.x, -field.TextScroll());
+    EXPECT_EQ(field.TextScroll() > 0.0f, focused) << "the end is shown while typing";
+    if (focused) {
+      const DrawCommand& caret = *commands.back();
+      EXPECT_GE(caret.rect.x, caret.clip.x);
+      EXPECT_LE(caret.rect.Right(), caret.clip.Right());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -99,6 +99,31 @@ TEST_F(WidgetFrames, AHeadlessScreenshotShowsTheWidgets) {
   EXPECT_EQ(PixelAt(frame, static_cast<int>(middle.x), static_cast<int>(middle.y)), 0xFFF27359u);
 }
 
+TEST_F(WidgetFrames, AFieldsLongTextNeverDrawsOutsideTheField) {
+  auto render = RenderSystem::CreateOffscreen(engine_, ui_, 540, 960);
+  ASSERT_NE(render, nullptr);
+  const Rect gap = [&] {
+    engine_.Step(1.0 / 60.0);
+    const Rect name = widgets_.nameField->Node().Rect().rect;
+    const Rect next = widgets_.emptyField->Node().Rect().rect;
+    return Rect{name.Right(), name.y, next.x - name.Right(), name.height};
+  }();
+  ASSERT_GT(gap.width, 4.0f);
+  const std::size_t plain = Inspect(render->FrameSurface(), render->Viewport(), gap).colours;
+  for (const bool focused : {true, false}) {
+    SCOPED_TRACE(focused);
+    widgets_.nameField->SetText("Maximiliana Wolkenstein-Oberhausen");
+    if (focused) {
+      widgets_.nameField->Focus();  // the caret at the end, as when typing on
+    } else {
+      widgets_.nameField->Unfocus();
+    }
+    engine_.Step(1.0 / 60.0);
+    // The gap between the two fields shows only what it showed with the short name.
+    EXPECT_EQ(Inspect(render->FrameSurface(), render->Viewport(), gap).colours, plain);
+  }
+}
+
 TEST_F(WidgetFrames, TheCanvasIsScaledToFitAndCentredBetweenBars) {
   auto render = RenderSystem::CreateOffscreen(engine_, ui_, 1000, 1200);
   ASSERT_NE(render, nullptr);
