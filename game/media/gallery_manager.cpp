@@ -64,6 +64,7 @@ void GalleryManager::AddImageToGallery(const engine::PictureAsset* image) {
   SaveSystem::SaveGalleryData(galleryData);
 
   if (imageCollectedObject) imageCollectedObject->SetActive(true);
+  UpdateEmptyGalleryNotice();
 }
 
 void GalleryManager::VisitGallery() {
@@ -90,6 +91,7 @@ int GalleryManager::TotalAvailableImages() const {
 }
 
 void GalleryManager::UpdateCollectionCount() {
+  UpdateEmptyGalleryNotice();
   if (!collectionCountText) return;
   collectionCountText->text = std::to_string(galleryImages.size()) + " / " +
                               std::to_string(TotalAvailableImages()) + " Collected";
@@ -125,12 +127,17 @@ void GalleryManager::UpdateGalleryNotification() {
   galleryNotification->text = std::to_string(newImageCount);
 }
 
+void GalleryManager::UpdateEmptyGalleryNotice() {
+  if (emptyGalleryNotice) emptyGalleryNotice->SetActive(galleryImages.empty());
+}
+
 void GalleryManager::AdoptSceneReferences(const GalleryManager& newcomer) {
   if (!collectionCountText) collectionCountText = newcomer.collectionCountText;
   if (!imageCollectedObject) imageCollectedObject = newcomer.imageCollectedObject;
   if (imageTemplate == nullptr) imageTemplate = newcomer.imageTemplate;
   if (!galleryCarouselParent) galleryCarouselParent = newcomer.galleryCarouselParent;
   if (!galleryNotification) galleryNotification = newcomer.galleryNotification;
+  if (!emptyGalleryNotice) emptyGalleryNotice = newcomer.emptyGalleryNotice;
   UpdateGalleryNotification();
   UpdateCollectionCount();
 }

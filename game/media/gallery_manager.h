@@ -34,6 +34,9 @@ class GalleryManager final : public engine::Component {
   const engine::Template* imageTemplate = nullptr;      // its root carries a GalleryImageScript
   engine::Ref<engine::SceneNode> galleryCarouselParent;
   engine::Ref<engine::Text> galleryNotification;  // optional; its parent is the badge
+  // Optional: what the gallery screen shows while nothing is collected (how pictures are
+  // collected, instead of an empty grid). Hidden as soon as there is a picture.
+  engine::Ref<engine::SceneNode> emptyGalleryNotice;
   bool DevMode = false;  // clears the whole collection whenever this component is disabled
 
   // Kept by the code.
@@ -64,6 +67,7 @@ class GalleryManager final : public engine::Component {
   void UpdateGalleryDisplay();
   void ClearGalleryDisplay();
   void UpdateGalleryNotification();
+  void UpdateEmptyGalleryNotice();
   // Takes the newcomer's references where this manager's own are gone, and shows the
   // collection on them.
   void AdoptSceneReferences(const GalleryManager& newcomer);

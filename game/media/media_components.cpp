@@ -20,6 +20,7 @@ void RegisterMediaComponents(engine::ComponentRegistry& registry) {
       .Field("imageTemplate", &GalleryManager::imageTemplate)
       .Field("galleryCarouselParent", &GalleryManager::galleryCarouselParent)
       .Field("galleryNotification", &GalleryManager::galleryNotification)
+      .Field("emptyGalleryNotice", &GalleryManager::emptyGalleryNotice)
       .Field("DevMode", &GalleryManager::DevMode)
       .Method("AddImageToGallery", &GalleryManager::AddImageToGallery)
       .Method("VisitGallery", &GalleryManager::VisitGallery)

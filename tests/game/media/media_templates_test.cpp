@@ -34,6 +34,7 @@ nodes:
         imageTemplate: {template: GalleryThumbnail}
         galleryCarouselParent: {node: Phone/Gallery/List/Viewport/Grid}
         galleryNotification: {node: Phone/Badge/Count}
+        emptyGalleryNotice: {node: Phone/Gallery/Empty}
   - name: BackgroundManager
     components:
       - type: BackgroundManager
@@ -111,6 +112,7 @@ TEST_F(MediaTemplatesTest, TheGalleryScreenShowsCollectedPicturesAndSetsOneAsThe
   EXPECT_EQ(Node("Phone/Wallpaper").GetComponent<engine::Image>()->picture,
             catalogue_.FindPicture("GalleryImages/Skyline"));
 
+  EXPECT_TRUE(Node("Phone/Gallery/Empty").ActiveInHierarchy()) << "says how pictures arrive";
   for (const char* name : {"Mountains", "Waves", "Aurora", "Office"})
     gallery.AddImageToGallery(catalogue_.FindPicture(std::string("GalleryImages/") + name));
   gallery.VisitGallery();
@@ -118,6 +120,7 @@ TEST_F(MediaTemplatesTest, TheGalleryScreenShowsCollectedPicturesAndSetsOneAsThe
   Frame();  // laid out after the thumbnails' first frame
   engine::SceneNode& grid = Node("Phone/Gallery/List/Viewport/Grid");
   ASSERT_EQ(grid.ChildCount(), 4u);
+  EXPECT_FALSE(Node("Phone/Gallery/Empty").ActiveSelf());
   // Three to a row, inside the canvas, none overlapping.
   const engine::Rect first = grid.Child(0).Rect().rect;
   EXPECT_FLOAT_EQ(grid.Child(1).Rect().rect.y, first.y);
