@@ -39,8 +39,8 @@ struct DrawCommand {
   Border border;
 
   // Text: the label (its laid-out lines), and the tint and fade laid over its own colours.
-  // `offset` moves it from where its label places it (the scrolled text of an input field);
-  // `rect` is already moved.
+  // `offset` moves it from where its label places it (the scrolled text of an input field, a
+  // shadow); `rect` is already moved.
   const Text* label = nullptr;
   Color modulate;
   Vec2 offset;

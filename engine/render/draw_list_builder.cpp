@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/shadow.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -54,6 +55,7 @@ void DrawListBuilder::Visit(SceneNode& node, State state) {
   int graphicCount = 0;
   const Mask* mask = nullptr;
   const InputField* field = nullptr;
+  const Shadow* shadow = nullptr;
   for (const auto& component : node.Components()) {
     const UiComponent* ui = AsUi(component.get());
     if (!ui || !ui->Enabled()) continue;
@@ -65,6 +67,9 @@ void DrawListBuilder::Visit(SceneNode& node, State state) {
       }
       case UiKind::Mask:
         mask = static_cast<const Mask*>(ui);
+        break;
+      case UiKind::Shadow:
+        if (!shadow) shadow = static_cast<const Shadow*>(ui);
         break;
       case UiKind::Image:
       case UiKind::Text:
@@ -84,7 +89,7 @@ void DrawListBuilder::Visit(SceneNode& node, State state) {
       if (mask && !mask->showMaskGraphic) continue;
       AddImage(*static_cast<const Image*>(graphics[i]), state);
     } else {
-      AddText(*static_cast<const Text*>(graphics[i]), state);
+      AddText(*static_cast<const Text*>(graphics[i]), state, shadow);
     }
   }
 
@@ -119,7 +124,7 @@ void DrawListBuilder::AddImage(const Image& image, const State& state) {
   command.border = image.border;
 }
 
-void DrawListBuilder::AddText(const Text& label, const State& outer) {
+void DrawListBuilder::AddText(const Text& label, const State& outer, const Shadow* shadow) {
   const InputField* field = nullptr;
   for (const OpenField& open : openFields_)
     if (open.label == &label) field = open.field;
@@ -142,6 +147,18 @@ void DrawListBuilder::AddText(const Text& label, const State& outer) {
   Rect bounds = label.TextBounds(layout, rect);
   bounds.x += offset.x;
   const Color color = label.color * tint;
+  if (shadow && !layout.lines.empty()) {
+    const Color shade = Faded(shadow->effectColor, tint.a);
+    Rect moved = bounds;
+    moved.x += shadow->effectDistance.x;
+    moved.y += shadow->effectDistance.y;
+    if (Visible(moved, state.view) && shade.a > 0.0f) {
+      DrawCommand& command = Add(DrawKind::Text, label.Node(), moved, shade, state);
+      command.label = &label;
+      command.modulate = shade;
+      command.offset = offset + shadow->effectDistance;
+    }
+  }
   if (!layout.lines.empty() && Visible(bounds, state.view) && tint.a > 0.0f) {
     DrawCommand& command = Add(DrawKind::Text, label.Node(), bounds, color, state);
     command.label = &label;

@@ -12,6 +12,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/shadow.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
@@ -173,6 +174,9 @@ void RegisterUiComponents(ComponentRegistry& registry) {
       .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
       .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
   registry.Register<Mask>("Mask").Field("showMaskGraphic", &Mask::showMaskGraphic);
+  registry.Register<Shadow>("Shadow")
+      .Field("effectColor", &Shadow::effectColor)
+      .Field("effectDistance", &Shadow::effectDistance);
 
   auto image = registry.Register<Image>("Image");
   GraphicFields(image);

@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/shadow.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "tests/fixtures/ui/ui_tree.h"
@@ -254,6 +255,32 @@ TEST_F(DrawListTest, AFieldsLongTextIsDrawnScrolledAndClippedToTheField) {
       EXPECT_LE(caret.rect.Right(), caret.clip.Right());
     }
   }
+}
+
+TEST_F(DrawListTest, AShadowDrawsTheLabelAgainBeneathItMovedAndFadedWithIt) {
+  SceneNode& node = Place(Child(canvas, "Label"), 10, 10, 300, 40);
+  auto& label = node.AddComponent<Text>();
+  label.text = "Good to see you.";
+  auto& shadow = node.AddComponent<Shadow>();
+  shadow.effectColor = {0.0f, 0.0f, 0.0f, 0.6f};
+  shadow.effectDistance = {1.0f, 2.0f};
+  canvas.AddComponent<CanvasGroup>().alpha = 0.5f;
+  Draw();
+  const auto commands = list.ForNode(node);
+  ASSERT_EQ(commands.size(), 2u);
+  const DrawCommand& beneath = *commands[0];
+  const DrawCommand& text = *commands[1];
+  EXPECT_EQ(beneath.kind, DrawKind::Text);
+  EXPECT_EQ(beneath.label, &label);
+  EXPECT_EQ(beneath.offset, (Vec2{1.0f, 2.0f}));
+  EXPECT_FLOAT_EQ(beneath.rect.x, text.rect.x + 1.0f);
+  EXPECT_FLOAT_EQ(beneath.rect.y, text.rect.y + 2.0f);
+  ExpectColor(beneath.modulate, {0.0f, 0.0f, 0.0f, 0.3f});  // the group's half alpha too
+  EXPECT_EQ(text.offset, (Vec2{}));
+
+  shadow.SetEnabled(false);
+  Draw();
+  EXPECT_EQ(list.ForNode(node).size(), 1u);
 }
 
 }  // namespace
