@@ -134,6 +134,8 @@ void RegisterEnums(ComponentRegistry& registry) {
                                   {"RightToLeft", SliderDirection::RightToLeft},
                                   {"BottomToTop", SliderDirection::BottomToTop},
                                   {"TopToBottom", SliderDirection::TopToBottom}});
+  registry.Enum<SliderValueFormat>(
+      {{"Percent", SliderValueFormat::Percent}, {"Number", SliderValueFormat::Number}});
 }
 
 template <class T>
@@ -250,6 +252,10 @@ void RegisterUiComponents(ComponentRegistry& registry) {
       .Field("fillRect", &Slider::fillRect)
       .Field("handleRect", &Slider::handleRect)
       .Field("onValueChanged", &Slider::onValueChanged)
+      .Field("showValueWhileDragged", &Slider::showValueWhileDragged)
+      .Field("valueFormat", &Slider::valueFormat)
+      .Field("valueBubbleColor", &Slider::valueBubbleColor)
+      .Field("valueTextColor", &Slider::valueTextColor)
       .Method("SetValue", &Slider::SetValue);
 
   auto field = registry.Register<InputField>("InputField");
