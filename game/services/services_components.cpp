@@ -53,7 +53,8 @@ void RegisterServicesComponents(engine::ComponentRegistry& registry) {
 
   registry.Register<ProfileManager>("ProfileManager")
       .Field("nameInputField", &ProfileManager::nameInputField)
-      .Field("profilePictureButtons", &ProfileManager::profilePictureButtons);
+      .Field("profilePictureButtons", &ProfileManager::profilePictureButtons)
+      .Field("selectionMarker", &ProfileManager::selectionMarker);
 
   // The title screen's effects and the small behaviours the scenes attach to their widgets.
   registry.Register<TypewriterEffect>("TypewriterEffect")
