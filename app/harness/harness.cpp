@@ -17,6 +17,11 @@ std::string PathOf(const engine::SceneNode& node) {
   return path;
 }
 
+engine::Vec2 Middle(const engine::SceneNode& node) {
+  const engine::Rect& rect = node.Rect().rect;
+  return {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+}
+
 bool IsWithin(const engine::SceneNode* node, const engine::SceneNode& ancestor) {
   for (; node; node = node->Parent())
     if (node == &ancestor) return true;
@@ -42,8 +47,7 @@ VerbResult Harness::Reachable(std::string_view path, engine::Vec2& centre) {
   engine::SceneNode* node = nullptr;
   if (VerbResult found = FindActive(path, node); !found.ok) return found;
   host_.Ui().LayoutNow();
-  const engine::Rect& rect = node->Rect().rect;
-  centre = {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+  centre = Middle(*node);
   // A player can only tap what is on top; say what covers the control instead of tapping it.
   engine::SceneNode* hit = engine::RaycastTopmost(host_.Engine(), centre);
   if (!IsWithin(hit, *node)) {
@@ -73,8 +77,7 @@ VerbResult Harness::Release(std::string_view path) {
   engine::SceneNode* node = nullptr;
   if (VerbResult found = FindActive(path, node); !found.ok) return found;
   host_.Ui().LayoutNow();
-  const engine::Rect& rect = node->Rect().rect;
-  const engine::Vec2 centre{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+  const engine::Vec2 centre = Middle(*node);
   host_.Ui().Input().PointerMove(centre);
   host_.Ui().Input().PointerUp(centre);
   Frames(1);

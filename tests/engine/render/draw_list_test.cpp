@@ -43,6 +43,15 @@ class DrawListTest : public ::testing::Test {
   Image& ImageAt(SceneNode& parent, const char* name, Rect at) {
     return Place(Child(parent, name), at.x, at.y, at.width, at.height).AddComponent<Image>();
   }
+  // A field with a steady caret, its label stretched inside it less `margin`.
+  InputField& FieldAt(Rect at, float margin) {
+    SceneNode& node = Place(Child(canvas, "Field"), at.x, at.y, at.width, at.height);
+    node.AddComponent<Image>();
+    auto& field = node.AddComponent<InputField>();
+    field.caretBlinkRate = 0.0f;
+    field.textComponent = &Stretch(Child(node, "Text"), margin).AddComponent<Text>();
+    return field;
+  }
 
   Engine engine;
   UiSystem ui{engine};
@@ -199,12 +208,8 @@ TEST_F(DrawListTest, TextIsPlacedByItsAlignment) {
 }
 
 TEST_F(DrawListTest, AFocusedFieldDrawsItsSelectionUnderTheTextAndItsCaretAbove) {
-  SceneNode& node = Place(Child(canvas, "Field"), 0, 0, 300, 40);
-  node.AddComponent<Image>();
-  auto& field = node.AddComponent<InputField>();
-  field.caretBlinkRate = 0.0f;
-  auto& text = Stretch(Child(node, "Text"), 6).AddComponent<Text>();
-  field.textComponent = &text;
+  InputField& field = FieldAt({0, 0, 300, 40}, 6);
+  const Text& text = *field.textComponent;
   field.SetText("hello");
   Draw();
   field.Focus();
@@ -222,15 +227,12 @@ TEST_F(DrawListTest, AFocusedFieldDrawsItsSelectionUnderTheTextAndItsCaretAbove)
 }
 
 TEST_F(DrawListTest, AFieldsLongTextIsDrawnScrolledAndClippedToTheField) {
-  SceneNode& node = Place(Child(canvas, "Field"), 20, 0, 200, 40);
-  node.AddComponent<Image>();
-  auto& field = node.AddComponent<InputField>();
-  field.caretBlinkRate = 0.0f;
-  auto& text = Stretch(Child(node, "Text"), 8).AddComponent<Text>();
+  InputField& field = FieldAt({20, 0, 200, 40}, 8);
+  Text& text = *field.textComponent;
   text.wordWrap = false;
   text.alignment = TextAnchor::MiddleLeft;
-  field.textComponent = &text;
   field.SetText(std::string(30, 'M'));
+  const SceneNode& node = field.Node();
   Draw();
   const Rect clip = field.TextClip();
   EXPECT_LE(clip.Right(), node.Rect().rect.Right());
