@@ -14,6 +14,10 @@ done
 # A disc, for avatars, badges and round buttons (smooth edge from drawing at 4x).
 convert -size 512x512 xc:none -fill white -draw "circle 256,256 256,4" -resize 128x128 \
   -define png:exclude-chunks=date,time "$out/Circle.png"
+# A ring, to mark a chosen picture (the same disc's edge, 6 px wide at 128 px).
+convert -size 512x512 xc:none -fill none -stroke white -strokewidth 24 \
+  -draw "circle 256,256 256,16" -resize 128x128 \
+  -define png:exclude-chunks=date,time "$out/Ring.png"
 # A soft top-to-bottom shade for wallpapers and the title.
 convert -size 8x256 gradient:white-none -define png:exclude-chunks=date,time "$out/Shade.png"
 

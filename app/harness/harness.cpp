@@ -20,6 +20,11 @@ std::string PathOf(const engine::SceneNode& node) {
   return path;
 }
 
+engine::Vec2 Middle(const engine::SceneNode& node) {
+  const engine::Rect& rect = node.Rect().rect;
+  return {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+}
+
 bool IsWithin(const engine::SceneNode* node, const engine::SceneNode& ancestor) {
   for (; node; node = node->Parent())
     if (node == &ancestor) return true;
@@ -42,21 +47,50 @@ VerbResult Harness::FindActive(std::string_view path, engine::SceneNode*& out) c
   return VerbResult::Pass();
 }
 
-VerbResult Harness::Tap(std::string_view path) {
+VerbResult Harness::Reachable(std::string_view path, engine::Vec2& centre) {
   engine::SceneNode* node = nullptr;
   if (VerbResult found = FindActive(path, node); !found.ok) return found;
   host_->Ui().LayoutNow();
-  const engine::Rect& rect = node->Rect().rect;
-  const engine::Vec2 centre{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+  centre = Middle(*node);
   // A player can only tap what is on top; say what covers the control instead of tapping it.
   engine::SceneNode* hit = engine::RaycastTopmost(host_->Engine(), centre);
   if (!IsWithin(hit, *node)) {
     return VerbResult::Fail(std::string(path) + " is covered by " +
                             (hit ? PathOf(*hit) : std::string("nothing that takes a tap")));
   }
+  return VerbResult::Pass();
+}
+
+VerbResult Harness::Tap(std::string_view path) {
+  engine::Vec2 centre;
+  if (VerbResult reached = Reachable(path, centre); !reached.ok) return reached;
   host_->Ui().Input().Tap(centre);
   Frames(1);
   return VerbResult::Pass();
+}
+
+VerbResult Harness::Press(std::string_view path) {
+  engine::Vec2 centre;
+  if (VerbResult reached = Reachable(path, centre); !reached.ok) return reached;
+  host_->Ui().Input().PointerDown(centre);
+  Frames(1);
+  return VerbResult::Pass();
+}
+
+VerbResult Harness::Release(std::string_view path) {
+  engine::SceneNode* node = nullptr;
+  if (VerbResult found = FindActive(path, node); !found.ok) return found;
+  host_->Ui().LayoutNow();
+  const engine::Vec2 centre = Middle(*node);
+  host_->Ui().Input().PointerMove(centre);
+  host_->Ui().Input().PointerUp(centre);
+  Frames(1);
+  return VerbResult::Pass();
+}
+
+void Harness::Key(engine::KeyCode key) {
+  host_->Ui().Input().Key(key);
+  Frames(1);
 }
 
 VerbResult Harness::Type(std::string_view path, std::string_view text) {

@@ -8,6 +8,7 @@
 
 #include "app/harness/game_host.h"
 #include "engine/core/log.h"
+#include "engine/ui/input_event.h"
 
 namespace unread {
 
@@ -38,6 +39,11 @@ class Harness {
 
   VerbResult Tap(std::string_view path);
   VerbResult Type(std::string_view path, std::string_view text);
+  // A press held over frames, as a finger on a slider: Press puts the pointer down on the
+  // middle of the node, Release moves it to the middle of another (or the same) and lets go.
+  VerbResult Press(std::string_view path);
+  VerbResult Release(std::string_view path);
+  void Key(engine::KeyCode key);
   void Wait(double seconds);  // unscaled seconds, so a paused game still moves on
   void Frames(int count);
   // The log is read on across the restart: lines of both runs are there, in order.
@@ -62,6 +68,8 @@ class Harness {
 
  private:
   VerbResult FindActive(std::string_view path, engine::SceneNode*& out) const;
+  // The middle of the node at `path`, which must be active and on top there.
+  VerbResult Reachable(std::string_view path, engine::Vec2& centre);
 
   GameHost* host_;
   Restarter restarter_;

@@ -16,8 +16,11 @@ struct VerbShape {
   bool textRequired;  // for Argument::Text: an empty text is a mistake
 };
 
-constexpr std::array<VerbShape, 15> kVerbs = {{
+constexpr std::array<VerbShape, 18> kVerbs = {{
     {"tap", Argument::One, false},
+    {"press", Argument::One, false},
+    {"release", Argument::One, false},
+    {"key", Argument::One, false},
     {"type", Argument::Text, false},
     {"wait", Argument::One, false},
     {"frames", Argument::One, false},
@@ -154,6 +157,11 @@ class ScriptParser {
       Fail(command.verb + " needs a number, got '" + command.path + "'");
       return false;
     }
+    if (command.verb == "key" && !ParseKeyName(command.path)) {
+      Fail("key needs a key name (escape, back, enter, backspace, left, right, home or end), got '" +
+           command.path + "'");
+      return false;
+    }
     int count = 0;
     if (command.verb == "expect-count" && (!ParseWhole(command.text, count) || count < 0)) {
       Fail("expect-count needs a whole number of children, got '" + command.text + "'");
@@ -178,6 +186,22 @@ class ScriptParser {
 };
 
 }  // namespace
+
+std::optional<engine::KeyCode> ParseKeyName(std::string_view name) {
+  struct Named {
+    std::string_view name;
+    engine::KeyCode key;
+  };
+  static constexpr Named kKeys[] = {
+      {"escape", engine::KeyCode::Escape}, {"back", engine::KeyCode::Back},
+      {"enter", engine::KeyCode::Enter},   {"backspace", engine::KeyCode::Backspace},
+      {"left", engine::KeyCode::Left},     {"right", engine::KeyCode::Right},
+      {"home", engine::KeyCode::Home},     {"end", engine::KeyCode::End},
+  };
+  for (const Named& k : kKeys)
+    if (k.name == name) return k.key;
+  return std::nullopt;
+}
 
 ScriptParseResult ParseScript(std::string_view text, std::string_view fileName) {
   ScriptParseResult result;

@@ -6,10 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ui/input_event.h"
+
 namespace unread {
 
 // One line of a playthrough script:
 //   tap PATH                 press and release the control at PATH
+//   press PATH               press the pointer on the middle of PATH and hold it there
+//   release PATH             move the held pointer to the middle of PATH and let go
+//   key NAME                 press a key: escape, back (Android's), enter, backspace, left,
+//                            right, home or end
 //   type PATH TEXT           focus the input field at PATH and type TEXT
 //   wait SECONDS             run frames until SECONDS of unscaled time have passed
 //   frames N                 run N frames
@@ -45,6 +51,9 @@ struct ScriptParseResult {
   std::optional<std::string> scene;
   std::vector<std::string> errors;  // "FILE:LINE: ..." each
 };
+
+// The key a `key` command names, or nothing for a name it does not know.
+std::optional<engine::KeyCode> ParseKeyName(std::string_view name);
 
 ScriptParseResult ParseScript(std::string_view text, std::string_view fileName);
 

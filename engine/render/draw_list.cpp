@@ -14,7 +14,8 @@ bool DrawCommand::DrawsLike(const DrawCommand& other) const {
              border == other.border;
     case DrawKind::Text:
       return label == other.label && modulate == other.modulate &&
-             labelRevision == other.labelRevision && labelAlignment == other.labelAlignment;
+             labelRevision == other.labelRevision && labelAlignment == other.labelAlignment &&
+             offset.x == other.offset.x && offset.y == other.offset.y;
     case DrawKind::Solid:
       return true;
   }

@@ -40,8 +40,11 @@ struct DrawCommand {
   Border border;
 
   // Text: the label (its laid-out lines), and the tint and fade laid over its own colours.
+  // `offset` moves it from where its label places it (the scrolled text of an input field, a
+  // shadow); `rect` is already moved.
   const Text* label = nullptr;
   Color modulate;
+  Vec2 offset;
   // What the label's lines were made from (Text::Revision) and how they sit in its rectangle:
   // a label whose words changed may keep its rectangle.
   std::uint64_t labelRevision = 0;

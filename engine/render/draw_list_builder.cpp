@@ -10,6 +10,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/shadow.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -102,6 +103,7 @@ void DrawListBuilder::Visit(SceneNode& node, State state) {
   int graphicCount = 0;
   const Mask* mask = nullptr;
   const InputField* field = nullptr;
+  const Shadow* shadow = nullptr;
   for (const auto& component : node.Components()) {
     const UiComponent* ui = AsUi(component.get());
     if (!ui || !ui->Enabled()) continue;
@@ -113,6 +115,9 @@ void DrawListBuilder::Visit(SceneNode& node, State state) {
       }
       case UiKind::Mask:
         mask = static_cast<const Mask*>(ui);
+        break;
+      case UiKind::Shadow:
+        if (!shadow) shadow = static_cast<const Shadow*>(ui);
         break;
       case UiKind::Image:
       case UiKind::Text:
@@ -132,7 +137,7 @@ void DrawListBuilder::Visit(SceneNode& node, State state) {
       if (mask && !mask->showMaskGraphic) continue;
       AddImage(*static_cast<const Image*>(graphics[i]), state);
     } else {
-      AddText(*static_cast<const Text*>(graphics[i]), state);
+      AddText(*static_cast<const Text*>(graphics[i]), state, shadow);
     }
   }
 
@@ -172,28 +177,48 @@ void DrawListBuilder::AddImage(const Image& image, const State& state) {
   command.border = image.border;
 }
 
-void DrawListBuilder::AddText(const Text& label, const State& state) {
+void DrawListBuilder::AddText(const Text& label, const State& outer, const Shadow* shadow) {
   const InputField* field = nullptr;
   for (const OpenField& open : openFields_)
     if (open.label == &label) field = open.field;
   const Rect& rect = label.Node().Rect().rect;
-  const Color tint = Faded(label.StateTint(), state.alpha);
+  const Color tint = Faded(label.StateTint(), outer.alpha);
 
+  // A field's text scrolls under its label and shows nothing beyond the label's sides.
+  State state = outer;
+  Vec2 offset;
   if (field) {
+    state.view = Intersect(state.view, field->TextClip());
+    state.clipped = true;
+    offset = {-field->TextScroll(), 0.0f};
     scratchRects_.clear();
     field->SelectionRects(scratchRects_);
     for (const Rect& selection : scratchRects_)
       AddSolid(label.Node(), selection, Faded(field->selectionColor, tint.a), state);
   }
   const TextLayout& layout = label.CurrentLayout();
-  const Rect bounds = label.TextBounds(layout, rect);
+  Rect bounds = label.TextBounds(layout, rect);
+  bounds.x += offset.x;
   const Color color = label.color * tint;
+  if (shadow && !layout.lines.empty()) {
+    const Color shade = Faded(shadow->effectColor, tint.a);
+    Rect moved = bounds;
+    moved.x += shadow->effectDistance.x;
+    moved.y += shadow->effectDistance.y;
+    if (Visible(moved, state.view) && shade.a > 0.0f) {
+      DrawCommand& command = Add(DrawKind::Text, label.Node(), moved, shade, state);
+      command.label = &label;
+      command.modulate = shade;
+      command.offset = offset + shadow->effectDistance;
+    }
+  }
   if (!layout.lines.empty() && Visible(bounds, state.view) && tint.a > 0.0f) {
     DrawCommand& command = Add(DrawKind::Text, label.Node(), bounds, color, state);
     command.label = &label;
     command.modulate = tint;
     command.labelRevision = label.Revision();
     command.labelAlignment = label.alignment;
+    command.offset = offset;
   }
   if (field && field->CaretVisible(time_))
     AddSolid(label.Node(), field->CaretRect(), Faded(field->caretColor, tint.a), state);

@@ -11,6 +11,7 @@ namespace engine {
 class Engine;
 class InputField;
 class SceneNode;
+class Shadow;
 
 // The pixel size of a picture, for aspect keeping. The renderer's picture cache answers by
 // decoding; without one, pictures are stretched over their rectangles.
@@ -48,7 +49,7 @@ class DrawListBuilder {
   // listed) is plain and opaque over the whole view.
   const SceneNode* ScrolledContent(const SceneNode& node, const State& view) const;
   void AddImage(const class Image& image, const State& state);
-  void AddText(const Text& label, const State& state);
+  void AddText(const Text& label, const State& state, const Shadow* shadow);
   void AddSolid(const SceneNode& node, const Rect& rect, Color color, const State& state);
   DrawCommand& Add(DrawKind kind, const SceneNode& node, const Rect& rect, Color color,
                    const State& state);

@@ -250,7 +250,10 @@ void SdlDrawer::DrawText(const DrawCommand& command) {
   Modulate(drawn.texture, command.modulate);
   // Aligned by the width the output-sized font gave the lines, and at whole output pixels,
   // which keep glyph edges as the rasteriser made them.
-  const Rect area = viewport_.ToOutput(label.Node().Rect().rect);
+  Rect placed = label.Node().Rect().rect;
+  placed.x += command.offset.x;
+  placed.y += command.offset.y;
+  const Rect area = viewport_.ToOutput(placed);
   const float x = area.x + (area.width - static_cast<float>(drawn.contentWidth)) *
                                AnchorFraction(label.alignment, 0);
   const float y =

@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// A push button. A click (press and release on it) raises `onClick`. The one visible button
-// marked `backControl` is also pressed by Escape and the Android back key.
+// A push button. A click (press and release on it) raises `onClick`. Escape and the Android
+// back key press the topmost visible, interactable button marked `backControl` (see
+// FindBackControl), so an overlay's own close control wins over the screen's back button.
 class Button : public Selectable {
  public:
   ClickEvent onClick;

@@ -17,22 +17,25 @@ bool IsControl(char32_t cp) {
 }
 
 // Where the laid-out text of a field sits: an empty field still has one line, for the caret.
+// `scroll` moves it to the left.
 struct Placement {
   const TextLayout* layout;
   Rect rect;
   float top;
+  float scroll = 0.0f;
 };
 
-Placement Place(const Text& label) {
+Placement Place(const Text& label, float scroll = 0.0f) {
   const TextLayout& layout = label.CurrentLayout();
   const Rect& rect = label.Node().Rect().rect;
   const float block = std::max(layout.height, layout.lineHeight);
-  return {&layout, rect, rect.y + (rect.height - block) * AnchorFraction(label.alignment, 1)};
+  return {&layout, rect, rect.y + (rect.height - block) * AnchorFraction(label.alignment, 1),
+          scroll};
 }
 
 float LineX(const Text& label, const Placement& at, std::size_t line) {
   const float width = line < at.layout->lines.size() ? at.layout->lines[line].width : 0.0f;
-  return at.rect.x + (at.rect.width - width) * AnchorFraction(label.alignment, 0);
+  return at.rect.x + (at.rect.width - width) * AnchorFraction(label.alignment, 0) - at.scroll;
 }
 
 }  // namespace
@@ -212,6 +215,7 @@ void InputField::SetFocusedState(bool focused) {
     blinkStart_ = Now();
   } else {
     anchor_ = caret_;
+    scroll_ = 0.0f;
     onEndEdit.Invoke(text_);
   }
 }
@@ -238,12 +242,13 @@ void InputField::RefreshVisuals(bool groupsInteractable) {
   }
   if (Graphic* hint = placeholder.Get(); hint && hint->Enabled() != text_.empty())
     hint->SetEnabled(text_.empty());
+  scroll_ = TextScroll();
 }
 
 std::size_t InputField::OffsetAt(Vec2 position) const {
   const Text* label = textComponent.Get();
   if (!label) return text_.size();
-  const Placement at = Place(*label);
+  const Placement at = Place(*label, ScrollFor(*label));
   if (at.layout->lines.empty()) return 0;
   const float row = (position.y - at.top) / std::max(1.0f, at.layout->lineHeight);
   const auto line = static_cast<std::size_t>(
@@ -288,7 +293,7 @@ bool InputField::CaretVisible(double unscaledTime) const {
 Rect InputField::CaretRect() const {
   const Text* label = textComponent.Get();
   if (!label) return {};
-  const Placement at = Place(*label);
+  const Placement at = Place(*label, ScrollFor(*label));
   const std::size_t line = LineOfOffset(*at.layout, caret_);
   const float x =
       LineX(*label, at, line) + OffsetToX(*at.layout, line, caret_, FontLibrary::Shared());
@@ -299,7 +304,7 @@ Rect InputField::CaretRect() const {
 void InputField::SelectionRects(std::vector<Rect>& out) const {
   const Text* label = textComponent.Get();
   if (!label || !HasSelection()) return;
-  const Placement at = Place(*label);
+  const Placement at = Place(*label, ScrollFor(*label));
   const std::size_t begin = SelectionBegin();
   const std::size_t end = SelectionEnd();
   FontLibrary& fonts = FontLibrary::Shared();
@@ -313,6 +318,40 @@ void InputField::SelectionRects(std::vector<Rect>& out) const {
     out.push_back({left + x0, at.top + static_cast<float>(i) * at.layout->lineHeight, x1 - x0,
                    at.layout->lineHeight});
   }
+}
+
+float InputField::TextScroll() const {
+  const Text* label = textComponent.Get();
+  return label ? ScrollFor(*label) : 0.0f;
+}
+
+float InputField::ScrollFor(const Text& label) const {
+  const Placement at = Place(label);
+  if (at.layout->lines.empty()) return 0.0f;
+  const std::size_t line = focused_ ? LineOfOffset(*at.layout, caret_) : 0;
+  const float width = at.layout->lines[line].width;
+  if (width <= at.rect.width) return 0.0f;
+  const float left = at.rect.x;
+  const float right = at.rect.Right();
+  const float start = LineX(label, at, line);
+  // Unfocused, the beginning shows. Focused, the kept scroll moves only as far as the caret
+  // needs, and never so far that the view has room left over at the text's end.
+  float scroll = focused_ ? scroll_ : start - left;
+  if (focused_) {
+    const float caret = start + OffsetToX(*at.layout, line, caret_, FontLibrary::Shared());
+    scroll = std::clamp(scroll, caret - right, caret - left);
+  }
+  return std::clamp(scroll, start - left, start + width - right);
+}
+
+Rect InputField::TextClip() const {
+  const Text* label = textComponent.Get();
+  if (!label) return Node().Rect().rect;
+  const Rect& text = label->Node().Rect().rect;
+  const Rect& field = Node().Rect().rect;
+  const float top = std::min(text.y, field.y);
+  const float bottom = std::max(text.Bottom(), field.Bottom());
+  return {text.x - caretWidth, top, text.width + 2.0f * caretWidth, bottom - top};
 }
 
 }  // namespace engine

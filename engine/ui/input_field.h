@@ -20,6 +20,10 @@ class TextInputHost;
 // `textComponent` (as plain text: a typed "<b>" stays visible) and `placeholder` is shown
 // while it is empty. `onValueChanged` is raised on every change of the text, also when code
 // sets it; `onEndEdit` when it loses focus. Offsets are byte offsets at character boundaries.
+//
+// A line longer than the label is wide scrolls sideways under it: while focused, just far
+// enough to keep the caret in view; otherwise it shows its beginning. Whatever lies beyond the
+// label's sides is not drawn (see TextClip), so a long text never spills out of the field.
 class InputField : public Selectable {
  public:
   Ref<Text> textComponent;
@@ -53,10 +57,15 @@ class InputField : public Selectable {
   void InsertText(std::string_view utf8);
   void HandleKey(KeyCode key, bool shift, TextInputHost* host);
 
-  // For drawing, in canvas coordinates.
+  // For drawing, in canvas coordinates; the caret and selection are already scrolled.
   bool CaretVisible(double unscaledTime) const;
   Rect CaretRect() const;
   void SelectionRects(std::vector<Rect>& out) const;
+  // How far the label's text is moved to the left to keep the caret in view (0 while it fits).
+  float TextScroll() const;
+  // The part of the canvas the field's text, caret and selection may cover: the label's width
+  // (and a caret's width either side, so a caret at an edge is whole) by the field's height.
+  Rect TextClip() const;
 
   void OnPointerDown(Vec2 position) override;
   void OnDrag(Vec2 position) override;
@@ -79,6 +88,7 @@ class InputField : public Selectable {
   void Assign(std::string text, bool notify);
   void Sync();
   std::size_t OffsetAt(Vec2 position) const;
+  float ScrollFor(const Text& label) const;
   double Now() const;
   void SetFocusedState(bool focused);
 
@@ -87,6 +97,9 @@ class InputField : public Selectable {
   std::size_t anchor_ = 0;
   bool focused_ = false;
   double blinkStart_ = 0.0;
+  // The scroll kept from the last layout, so that the text only moves when the caret would
+  // leave the view; TextScroll() corrects it for what changed since.
+  float scroll_ = 0.0f;
 };
 
 }  // namespace engine

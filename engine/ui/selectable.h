@@ -37,11 +37,17 @@ class Selectable : public UiComponent {
   // state on the target graphic. `groupsInteractable` is what the fade groups above allow.
   virtual void RefreshVisuals(bool groupsInteractable);
 
-  void SetPressed(bool pressed) { pressed_ = pressed; }
+  void SetPressed(bool pressed) {
+    if (pressed_ == pressed) return;
+    pressed_ = pressed;
+    OnPressedChanged();
+  }
 
  protected:
   Selectable() : UiComponent(UiKind::Selectable) {}
-  void OnDisable() override { pressed_ = false; }
+  void OnDisable() override { SetPressed(false); }
+  // After every change of IsPressed(): a press begins, ends, or is cancelled.
+  virtual void OnPressedChanged() {}
 
  private:
   bool pressed_ = false;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 
@@ -63,6 +65,7 @@ void Slider::UpdateVisuals() {
     set(rect.anchorMin, edge);
     set(rect.anchorMax, edge);
   }
+  UpdateValueBubble();
 }
 
 void Slider::RefreshVisuals(bool groupsInteractable) {
@@ -106,6 +109,74 @@ void Slider::OnPointerDown(Vec2 position) {
 
 void Slider::OnDrag(Vec2 position) {
   SetNormalizedValue(NormalizedAt(position));
+}
+
+std::string Slider::ValueText() const {
+  const float value = GetValue();
+  if (valueFormatter) return valueFormatter(value);
+  char text[32];
+  if (valueFormat == SliderValueFormat::Percent) {
+    std::snprintf(text, sizeof text, "%d%%",
+                  static_cast<int>(std::lround(NormalizedValue() * 100.0f)));
+  } else if (wholeNumbers || value == std::round(value)) {
+    std::snprintf(text, sizeof text, "%ld", std::lround(value));
+  } else {
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
+  }
+  return text;
+}
+
+SceneNode* Slider::ShownValueBubble() const {
+  SceneNode* bubble = bubble_.Get();
+  return bubble && bubble->ActiveSelf() ? bubble : nullptr;
+}
+
+void Slider::OnPressedChanged() {
+  ShowValueBubble(IsPressed() && showValueWhileDragged);
+}
+
+void Slider::ShowValueBubble(bool shown) {
+  if (!shown) {
+    if (SceneNode* bubble = bubble_.Get()) bubble->SetActive(false);
+    return;
+  }
+  if (!bubble_) {
+    SceneNode& parent = handleRect ? *handleRect : Node();
+    SceneNode& bubble = parent.CreateChild("ValueBubble");
+    RectTransform& rect = bubble.Rect();
+    // Centred just above the top of what it sits on; UpdateValueBubble sizes it to its text.
+    rect.anchorMin = rect.anchorMax = {0.5f, 0.0f};
+    rect.pivot = {0.5f, 1.0f};
+    auto& back = bubble.AddComponent<Image>();
+    back.raycastTarget = false;
+    SceneNode& label = bubble.CreateChild("Value");
+    auto& text = label.AddComponent<Text>();
+    text.fontSize = 18;
+    text.fontStyle = FontStyle::Bold;
+    text.alignment = TextAnchor::MiddleCenter;
+    text.wordWrap = false;
+    text.richText = false;
+    text.raycastTarget = false;
+    bubble_ = bubble;
+    bubbleText_ = text;
+  }
+  bubble_->SetActive(true);
+  UpdateValueBubble();
+}
+
+void Slider::UpdateValueBubble() {
+  SceneNode* bubble = ShownValueBubble();
+  Text* text = bubbleText_.Get();
+  if (!bubble || !text) return;
+  text->text = ValueText();
+  text->color = valueTextColor;
+  if (Image* back = bubble->GetComponent<Image>()) back->color = valueBubbleColor;
+  constexpr float kGap = 8.0f;
+  constexpr float kHeight = 32.0f;
+  const float width = std::max(52.0f, std::ceil(text->PreferredWidth()) + 22.0f);
+  RectTransform& rect = bubble->Rect();
+  rect.offsetMin = {-width * 0.5f, -kGap - kHeight};
+  rect.offsetMax = {width * 0.5f, -kGap};
 }
 
 }  // namespace engine

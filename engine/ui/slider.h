@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "engine/core/control_event.h"
 #include "engine/core/scene_node.h"
@@ -11,10 +13,18 @@ namespace engine {
 class ComponentRegistry;
 
 enum class SliderDirection : std::uint8_t { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+// How the value bubble writes the level: "75%" of the way along, or the value ("1.5", "3").
+enum class SliderValueFormat : std::uint8_t { Percent, Number };
+
+class Text;
 
 // A value between `minValue` and `maxValue`, set by pressing or dragging along the slider.
 // The fill node's anchors (or, for a filled image, its fill amount) and the handle's anchors
 // follow the value. `onValueChanged` is raised only when the value really changes.
+//
+// While it is held, a small bubble above the handle shows the level, so a player can set it
+// exactly. The slider makes the bubble itself, the first time it is pressed: a node named
+// "ValueBubble" on the handle (on the slider without one) that takes no taps.
 class Slider : public Selectable {
  public:
   float minValue = 0.0f;
@@ -24,6 +34,12 @@ class Slider : public Selectable {
   Ref<SceneNode> fillRect;
   Ref<SceneNode> handleRect;
   ControlEvent<float> onValueChanged;
+  bool showValueWhileDragged = true;
+  SliderValueFormat valueFormat = SliderValueFormat::Percent;
+  Color valueBubbleColor{0.95f, 0.96f, 1.0f, 1.0f};
+  Color valueTextColor{0.06f, 0.08f, 0.13f, 1.0f};
+  // Set by code that names the levels itself (a text size's "Large"); wins over valueFormat.
+  std::function<std::string(float)> valueFormatter;
 
   // Always within the range (and whole when asked), also after the range changed.
   float GetValue() const { return Constrain(value_); }
@@ -32,6 +48,10 @@ class Slider : public Selectable {
   void SetValueWithoutNotify(float value);
   float NormalizedValue() const;
   void SetNormalizedValue(float normalized);
+  // What the value bubble says for the current value.
+  std::string ValueText() const;
+  // The bubble while it is shown, else null.
+  SceneNode* ShownValueBubble() const;
 
   void OnPointerDown(Vec2 position) override;
   void OnDrag(Vec2 position) override;
@@ -40,6 +60,7 @@ class Slider : public Selectable {
 
  protected:
   void OnEnable() override { UpdateVisuals(); }
+  void OnPressedChanged() override;
 
  private:
   friend void RegisterUiComponents(ComponentRegistry& registry);  // writes value_ from files
@@ -56,8 +77,13 @@ class Slider : public Selectable {
     return direction == SliderDirection::RightToLeft || direction == SliderDirection::BottomToTop;
   }
 
+  void ShowValueBubble(bool shown);
+  void UpdateValueBubble();
+
   float value_ = 0.0f;
   float grabOffset_ = 0.0f;  // where on the handle it was grabbed, along the slider
+  Ref<SceneNode> bubble_;
+  Ref<Text> bubbleText_;
 };
 
 }  // namespace engine

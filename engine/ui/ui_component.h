@@ -21,6 +21,7 @@ enum class UiKind : std::uint8_t {
   ContentSizeFitter,
   ScrollRect,
   Selectable,
+  Shadow,
 };
 
 // The base of every interface toolkit component.

@@ -12,6 +12,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/shadow.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
@@ -133,6 +134,8 @@ void RegisterEnums(ComponentRegistry& registry) {
                                   {"RightToLeft", SliderDirection::RightToLeft},
                                   {"BottomToTop", SliderDirection::BottomToTop},
                                   {"TopToBottom", SliderDirection::TopToBottom}});
+  registry.Enum<SliderValueFormat>(
+      {{"Percent", SliderValueFormat::Percent}, {"Number", SliderValueFormat::Number}});
 }
 
 template <class T>
@@ -173,6 +176,9 @@ void RegisterUiComponents(ComponentRegistry& registry) {
       .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
       .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
   registry.Register<Mask>("Mask").Field("showMaskGraphic", &Mask::showMaskGraphic);
+  registry.Register<Shadow>("Shadow")
+      .Field("effectColor", &Shadow::effectColor)
+      .Field("effectDistance", &Shadow::effectDistance);
 
   auto image = registry.Register<Image>("Image");
   GraphicFields(image);
@@ -246,6 +252,10 @@ void RegisterUiComponents(ComponentRegistry& registry) {
       .Field("fillRect", &Slider::fillRect)
       .Field("handleRect", &Slider::handleRect)
       .Field("onValueChanged", &Slider::onValueChanged)
+      .Field("showValueWhileDragged", &Slider::showValueWhileDragged)
+      .Field("valueFormat", &Slider::valueFormat)
+      .Field("valueBubbleColor", &Slider::valueBubbleColor)
+      .Field("valueTextColor", &Slider::valueTextColor)
       .Method("SetValue", &Slider::SetValue);
 
   auto field = registry.Register<InputField>("InputField");

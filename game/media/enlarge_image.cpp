@@ -9,7 +9,14 @@ void EnlargeImage::OnCreate() {
   if (!enlargedImageParent) engine::Log::Error("Enlarged Image Parent is not assigned.");
   if (!picture) engine::Log::Error("Picture is not assigned.");
   if (!exitButton) engine::Log::Error("Exit Button is not assigned.");
-  if (exitButton) exitButton->onClick.AddListener(this, &EnlargeImage::HideEnlargedImage);
+  if (exitButton) {
+    exitButton->backControl = true;
+    exitButton->onClick.AddListener(this, &EnlargeImage::HideEnlargedImage);
+  }
+  HideEnlargedImage();
+}
+
+void EnlargeImage::OnDisable() {
   HideEnlargedImage();
 }
 

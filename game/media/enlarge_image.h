@@ -12,6 +12,10 @@ namespace game {
 // The chat screen's one enlarged-image overlay: a full-size picture with an exit button. It is
 // hidden on creation. The component must sit outside the overlay it hides, so that image
 // bubbles can find it while the overlay is closed.
+//
+// The exit button is made a back control, so that Escape and the Android back key close the
+// picture before they leave the chat (the scene draws the overlay above the screen's own back
+// control); leaving the chat screen closes it too.
 class EnlargeImage final : public engine::Component {
  public:
   engine::Ref<engine::SceneNode> enlargedImageParent;  // the overlay, shown and hidden whole
@@ -23,6 +27,7 @@ class EnlargeImage final : public engine::Component {
 
  protected:
   void OnCreate() override;
+  void OnDisable() override;
 
  private:
   void HideEnlargedImage();

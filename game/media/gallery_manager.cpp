@@ -33,6 +33,7 @@ void GalleryManager::OnDisable() {
 void GalleryManager::OnHandOver(const engine::HandOver&) {
   UpdateGalleryNotification();
   UpdateCollectionCount();
+  UpdateEmptyGalleryNotice();
 }
 
 void GalleryManager::LoadGalleryFromData() {
@@ -64,6 +65,7 @@ void GalleryManager::AddImageToGallery(const engine::PictureAsset* image) {
   SaveSystem::SaveGalleryData(galleryData);
 
   if (imageCollectedObject) imageCollectedObject->SetActive(true);
+  UpdateEmptyGalleryNotice();
 }
 
 void GalleryManager::VisitGallery() {
@@ -100,6 +102,7 @@ int GalleryManager::TotalAvailableImages() const {
 }
 
 void GalleryManager::UpdateCollectionCount() {
+  UpdateEmptyGalleryNotice();
   if (!collectionCountText) return;
   collectionCountText->text = std::to_string(galleryImages.size()) + " / " +
                               std::to_string(TotalAvailableImages()) + " Collected";
@@ -133,6 +136,10 @@ void GalleryManager::UpdateGalleryNotification() {
   }
   if (badge != nullptr) badge->SetActive(true);
   galleryNotification->text = std::to_string(newImageCount);
+}
+
+void GalleryManager::UpdateEmptyGalleryNotice() {
+  if (emptyGalleryNotice) emptyGalleryNotice->SetActive(galleryImages.empty());
 }
 
 }  // namespace game

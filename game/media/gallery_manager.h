@@ -34,6 +34,9 @@ class GalleryManager final : public engine::SingleInstance<GalleryManager> {
   const engine::Template* imageTemplate = nullptr;      // its root carries a GalleryImageScript
   engine::Ref<engine::SceneNode> galleryCarouselParent;
   engine::Ref<engine::Text> galleryNotification;  // optional; its parent is the badge
+  // Optional: what the gallery screen shows while nothing is collected (how pictures are
+  // collected, instead of an empty grid). Hidden as soon as there is a picture.
+  engine::Ref<engine::SceneNode> emptyGalleryNotice;
   bool DevMode = false;  // clears the whole collection whenever this component is disabled
 
   // Kept by the code.
@@ -67,6 +70,7 @@ class GalleryManager final : public engine::SingleInstance<GalleryManager> {
   void UpdateGalleryNotification();
   // What the screen shows once the collection in memory is gone: no badge, no thumbnails.
   void ShowForgottenCollection();
+  void UpdateEmptyGalleryNotice();
 };
 
 }  // namespace game

@@ -15,7 +15,12 @@ void ImageDisplayManager::OnStart() {
     engine::Log::Error("Back Button is not assigned in ImageDisplayManager.");
     return;
   }
+  backButton->backControl = true;
   backButton->onClick.AddListener(this, &ImageDisplayManager::HideSelectedImage);
+}
+
+void ImageDisplayManager::OnDisable() {
+  HideSelectedImage();
 }
 
 void ImageDisplayManager::ShowSelectedImage(const engine::PictureAsset* sprite) {

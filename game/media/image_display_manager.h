@@ -12,6 +12,12 @@ namespace game {
 // The gallery's full-size viewer: a panel shown with one picture and closed by its back
 // button. The component must sit outside the panel it hides, so that thumbnails can find it
 // while the panel is closed.
+//
+// The back button is made the screen's back control (see engine::Button::backControl), so that
+// Escape and the Android back key close an open viewer before they leave the gallery; the
+// scene must draw the viewer above the screen's own back control for that. Leaving the
+// gallery screen (this component disabled with it) closes the viewer, so it never waits open
+// behind another screen.
 class ImageDisplayManager final : public engine::Component {
  public:
   engine::Ref<engine::SceneNode> selectedImageObject;  // the panel, shown and hidden whole
@@ -25,6 +31,7 @@ class ImageDisplayManager final : public engine::Component {
 
  protected:
   void OnStart() override;
+  void OnDisable() override;
 };
 
 }  // namespace game

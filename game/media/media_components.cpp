@@ -20,6 +20,7 @@ void RegisterMediaComponents(engine::ComponentRegistry& registry) {
       .Field("imageTemplate", &GalleryManager::imageTemplate)
       .Field("galleryCarouselParent", &GalleryManager::galleryCarouselParent)
       .Field("galleryNotification", &GalleryManager::galleryNotification)
+      .Field("emptyGalleryNotice", &GalleryManager::emptyGalleryNotice)
       .Field("DevMode", &GalleryManager::DevMode)
       .Method("AddImageToGallery", &GalleryManager::AddImageToGallery)
       .Method("VisitGallery", &GalleryManager::VisitGallery)
@@ -42,6 +43,7 @@ void RegisterMediaComponents(engine::ComponentRegistry& registry) {
   registry.Register<SelectedImageScript>("SelectedImageScript")
       .Field("selectedImage", &SelectedImageScript::selectedImage)
       .Field("changeBackgroundButton", &SelectedImageScript::changeBackgroundButton)
+      .Field("onBackgroundChanged", &SelectedImageScript::onBackgroundChanged)
       .Method("ChangeBackground", &SelectedImageScript::ChangeBackground)
       .Method("SetSelectedImage", &SelectedImageScript::SetSelectedImage);
 

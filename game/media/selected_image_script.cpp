@@ -26,6 +26,9 @@ void SelectedImageScript::ChangeBackground() {
     return;
   }
   wallpaper->SetBackgroundImage(selectedImage->picture);
+  // The manager reports its own failures; only a wallpaper that really changed is confirmed.
+  if (wallpaper->backgroundImage && wallpaper->backgroundImage->picture == selectedImage->picture)
+    onBackgroundChanged.Invoke();
 }
 
 void SelectedImageScript::SetSelectedImage(const engine::PictureAsset* sprite) {

@@ -84,6 +84,11 @@ void ProfileManager::OnProfilePictureSelected(engine::Button& clickedButton) {
   profilePicture = image;
   if (image != nullptr) image->color = kChosenTint;
   selectedProfilePicture = image;
+  if (engine::SceneNode* marker = selectionMarker.Get()) {
+    marker->SetParent(&clickedButton.Node());
+    marker->SetAsLastSibling();
+    marker->SetActive(true);
+  }
 
   std::size_t position = 0;
   while (position < profilePictureButtons.size() &&

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/scene_node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -28,6 +29,9 @@ class ProfileManager final : public engine::Component {
   // In display order; each shows its picture with the image widget on its own node.
   std::vector<engine::Ref<engine::Button>> profilePictureButtons;
   engine::Ref<engine::Image> selectedProfilePicture;
+  // Optional: a ring or check that marks the chosen picture by more than its brightness. It
+  // is moved onto the chosen button (as its last child) and shown there.
+  engine::Ref<engine::SceneNode> selectionMarker;
 
   static constexpr std::string_view PlayerNameKey = "PlayerName";
   static constexpr std::string_view ProfilePictureKey = "ProfilePictureIndex";

@@ -5,6 +5,7 @@
 #include "game/services/audio_manager.h"
 #include "game/services/clock_display.h"
 #include "game/services/disclaimer_manager.h"
+#include "game/services/fading_notice.h"
 #include "game/services/game_manager.h"
 #include "game/services/hint_toggle.h"
 #include "game/services/image_animator.h"
@@ -67,7 +68,8 @@ void RegisterServicesComponents(engine::ComponentRegistry& registry) {
 
   registry.Register<ProfileManager>("ProfileManager")
       .Field("nameInputField", &ProfileManager::nameInputField)
-      .Field("profilePictureButtons", &ProfileManager::profilePictureButtons);
+      .Field("profilePictureButtons", &ProfileManager::profilePictureButtons)
+      .Field("selectionMarker", &ProfileManager::selectionMarker);
 
   // The title screen's effects and the small behaviours the scenes attach to their widgets.
   registry.Register<TypewriterEffect>("TypewriterEffect")
@@ -112,6 +114,13 @@ void RegisterServicesComponents(engine::ComponentRegistry& registry) {
   registry.Register<PatreonButton>("PatreonButton")
       .Field("patreonUrl", &PatreonButton::patreonUrl)
       .Method("OpenPatreonPage", &PatreonButton::OpenPatreonPage);
+
+  registry.Register<FadingNotice>("FadingNotice")
+      .Field("fadeGroup", &FadingNotice::fadeGroup)
+      .Field("fadeInTime", &FadingNotice::fadeInTime)
+      .Field("holdTime", &FadingNotice::holdTime)
+      .Field("fadeOutTime", &FadingNotice::fadeOutTime)
+      .Method("Show", &FadingNotice::Show);
 
   registry.Register<TextSizeOption>("TextSizeOption")
       .Field("textSizeSlider", &TextSizeOption::textSizeSlider)

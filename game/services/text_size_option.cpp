@@ -21,6 +21,10 @@ void TextSizeOption::OnStart() {
     slider->maxValue = 2.0f;
     slider->wholeNumbers = true;
     slider->SetValueWithoutNotify(static_cast<float>(stored));
+    // While dragged, the slider's bubble names the step rather than a percentage.
+    slider->valueFormatter = [](float step) {
+      return std::string(DisplayOptions::TextSizeName(static_cast<TextSize>(std::lround(step))));
+    };
     slider->onValueChanged.AddListener(this, &TextSizeOption::SetTextSize);
   }
 }

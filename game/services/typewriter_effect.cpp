@@ -38,9 +38,9 @@ engine::Routine TypewriterEffect::TypewriterLoop() {
     if (currentMessageIndex < 0 || static_cast<std::size_t>(currentMessageIndex) >= messages.size())
       currentMessageIndex = 0;
     co_await TypeText(messages[static_cast<std::size_t>(currentMessageIndex)]);
-    co_await engine::WaitForSeconds(displayTime);
+    co_await engine::WaitForSeconds(static_cast<double>(displayTime));
     co_await DeleteText();
-    co_await engine::WaitForSeconds(pauseBeforeTyping);
+    co_await engine::WaitForSeconds(static_cast<double>(pauseBeforeTyping));
     currentMessageIndex = (currentMessageIndex + 1) % static_cast<int>(messages.size());
   }
 }

@@ -76,6 +76,19 @@ TEST_F(HarnessTest, ARestartStartsTheGameAgainOnTheSameDataAndTheLogReadsOn) {
   EXPECT_TRUE(h.ExpectFile("messageData.json", R"({"completedMessages":["Welcome"]})").ok);
 }
 
+TEST_F(HarnessTest, APressIsHeldUntilReleasedAndKeysReachTheFocusedField) {
+  Harness& h = *harness_;
+  ASSERT_TRUE(h.Press("Screen/Open").ok);
+  h.Frames(3);
+  EXPECT_TRUE(h.ExpectInactive("Screen/Panel").ok);  // held: no click yet
+  ASSERT_TRUE(h.Release("Screen/Open").ok);
+  EXPECT_TRUE(h.ExpectActive("Screen/Panel").ok);
+
+  ASSERT_TRUE(h.Type("Screen/Name", "Kim").ok);
+  h.Key(engine::KeyCode::Backspace);
+  EXPECT_TRUE(h.ExpectText("Screen/Name", "Ki").ok);
+}
+
 TEST_F(HarnessTest, FailedVerbsSayWhatWasFoundInstead) {
   Harness& h = *harness_;
   struct Case {
@@ -85,6 +98,8 @@ TEST_F(HarnessTest, FailedVerbsSayWhatWasFoundInstead) {
   const Case cases[] = {
       {h.Tap("Screen/Missing"), "no node at Screen/Missing"},
       {h.Tap("Screen/Panel"), "Screen/Panel is not active"},
+      {h.Press("Screen/Panel"), "Screen/Panel is not active"},
+      {h.Release("Screen/Missing"), "no node at Screen/Missing"},
       {h.Type("Screen/Title", "x"), "Screen/Title has no input field"},
       {h.ExpectText("Screen/Title", "Other"), "Screen/Title shows \"Sample\", not \"Other\""},
       {h.ExpectActive("Screen/Panel"), "Screen/Panel is not active"},

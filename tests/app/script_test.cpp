@@ -59,12 +59,29 @@ TEST(ScriptTest, MistakesAreReportedWithFileAndLine) {
       {"frames 1\nseed 3",
        "play.script:2: seed must come before the first command: it applies from the start"},
       {"scene PlayScene\nscene TitleScene", "play.script:2: scene is set twice"},
+      {"key space",
+       "play.script:1: key needs a key name (escape, back, enter, backspace, left, "
+       "right, home or end), got 'space'"},
+      {"release", "play.script:1: release needs an argument"},
   };
   for (const Case& c : cases) {
     const ScriptParseResult parsed = ParseScript(c.line, "play.script");
     ASSERT_EQ(parsed.errors.size(), 1u) << c.line;
     EXPECT_EQ(parsed.errors[0], c.error);
   }
+}
+
+TEST(ScriptTest, KeyNamesAreTheKeysAPlayerPresses) {
+  EXPECT_EQ(ParseKeyName("escape"), engine::KeyCode::Escape);
+  EXPECT_EQ(ParseKeyName("back"), engine::KeyCode::Back);
+  EXPECT_EQ(ParseKeyName("end"), engine::KeyCode::End);
+  EXPECT_EQ(ParseKeyName("Escape"), std::nullopt);  // names are written in lower case
+  const ScriptParseResult parsed =
+      ParseScript("press Phone/Slider\nrelease Phone/Other\nkey back\n", "play.script");
+  ASSERT_TRUE(parsed.errors.empty()) << parsed.errors.front();
+  ASSERT_EQ(parsed.commands.size(), 3u);
+  EXPECT_EQ(parsed.commands[2].verb, "key");
+  EXPECT_EQ(parsed.commands[2].path, "back");
 }
 
 }  // namespace

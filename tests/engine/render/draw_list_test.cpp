@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/shadow.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "tests/fixtures/ui/ui_tree.h"
@@ -41,6 +42,15 @@ class DrawListTest : public ::testing::Test {
   }
   Image& ImageAt(SceneNode& parent, const char* name, Rect at) {
     return Place(Child(parent, name), at.x, at.y, at.width, at.height).AddComponent<Image>();
+  }
+  // A field with a steady caret, its label stretched inside it less `margin`.
+  InputField& FieldAt(Rect at, float margin) {
+    SceneNode& node = Place(Child(canvas, "Field"), at.x, at.y, at.width, at.height);
+    node.AddComponent<Image>();
+    auto& field = node.AddComponent<InputField>();
+    field.caretBlinkRate = 0.0f;
+    field.textComponent = &Stretch(Child(node, "Text"), margin).AddComponent<Text>();
+    return field;
   }
 
   Engine engine;
@@ -198,12 +208,8 @@ TEST_F(DrawListTest, TextIsPlacedByItsAlignment) {
 }
 
 TEST_F(DrawListTest, AFocusedFieldDrawsItsSelectionUnderTheTextAndItsCaretAbove) {
-  SceneNode& node = Place(Child(canvas, "Field"), 0, 0, 300, 40);
-  node.AddComponent<Image>();
-  auto& field = node.AddComponent<InputField>();
-  field.caretBlinkRate = 0.0f;
-  auto& text = Stretch(Child(node, "Text"), 6).AddComponent<Text>();
-  field.textComponent = &text;
+  InputField& field = FieldAt({0, 0, 300, 40}, 6);
+  const Text& text = *field.textComponent;
   field.SetText("hello");
   Draw();
   field.Focus();
@@ -218,6 +224,65 @@ TEST_F(DrawListTest, AFocusedFieldDrawsItsSelectionUnderTheTextAndItsCaretAbove)
   Draw();
   EXPECT_EQ(kinds(), (std::vector<DrawKind>{DrawKind::Solid, DrawKind::Text}));
   ExpectColor(list.ForNode(text.Node()).front()->color, field.selectionColor);
+}
+
+TEST_F(DrawListTest, AFieldsLongTextIsDrawnScrolledAndClippedToTheField) {
+  InputField& field = FieldAt({20, 0, 200, 40}, 8);
+  Text& text = *field.textComponent;
+  text.wordWrap = false;
+  text.alignment = TextAnchor::MiddleLeft;
+  field.SetText(std::string(30, 'M'));
+  const SceneNode& node = field.Node();
+  Draw();
+  const Rect clip = field.TextClip();
+  EXPECT_LE(clip.Right(), node.Rect().rect.Right());
+  for (const bool focused : {false, true}) {
+    SCOPED_TRACE(focused);
+    if (focused) {
+      field.Focus();
+      field.Select(field.GetText().size(), field.GetText().size());
+    }
+    Draw();
+    const auto commands = list.ForNode(text.Node());
+    ASSERT_EQ(commands.size(), focused ? 2u : 1u);  // the text, and the caret when focused
+    const DrawCommand& drawn = *commands.front();
+    EXPECT_TRUE(drawn.clipped);
+    EXPECT_FLOAT_EQ(drawn.clip.x, clip.x);
+    EXPECT_FLOAT_EQ(drawn.clip.Right(), clip.Right());
+    EXPECT_FLOAT_EQ(drawn.offset.x, -field.TextScroll());
+    EXPECT_EQ(field.TextScroll() > 0.0f, focused) << "the end is shown while typing";
+    if (focused) {
+      const DrawCommand& caret = *commands.back();
+      EXPECT_GE(caret.rect.x, caret.clip.x);
+      EXPECT_LE(caret.rect.Right(), caret.clip.Right());
+    }
+  }
+}
+
+TEST_F(DrawListTest, AShadowDrawsTheLabelAgainBeneathItMovedAndFadedWithIt) {
+  SceneNode& node = Place(Child(canvas, "Label"), 10, 10, 300, 40);
+  auto& label = node.AddComponent<Text>();
+  label.text = "Good to see you.";
+  auto& shadow = node.AddComponent<Shadow>();
+  shadow.effectColor = {0.0f, 0.0f, 0.0f, 0.6f};
+  shadow.effectDistance = {1.0f, 2.0f};
+  canvas.AddComponent<CanvasGroup>().alpha = 0.5f;
+  Draw();
+  const auto commands = list.ForNode(node);
+  ASSERT_EQ(commands.size(), 2u);
+  const DrawCommand& beneath = *commands[0];
+  const DrawCommand& text = *commands[1];
+  EXPECT_EQ(beneath.kind, DrawKind::Text);
+  EXPECT_EQ(beneath.label, &label);
+  EXPECT_EQ(beneath.offset, (Vec2{1.0f, 2.0f}));
+  EXPECT_FLOAT_EQ(beneath.rect.x, text.rect.x + 1.0f);
+  EXPECT_FLOAT_EQ(beneath.rect.y, text.rect.y + 2.0f);
+  ExpectColor(beneath.modulate, {0.0f, 0.0f, 0.0f, 0.3f});  // the group's half alpha too
+  EXPECT_EQ(text.offset, (Vec2{}));
+
+  shadow.SetEnabled(false);
+  Draw();
+  EXPECT_EQ(list.ForNode(node).size(), 1u);
 }
 
 }  // namespace

@@ -10,7 +10,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/shadow.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "tests/fixtures/ui/ui_tree.h"
 #include "tests/fixtures/ui/widget_scene.h"
 
 namespace engine {
@@ -97,6 +102,55 @@ TEST_F(WidgetFrames, AHeadlessScreenshotShowsTheWidgets) {
   const Rect cell = widgets_.canvas->Find("Column/GroupAndGrid/Grid/Cell0")->Rect().rect;
   const Vec2 middle = view.ToOutput(Vec2{cell.x + cell.width / 2, cell.y + cell.height / 2});
   EXPECT_EQ(PixelAt(frame, static_cast<int>(middle.x), static_cast<int>(middle.y)), 0xFFF27359u);
+}
+
+TEST_F(WidgetFrames, AFieldsLongTextNeverDrawsOutsideTheField) {
+  auto render = RenderSystem::CreateOffscreen(engine_, ui_, 540, 960);
+  ASSERT_NE(render, nullptr);
+  const Rect gap = [&] {
+    engine_.Step(1.0 / 60.0);
+    const Rect name = widgets_.nameField->Node().Rect().rect;
+    const Rect next = widgets_.emptyField->Node().Rect().rect;
+    return Rect{name.Right(), name.y, next.x - name.Right(), name.height};
+  }();
+  ASSERT_GT(gap.width, 4.0f);
+  const std::size_t plain = Inspect(render->FrameSurface(), render->Viewport(), gap).colours;
+  for (const bool focused : {true, false}) {
+    SCOPED_TRACE(focused);
+    widgets_.nameField->SetText("Maximiliana Wolkenstein-Oberhausen");
+    if (focused) {
+      widgets_.nameField->Focus();  // the caret at the end, as when typing on
+    } else {
+      widgets_.nameField->Unfocus();
+    }
+    engine_.Step(1.0 / 60.0);
+    // The gap between the two fields shows only what it showed with the short name.
+    EXPECT_EQ(Inspect(render->FrameSurface(), render->Viewport(), gap).colours, plain);
+  }
+}
+
+TEST_F(WidgetFrames, AShadowKeepsWhiteTextReadableOnAWhitePicture) {
+  // A white label over a white wallpaper, on a canvas above the widgets.
+  SceneNode& top = engine_.CreateScene("Light").CreateNode("Light");
+  top.AddComponent<Canvas>().sortOrder = 1;
+  SceneNode& paper = fixtures::Place(fixtures::Child(top, "Paper"), 0, 880, 540, 80);
+  paper.AddComponent<Image>().color = Color::White();
+  SceneNode& node = fixtures::Stretch(fixtures::Child(paper, "Label"), 8);
+  auto& label = node.AddComponent<Text>();
+  label.text = "Good to see you.";
+  label.fontSize = 34;
+  label.color = Color::White();
+  auto& shadow = node.AddComponent<Shadow>();
+  auto render = RenderSystem::CreateOffscreen(engine_, ui_, 540, 960);
+  ASSERT_NE(render, nullptr);
+  engine_.Step(1.0 / 60.0);
+  const Rect area = node.Rect().rect;
+  EXPECT_LT(Inspect(render->FrameSurface(), render->Viewport(), area).darkest, 400)
+      << "the letters have a dark edge";
+  shadow.SetEnabled(false);
+  engine_.Step(1.0 / 60.0);
+  EXPECT_GT(Inspect(render->FrameSurface(), render->Viewport(), area).darkest, 700)
+      << "without it they vanish";
 }
 
 TEST_F(WidgetFrames, TheCanvasIsScaledToFitAndCentredBetweenBars) {

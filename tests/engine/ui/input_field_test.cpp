@@ -220,6 +220,73 @@ TEST_F(InputFieldTest, PressingInTheTextPlacesTheCaretAndDraggingSelects) {
   EXPECT_EQ(field->GetText(), "abZ");
 }
 
+TEST_F(InputFieldTest, ALongLineScrollsToKeepTheCaretInViewAndNoFurther) {
+  const Rect view = label->Node().Rect().rect;
+  auto caretX = [&] {
+    const Rect caret = field->CaretRect();
+    return caret.x + caret.width * 0.5f;
+  };
+  auto inView = [&](const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_GE(caretX(), view.x - 0.5f);
+    EXPECT_LE(caretX(), view.Right() + 0.5f);
+    const Rect caret = field->CaretRect();
+    const Rect clip = field->TextClip();
+    EXPECT_GE(caret.x, clip.x);
+    EXPECT_LE(caret.Right(), clip.Right());
+  };
+  Focus();
+  Type("Short");
+  EXPECT_EQ(field->TextScroll(), 0.0f) << "a line that fits does not move";
+  Type(std::string(40, 'W'));
+  ASSERT_GT(label->CurrentLayout().width, view.width);
+  inView("typing on past the right edge");
+  EXPECT_NEAR(caretX(), view.Right(), 0.5f) << "the caret rests at the edge";
+  const float typed = field->TextScroll();
+  EXPECT_GT(typed, 0.0f);
+
+  Key(KeyCode::Left);
+  Key(KeyCode::Left);
+  EXPECT_EQ(field->TextScroll(), typed) << "moving inside the view does not scroll";
+  Key(KeyCode::Home);
+  inView("home");
+  EXPECT_EQ(field->TextScroll(), 0.0f);
+  Key(KeyCode::Right);
+  EXPECT_EQ(field->TextScroll(), 0.0f);
+  Key(KeyCode::End);
+  inView("end");
+  EXPECT_FLOAT_EQ(field->TextScroll(), typed);
+
+  // A press lands on the character drawn there, scrolled as it is.
+  for (int i = 0; i < 5; ++i) Key(KeyCode::Left);
+  const std::size_t shown = field->CaretPosition();
+  ui.Input().PointerDown({caretX() + 0.4f, Centre(*node).y});
+  ui.Input().PointerUp({caretX() + 0.4f, Centre(*node).y});
+  Frame();
+  EXPECT_EQ(field->CaretPosition(), shown);
+
+  // Deleting until the line fits again brings the text back to the start.
+  Key(KeyCode::End);
+  for (int i = 0; i < 40; ++i) Key(KeyCode::Backspace);
+  EXPECT_EQ(field->GetText(), "Short");
+  EXPECT_EQ(field->TextScroll(), 0.0f);
+}
+
+TEST_F(InputFieldTest, AnUnfocusedLongLineShowsItsBeginningWhateverItsAlignment) {
+  for (const TextAnchor alignment : {TextAnchor::MiddleLeft, TextAnchor::MiddleCenter}) {
+    SCOPED_TRACE(static_cast<int>(alignment));
+    label->alignment = alignment;
+    field->SetText(std::string(40, 'W'));
+    Focus();
+    Key(KeyCode::End);
+    Key(KeyCode::Enter);
+    ASSERT_FALSE(field->IsFocused());
+    const Rect view = label->Node().Rect().rect;
+    const float start = label->LineOrigin(label->CurrentLayout(), 0, view).x;
+    EXPECT_FLOAT_EQ(start - field->TextScroll(), view.x);
+  }
+}
+
 TEST_F(InputFieldTest, ANonInteractableFieldCannotBeFocused) {
   field->interactable = false;
   Focus();

@@ -205,6 +205,39 @@ TEST_F(Pointer, EscapeAndBackPressTheVisibleBackControl) {
   EXPECT_EQ(screenBack.clicks + popupBack.clicks + ordinary.clicks, 2);
 }
 
+TEST_F(Pointer, ABackControlThatCannotReactIsPassedOverForTheOneBelow) {
+  struct Case {
+    const char* name;
+    std::function<void(Clickable& overlayClose)> disable;
+  };
+  const Case cases[] = {
+      {"not interactable", [](Clickable& c) { c.button->interactable = false; }},
+      {"switched off", [](Clickable& c) { c.button->SetEnabled(false); }},
+      {"under a fade group that is not interactable",
+       [](Clickable& c) { c.node->Parent()->AddComponent<CanvasGroup>().interactable = false; }},
+      {"its overlay hidden", [](Clickable& c) { c.node->Parent()->SetActive(false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Each case on a screen of its own; the one before is hidden.
+    SceneNode& screen = fixtures::Stretch(fixtures::Child(canvas, c.name));
+    Clickable& screenBack = MakeButton(screen, "ScreenBack", {0, 0, 50, 50});
+    screenBack.button->backControl = true;
+    SceneNode& overlay = fixtures::Stretch(fixtures::Child(screen, "Overlay"));
+    Clickable& overlayClose = MakeButton(overlay, "Close", {100, 0, 50, 50});
+    overlayClose.button->backControl = true;
+    Frame();
+    EXPECT_EQ(FindBackControl(engine), overlayClose.button);
+
+    c.disable(overlayClose);
+    ui.Input().Key(KeyCode::Back);
+    Frame();
+    EXPECT_EQ(overlayClose.clicks, 0);
+    EXPECT_EQ(screenBack.clicks, 1);
+    screen.SetActive(false);
+  }
+}
+
 TEST_F(Pointer, BackFirstClosesTheKeyboardOfAFocusedField) {
   Clickable& back = MakeButton(canvas, "Back", {0, 0, 50, 50});
   back.button->backControl = true;

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "tests/engine/ui/ui_test_support.h"
 
 namespace engine::testing {
@@ -120,6 +122,78 @@ TEST_F(SliderTest, ANonInteractableSliderIgnoresThePointer) {
   Frame();
   EXPECT_EQ(slider.GetValue(), 0.0f);
   EXPECT_TRUE(changes_.empty());
+}
+
+TEST_F(SliderTest, WhileHeldABubbleAboveTheHandleShowsTheLevel) {
+  Slider& slider = Make();
+  slider.SetValue(0.25f);
+  Frame();
+  EXPECT_EQ(slider.ShownValueBubble(), nullptr) << "nothing until it is held";
+
+  ui.Input().PointerDown({150, 120});  // a quarter of the way
+  Frame();
+  SceneNode* bubble = slider.ShownValueBubble();
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_EQ(bubble->Parent(), handle_);
+  const Text* text = bubble->GetComponentInChildren<Text>(IncludeInactive::No);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text, "25%");
+  const Rect above = bubble->Rect().rect;
+  const Rect handle = handle_->Rect().rect;
+  EXPECT_LE(above.Bottom(), handle.y) << "above the handle, not under the finger";
+  EXPECT_NEAR(above.x + above.width / 2, handle.x + handle.width / 2, 0.5f);
+
+  ui.Input().PointerMove({250, 120});
+  Frame();
+  EXPECT_EQ(text->text, "75%") << "it follows the drag";
+  EXPECT_NEAR(bubble->Rect().rect.x + bubble->Rect().rect.width / 2, 250, 0.5f);
+  // The bubble takes no taps: a press on it goes to what lies beneath.
+  EXPECT_NE(ControlFor(RaycastTopmost(engine, {250, bubble->Rect().rect.y + 2})), &slider);
+
+  ui.Input().PointerUp({250, 120});
+  Frame();
+  EXPECT_EQ(slider.ShownValueBubble(), nullptr);
+  ui.Input().PointerDown({250, 120});
+  ui.Input().PointerMove({290, 120});
+  Frame();
+  EXPECT_EQ(slider.ShownValueBubble(), bubble) << "made once, shown again";
+  slider.SetEnabled(false);  // a press that ends without a release
+  Frame();
+  EXPECT_EQ(slider.ShownValueBubble(), nullptr);
+}
+
+TEST_F(SliderTest, TheBubbleWritesTheLevelAsAskedOrNotAtAll) {
+  struct Case {
+    const char* name;
+    SliderValueFormat format;
+    float min, max, value;
+    bool whole;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"percent of the range", SliderValueFormat::Percent, 0, 2, 1.5f, false, "75%"},
+      {"percent at the ends", SliderValueFormat::Percent, -1, 1, -1.0f, false, "0%"},
+      {"a number", SliderValueFormat::Number, 0, 2, 1.3f, false, "1.3"},
+      {"a whole number", SliderValueFormat::Number, 0, 10, 7.0f, true, "7"},
+  };
+  Slider& slider = Make();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    slider.valueFormat = c.format;
+    slider.minValue = c.min;
+    slider.maxValue = c.max;
+    slider.wholeNumbers = c.whole;
+    slider.SetValue(c.value);
+    EXPECT_EQ(slider.ValueText(), c.text);
+  }
+  slider.valueFormatter = [](float value) { return value > 5 ? std::string("Large") : "Small"; };
+  EXPECT_EQ(slider.ValueText(), "Large");
+
+  slider.showValueWhileDragged = false;
+  ui.Input().PointerDown({150, 120});
+  Frame();
+  EXPECT_EQ(slider.ShownValueBubble(), nullptr);
+  EXPECT_EQ(handle_->ChildCount(), 0u);
 }
 
 }  // namespace

@@ -98,6 +98,29 @@ TEST_F(GalleryManagerTest, CollectedPicturesRiseOnTheBadgeAreSavedAtOnceAndShown
   EXPECT_THAT(log_.capture.Texts(), IsEmpty());
 }
 
+TEST_F(GalleryManagerTest, TheEmptyNoticeShowsExactlyWhileNothingIsCollected) {
+  {
+    GameRun run(disk_);
+    GalleryScreen gallery = Start(run);
+    EXPECT_TRUE(gallery.emptyNotice->ActiveSelf()) << "a first run";
+    gallery.manager->AddImageToGallery(run.Picture("GalleryImages/Office"));
+    EXPECT_FALSE(gallery.emptyNotice->ActiveSelf()) << "gone with the first picture";
+    gallery.manager->VisitGallery();
+    EXPECT_FALSE(gallery.emptyNotice->ActiveSelf());
+  }
+  {
+    GameRun run(disk_);
+    GalleryScreen gallery = Start(run);
+    EXPECT_FALSE(gallery.emptyNotice->ActiveSelf()) << "a collection restored at start-up";
+    gallery.manager->ClearGallery();
+    EXPECT_TRUE(gallery.emptyNotice->ActiveSelf());
+    gallery.manager->AddImageToGallery(run.Picture("GalleryImages/Office"));
+  }
+  GameRun run(disk_, {"GalleryImages/Office"});  // a later version without that picture
+  GalleryScreen gallery = Start(run);
+  EXPECT_TRUE(gallery.emptyNotice->ActiveSelf()) << "a saved name that finds nothing";
+}
+
 TEST_F(GalleryManagerTest, APictureCollectedTwiceChangesNothing) {
   // A dialogue replayed hands the same picture again; another asset of the same name is the
   // same picture to the gallery.

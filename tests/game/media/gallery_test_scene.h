@@ -69,6 +69,7 @@ struct GalleryScreen {
   engine::Ref<engine::Text> count;
   engine::Ref<engine::SceneNode> carousel;
   engine::Ref<engine::SceneNode> indicator;
+  engine::Ref<engine::SceneNode> emptyNotice;
   Viewer viewer;
 };
 
@@ -85,6 +86,7 @@ inline GalleryScreen AddGallery(engine::Scene& scene, const engine::Template* th
   gallery.screen = screen;
   gallery.count = screen.CreateChild("Count").AddComponent<engine::Text>();
   gallery.carousel = screen.CreateChild("Carousel");
+  gallery.emptyNotice = screen.CreateChild("Empty");
   gallery.viewer = AddViewer(screen);
   engine::SceneNode& indicator = phone.CreateChild("Chat").CreateChild("ImageCollected");
   indicator.AddComponent<CollectedImage>();
@@ -96,6 +98,7 @@ inline GalleryScreen AddGallery(engine::Scene& scene, const engine::Template* th
   manager.imageTemplate = thumbnail;
   manager.galleryCarouselParent = gallery.carousel;
   manager.galleryNotification = gallery.badgeCount;
+  manager.emptyGalleryNotice = gallery.emptyNotice;
   return gallery;
 }
 

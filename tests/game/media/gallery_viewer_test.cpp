@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/hit_test.h"
 #include "game/media/gallery_image_script.h"
 #include "game/media/image_display_manager.h"
 #include "game/media/selected_image_script.h"
@@ -72,6 +73,74 @@ TEST_F(GalleryViewerTest, AViewedPictureMadeTheWallpaperIsThereAfterARestart) {
   EXPECT_FALSE(gallery_.badge->ActiveSelf());
   EXPECT_THAT(Thumbnails(*gallery_.carousel), ElementsAre("Beach", "TeamPhoto"));
   EXPECT_THAT(log_.capture.Texts(), IsEmpty());
+}
+
+TEST_F(GalleryViewerTest, BackClosesAnOpenViewerBeforeTheScreenAndLeavingTheScreenClosesIt) {
+  GameRun run(disk_);
+  engine::Ref<engine::Button> screenBack;
+  run.AddScene([&](engine::Scene& scene) {
+    // The phone's back button comes first in the scene; the gallery screen is drawn above it.
+    engine::SceneNode& topBar = scene.CreateNode("TopBar");
+    screenBack = topBar.AddComponent<engine::Button>();
+    screenBack->backControl = true;
+    gallery_ = media_test::AddGallery(scene, &thumbnail_);
+  });
+  run.Step();
+  gallery_.manager->AddImageToGallery(run.Picture("GalleryImages/Beach"));
+  gallery_.manager->VisitGallery();
+  run.Step();
+  const media_test::Viewer& viewer = gallery_.viewer;
+  EXPECT_EQ(engine::FindBackControl(*run.engine), screenBack.Get()) << "viewer closed";
+
+  ThumbnailButton(gallery_, 0).Press();
+  ASSERT_EQ(engine::FindBackControl(*run.engine), viewer.back.Get());
+  engine::FindBackControl(*run.engine)->Press();  // what Escape and the back key do
+  EXPECT_FALSE(viewer.panel->ActiveSelf());
+  EXPECT_TRUE(gallery_.screen->ActiveSelf()) << "still on the gallery";
+
+  ThumbnailButton(gallery_, 0).Press();
+  gallery_.screen->SetActive(false);  // another screen is shown
+  gallery_.screen->SetActive(true);   // and the gallery again
+  EXPECT_FALSE(viewer.panel->ActiveSelf()) << "the viewer did not wait open behind it";
+  EXPECT_EQ(engine::FindBackControl(*run.engine), screenBack.Get());
+  EXPECT_THAT(log_.capture.Texts(), IsEmpty());
+}
+
+TEST_F(GalleryViewerTest, OnlyAWallpaperThatReallyChangedIsConfirmed) {
+  struct Case {
+    const char* name;
+    std::function<void(GameRun&)> breakIt;
+    int confirmations;
+  };
+  const std::vector<Case> cases = {
+      {"it changed", [](GameRun&) {}, 1},
+      {"the wallpaper widget is gone",
+       [this](GameRun& run) {
+         run.engine->Destroy(wallpaper_.image->Node());
+         run.Step();
+       },
+       0},
+      {"there is no wallpaper manager",
+       [this](GameRun& run) {
+         run.engine->Destroy(wallpaper_.manager->Node());
+         run.Step();
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Disk disk;
+    media_test::QuietLog log;
+    GameRun run(disk);
+    Start(run, {"GalleryImages/Beach"});
+    int confirmations = 0;
+    gallery_.viewer.selected->onBackgroundChanged.AddListener([&] { ++confirmations; });
+    c.breakIt(run);
+    ThumbnailButton(gallery_, 0).Press();
+    gallery_.viewer.setWallpaper->Press();
+    EXPECT_EQ(confirmations, c.confirmations);
+    EXPECT_EQ(log.capture.Texts(engine::LogLevel::Error).empty(), c.confirmations == 1);
+  }
 }
 
 TEST_F(GalleryViewerTest, ThumbnailsBuiltWhileTheGalleryScreenIsHiddenWorkOnceItShows) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/hit_test.h"
 #include "game/media/enlarge_image.h"
 #include "tests/game/media/media_test_support.h"
 
@@ -81,6 +82,34 @@ TEST_F(ImageMessageTest, ATappedBubbleShowsItsPictureEnlargedUntilTheExitButton)
   EXPECT_FALSE(overlay.parent->ActiveSelf());
   office->Press();
   EXPECT_EQ(overlay.picture->picture, run.Picture("GalleryImages/Office"));
+  EXPECT_TRUE(log_.capture.Entries().empty());
+}
+
+TEST_F(ImageMessageTest, BackClosesTheEnlargedPictureAndSoDoesLeavingTheChat) {
+  GameRun run(disk_);
+  Overlay overlay;
+  engine::SceneNode* chat = nullptr;
+  engine::Ref<engine::Button> screenBack;
+  run.AddScene([&](engine::Scene& scene) {
+    screenBack = scene.CreateNode("TopBar").AddComponent<engine::Button>();
+    screenBack->backControl = true;
+    chat = &scene.CreateNode("Chat");
+    overlay = AddOverlay(scene);
+  });
+  run.Step();
+  auto office = AddImageBubble(*chat, run.Picture("GalleryImages/Office"));
+  run.Step();
+
+  office->Press();
+  ASSERT_EQ(engine::FindBackControl(*run.engine), overlay.exit.Get());
+  engine::FindBackControl(*run.engine)->Press();
+  EXPECT_FALSE(overlay.parent->ActiveSelf());
+  EXPECT_EQ(engine::FindBackControl(*run.engine), screenBack.Get());
+
+  office->Press();
+  overlay.enlarge->Node().SetActive(false);  // the chat screen is left
+  overlay.enlarge->Node().SetActive(true);
+  EXPECT_FALSE(overlay.parent->ActiveSelf());
   EXPECT_TRUE(log_.capture.Entries().empty());
 }
 

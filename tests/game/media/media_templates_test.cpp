@@ -12,11 +12,13 @@
 #include "engine/data/component_registry.h"
 #include "engine/data/scene_loader.h"
 #include "engine/io/text_file.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
 #include "game/media/background_manager.h"
 #include "game/media/gallery_manager.h"
 #include "game/media/media_components.h"
+#include "game/services/services_components.h"
 #include "tests/game/media/media_test_support.h"
 
 namespace game {
@@ -34,6 +36,7 @@ nodes:
         imageTemplate: {template: GalleryThumbnail}
         galleryCarouselParent: {node: Phone/Gallery/List/Viewport/Grid}
         galleryNotification: {node: Phone/Badge/Count}
+        emptyGalleryNotice: {node: Phone/Gallery/Empty}
   - name: BackgroundManager
     components:
       - type: BackgroundManager
@@ -66,6 +69,7 @@ class MediaTemplatesTest : public ::testing::Test {
     engine::Log::SetConsoleEnabled(false);
     engine::RegisterUiComponents(registry_);
     RegisterMediaComponents(registry_);
+    RegisterServicesComponents(registry_);  // the viewer's confirmation
     engine_.GetServices().Provide(&catalogue_);
   }
   ~MediaTemplatesTest() override { engine::Log::SetConsoleEnabled(true); }
@@ -110,6 +114,7 @@ TEST_F(MediaTemplatesTest, TheGalleryScreenShowsCollectedPicturesAndSetsOneAsThe
   EXPECT_EQ(Node("Phone/Wallpaper").GetComponent<engine::Image>()->picture,
             catalogue_.FindPicture("GalleryImages/Skyline"));
 
+  EXPECT_TRUE(Node("Phone/Gallery/Empty").ActiveInHierarchy()) << "says how pictures arrive";
   for (const char* name : {"Mountains", "Waves", "Aurora", "Office"})
     gallery.AddImageToGallery(catalogue_.FindPicture(std::string("GalleryImages/") + name));
   gallery.VisitGallery();
@@ -117,6 +122,7 @@ TEST_F(MediaTemplatesTest, TheGalleryScreenShowsCollectedPicturesAndSetsOneAsThe
   Frame();  // laid out after the thumbnails' first frame
   engine::SceneNode& grid = Node("Phone/Gallery/List/Viewport/Grid");
   ASSERT_EQ(grid.ChildCount(), 4u);
+  EXPECT_FALSE(Node("Phone/Gallery/Empty").ActiveSelf());
   // Three to a row, inside the canvas, none overlapping.
   const engine::Rect first = grid.Child(0).Rect().rect;
   EXPECT_FLOAT_EQ(grid.Child(1).Rect().rect.y, first.y);
@@ -134,12 +140,19 @@ TEST_F(MediaTemplatesTest, TheGalleryScreenShowsCollectedPicturesAndSetsOneAsThe
   EXPECT_TRUE(Node("Phone/Gallery/Viewer/Panel").ActiveSelf());
   EXPECT_EQ(Node("Phone/Gallery/Viewer/Panel/Picture").GetComponent<engine::Image>()->picture,
             catalogue_.FindPicture("GalleryImages/Waves"));
+  const engine::CanvasGroup& notice =
+      *Node("Phone/Gallery/Viewer/Notice").GetComponent<engine::CanvasGroup>();
+  EXPECT_EQ(notice.alpha, 0.0f);
   Tap(Node("Phone/Gallery/Viewer/Panel/SetWallpaper"));
   EXPECT_EQ(Node("Phone/Wallpaper").GetComponent<engine::Image>()->picture,
             catalogue_.FindPicture("GalleryImages/Waves"));
   EXPECT_EQ(disk_.SaveFile("backgroundData.json"), R"({"backgroundImageName":"Waves"})");
+  Frame();
+  Frame();
+  EXPECT_EQ(notice.alpha, 1.0f) << "the player is told the wallpaper changed";
   Tap(Node("Phone/Gallery/Viewer/Panel/Close"));
   EXPECT_FALSE(Node("Phone/Gallery/Viewer/Panel").ActiveSelf());
+  EXPECT_GT(notice.alpha, 0.0f) << "still fading over the grid";
 
   Tap(grid.Child(3));  // the grid is reachable again once the viewer is closed
   EXPECT_EQ(Node("Phone/Gallery/Viewer/Panel/Picture").GetComponent<engine::Image>()->picture,

@@ -269,6 +269,15 @@ TEST_F(PanelTest, TheProfilePanelTakesANameAndAPicture) {
   Tap("ProfilePanel/PictureCard/Pictures/Picture3");
   EXPECT_EQ(preferences_.GetInt("ProfilePictureIndex", -1), 3);
   EXPECT_EQ(profile->profilePicture->picture, catalogue_.FindPicture("Avatars/Sun"));
+  // The ring and check moved onto it, and let taps through to the picture.
+  EXPECT_TRUE(Node("ProfilePanel/PictureCard/Pictures/Picture3/Marker").ActiveInHierarchy());
+  const engine::Rect check =
+      Node("ProfilePanel/PictureCard/Pictures/Picture3/Marker/Check").Rect().rect;
+  EXPECT_EQ(
+      engine::RaycastTopmost(engine_, {check.x + check.width / 2, check.y + check.height / 2}),
+      &Node("ProfilePanel/PictureCard/Pictures/Picture3"));
+  Tap("ProfilePanel/PictureCard/Pictures/Picture1");
+  EXPECT_TRUE(Node("ProfilePanel/PictureCard/Pictures/Picture1/Marker").ActiveInHierarchy());
   MaybeScreenshot("ProfilePanel");
   EXPECT_TRUE(log_.capture.Texts(engine::LogLevel::Error).empty());
 }

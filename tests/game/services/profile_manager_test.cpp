@@ -187,6 +187,30 @@ TEST_F(ProfileManagerTest, ChoosingGreysThePreviousPictureAndTheChosenOneIsThePl
   EXPECT_EQ(rig.manager->selectedProfilePicture, rig.images[1]);
 }
 
+TEST_F(ProfileManagerTest, TheMarkerSitsOnTheChosenPictureFromTheStartAndFollowsTheChoice) {
+  Stored([](engine::PreferenceStore& store) { store.SetInt("ProfilePictureIndex", 3); });
+  GameRun run(disk_);
+  ProfileRig rig;
+  engine::Ref<engine::SceneNode> marker;
+  run.AddScene([&](engine::Scene& scene) {
+    rig = BuildProfile(scene, disk_);
+    engine::SceneNode& node = scene.Find("Profile/Pictures")->CreateChild("Marker");
+    node.SetActive(false);
+    marker = node;
+    rig.manager->selectionMarker = marker;
+  });
+  run.Step();
+  auto wearer = [&] { return marker->Parent(); };
+  EXPECT_TRUE(marker->ActiveInHierarchy());
+  EXPECT_EQ(wearer(), &rig.images[3]->Node()) << "the stored choice";
+  Press(rig, 1);
+  EXPECT_EQ(wearer(), &rig.images[1]->Node());
+  EXPECT_EQ(&wearer()->Child(wearer()->ChildCount() - 1), marker.Get()) << "drawn over it";
+  Press(rig, 1);
+  EXPECT_EQ(wearer(), &rig.images[1]->Node());
+  EXPECT_TRUE(log_.capture.Texts().empty());
+}
+
 TEST_F(ProfileManagerTest, AScreenMissingItsFieldOrAPictureIsToldAndStillRuns) {
   GameRun run(disk_);
   ProfileRig rig;

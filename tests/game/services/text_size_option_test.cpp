@@ -59,6 +59,7 @@ TEST_F(TextSizeOptionTest, MovingTheSliderStoresTheStepAndFlushesAtOnce) {
     slider_->SetValue(c.value);
     EXPECT_EQ(FlushedPreferences()->GetInt("TextSize", -1), c.stored);
     EXPECT_EQ(name_->text, c.name);
+    EXPECT_EQ(slider_->ValueText(), c.name) << "the bubble while dragging names the step";
   }
   // Called from elsewhere with what no slider of three steps sends.
   option_->SetTextSize(7.6f);
