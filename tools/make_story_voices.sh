@@ -7,8 +7,8 @@
 # committed; run this again only to change them. sox runs in its repeatable mode (-R), which
 # seeds its noise and the Ogg stream's serial number, so the same script makes the same files.
 #
-# Needs espeak-ng and sox with its Ogg Vorbis support: Debian packages espeak-ng and sox (with
-# libsox-fmt-all where the plain sox lacks it).
+# Needs espeak-ng and sox: Debian packages espeak-ng and sox (whose libsox-fmt-base writes Ogg
+# Vorbis).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
