@@ -149,12 +149,21 @@ convert "$work/cat.png" \( -size 360x640 xc:none -fill "#FFF2C860" \
   -composite "$work/cat2.png"
 photo Pancake 72 "$work/cat2.png"
 
+# low_sun OUT UPPER UPPER_HEIGHT LOWER X,Y GLOW BLUR RADIUS GLOW_COLOUR SUN_COLOUR: a 360x640
+# sky in two gradients (UPPER over the top UPPER_HEIGHT rows, LOWER below) with a sun low at
+# X,Y: a disc of RADIUS in a soft glow of GLOW pixels blurred by BLUR.
+low_sun() {
+  local layer=$1 upper=$2 height=$3 lower=$4 at=$5 glow=$6 blur=$7 radius=$8 haze=$9 sun=${10}
+  local x=${at%,*} y=${at#*,}
+  convert -size "360x$height" gradient:"$upper" \
+    \( -size "360x$((640 - height))" gradient:"$lower" \) -append \
+    \( -size 360x640 xc:none -fill "$haze" -draw "circle $at $x,$((y - glow))" -blur "0x$blur" \) \
+    -composite -fill "$sun" -draw "circle $at $x,$((y - radius))" "$layer"
+}
+
 # Rooftop: six o'clock from the roof, the city waking up, Jonah's coffee on the ledge.
-convert -size 360x400 gradient:"#2B2F6B-#F49A6B" "$work/sky.png"
-convert -size 360x240 gradient:"#F49A6B-#FFD9A0" "$work/low.png"
-convert "$work/sky.png" "$work/low.png" -append \
-  \( -size 360x640 xc:none -fill "#FFE6A8" -draw "circle 220,470 220,400" -blur 0x28 \) -composite \
-  -fill "#FFF3D0" -draw "circle 220,470 220,436" \
+low_sun "$work/sky.png" "#2B2F6B-#F49A6B" 400 "#F49A6B-#FFD9A0" 220,470 70 28 34 "#FFE6A8" "#FFF3D0"
+convert "$work/sky.png" \
   -fill "#3A2F55" -draw "rectangle 0,440 40,640" -draw "rectangle 46,400 90,640" \
   -draw "rectangle 96,460 150,640" \
   -draw "rectangle 158,380 200,640" -draw "rectangle 176,350 182,380" \
@@ -265,11 +274,9 @@ convert -size 360x640 xc:"#8A7A66" -seed 31 -attenuate 0.6 +noise Gaussian -blur
 photo Beach 2009 "$work/beach.png"
 
 # Dawn: the pier at first light, from the end of it, the sea still and pale.
-convert -size 360x330 gradient:"#8E9CCB-#F7C6C0" "$work/dsky.png"
-convert -size 360x310 gradient:"#B7B9D8-#4B5C88" "$work/dsea.png"
-convert "$work/dsky.png" "$work/dsea.png" -append \
-  \( -size 360x640 xc:none -fill "#FFF0D8" -draw "circle 250,330 250,290" -blur 0x30 \) -composite \
-  -fill "#FFF6E6" -draw "circle 250,330 250,314" \
+low_sun "$work/dsky.png" "#8E9CCB-#F7C6C0" 330 "#B7B9D8-#4B5C88" 250,330 40 30 16 \
+  "#FFF0D8" "#FFF6E6"
+convert "$work/dsky.png" \
   -fill "#EED6DA" -draw "rectangle 200,344 300,347" -draw "rectangle 220,362 280,364" \
   -draw "rectangle 232,382 268,384" \
   -fill "#3A3348" -draw "polygon 0,420 150,356 170,356 120,640 0,640" \
@@ -283,8 +290,8 @@ convert "$work/dsky.png" "$work/dsea.png" -append \
   "$work/dawn.png"
 photo Dawn 530 "$work/dawn.png"
 
-# NightTeam: the night shift's new picture for the wall: Mia, Jonah, Dana visiting, the new
-# moderator caught mid-blink in motion, and the empty chair kept for whoever comes next.
+# NightTeam: the night shift's new picture for the wall: Mia, Jonah, Dana back for a visit,
+# the new moderator caught mid-blink, and the empty chair kept for whoever comes next.
 people=()
 person 56 330 86 "#C68642" "#3A2418" "#E3B046" long
 person 290 322 92 "#8D5524" "#1E1410" "#3F7A4A"
