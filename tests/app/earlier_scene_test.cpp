@@ -129,7 +129,7 @@ TEST_F(EarlierSceneTest, ThePlaySceneAndTheTrainingPhoneLoadAfterEachOtherAndBot
   Expect(harness_->LoadScene("PlayScene"));
   Expect(harness_->ExpectActive("Phone/Screens/Home"));
   Expect(harness_->Tap("Phone/Screens/Home/Apps/Gallery"));
-  Expect(harness_->ExpectText("Phone/Screens/Gallery/Header/Count", "1 / 8 Collected"));
+  Expect(harness_->ExpectText("Phone/Screens/Gallery/Header/Count", "1 / 15 Collected"));
   Expect(harness_->Tap("Phone/Screens/TopBar/Back"));
   Expect(harness_->ExpectActive("Phone/Screens/Home"));
 

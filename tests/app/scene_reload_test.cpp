@@ -121,7 +121,7 @@ TEST_F(SceneReloadTest, ThePhoneOfAPlaySceneLoadedAgainStillWorks) {
   Expect(harness_->Tap("Phone/Screens/TopBar/Back"));
   Expect(harness_->Tap("Phone/Screens/Home/Apps/Gallery"));
   Expect(harness_->ExpectActive("Phone/Screens/Gallery"));
-  Expect(harness_->ExpectText("Phone/Screens/Gallery/Header/Count", "0 / 8 Collected"));
+  Expect(harness_->ExpectText("Phone/Screens/Gallery/Header/Count", "0 / 15 Collected"));
 
   EXPECT_THAT(harness_->Log().Texts(engine::LogLevel::Error), IsEmpty());
 }
