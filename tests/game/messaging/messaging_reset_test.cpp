@@ -64,11 +64,6 @@ class MessagingResetTest : public messaging_test::MessagingTest {
     ASSERT_EQ(Inbox::Instance(GetEngine()), inbox_.Get()) << "the kept inbox serves the new scene";
     ASSERT_EQ(phone_.entries.Get(), inbox_->inboxParent.Get());
   }
-  void Tap(const std::string& entry) {
-    engine::SceneNode* node = phone_.entries->Find(entry);
-    ASSERT_NE(node, nullptr) << entry;
-    node->GetComponent<engine::Button>()->Press();
-  }
   // Welcome played to its end, with no typing pauses.
   void PlayWelcome() {
     DevMode();
@@ -76,7 +71,6 @@ class MessagingResetTest : public messaging_test::MessagingTest {
     Frame(12);
     DevMode(false);
   }
-  void DevMode(bool on = true) { GameManager::Instance(GetEngine())->devMode = on; }
   void RemoveSaveFiles() {
     for (const char* file : {kMessageFile, "galleryData.json", "backgroundData.json"})
       std::filesystem::remove(disk_.DataFile(file));
