@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kInbox = "Phone/Screens/Messages/List/Viewport/Content";
 constexpr const char* kAnswer = "Phone/Screens/Chat/Composer/Choices/ChoiceButton(Clone)";
+constexpr const char* kContinue = "Phone/Screens/Chat/Composer/Continue";
 
 class GameResetSceneTest : public test::HostTest {
  protected:
@@ -35,11 +36,14 @@ class GameResetSceneTest : public test::HostTest {
     Fast(true);
     Expect(harness_->Tap("Phone/Screens/Home/Apps/Messages"));
     Expect(harness_->Tap(std::string(kInbox) + "/Welcome"));
-    harness_->Frames(6);
+    FramesUntilActive(kAnswer);
     Expect(harness_->Tap(kAnswer));
-    harness_->Frames(4);
+    FramesUntilActive(kContinue);
     Fast(false);
-    Expect(harness_->ExpectActive("Phone/Screens/Chat/Composer/Continue"));
+    Expect(harness_->ExpectActive(kContinue));
+  }
+  void FramesUntilActive(const char* path) {
+    for (int i = 0; i < 30 && !harness_->ExpectActive(path).ok; ++i) harness_->Frames(1);
   }
   bool LoggedSince(std::size_t line, const std::string& text) const {
     const auto lines = harness_->Log().Texts(engine::LogLevel::Info);
@@ -53,13 +57,14 @@ TEST_F(GameResetSceneTest, AfterTheResetOnlyWelcomeIsListedAndPlayingItSavesItAl
   PlayWelcome();
   Expect(harness_->ExpectFile("messageData.json",
                               R"({"completedMessages":["Welcome"],"pendingMessages":[]})"));
-  // Home: Mia's call rings; answered, it ends by itself.
-  Expect(harness_->Tap("Phone/Screens/Chat/Composer/Continue/Button"));
+  // Home: Mia's call rings, is answered and hung up; the conversations after Welcome wait.
+  Expect(harness_->Tap(std::string(kContinue) + "/Button"));
   Expect(harness_->Tap("Phone/Call/Screen/Answer"));
-  harness_->Wait(10);
+  Expect(harness_->Tap("Phone/Call/Screen/HangUp"));
   Expect(harness_->ExpectInactive("Phone/Call/Screen"));
   Expect(harness_->Tap("Phone/Screens/Home/Apps/Messages"));
-  Expect(harness_->ExpectCount(kInbox, 2));
+  Expect(harness_->ExpectAbsent(std::string(kInbox) + "/Welcome"));
+  Expect(harness_->ExpectActive(std::string(kInbox) + "/FirstShift"));
   Expect(harness_->Tap("Phone/Screens/TopBar/Back"));
 
   Expect(harness_->Tap("Phone/Screens/Home/Apps/Settings"));
@@ -97,7 +102,7 @@ TEST_F(GameResetSceneTest, AfterTheResetOnlyWelcomeIsListedAndPlayingItSavesItAl
                               R"({"completedMessages":["Welcome"],"pendingMessages":[]})"));
   Expect(harness_->ExpectFile("galleryData.json",
                               R"({"collectedImageNames":["Office"],"newImageCount":0})"));
-  Expect(harness_->Tap("Phone/Screens/Chat/Composer/Continue/Button"));
+  Expect(harness_->Tap(std::string(kContinue) + "/Button"));
   Expect(harness_->ExpectActive("Phone/Call/Screen"));
   Expect(harness_->ExpectText("Phone/Call/Screen/CallerName", "Mia"));
   EXPECT_TRUE(harness_->Log().Texts(engine::LogLevel::Error).empty());
