@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "game/messaging/message_handler.h"
 #include "game/messaging/phone_call.h"
+#include "game/save/save_data_owners.h"
 #include "game/save/save_system.h"
 
 namespace game {
@@ -20,7 +21,8 @@ const char* TrueOrFalse(bool value) {
 }  // namespace
 
 void Inbox::OnCreate() {
-  ClaimInstance(engine::NewcomerRule::DestroyAndStop, engine::Lifetime::AcrossLoads);
+  if (!ClaimInstance(engine::NewcomerRule::DestroyAndStop, engine::Lifetime::AcrossLoads)) return;
+  SaveDataOwners::Join(*this, &Inbox::ReloadFromSaves);
 }
 
 void Inbox::OnStart() {
@@ -154,17 +156,32 @@ void Inbox::TriggerPhoneCall() {
 void Inbox::ResetAndPopulateInbox() {
   completionData.completedMessages.clear();
   SaveSystem::Save(completionData);
-  if (engine::SceneNode* list = inboxParent.Get()) {
-    // Out of the list at once, so the populate below sees none of the old entries.
-    while (list->ChildCount() > 0) {
-      engine::SceneNode& entry = list->Child(list->ChildCount() - 1);
-      entry.SetActive(false);
-      entry.SetParent(nullptr);
-      GetEngine().Destroy(entry);
-    }
-  }
+  RemoveAllEntries();
   PopulateInbox();
   UpdateMessageAvailability();
+}
+
+void Inbox::ReloadFromSaves() {
+  completionData = SaveSystem::Load();
+  // A call queued by a conversation the reset took away must not ring on the next visit home.
+  phoneCallQueued = false;
+  queuedPhoneCallClip = nullptr;
+  queuedCallerName_.clear();
+  queuedCallerPicture_ = nullptr;
+  RemoveAllEntries();
+  PopulateInbox();
+  UpdateMessageAvailability();
+}
+
+void Inbox::RemoveAllEntries() {
+  engine::SceneNode* list = inboxParent.Get();
+  if (list == nullptr) return;
+  while (list->ChildCount() > 0) {
+    engine::SceneNode& entry = list->Child(list->ChildCount() - 1);
+    entry.SetActive(false);
+    entry.SetParent(nullptr);
+    GetEngine().Destroy(entry);
+  }
 }
 
 }  // namespace game

@@ -32,12 +32,6 @@ class InboxTest : public messaging_test::MessagingTest {
   std::vector<std::shared_ptr<const MessageSO>> All() const {
     return {welcome_, firstShift_, stranger_, afterShift_};
   }
-  // The entry's tap, as the player makes it.
-  void Tap(const std::string& entry) {
-    engine::SceneNode* node = phone_.entries->Find(entry);
-    ASSERT_NE(node, nullptr) << entry;
-    node->GetComponent<engine::Button>()->Press();
-  }
   // Plays the opened conversation to its end.
   void Finish() {
     DevMode();
