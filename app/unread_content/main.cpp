@@ -139,7 +139,7 @@ int Graph(const Options& options) {
   const auto catalogue = ScanAssets(options.assets);
   if (!catalogue) return 1;
   const game::ContentLoadResult load = game::LoadContent(*catalogue);
-  for (const game::ContentError& error : load.errors) std::cerr << error.ToString() << "\n";
+  for (const engine::DataError& error : load.errors) std::cerr << error.ToString() << "\n";
   const std::string graph = game::ConversationGraph(load.library);
   if (!options.out) {
     std::cout << graph;

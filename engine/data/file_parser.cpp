@@ -119,7 +119,7 @@ class FileParser {
     YamlParseResult parsed = ParseYamlTree(text);
     if (!parsed.ok) {
       for (const YamlProblem& problem : parsed.problems)
-        context_.Error(problem.line, problem.message);
+        context_.Error(problem.line, problem.message, problem.column);
       return nullptr;
     }
     document_ = std::move(parsed.root);

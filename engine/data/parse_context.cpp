@@ -1,11 +1,16 @@
 #include "engine/data/parse_context.h"
 
 #include "engine/data/template_library.h"
+#include "engine/data/yaml_tree.h"
 
 namespace engine {
 
-void ParseContext::Error(int line, std::string message) {
-  errors_.push_back({file_, line, label_, std::move(message)});
+void ParseContext::Error(int line, std::string message, int column) {
+  errors_.push_back({file_, line, label_, std::move(message), column});
+}
+
+void ParseContext::Error(const YamlNode& at, std::string message) {
+  Error(at.line, std::move(message), at.column);
 }
 
 namespace {

@@ -19,6 +19,7 @@ class ComponentRegistry;
 class Template;
 class TemplateFile;
 class TemplateLibrary;
+class YamlNode;
 
 // What a file is read against. The template library and the content resolver may be absent;
 // references to templates or content records are then errors.
@@ -48,8 +49,10 @@ class ParseContext {
 
   const std::string& File() const { return file_; }
 
-  // Records an error at `line` for the field being read.
-  void Error(int line, std::string message);
+  // Records an error at `line` (and `column`, when known) for the field being read.
+  void Error(int line, std::string message, int column = 0);
+  // The same at where `at` was written.
+  void Error(const YamlNode& at, std::string message);
   std::size_t ErrorCount() const { return errors_.size(); }
 
   // "Inbox.messages[2]": the field being read, for messages.

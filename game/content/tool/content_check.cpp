@@ -321,7 +321,7 @@ ContentCheckReport CheckContent(const ContentLoadResult& load,
                                 const engine::AssetCatalogue& catalogue) {
   ContentCheckReport report;
   std::unordered_set<std::string> filesWithErrors;
-  for (const ContentError& error : load.errors) {
+  for (const engine::DataError& error : load.errors) {
     filesWithErrors.insert(error.file);
     report.findings.push_back(
         {FindingSeverity::Error, error.file, error.line,
