@@ -30,6 +30,17 @@ struct ParseEnvironment {
   const ContentResolver* content = nullptr;
 };
 
+// How deep a file sits among the files that bring it in, and how deep it goes, in levels of
+// lists and maps (the document's own map is level 1). Nesting counts across templates: an
+// instance's template goes on at the instance's level, counting the template itself as one
+// more, and the template a field names sits one level below the file of the field. Bounding
+// the levels bounds how deep templates can bring in templates, and so the reading's stack.
+struct FileNesting {
+  int levelsAbove = 0;  // given: 0 for a scene, or for a template read for itself
+  int levels = 0;       // found: the file's own levels and those its templates bring in
+  bool ranOut = false;  // found: something was refused for the levels it would reach
+};
+
 // Where node paths of a file start: a scene's paths name one of its top nodes first; a
 // template's start at its root, which is "." itself.
 enum class PathRoot { SceneTop, TemplateRoot };
@@ -40,12 +51,13 @@ enum class PathRoot { SceneTop, TemplateRoot };
 class ParseContext {
  public:
   ParseContext(const ParseEnvironment& environment, std::string file, PathRoot root,
-               const NodeTreeBlueprint& nodes, DataErrors& errors)
+               const NodeTreeBlueprint& nodes, DataErrors& errors, FileNesting& nesting)
       : environment_(environment),
         file_(std::move(file)),
         root_(root),
         nodes_(nodes),
-        errors_(errors) {}
+        errors_(errors),
+        nesting_(nesting) {}
 
   const std::string& File() const { return file_; }
 
@@ -87,8 +99,10 @@ class ParseContext {
   const AssetCatalogue& Catalogue() const { return *environment_.catalogue; }
 
   // Each reports its own error and returns null (or nothing) when the thing is not there.
+  // A template named by a field:
   const Template* FindTemplate(std::string_view key, int line);
-  const TemplateFile* FindTemplateToInstantiate(std::string_view key, int line);
+  // A template to place an instance of, the instance being written at `level` of this file:
+  const TemplateFile* FindTemplateToInstantiate(std::string_view key, int line, int level);
   std::shared_ptr<const void> FindContent(std::type_index type, std::string_view name, int line);
   std::optional<std::size_t> FindNode(std::string_view path, int line);
 
@@ -96,13 +110,15 @@ class ParseContext {
 
  private:
   enum class TemplateUse { Field, Instance };
-  const TemplateFile* LookUpTemplate(std::string_view key, int line, TemplateUse use);
+  // `step`: the levels between this file's document and the template's.
+  const TemplateFile* LookUpTemplate(std::string_view key, int line, TemplateUse use, int step);
 
   const ParseEnvironment& environment_;
   std::string file_;
   PathRoot root_;
   const NodeTreeBlueprint& nodes_;
   DataErrors& errors_;
+  FileNesting& nesting_;
   std::string label_;
   std::set<std::string, std::less<>> brokenTemplatesReported_;
 };
