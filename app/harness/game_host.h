@@ -17,6 +17,7 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_system.h"
 #include "game/content/content_library.h"
+#include "game/content/content_loader.h"
 
 namespace unread {
 
@@ -36,8 +37,14 @@ struct HostSettings {
 class GameHost {
  public:
   // Null, with `error` saying why, when the assets are missing or the story is broken: the
-  // game refuses to start rather than play a broken story.
+  // game refuses to start rather than play a broken story. It checks the story as
+  // `unread-content check` does, naming each file and line the same way; what the game copes
+  // with (a conversation that can never be shown, say) is logged as a warning instead.
   static std::unique_ptr<GameHost> Create(const HostSettings& settings, std::string& error);
+
+  // Every component type that scene files may name, as the game registers them. The content
+  // tool checks scenes with the same registry.
+  static void RegisterComponents(engine::ComponentRegistry& registry);
   ~GameHost();
   GameHost(const GameHost&) = delete;
   GameHost& operator=(const GameHost&) = delete;
@@ -67,7 +74,8 @@ class GameHost {
 
  private:
   explicit GameHost(const HostSettings& settings);
-  void RegisterComponents();
+  // Checks the story; false, with `error` listing what refuses the start.
+  bool CheckStory(const game::ContentLoadResult& story, std::string& error);
   void ProvideServices();
 
   HostSettings settings_;

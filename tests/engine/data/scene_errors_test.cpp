@@ -165,6 +165,25 @@ TEST(SceneErrorsTest, AMissingSceneFileIsAnErrorNotACrash) {
   EXPECT_NE(result.errors[0].message.find("cannot be read: "), std::string::npos);
 }
 
+// What a check of the assets finds: every scene and template file read as a load reads it,
+// each error once, although a broken template is named by several files.
+TEST(SceneErrorsTest, ReadingEveryFileFindsWhatALoadWouldRefuseOnce) {
+  DataFixture data;
+  data.loader.Templates().Provide("AlsoBroken",
+                                  "root:\n  children:\n    - template: BrokenEntry\n"
+                                  "    - template: BrokenEntry\n",
+                                  "templates/AlsoBroken.yaml");
+  data.catalogue.Add(AssetKind::Template, "AlsoBroken", "unused");
+  EXPECT_EQ(JoinErrors(data.loader.ReadAllFiles()),
+            "templates/AlsoBroken.yaml:3: template: template 'BrokenEntry' has errors\n"
+            "assets/templates/BrokenEntry.yaml:4: Label.txt: unknown field (Label has text)\n"
+            "templates/AlsoBroken.yaml:4: template: template 'BrokenEntry' has errors\n"
+            "assets/templates/SelfInstance.yaml:3: template: template 'SelfInstance' contains an "
+            "instance of itself");
+  // The scene that read well is kept, and loads.
+  EXPECT_NE(data.loader.Load("PlayFixture").scene, nullptr);
+}
+
 // The fuzz target's kept corpus, replayed: whatever the input, a scene or errors, never both
 // and never neither; and a scene that loads runs a frame.
 TEST(SceneErrorsTest, FuzzCorpusReplays) {
