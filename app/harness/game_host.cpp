@@ -80,7 +80,7 @@ bool GameHost::CheckStory(const game::ContentLoadResult& story, std::string& err
   std::string refused;
   for (const game::ContentFinding& finding : report.findings) {
     if (finding.RefusesStart()) {
-      refused += finding.ToString() + "\n";
+      refused += (refused.empty() ? "" : "\n") + finding.ToString();
     } else if (finding.severity == game::FindingSeverity::Error) {
       engine::Log::Warning(finding.engine::DataError::ToString());
     }
