@@ -60,7 +60,7 @@ class TemplateLibrary {
     State state = State::NotRead;
     DataErrors errors;
     int levels = 0;
-    // A read from this many levels or fewer ran out of them; a deeper start would too.
+    // A read with this many levels left ran out of them, and would with fewer left.
     int refusedBudget = 0;
     const AssetFile* asset = nullptr;  // null for a provided text
     std::string text;                  // a provided text

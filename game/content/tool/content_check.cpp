@@ -19,6 +19,12 @@ std::string ContentFinding::ToString() const {
   return text + message;
 }
 
+ContentFinding FindingOf(engine::DataError error) {
+  ContentFinding finding;
+  static_cast<engine::DataError&>(finding) = std::move(error);
+  return finding;
+}
+
 int ContentCheckReport::Errors() const {
   return static_cast<int>(std::count_if(findings.begin(), findings.end(), [](const auto& f) {
     return f.severity == FindingSeverity::Error;
@@ -366,9 +372,7 @@ ContentCheckReport CheckContent(const ContentLoadResult& load,
   std::unordered_set<std::string> filesWithErrors;
   for (const engine::DataError& error : load.errors) {
     filesWithErrors.insert(error.file);
-    ContentFinding finding;
-    static_cast<engine::DataError&>(finding) = error;
-    report.findings.push_back(std::move(finding));
+    report.findings.push_back(FindingOf(error));
   }
   std::vector<ContentFinding> found =
       ContentChecker(load.library, catalogue, std::move(filesWithErrors)).Run();

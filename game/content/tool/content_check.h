@@ -33,6 +33,9 @@ struct ContentFinding : engine::DataError {
   }
 };
 
+// A problem of loading a file as a finding: an error the game will not start on.
+ContentFinding FindingOf(engine::DataError error);
+
 struct ContentCheckReport {
   std::vector<ContentFinding> findings;  // by file, then line
 

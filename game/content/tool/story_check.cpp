@@ -10,11 +10,8 @@ ContentCheckReport CheckStory(const ContentLoadResult& content, const StoryFiles
   ContentCheckReport report = CheckContent(content, files.catalogue);
   // A scene or template that does not load is refused when the game gets to it; refusing it at
   // start-up says so before the player is stranded on the way.
-  for (engine::DataError& error : files.scenes.ReadAllFiles()) {
-    ContentFinding finding;
-    static_cast<engine::DataError&>(finding) = std::move(error);
-    report.findings.push_back(std::move(finding));
-  }
+  for (engine::DataError& error : files.scenes.ReadAllFiles())
+    report.findings.push_back(FindingOf(std::move(error)));
   for (std::string_view name : files.scenesLoadedByName) {
     if (files.catalogue.FindScene(name)) continue;
     ContentFinding finding;
