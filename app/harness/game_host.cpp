@@ -82,7 +82,7 @@ bool GameHost::CheckStory(const game::ContentLoadResult& story, std::string& err
     if (finding.RefusesStart()) {
       refused += (refused.empty() ? "" : "\n") + finding.ToString();
     } else if (finding.severity == game::FindingSeverity::Error) {
-      engine::Log::Warning(finding.engine::DataError::ToString());
+      engine::Log::Warning(finding.ToStringWithoutSeverity());
     }
   }
   if (refused.empty()) return true;

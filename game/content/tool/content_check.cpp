@@ -8,6 +8,7 @@
 
 #include "game/content/content_strings.h"
 #include "game/content/tool/dialogue_paths.h"
+#include "game/content/tool/file_name_check.h"
 
 namespace game {
 
@@ -16,7 +17,11 @@ std::string ContentFinding::ToString() const {
   if (line > 0) text += ":" + std::to_string(line);
   text += severity == FindingSeverity::Error ? ": error: " : ": warning: ";
   if (!field.empty()) text += field + ": ";
-  return text + message;
+  return EscapedText(text + message);
+}
+
+std::string ContentFinding::ToStringWithoutSeverity() const {
+  return EscapedText(engine::DataError::ToString());
 }
 
 ContentFinding FindingOf(engine::DataError error) {

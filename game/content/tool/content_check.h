@@ -25,8 +25,11 @@ struct ContentFinding : engine::DataError {
   AtStartUp atStartUp = AtStartUp::Refuse;
 
   // "file:line: error: field: message" (or "warning:"), as compilers print it, so editors can
-  // jump; the field is left out when there is none.
+  // jump; the field is left out when there is none. Control characters and bytes that are not
+  // UTF-8, from a file's name or text, are shown escaped (EscapedText).
   std::string ToString() const;
+  // The same without "error: ": the game logs the errors it plays on as warnings.
+  std::string ToStringWithoutSeverity() const;
   // Whether the game refuses to start on it.
   bool RefusesStart() const {
     return severity == FindingSeverity::Error && atStartUp == AtStartUp::Refuse;

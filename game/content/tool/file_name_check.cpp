@@ -72,28 +72,26 @@ NameFaults FaultsOf(std::string_view name) {
 
 }  // namespace
 
-std::string EscapedFileName(std::string_view name) {
+std::string EscapedText(std::string_view text) {
   std::string shown;
-  for (std::size_t at = 0; at < name.size();) {
-    const std::size_t length = SequenceLength(name, at);
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = SequenceLength(text, at);
     if (length == 0) {
-      shown += "\\x" + Hex(static_cast<unsigned char>(name[at]), 2);
+      shown += "\\x" + Hex(static_cast<unsigned char>(text[at]), 2);
       ++at;
       continue;
     }
-    const std::uint32_t c = CodePoint(name.substr(at, length));
+    const std::uint32_t c = CodePoint(text.substr(at, length));
     if (c == '\n') {
       shown += "\\n";
     } else if (c == '\t') {
       shown += "\\t";
     } else if (c == '\r') {
       shown += "\\r";
-    } else if (c == '\\') {
-      shown += "\\\\";
     } else if (IsControl(c)) {
       shown += "\\u" + Hex(c, 4);
     } else {
-      shown += name.substr(at, length);
+      shown += text.substr(at, length);
     }
     at += length;
   }
@@ -112,7 +110,7 @@ std::vector<ContentFinding> CheckFileNames(const engine::AssetCatalogue& catalog
       const NameFaults faults = FaultsOf(name);
       if (!faults.invalidBytes && !faults.controls) continue;
       ContentFinding finding;
-      finding.file = EscapedFileName(asset->file.string());
+      finding.file = asset->file.string();  // escaped when shown, as every finding is
       finding.message =
           std::string(faults.invalidBytes ? "the file's name is not valid UTF-8"
                                           : "the file's name holds a control character") +

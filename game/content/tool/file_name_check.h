@@ -9,10 +9,10 @@
 
 namespace game {
 
-// The name shown with what a report or a terminal would not show as it is written escaped:
-// control characters as \n, \t, \r or \u009b, bytes that are not UTF-8 as \xff, and the
-// backslash itself as \\.
-std::string EscapedFileName(std::string_view name);
+// The text with what a report, a log or a terminal would not show as it is written escaped:
+// control characters as \n, \t, \r or \u009b, and bytes that are not UTF-8 as \xff. Every
+// other text comes back as it is.
+std::string EscapedText(std::string_view text);
 
 // Every file of the catalogue whose name (below the assets folder) is not valid UTF-8 or holds
 // a control character. A record is named after its file, and such a name could not be shown

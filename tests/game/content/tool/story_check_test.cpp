@@ -124,7 +124,7 @@ TEST(StoryCheckTest, FileNamesThatCannotBeShownAsTheyAreAreReported) {
        "2J",
        "Csi\\u009b2J"},
       {"Del\x7f", "Del\\u007f"},
-      {"Back\\slash\x01", "Back\\\\slash\\u0001"},
+      {"Back\\slash\x01", "Back\\slash\\u0001"},
       {"Caf\xc3\xa9 \xe2\x80\x94 \xf0\x9f\x93\xb1", ""},  // é, a dash and a phone: printable
   };
   for (const NameCase& c : cases) {
@@ -138,7 +138,9 @@ TEST(StoryCheckTest, FileNamesThatCannotBeShownAsTheyAreAreReported) {
       continue;
     }
     ASSERT_EQ(findings.size(), 1u);
-    EXPECT_EQ(findings[0].file, std::string("content/conversations/") + c.shown + ".yaml");
+    EXPECT_TRUE(findings[0].ToString().starts_with(std::string("content/conversations/") + c.shown +
+                                                   ".yaml: error: the file's name "))
+        << findings[0].ToString();
     EXPECT_EQ(findings[0].severity, FindingSeverity::Error);
     EXPECT_FALSE(findings[0].RefusesStart());
     EXPECT_NE(findings[0].message.find("rename the file"), std::string::npos);
