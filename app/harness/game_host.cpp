@@ -12,13 +12,15 @@
 #include "engine/ui/font_library.h"
 #include "engine/ui/transition_components.h"
 #include "engine/ui/ui_components.h"
-#include "game/content/character_so.h"
 #include "game/content/content_loader.h"
 #include "game/content/dialogue_so.h"
 #include "game/content/image_set_so.h"
 #include "game/content/message_so.h"
+#include "game/content/record_resolver.h"
+#include "game/content/tool/story_check.h"
 #include "game/earlier/earlier_components.h"
 #include "game/flow/flow_components.h"
+#include "game/flow/scene_names.h"
 #include "game/media/media_components.h"
 #include "game/messaging/messaging_components.h"
 #include "game/messaging/moderation_components.h"
@@ -59,26 +61,13 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
   UseBundledFonts(settings.assetsDir);
   host->catalogue_ = engine::AssetCatalogue::Scan(settings.assetsDir);
   game::ContentLoadResult story = game::LoadContent(host->catalogue_);
-  if (!story.Ok()) {
-    error =
-        "The story has errors; the game will not start until they are fixed:\n" + story.ErrorText();
-    return nullptr;
-  }
-  host->content_ = std::move(story.library);
+  host->content_ = story.library;
+  RegisterComponents(host->registry_);
+  host->loader_ = std::make_unique<engine::SceneLoader>(host->registry_, host->catalogue_);
+  host->loader_->SetContentResolver(game::ResolverFor(host->content_));
+  if (!host->CheckStory(story, error)) return nullptr;
   host->preferences_ = std::make_unique<engine::PreferenceStore>(
       settings.dataDir / std::string(engine::PreferenceStore::kFileName));
-
-  host->RegisterComponents();
-  host->loader_ = std::make_unique<engine::SceneLoader>(host->registry_, host->catalogue_);
-  const game::ContentLibrary* library = &host->content_;
-  host->loader_->SetContentResolver(
-      [library](std::type_index type, std::string_view name) -> std::shared_ptr<const void> {
-        if (type == typeid(game::MessageSO)) return library->Find<game::MessageSO>(name);
-        if (type == typeid(game::CharacterSO)) return library->Find<game::CharacterSO>(name);
-        if (type == typeid(game::DialogueSO)) return library->Find<game::DialogueSO>(name);
-        if (type == typeid(game::ImageSetSO)) return library->Find<game::ImageSetSO>(name);
-        return nullptr;
-      });
   host->source_ = std::make_unique<engine::SceneFileSource>(*host->loader_);
 
   host->clips_ = std::make_unique<engine::ClipCache>();
@@ -157,16 +146,32 @@ GameHost::~GameHost() {
   if (settings_.headless) engine::SetUrlOpenerForTesting(nullptr);
 }
 
-void GameHost::RegisterComponents() {
-  engine::RegisterUiComponents(registry_);
-  engine::RegisterTransitionComponents(registry_);
-  engine::RegisterAudioComponents(registry_);
-  game::RegisterFlowComponents(registry_);
-  game::RegisterServicesComponents(registry_);
-  game::RegisterMediaComponents(registry_);
-  game::RegisterModerationComponents(registry_);
-  game::RegisterEarlierComponents(registry_);
-  game::RegisterMessagingComponents(registry_);
+bool GameHost::CheckStory(const game::ContentLoadResult& story, std::string& error) {
+  const game::ContentCheckReport report =
+      game::CheckStory(story, {catalogue_, *loader_, game::kScenesLoadedByName});
+  std::string refused;
+  for (const game::ContentFinding& finding : report.findings) {
+    if (finding.RefusesStart()) {
+      refused += (refused.empty() ? "" : "\n") + finding.ToString();
+    } else if (finding.severity == game::FindingSeverity::Error) {
+      engine::Log::Warning(finding.ToStringWithoutSeverity());
+    }
+  }
+  if (refused.empty()) return true;
+  error = "The story has errors; the game will not start until they are fixed:\n" + refused;
+  return false;
+}
+
+void GameHost::RegisterComponents(engine::ComponentRegistry& registry) {
+  engine::RegisterUiComponents(registry);
+  engine::RegisterTransitionComponents(registry);
+  engine::RegisterAudioComponents(registry);
+  game::RegisterFlowComponents(registry);
+  game::RegisterServicesComponents(registry);
+  game::RegisterMediaComponents(registry);
+  game::RegisterModerationComponents(registry);
+  game::RegisterEarlierComponents(registry);
+  game::RegisterMessagingComponents(registry);
 }
 
 void GameHost::ProvideServices() {

@@ -1,7 +1,5 @@
 #include "game/content/content_loader.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -12,7 +10,6 @@
 #include "game/content/content_store.h"
 #include "game/content/content_strings.h"
 #include "game/content/record_reader.h"
-#include "game/content/yaml_screen.h"
 
 namespace game {
 namespace {
@@ -45,7 +42,22 @@ std::unique_ptr<ImageSetSO>& RecordOf(StagedRecord& staged) {
   return staged.imageSet;
 }
 
-bool ByFileAndLine(const ContentError& a, const ContentError& b) {
+// Content files are read with the same reader as scene files; what a record file may hold,
+// and the words for what it may not, are its own.
+const engine::YamlReadRules& ContentYamlRules() {
+  static const engine::YamlReadRules rules = [] {
+    engine::YamlReadRules made;
+    made.maxNesting = kMaxContentNesting;
+    made.keepDuplicateKeys = true;  // "given twice", with the field, from the record reader
+    made.secondDocument = "one record per file: a second document starts here";
+    made.keyNotPlain = "a field name must be plain text";
+    made.tooDeepReason = "; no record needs that";
+    return made;
+  }();
+  return rules;
+}
+
+bool ByFileAndLine(const engine::DataError& a, const engine::DataError& b) {
   return a.file != b.file ? a.file < b.file : a.line < b.line;
 }
 
@@ -76,19 +88,13 @@ class ContentBuilder {
       errors_.Add(file, 0, {}, "the file has no name, and a record is named after its file");
       return;
     }
-    if (auto problem = ScreenYaml(input.text)) {
-      errors_.Add(file, problem->line, {}, std::move(problem->message));
+    engine::YamlParseResult parsed = engine::ParseYamlTree(input.text, ContentYamlRules());
+    if (!parsed.ok) {
+      for (engine::YamlProblem& problem : parsed.problems)
+        errors_.Add(file, problem.line, {}, std::move(problem.message), problem.column);
       return;
     }
-    YAML::Node root;
-    StagedRecord staged;
-    try {
-      root = YAML::Load(input.text);
-      staged = ReadRecord(*type, name, file, root, catalogue_, errors_);
-    } catch (const YAML::Exception& e) {
-      errors_.Add(file, e.mark.is_null() ? 0 : e.mark.line + 1, {}, "malformed YAML: " + e.msg);
-      return;
-    }
+    StagedRecord staged = ReadRecord(*type, name, file, parsed.root, catalogue_, errors_);
     switch (*type) {
       case RecordType::Character:
         Commit(staged, store_->characters, *type, name, file);
@@ -156,7 +162,8 @@ class ContentBuilder {
           }
         }
       }
-      errors_.Add(reference.file, reference.line, reference.field, std::move(message));
+      errors_.Add(reference.file, reference.line, reference.field, std::move(message),
+                  reference.column);
     }
   }
 
@@ -170,7 +177,7 @@ class ContentBuilder {
 
 std::string ContentLoadResult::ErrorText() const {
   std::string text;
-  for (const ContentError& error : errors) text += error.ToString() + "\n";
+  for (const engine::DataError& error : errors) text += error.ToString() + "\n";
   return text;
 }
 
@@ -189,7 +196,7 @@ ContentLoadResult ParseContent(std::string_view key, std::string_view text,
 
 ContentLoadResult LoadContent(const engine::AssetCatalogue& catalogue) {
   std::vector<ContentText> files;
-  std::vector<ContentError> unreadable;
+  engine::DataErrors unreadable;
   for (const engine::AssetFile* asset : catalogue.All(engine::AssetKind::Content)) {
     const std::string file = asset->file.string();
     engine::ReadResult read = engine::ReadTextFile(asset->file, kMaxContentFileBytes);

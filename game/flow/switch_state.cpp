@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "game/flow/game_state_manager.h"
+#include "game/flow/scene_names.h"
 
 namespace game {
 
@@ -10,14 +11,14 @@ namespace game {
 void SwitchState::SwitchToPlayScene() {
   GameStateManager* manager = GameStateManager::Need(GetEngine(), "SwitchToPlayScene");
   if (manager == nullptr) return;
-  manager->LoadSceneAndSwitchState("PlayScene", manager->PlayState);
+  manager->LoadSceneAndSwitchState(kPlaySceneName, manager->PlayState);
   GetEngine().Clock().SetTimeScale(1.0);
 }
 
 void SwitchState::SwitchToTitleScene() {
   GameStateManager* manager = GameStateManager::Need(GetEngine(), "SwitchToTitleScene");
   if (manager == nullptr) return;
-  manager->LoadSceneAndSwitchState("TitleScene", manager->TitleState);
+  manager->LoadSceneAndSwitchState(kTitleSceneName, manager->TitleState);
   GetEngine().Clock().SetTimeScale(1.0);
 }
 

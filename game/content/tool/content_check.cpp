@@ -9,6 +9,7 @@
 #include "game/content/content_strings.h"
 #include "game/content/tool/dialogue_paths.h"
 #include "game/content/tool/entry_key_check.h"
+#include "game/content/tool/file_name_check.h"
 
 namespace game {
 
@@ -16,7 +17,18 @@ std::string ContentFinding::ToString() const {
   std::string text = file;
   if (line > 0) text += ":" + std::to_string(line);
   text += severity == FindingSeverity::Error ? ": error: " : ": warning: ";
-  return text + message;
+  if (!field.empty()) text += field + ": ";
+  return EscapedText(text + message);
+}
+
+std::string ContentFinding::ToStringWithoutSeverity() const {
+  return EscapedText(engine::DataError::ToString());
+}
+
+ContentFinding FindingOf(engine::DataError error) {
+  ContentFinding finding;
+  static_cast<engine::DataError&>(finding) = std::move(error);
+  return finding;
 }
 
 int ContentCheckReport::Errors() const {
@@ -31,6 +43,13 @@ int ContentCheckReport::Warnings() const {
 
 std::string ContentCheckReport::Summary() const {
   return std::to_string(Errors()) + " errors, " + std::to_string(Warnings()) + " warnings";
+}
+
+void ContentCheckReport::Sort() {
+  std::stable_sort(findings.begin(), findings.end(),
+                   [](const ContentFinding& a, const ContentFinding& b) {
+                     return a.file != b.file ? a.file < b.file : a.line < b.line;
+                   });
 }
 
 namespace {
@@ -84,16 +103,27 @@ class ContentChecker {
   }
 
  private:
-  void Report(FindingSeverity severity, const RecordSource* source, int line, std::string message) {
+  void Report(FindingSeverity severity, AtStartUp atStartUp, const RecordSource* source, int line,
+              std::string message) {
     if (source && skipped_.count(source->file)) return;
-    findings_.push_back(
-        {severity, source ? source->file : std::string(), line, std::move(message)});
+    ContentFinding finding;
+    finding.file = source ? source->file : std::string();
+    finding.line = line;
+    finding.message = std::move(message);
+    finding.severity = severity;
+    finding.atStartUp = atStartUp;
+    findings_.push_back(std::move(finding));
   }
+  // What the records promise the code and the code does not check: the game refuses to start.
+  void Broken(const RecordSource* source, int line, std::string message) {
+    Report(FindingSeverity::Error, AtStartUp::Refuse, source, line, std::move(message));
+  }
+  // A fault the game has a behaviour for: an error to the designer, a warning in the game.
   void Error(const RecordSource* source, int line, std::string message) {
-    Report(FindingSeverity::Error, source, line, std::move(message));
+    Report(FindingSeverity::Error, AtStartUp::Warn, source, line, std::move(message));
   }
   void Warning(const RecordSource* source, int line, std::string message) {
-    Report(FindingSeverity::Warning, source, line, std::move(message));
+    Report(FindingSeverity::Warning, AtStartUp::Warn, source, line, std::move(message));
   }
 
   static int FieldLine(const RecordSource* source, std::string_view field) {
@@ -118,12 +148,12 @@ class ContentChecker {
                 "overwrite that setting; rename the file");
     }
     if (conversation.characterSO == nullptr) {
-      Error(source, FieldLine(source, "characterSO"),
-            "no characterSO: the inbox entry and the chat need the character who writes");
+      Broken(source, FieldLine(source, "characterSO"),
+             "no characterSO: the inbox entry and the chat need the character who writes");
     }
     if (conversation.dialogueSO == nullptr) {
-      Error(source, FieldLine(source, "dialogueSO"),
-            "no dialogueSO: opening this conversation would have no lines to play");
+      Broken(source, FieldLine(source, "dialogueSO"),
+             "no dialogueSO: opening this conversation would have no lines to play");
     } else if (library_.Find<DialogueSO>(conversation.dialogueSO->name).get() !=
                conversation.dialogueSO) {
       // Written inside the conversation: no other record leads to it.
@@ -132,14 +162,14 @@ class ContentChecker {
     if (conversation.triggersPhoneCall) {
       const int line = FieldLine(source, "triggersPhoneCall");
       if (conversation.callerCharacterSO == nullptr) {
-        Error(source, line,
-              "triggersPhoneCall is true but there is no callerCharacterSO: completing the "
-              "conversation needs the caller's name and picture");
+        Broken(source, line,
+               "triggersPhoneCall is true but there is no callerCharacterSO: completing the "
+               "conversation needs the caller's name and picture");
       }
       if (conversation.phoneCallClip == nullptr) {
-        Error(source, line,
-              "triggersPhoneCall is true but there is no phoneCallClip: the call would be "
-              "refused");
+        Broken(source, line,
+               "triggersPhoneCall is true but there is no phoneCallClip: the call would be "
+               "refused");
       }
     }
   }
@@ -161,9 +191,9 @@ class ContentChecker {
             {"choice.nextIndexA", line.choice.nextIndexA},
             {"choice.nextIndexB", line.choice.nextIndexB}}) {
         if (target < 0) {
-          Error(source, fieldLine(i, field),
-                std::string(field) + " is " + std::to_string(target) +
-                    ": targets count lines from 0 and cannot be negative");
+          Broken(source, fieldLine(i, field),
+                 std::string(field) + " is " + std::to_string(target) +
+                     ": targets count lines from 0 and cannot be negative");
         }
       }
       if (MessageTypeName(line.messageType).empty()) {
@@ -193,6 +223,9 @@ class ContentChecker {
         Error(source, fieldLine(i, "choice"),
               "a choice without answers shows no button: the dialogue stops here for good");
       }
+      CheckLeadsBackToItself(
+          dialogue, i, source,
+          fieldLine(i, line.messageType == MessageType::Choice ? "choice" : "nextIndex"));
     }
     const DialoguePaths paths = TraceDialogue(dialogue);
     for (std::size_t i = 0; i < paths.reached.size(); ++i) {
@@ -210,6 +243,27 @@ class ContentChecker {
     }
   }
 
+  // A line after which the chat can only show that line again: the conversation never ends,
+  // however long the player waits or whichever answer they pick.
+  void CheckLeadsBackToItself(const DialogueSO& dialogue, std::size_t index,
+                              const RecordSource* source, int line) {
+    const std::vector<std::size_t> next = NextLines(dialogue, index);
+    const bool onlyItself = !next.empty() && std::all_of(next.begin(), next.end(),
+                                                         [&](std::size_t n) { return n == index; });
+    if (!onlyItself) return;
+    const std::string number = std::to_string(index);
+    if (dialogue.messages[index].messageType == MessageType::Choice) {
+      Error(source, line,
+            "every answer of line " + number +
+                " leads back to it: the dialogue can never go past this choice");
+    } else {
+      Error(source, line,
+            "line " + number +
+                " jumps to itself: the chat would show it again and again, and the dialogue "
+                "would never end");
+    }
+  }
+
   template <class FieldLineOf>
   void CheckMedia(const Message& line, const RecordSource* source, int lineNumber,
                   FieldLineOf fieldLine) {
@@ -223,11 +277,11 @@ class ContentChecker {
         }
       } else if (line.saveToGallery &&
                  catalogue_.FindPicture("GalleryImages/" + line.messageImage->name) == nullptr) {
-        Error(source, fieldLine("messageImage"),
-              "the gallery finds its pictures again as GalleryImages/<name>, and there is no "
-              "GalleryImages/" +
-                  line.messageImage->name +
-                  ": the picture would be lost from the gallery after a restart");
+        Broken(source, fieldLine("messageImage"),
+               "the gallery finds its pictures again as GalleryImages/<name>, and there is no "
+               "GalleryImages/" +
+                   line.messageImage->name +
+                   ": the picture would be lost from the gallery after a restart");
       }
     } else if (line.messageType == MessageType::Audio && line.messageAudioClip == nullptr) {
       Warning(source, lineNumber, "an Audio line without a messageAudioClip plays nothing");
@@ -245,9 +299,9 @@ class ContentChecker {
               "no images: the moderation game refuses an empty image set");
     }
     if (criteria < images) {
-      Error(source,
-            FieldLine(source, source && source->fields.Has("criteria") ? "criteria" : "images"),
-            counts + ": every image needs its right judgement");
+      Broken(source,
+             FieldLine(source, source && source->fields.Has("criteria") ? "criteria" : "images"),
+             counts + ": every image needs its right judgement");
     } else if (criteria > images) {
       Warning(source, FieldLine(source, "criteria"), counts + ": the extra ones are never used");
     }
@@ -338,21 +392,16 @@ ContentCheckReport CheckContent(const ContentLoadResult& load,
                                 const engine::AssetCatalogue& catalogue) {
   ContentCheckReport report;
   std::unordered_set<std::string> filesWithErrors;
-  for (const ContentError& error : load.errors) {
+  for (const engine::DataError& error : load.errors) {
     filesWithErrors.insert(error.file);
-    report.findings.push_back(
-        {FindingSeverity::Error, error.file, error.line,
-         error.field.empty() ? error.message : error.field + ": " + error.message});
+    report.findings.push_back(FindingOf(error));
   }
   std::vector<ContentFinding> found =
       ContentChecker(load.library, catalogue, std::move(filesWithErrors)).Run();
   report.findings.insert(report.findings.end(), found.begin(), found.end());
   std::vector<ContentFinding> keys = CheckEntryTemplateKeys(load.library, catalogue);
   report.findings.insert(report.findings.end(), keys.begin(), keys.end());
-  std::stable_sort(report.findings.begin(), report.findings.end(),
-                   [](const ContentFinding& a, const ContentFinding& b) {
-                     return a.file != b.file ? a.file < b.file : a.line < b.line;
-                   });
+  report.Sort();
   return report;
 }
 

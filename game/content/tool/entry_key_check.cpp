@@ -112,11 +112,14 @@ class EntryKeyChecker {
     }
     if (clash.empty()) return;
     if (!reported_.insert({file_, reference.line}).second) return;
-    findings_.push_back({FindingSeverity::Error, file_, reference.line,
-                         "entry template '" + reference.scalar + "' keeps its status under '" +
-                             key + "', which is also " + clash +
-                             ": the two would overwrite each other; give the template another "
-                             "name"});
+    ContentFinding finding;
+    finding.severity = FindingSeverity::Error;
+    finding.file = file_;
+    finding.line = reference.line;
+    finding.message = "entry template '" + reference.scalar + "' keeps its status under '" + key +
+                      "', which is also " + clash +
+                      ": the two would overwrite each other; give the template another name";
+    findings_.push_back(std::move(finding));
   }
 
   std::set<std::string, std::less<>> conversations_;

@@ -14,6 +14,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/template.h"
 #include "engine/data/component_registry.h"
+#include "engine/data/scene_name.h"
 #include "engine/io/asset_catalogue.h"
 
 namespace engine::samples {
@@ -112,6 +113,7 @@ class Everything : public Component {
   std::vector<std::string> texts;
   std::vector<const PictureAsset*> pictures;
   std::vector<Ref<SceneNode>> nodes;
+  SceneName scene;
   ClickEvent onClick;
   ControlEvent<float> onValue;
   ControlEvent<std::string> onText;
@@ -171,6 +173,7 @@ inline void RegisterSampleComponents(ComponentRegistry& registry) {
       .Field("texts", &Everything::texts)
       .Field("pictures", &Everything::pictures)
       .Field("nodes", &Everything::nodes)
+      .Field("scene", &Everything::scene)
       .Field("onClick", &Everything::onClick)
       .Field("onValue", &Everything::onValue)
       .Field("onText", &Everything::onText)

@@ -214,7 +214,7 @@ TEST_P(BrokenContentTest, NamesFileLineAndField) {
   const ContentLoadResult result = ParseContent(files, catalogue);
 
   ASSERT_EQ(result.errors.size(), 1u) << result.ErrorText();
-  const ContentError& error = result.errors[0];
+  const engine::DataError& error = result.errors[0];
   EXPECT_EQ(error.file, file.string());
   EXPECT_EQ(error.line, broken.line) << error.ToString();
   EXPECT_EQ(error.field, broken.field) << error.ToString();
@@ -261,7 +261,7 @@ TEST_F(ContentLoaderTest, ReportsEveryFaultOfAFileInLineOrder) {
   const ContentLoadResult result = ParseContent(files, catalogue_);
 
   std::vector<std::string> texts;
-  for (const ContentError& error : result.errors) texts.push_back(error.ToString());
+  for (const engine::DataError& error : result.errors) texts.push_back(error.ToString());
   EXPECT_EQ(texts, (std::vector<std::string>{
                        "ManyFaults.yaml:1: characterSO: no character named 'Nobody'",
                        "ManyFaults.yaml:4: messageText: expects text, not a list",
@@ -271,6 +271,23 @@ TEST_F(ContentLoaderTest, ReportsEveryFaultOfAFileInLineOrder) {
                        "answerA, nextMessagesA, answerB, nextMessagesB, nextIndexA, nextIndexB",
                        "ManyFaults.yaml:7: triggersPhoneCall: expects true or false, not 'maybe'",
                    }));
+}
+
+// Content errors are the scene files' error type, with the column where the problem starts.
+TEST_F(ContentLoaderTest, ErrorsCarryTheColumnWhereTheyStart) {
+  const ContentLoadResult result = ParseContent(
+      "conversations/Columns",
+      "dialogueSO:\n  messages:\n    - {messageText: hi, jumpToIndex: maybe}\n"
+      "messageRequirements: [Columns,  Ghost]\n",
+      catalogue_);
+  ASSERT_EQ(result.errors.size(), 2u) << result.ErrorText();
+  const engine::DataError& flag = result.errors[0];
+  EXPECT_EQ(flag.ToString(), "conversations/Columns:3: jumpToIndex: expects true or false, not 'maybe'");
+  EXPECT_EQ(flag.column, 25);
+  const engine::DataError& requirement = result.errors[1];
+  EXPECT_EQ(requirement.line, 4);
+  EXPECT_EQ(requirement.column, 33);
+  EXPECT_EQ(requirement.message, "no conversation named 'Ghost'");
 }
 
 TEST(BundledContentTest, LoadsWithoutErrors) {

@@ -18,28 +18,35 @@ struct Expected {
   int line;
   FindingSeverity severity;
   const char* fragment;
+  bool refusesStart = false;  // the game will not start on it
 };
 
 constexpr auto E = FindingSeverity::Error;
 constexpr auto W = FindingSeverity::Warning;
+constexpr bool kRefuses = true;
 
-// Every file of the fixture breaks one rule (NoAnswers breaks two); each finding names it.
+// Every file of the fixture breaks one rule (NoAnswers and NeverEnds break two); each finding
+// names it. The game refuses to start on the invariants that the code relies on unchecked;
+// faults it has a behaviour for are warnings there.
 const Expected kInvalidFindings[] = {
     {"characters/Nameless.yaml", 1, W, "no characterName"},
     {"conversations/AfterCycle.yaml", 3, E, "requires 'CycleB', which can never be completed"},
     {"conversations/AfterNeverEnds.yaml", 3, E,
      "requires 'NeverEnds', which can never be completed"},
-    {"conversations/CallWithoutCaller.yaml", 3, E, "no callerCharacterSO"},
-    {"conversations/CallWithoutClip.yaml", 3, E, "no phoneCallClip"},
+    {"conversations/CallWithoutCaller.yaml", 3, E, "no callerCharacterSO", kRefuses},
+    {"conversations/CallWithoutClip.yaml", 3, E, "no phoneCallClip", kRefuses},
     {"conversations/ChatSpeed.yaml", 0, E, "is a preference key of the game's settings"},
     {"conversations/CycleA.yaml", 3, E, "in a circle: CycleA -> CycleB -> CycleA"},
     {"conversations/CycleB.yaml", 3, E, "in a circle: CycleB -> CycleA -> CycleB"},
-    {"conversations/Gallery.yaml", 5, E, "there is no GalleryImages/Mia"},
+    {"conversations/Gallery.yaml", 5, E, "there is no GalleryImages/Mia", kRefuses},
     {"conversations/NeverEnds.yaml", 3, E, "never reaches its end"},
-    {"conversations/NoCharacter.yaml", 1, E, "no characterSO"},
-    {"conversations/NoDialogue.yaml", 1, E, "no dialogueSO"},
+    {"conversations/NeverEnds.yaml", 6, E, "line 0 jumps to itself"},
+    {"conversations/NoCharacter.yaml", 1, E, "no characterSO", kRefuses},
+    {"conversations/NoDialogue.yaml", 1, E, "no dialogueSO", kRefuses},
     {"conversations/SelfRequired.yaml", 3, E, "in a circle: SelfRequired -> SelfRequired"},
-    {"dialogues/NegativeTarget.yaml", 5, E, "choice.nextIndexA is -1"},
+    {"dialogues/AnswersLeadBack.yaml", 6, E, "every answer of line 1 leads back to it"},
+    {"dialogues/JumpsToItself.yaml", 8, E, "line 1 jumps to itself"},
+    {"dialogues/NegativeTarget.yaml", 5, E, "choice.nextIndexA is -1", kRefuses},
     {"dialogues/NextWithoutJump.yaml", 3, W, "nextIndex does nothing without jumpToIndex"},
     {"dialogues/NoAnswers.yaml", 1, E, "never reaches its end"},
     {"dialogues/NoAnswers.yaml", 2, E, "a choice without answers"},
@@ -48,7 +55,7 @@ const Expected kInvalidFindings[] = {
     {"dialogues/UnusedField.yaml", 2, W, "messageImage does nothing on a line of type Text"},
     {"imagesets/Empty.yaml", 1, W, "no images"},
     {"imagesets/LongCriteria.yaml", 2, W, "criteria has 2 entries for 1 images"},
-    {"imagesets/ShortCriteria.yaml", 2, E, "criteria has 1 entries for 2 images"},
+    {"imagesets/ShortCriteria.yaml", 2, E, "criteria has 1 entries for 2 images", kRefuses},
 };
 
 class ContentCheckTest : public ::testing::Test {
@@ -77,8 +84,9 @@ TEST_F(ContentCheckTest, ReportsEveryBrokenRuleWithFileAndLine) {
     EXPECT_EQ(finding.line, expected.line);
     EXPECT_EQ(finding.severity, expected.severity);
     EXPECT_NE(finding.message.find(expected.fragment), std::string::npos);
+    EXPECT_EQ(finding.RefusesStart(), expected.refusesStart);
   }
-  EXPECT_EQ(report.Summary(), "16 errors, 7 warnings");
+  EXPECT_EQ(report.Summary(), "19 errors, 7 warnings");
 }
 
 TEST_F(ContentCheckTest, TheBundledStoryIsClean) {
