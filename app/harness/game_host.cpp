@@ -83,8 +83,7 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
     }
   }
   if (!device)
-    device =
-        std::make_unique<engine::SimulatedAudioDevice>(engine::SimulatedAudioDevice::Capture::No);
+    device = std::make_unique<engine::SimulatedAudioDevice>(engine::SimulatedAudioDevice::Capture::No);
   host->audio_ = std::make_unique<engine::AudioSystem>(std::move(device));
   game::BuildGameMixer(host->audio_->Mixer());
 
