@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/core/outside_text.h"
 #include "game/content/content_strings.h"
 #include "game/content/tool/dialogue_paths.h"
 #include "game/content/tool/entry_key_check.h"
@@ -18,11 +19,11 @@ std::string ContentFinding::ToString() const {
   if (line > 0) text += ":" + std::to_string(line);
   text += severity == FindingSeverity::Error ? ": error: " : ": warning: ";
   if (!field.empty()) text += field + ": ";
-  return EscapedText(text + message);
+  return engine::EscapeForLog(text + message);
 }
 
 std::string ContentFinding::ToStringWithoutSeverity() const {
-  return EscapedText(engine::DataError::ToString());
+  return engine::EscapeForLog(engine::DataError::ToString());
 }
 
 ContentFinding FindingOf(engine::DataError error) {

@@ -26,7 +26,7 @@ struct ContentFinding : engine::DataError {
 
   // "file:line: error: field: message" (or "warning:"), as compilers print it, so editors can
   // jump; the field is left out when there is none. Control characters and bytes that are not
-  // UTF-8, from a file's name or text, are shown escaped (EscapedText).
+  // UTF-8, from a file's name or text, are shown escaped (engine::EscapeForLog).
   std::string ToString() const;
   // The same without "error: ": the game logs the errors it plays on as warnings.
   std::string ToStringWithoutSeverity() const;

@@ -123,8 +123,11 @@ TEST(StoryCheckTest, FileNamesThatCannotBeShownAsTheyAreAreReported) {
       {"Csi\xc2\x9b"
        "2J",
        "Csi\\u009b2J"},
-      {"Del\x7f", "Del\\u007f"},
-      {"Back\\slash\x01", "Back\\slash\\u0001"},
+      {"Del\x7f", "Del\\x7f"},
+      {"Back\\slash\x01", "Back\\slash\\x01"},
+      {"Flip\xe2\x80\xae"
+       "txt",
+       "Flip\\u202etxt"},  // a direction override would show the rest backwards
       {"Caf\xc3\xa9 \xe2\x80\x94 \xf0\x9f\x93\xb1", ""},  // é, a dash and a phone: printable
   };
   for (const NameCase& c : cases) {
