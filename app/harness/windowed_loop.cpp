@@ -77,7 +77,7 @@ int RunWindowed(GameHost& host, const WindowSettings& settings) {
       SDL_Delay(static_cast<Uint32>(std::max(0.0, kTargetFrameSeconds - spent) * 1000.0));
   }
   // The program ends with its window; sound stops at once instead of after a drained buffer.
-  host.Audio().Device().StopForExit();
+  if (settings.processEndsAfter) host.Audio().Device().StopForExit();
   return 0;
 }
 
