@@ -112,5 +112,33 @@ TEST(SdlAudioDeviceTest, StoppingForExitSilencesAndLeavesTheDeviceOpen) {
   SDL_Quit();
 }
 
+TEST(SdlAudioDeviceTest, SuspendPausesSdlsDeviceAndResumeStartsItAgain) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (SDL_Init(SDL_INIT_AUDIO) != 0) GTEST_SKIP() << "no SDL audio: " << SDL_GetError();
+  SdlAudioDeviceOpenResult opened = SdlAudioDevice::Open();
+  if (!opened.device) {
+    SDL_Quit();
+    GTEST_SKIP() << opened.error;
+  }
+  {
+    AudioSystem system(std::move(opened.device));
+    const auto id = static_cast<SdlAudioDevice&>(system.Device()).Id();
+    auto player = system.CreatePlayer();
+    player->SetClip(test::ConstantClip(48000, 0.5f));
+    player->Play();
+    system.Update(0.01);
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(id), SDL_AUDIO_PLAYING);
+    system.Suspend();
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(id), SDL_AUDIO_PAUSED);
+    system.Update(0.01);
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(id), SDL_AUDIO_PAUSED) << "a paused device is not lost";
+    system.Resume();
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(id), SDL_AUDIO_PLAYING);
+    system.Update(0.01);
+    EXPECT_TRUE(system.Device().WantsSamples());
+  }
+  SDL_Quit();
+}
+
 }  // namespace
 }  // namespace engine
