@@ -6,10 +6,22 @@
 #                                     built from source by the Android section (cmake/Android.cmake)
 #   third_party/include/stb           the stb headers, copied from the installed libstb-dev
 #   app/src/main/java/org/libsdl/app  SDL's Java activity, from SDL's own android-project
+# Debian's SDL source leaves android-project out (its debian/copyright, Files-Excluded), so the
+# Java files come from SDL's own source release of the same version, unpacked anywhere:
+#   platform/android/fetch-sources.sh [--sdl-java SDL2-2.26.5]
 # apt fetches the sources with a configuration of its own, made from this machine's package
 # sources with "deb-src" for "deb", so the machine's settings stay as they are. Run it again to
 # refresh: it replaces what it put in place before.
 set -euo pipefail
+sdl_java=""
+case "${1:-}" in
+  "") ;;
+  --sdl-java)
+    [ -n "${2:-}" ] || { echo "--sdl-java needs the folder of an SDL source release" >&2; exit 2; }
+    sdl_java=$(cd "$2" && pwd)
+    ;;
+  *) echo "usage: $0 [--sdl-java SDL-SOURCE-FOLDER]" >&2; exit 2 ;;
+esac
 here=$(cd "$(dirname "$0")" && pwd)
 third=$here/third_party
 java=$here/app/src/main/java/org/libsdl/app
@@ -76,9 +88,32 @@ mkdir -p "$third/include"
 cp -r /usr/include/stb "$third/include/stb"
 # SDL_image decodes PNG and JPEG with stb_image (no libpng or libjpeg to build); Debian's source
 # leaves out the copy SDL_image carries, so the installed one takes its place.
-[ -f "$third/SDL2_image/src/stb_image.h" ] || cp /usr/include/stb/stb_image.h "$third/SDL2_image/src/"
+[ -f "$third/SDL2_image/stb_image.h" ] || cp /usr/include/stb/stb_image.h "$third/SDL2_image/"
+echo "In place: $(cd "$third" && echo *)" >&2
 
-rm -rf "$java"
-mkdir -p "$java"
-cp "$third/SDL2/android-project/app/src/main/java/org/libsdl/app/"*.java "$java/"
-echo "In place: $(cd "$third" && echo *) and SDL's Java sources in ${java#"$here"/}" >&2
+# SDL's Java side must be the SDL that is built: the same version, line for line.
+version_of() {
+  awk '/#define SDL_(MAJOR|MINOR)_VERSION|#define SDL_PATCHLEVEL/ {v = v (v ? "." : "") $3} END {print v}' \
+    "$1/include/SDL_version.h"
+}
+want=$(version_of "$third/SDL2")
+activity=app/src/main/java/org/libsdl/app
+candidates=("$third/SDL2/android-project/$activity")
+[ -z "$sdl_java" ] || candidates=("$sdl_java/android-project/$activity" "${candidates[@]}")
+for candidate in "${candidates[@]}"; do
+  if [ -f "$candidate/SDLActivity.java" ]; then
+    tree=${candidate%/android-project/*}
+    if [ "$(version_of "$tree")" != "$want" ]; then
+      echo "$tree is SDL $(version_of "$tree"); the build uses SDL $want" >&2
+      exit 1
+    fi
+    rm -rf "$java"
+    mkdir -p "$java"
+    cp "$candidate/"*.java "$java/"
+    echo "SDL $want's Java sources are in ${java#"$here"/}" >&2
+    exit 0
+  fi
+done
+echo "SDL's Java sources are still missing: Debian's SDL source leaves them out. Unpack SDL" \
+     "$want's own source release and run: $0 --sdl-java <its folder>" >&2
+exit 3
