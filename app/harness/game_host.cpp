@@ -7,6 +7,8 @@
 #include "engine/core/outside_text.h"
 #include "engine/io/data_directory.h"
 #include "engine/io/data_directory_lock.h"
+#include "engine/io/folder_asset_source.h"
+#include "engine/io/packed_asset_source.h"
 #include "engine/io/text_file.h"
 #include "engine/platform/url_opener.h"
 #include "engine/ui/font_library.h"
@@ -32,16 +34,32 @@ namespace unread {
 namespace {
 
 // The game draws with its own faces, so every machine shows the same letters (an italic that is
-// really italic included); the system's are only the fallback.
-void UseBundledFonts(const std::filesystem::path& assetsDir) {
-  const std::filesystem::path list = assetsDir / "fonts" / "fonts.list";
-  if (!engine::FileExists(list)) {
+// really italic included); the system's are only the fallback. The list and its faces are read
+// through the assets' source, since on Android they are inside the package.
+void UseBundledFonts(const engine::AssetSource& assets) {
+  const std::optional<std::filesystem::path> list = assets.Find("fonts/fonts.list");
+  if (!list) {
     engine::Log::Warning("The game's own fonts are missing (" +
-                         engine::EscapeForLog(list.string()) +
+                         engine::EscapeForLog((assets.Root() / "fonts" / "fonts.list").string()) +
                          "); text is drawn with the system's.");
     return;
   }
-  engine::FontLibrary::Shared().LoadFontList(list);
+  const engine::ReadResult read = assets.Read(*list, engine::kMaxTextFileBytes);
+  if (!read.ok) {
+    engine::Log::Error("Font list cannot be read: " + engine::EscapeForLog(list->string()) +
+                       ": " + read.error);
+    return;
+  }
+  engine::FontLibrary::Shared().LoadFontList(
+      read.text, list->string(), [&assets](const std::filesystem::path& face) {
+        return assets.Find((std::filesystem::path("fonts") / face).generic_string());
+      });
+}
+
+std::unique_ptr<engine::AssetSource> OpenAssets(const HostSettings& settings) {
+  if (settings.assetIndex)
+    return std::make_unique<engine::PackedAssetSource>(settings.assetsDir, *settings.assetIndex);
+  return std::make_unique<engine::FolderAssetSource>(settings.assetsDir);
 }
 
 }  // namespace
@@ -51,15 +69,18 @@ GameHost::GameHost(const HostSettings& settings) : settings_(settings) {
 }
 
 std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::string& error) {
-  if (!std::filesystem::is_directory(settings.assetsDir)) {
-    error = "The game's assets were not found at " + settings.assetsDir.string() + ".";
+  std::unique_ptr<engine::AssetSource> assets = OpenAssets(settings);
+  if (const std::string problem = assets->Problem(); !problem.empty()) {
+    error = settings.assetIndex ? "The game's assets cannot be read. " + problem + "."
+                                : "The game's assets were not found at " +
+                                      settings.assetsDir.string() + ".";
     return nullptr;
   }
   std::unique_ptr<GameHost> host(new GameHost(settings));
   if (!host->ClaimDataDirectory(error)) return nullptr;
 
-  UseBundledFonts(settings.assetsDir);
-  host->catalogue_ = engine::AssetCatalogue::Scan(settings.assetsDir);
+  host->catalogue_ = engine::AssetCatalogue::Index(std::move(assets));
+  UseBundledFonts(*host->catalogue_.Source());
   game::ContentLoadResult story = game::LoadContent(host->catalogue_);
   host->content_ = story.library;
   RegisterComponents(host->registry_);

@@ -26,6 +26,9 @@ namespace unread {
 
 struct HostSettings {
   std::filesystem::path assetsDir;
+  // Read the assets as the Android package holds them: the files this index lists, under
+  // `assetsDir`, through SDL's file access. Without it `assetsDir` is a folder to scan.
+  std::optional<std::filesystem::path> assetIndex;
   std::filesystem::path dataDir;
   std::uint64_t seed = 1;
   // No audio device: playback runs on the simulated device, which advances with the frames.

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "engine/core/float_chars.h"
+
 namespace unread {
 
 namespace {
@@ -55,7 +57,7 @@ std::string_view TakeWord(std::string_view& rest) {
 
 bool IsNumber(std::string_view s) {
   double value = 0.0;
-  const auto result = std::from_chars(s.data(), s.data() + s.size(), value);
+  const auto result = engine::FloatFromChars(s.data(), s.data() + s.size(), value);
   return result.ec == std::errc() && result.ptr == s.data() + s.size();
 }
 

@@ -3,13 +3,15 @@
 #include <charconv>
 #include <cstdint>
 
+#include "engine/core/float_chars.h"
+
 namespace unread {
 
 namespace {
 
 double Number(const std::string& text) {
   double value = 0.0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
+  engine::FloatFromChars(text.data(), text.data() + text.size(), value);
   return value;
 }
 

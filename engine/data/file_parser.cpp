@@ -372,16 +372,15 @@ std::string DataFileLabel(const AssetCatalogue& catalogue, const AssetFile& file
 
 bool ReadDataFile(const AssetFile& asset, const std::string& label, std::string& text,
                   DataErrors& errors) {
-  ReadResult read = ReadTextFile(asset.file, kMaxDataFileBytes);
+  ReadResult read = ReadAsset(asset, kMaxDataFileBytes);
   if (read.ok) {
     text = std::move(read.text);
     return true;
   }
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(asset.file, ec);
-  if (!ec && size > kMaxDataFileBytes) {
+  const std::optional<std::uintmax_t> size = AssetSize(asset);
+  if (size && *size > kMaxDataFileBytes) {
     errors.push_back(
-        {label, 0, "", "the file is larger than 1 MiB (" + std::to_string(size) + " bytes)"});
+        {label, 0, "", "the file is larger than 1 MiB (" + std::to_string(*size) + " bytes)"});
   } else {
     errors.push_back({label, 0, "", "cannot be read: " + read.error});
   }

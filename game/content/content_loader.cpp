@@ -199,17 +199,16 @@ ContentLoadResult LoadContent(const engine::AssetCatalogue& catalogue) {
   engine::DataErrors unreadable;
   for (const engine::AssetFile* asset : catalogue.All(engine::AssetKind::Content)) {
     const std::string file = asset->file.string();
-    engine::ReadResult read = engine::ReadTextFile(asset->file, kMaxContentFileBytes);
+    engine::ReadResult read = engine::ReadAsset(*asset, kMaxContentFileBytes);
     if (read.ok) {
       files.push_back({asset->key, std::move(read.text), file});
       continue;
     }
-    std::error_code error;
-    const auto size = std::filesystem::file_size(asset->file, error);
+    const std::optional<std::uintmax_t> size = engine::AssetSize(*asset);
     unreadable.push_back({file,
                           0,
                           {},
-                          !error && size > kMaxContentFileBytes
+                          size && *size > kMaxContentFileBytes
                               ? "larger than 1 MiB; no content file is that big"
                               : "cannot be read: " + read.error});
   }

@@ -8,7 +8,8 @@ namespace {
 TEST(OptionsTest, EveryOptionAndItsMistakes) {
   const OptionsResult ok = ParseOptions({"--headless", "--script", "a.script", "--frames", "3",
                                          "--seed", "42", "--scene", "PlayScene", "--data-dir",
-                                         "/tmp/x", "--fast", "--window", "600x900"});
+                                         "/tmp/x", "--fast", "--window", "600x900",
+                                         "--assets", "packed", "--asset-index", "index.txt"});
   ASSERT_TRUE(ok.error.empty()) << ok.error;
   EXPECT_TRUE(ok.options.headless);
   EXPECT_EQ(*ok.options.script, "a.script");
@@ -17,6 +18,8 @@ TEST(OptionsTest, EveryOptionAndItsMistakes) {
   EXPECT_TRUE(ok.options.seedGiven);
   EXPECT_EQ(*ok.options.scene, "PlayScene");
   EXPECT_EQ(ok.options.windowHeight, 900);
+  EXPECT_EQ(*ok.options.assetsDir, "packed");
+  EXPECT_EQ(*ok.options.assetIndex, "index.txt");
 
   for (const auto& bad : std::vector<std::vector<std::string>>{{"--frames"},
                                                                {"--frames", "-1"},
@@ -24,6 +27,7 @@ TEST(OptionsTest, EveryOptionAndItsMistakes) {
                                                                {"--window", "600"},
                                                                {"--window", "1x1"},
                                                                {"--what"},
+                                                               {"--asset-index"},
                                                                {"--data-dir", ""}}) {
     EXPECT_FALSE(ParseOptions(bad).error.empty()) << bad[0];
   }
