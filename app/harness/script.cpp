@@ -16,9 +16,11 @@ struct VerbShape {
   bool textRequired;  // for Argument::Text: an empty text is a mistake
 };
 
-constexpr std::array<VerbShape, 15> kVerbs = {{
+constexpr std::array<VerbShape, 20> kVerbs = {{
     {"tap", Argument::One, false},
     {"type", Argument::Text, false},
+    {"swipe", Argument::Text, true},
+    {"back", Argument::None, false},
     {"wait", Argument::One, false},
     {"frames", Argument::One, false},
     {"restart", Argument::None, false},
@@ -30,6 +32,9 @@ constexpr std::array<VerbShape, 15> kVerbs = {{
     {"expect-text", Argument::Text, false},
     {"expect-picture", Argument::Text, true},
     {"expect-file", Argument::Text, true},
+    {"expect-pref", Argument::Text, true},
+    {"expect-sounding", Argument::One, false},
+    {"expect-no-log", Argument::One, false},
     {"set-time-scale", Argument::One, false},
     {"screenshot", Argument::One, false},
 }};
@@ -61,6 +66,21 @@ bool ParseWhole(std::string_view s, T& value) {
   const auto result = std::from_chars(s.data(), s.data() + s.size(), value);
   return result.ec == std::errc() && result.ptr == s.data() + s.size();
 }
+
+}  // namespace
+
+// "DX DY": two numbers, the way a swipe moves across and down.
+std::optional<std::pair<float, float>> SwipeDistance(std::string_view text) {
+  std::string_view rest = text;
+  const std::string_view across = TakeWord(rest);
+  const std::string_view down = TakeWord(rest);
+  float dx = 0.0f;
+  float dy = 0.0f;
+  if (!ParseWhole(across, dx) || !ParseWhole(down, dy) || !Trim(rest).empty()) return std::nullopt;
+  return std::pair{dx, dy};
+}
+
+namespace {
 
 // A file of the data directory by its bare name: nothing a script writes can point elsewhere.
 bool IsPlainFileName(std::string_view name) {
@@ -164,9 +184,13 @@ class ScriptParser {
            "'");
       return false;
     }
-    if (command.verb == "expect-log" && command.path != "info" && command.path != "warning" &&
-        command.path != "error") {
-      Fail("expect-log needs a level (info, warning or error), got '" + command.path + "'");
+    if ((command.verb == "expect-log" || command.verb == "expect-no-log") &&
+        command.path != "info" && command.path != "warning" && command.path != "error") {
+      Fail(command.verb + " needs a level (info, warning or error), got '" + command.path + "'");
+      return false;
+    }
+    if (command.verb == "swipe" && !SwipeDistance(command.text)) {
+      Fail("swipe needs a distance in pixels across and down, got '" + command.text + "'");
       return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace unread {
@@ -11,6 +12,8 @@ namespace unread {
 // One line of a playthrough script:
 //   tap PATH                 press and release the control at PATH
 //   type PATH TEXT           focus the input field at PATH and type TEXT
+//   swipe PATH DX DY         press the middle of PATH, move by DX, DY pixels, let go there
+//   back                     press the device's back key
 //   wait SECONDS             run frames until SECONDS of unscaled time have passed
 //   frames N                 run N frames
 //   restart                  quit the game and start it again on the same data directory
@@ -24,6 +27,9 @@ namespace unread {
 //   expect-picture PATH KEY  the image widget at PATH shows the picture KEY ("GalleryImages/x")
 //   expect-file NAME TEXT    the data directory's file NAME ("messageData.json") holds exactly
 //                            TEXT
+//   expect-pref KEY VALUE    the preference store holds VALUE under KEY ("ChatSpeed 2")
+//   expect-sounding PATH     the audio source at PATH is playing something
+//   expect-no-log LEVEL      nothing at LEVEL has been logged since the start
 //   set-time-scale X         set the game clock's time scale
 //   screenshot FILE          write the presented frame as PNG
 // and, before the first of those, the settings the script needs to be played the same way on
@@ -47,5 +53,8 @@ struct ScriptParseResult {
 };
 
 ScriptParseResult ParseScript(std::string_view text, std::string_view fileName);
+
+// The distance of a swipe command's text, "DX DY"; nullopt when it is not two numbers.
+std::optional<std::pair<float, float>> SwipeDistance(std::string_view text);
 
 }  // namespace unread

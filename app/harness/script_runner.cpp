@@ -22,6 +22,14 @@ engine::LogLevel Level(const std::string& name) {
 VerbResult RunOne(Harness& harness, const ScriptCommand& c) {
   if (c.verb == "tap") return harness.Tap(c.path);
   if (c.verb == "type") return harness.Type(c.path, c.text);
+  if (c.verb == "swipe") {
+    const auto distance = SwipeDistance(c.text);  // checked when the script was read
+    return harness.Swipe(c.path, distance->first, distance->second);
+  }
+  if (c.verb == "back") {
+    harness.PressBack();
+    return VerbResult::Pass();
+  }
   if (c.verb == "wait") {
     harness.Wait(Number(c.path));
     return VerbResult::Pass();
@@ -40,6 +48,9 @@ VerbResult RunOne(Harness& harness, const ScriptCommand& c) {
   if (c.verb == "expect-file") return harness.ExpectFile(c.path, c.text);
   if (c.verb == "expect-text") return harness.ExpectText(c.path, c.text);
   if (c.verb == "expect-picture") return harness.ExpectPicture(c.path, c.text);
+  if (c.verb == "expect-pref") return harness.ExpectPreference(c.path, c.text);
+  if (c.verb == "expect-sounding") return harness.ExpectSounding(c.path);
+  if (c.verb == "expect-no-log") return harness.ExpectNoLog(Level(c.path));
   if (c.verb == "set-time-scale") {
     harness.SetTimeScale(Number(c.path));
     return VerbResult::Pass();

@@ -35,6 +35,17 @@ TEST(ScriptTest, ASeedAndAStartingSceneComeFirstAndAreNotCommands) {
   EXPECT_EQ(parsed.commands[3].text, "2");
 }
 
+TEST(ScriptTest, ASwipeCarriesItsDistanceAndTheBackKeyNothing) {
+  const ScriptParseResult parsed =
+      ParseScript("swipe Phone/Lock 0 -300\nback\nexpect-pref ChatSpeed 2\n", "play.script");
+  ASSERT_TRUE(parsed.errors.empty()) << parsed.errors.front();
+  ASSERT_EQ(parsed.commands.size(), 3u);
+  EXPECT_EQ(SwipeDistance(parsed.commands[0].text), std::make_pair(0.0f, -300.0f));
+  EXPECT_EQ(parsed.commands[1].verb, "back");
+  EXPECT_EQ(parsed.commands[2].path, "ChatSpeed");
+  EXPECT_EQ(parsed.commands[2].text, "2");
+}
+
 TEST(ScriptTest, MistakesAreReportedWithFileAndLine) {
   struct Case {
     const char* line;
@@ -59,6 +70,16 @@ TEST(ScriptTest, MistakesAreReportedWithFileAndLine) {
       {"frames 1\nseed 3",
        "play.script:2: seed must come before the first command: it applies from the start"},
       {"scene PlayScene\nscene TitleScene", "play.script:2: scene is set twice"},
+      {"swipe Phone/Lock up",
+       "play.script:1: swipe needs a distance in pixels across and down, "
+       "got 'up'"},
+      {"swipe Phone/Lock 0 -300 9",
+       "play.script:1: swipe needs a distance in pixels across and down, got '0 -300 9'"},
+      {"back now", "play.script:1: back takes no argument, got 'now'"},
+      {"expect-no-log loud",
+       "play.script:1: expect-no-log needs a level (info, warning or error), "
+       "got 'loud'"},
+      {"expect-pref ChatSpeed", "play.script:1: expect-pref needs a text"},
   };
   for (const Case& c : cases) {
     const ScriptParseResult parsed = ParseScript(c.line, "play.script");
