@@ -9,6 +9,7 @@
 #include "app/harness/game_host.h"
 #include "app/harness/harness.h"
 #include "engine/core/log.h"
+#include "game/save/save_system.h"
 
 namespace unread::test {
 
@@ -32,6 +33,7 @@ class HostTest : public ::testing::Test {
     host_ = GameHost::Create(settings, error);
     ASSERT_TRUE(host_) << error;
     harness_ = std::make_unique<Harness>(*host_);
+    game::SaveSystem::ResetPaths();  // the save files follow this test's data directory
     ASSERT_TRUE(host_->StartScene(scene));
     harness_->Frames(1);
   }
