@@ -46,34 +46,32 @@ VerbResult Harness::FindActive(std::string_view path, engine::SceneNode*& out) c
   return VerbResult::Pass();
 }
 
-VerbResult Harness::Tap(std::string_view path) {
+VerbResult Harness::ReachableMiddle(std::string_view path, engine::Vec2& middle) {
   engine::SceneNode* node = nullptr;
   if (VerbResult found = FindActive(path, node); !found.ok) return found;
   host_->Ui().LayoutNow();
   const engine::Rect& rect = node->Rect().rect;
-  const engine::Vec2 centre{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
-  // A player can only tap what is on top; say what covers the control instead of tapping it.
-  engine::SceneNode* hit = engine::RaycastTopmost(host_->Engine(), centre);
+  middle = {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+  // A player can only touch what is on top; say what covers the control instead.
+  engine::SceneNode* hit = engine::RaycastTopmost(host_->Engine(), middle);
   if (!IsWithin(hit, *node)) {
     return VerbResult::Fail(std::string(path) + " is covered by " +
                             (hit ? PathOf(*hit) : std::string("nothing that takes a tap")));
   }
+  return VerbResult::Pass();
+}
+
+VerbResult Harness::Tap(std::string_view path) {
+  engine::Vec2 centre;
+  if (VerbResult reached = ReachableMiddle(path, centre); !reached.ok) return reached;
   host_->Ui().Input().Tap(centre);
   Frames(1);
   return VerbResult::Pass();
 }
 
 VerbResult Harness::Swipe(std::string_view path, float dx, float dy) {
-  engine::SceneNode* node = nullptr;
-  if (VerbResult found = FindActive(path, node); !found.ok) return found;
-  host_->Ui().LayoutNow();
-  const engine::Rect& rect = node->Rect().rect;
-  const engine::Vec2 from{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
-  engine::SceneNode* hit = engine::RaycastTopmost(host_->Engine(), from);
-  if (!IsWithin(hit, *node)) {
-    return VerbResult::Fail(std::string(path) + " is covered by " +
-                            (hit ? PathOf(*hit) : std::string("nothing that takes a tap")));
-  }
+  engine::Vec2 from;
+  if (VerbResult reached = ReachableMiddle(path, from); !reached.ok) return reached;
   // A finger's pace: the way in a few even steps, a frame each.
   constexpr int kSteps = 6;
   engine::InputQueue& input = host_->Ui().Input();

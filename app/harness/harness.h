@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/harness/game_host.h"
+#include "engine/core/geometry.h"
 #include "engine/core/log.h"
 
 namespace unread {
@@ -74,6 +75,8 @@ class Harness {
 
  private:
   VerbResult FindActive(std::string_view path, engine::SceneNode*& out) const;
+  // The middle of the active node at `path`, when nothing covers it there.
+  VerbResult ReachableMiddle(std::string_view path, engine::Vec2& middle);
 
   GameHost* host_;
   Restarter restarter_;

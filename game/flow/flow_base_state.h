@@ -13,8 +13,8 @@ class FlowBaseState {
   FlowBaseState& operator=(const FlowBaseState&) = delete;
 
   virtual void EnterState(FlowStateManager& state) = 0;
-  // Every frame while the state is current.
-  virtual void UpdateState(FlowStateManager& state) = 0;
+  // Every frame while the state is current; most screens do nothing then.
+  virtual void UpdateState(FlowStateManager& state) { (void)state; }
   virtual void ExitState(FlowStateManager& state) = 0;
 
  protected:

@@ -31,8 +31,6 @@ void FlowTitleState::EnterState(FlowStateManager& state) {
   state.SetTitle("");
 }
 
-void FlowTitleState::UpdateState(FlowStateManager&) {}
-
 void FlowTitleState::ExitState(FlowStateManager& state) {
   FlowStateManager::Hide(state.titleScreen);
 }
@@ -73,8 +71,6 @@ void FlowInboxState::EnterState(FlowStateManager& state) {
   state.SetTitle("Messages");
 }
 
-void FlowInboxState::UpdateState(FlowStateManager&) {}
-
 void FlowInboxState::ExitState(FlowStateManager& state) {
   FlowStateManager::Hide(state.inboxScreen);
 }
@@ -87,8 +83,6 @@ void FlowDialogueState::EnterState(FlowStateManager& state) {
   FlowStateManager::Hide(state.appsScreen);
   FlowStateManager::Show(state.profilePicture);
 }
-
-void FlowDialogueState::UpdateState(FlowStateManager&) {}
 
 void FlowDialogueState::ExitState(FlowStateManager& state) {
   FlowStateManager::Hide(state.messageScreen);
@@ -113,8 +107,6 @@ void FlowJudgeState::EnterState(FlowStateManager& state) {
     FlowStateManager::Hide(gallery->imageCollectedObject);
 }
 
-void FlowJudgeState::UpdateState(FlowStateManager&) {}
-
 void FlowJudgeState::ExitState(FlowStateManager& state) {
   if (Content* content = Content::Need(state.GetEngine(), "FlowJudgeState's moderation steps"))
     FlowStateManager::Hide(content->continueObject);
@@ -127,8 +119,6 @@ void FlowGalleryState::EnterState(FlowStateManager& state) {
   FlowStateManager::Show(state.backButton);
   state.SetTitle("Gallery");
 }
-
-void FlowGalleryState::UpdateState(FlowStateManager&) {}
 
 void FlowGalleryState::ExitState(FlowStateManager& state) {
   FlowStateManager::Hide(state.galleryScreen);
@@ -143,8 +133,6 @@ void FlowProfileState::EnterState(FlowStateManager& state) {
   state.SetTitle("Profile");
 }
 
-void FlowProfileState::UpdateState(FlowStateManager&) {}
-
 void FlowProfileState::ExitState(FlowStateManager& state) {
   FlowStateManager::Hide(state.profileScreen);
 }
@@ -155,8 +143,6 @@ void FlowSettingsState::EnterState(FlowStateManager& state) {
   state.SetTitle("Settings");
   FlowStateManager::Show(state.settingsScreen);
 }
-
-void FlowSettingsState::UpdateState(FlowStateManager&) {}
 
 void FlowSettingsState::ExitState(FlowStateManager& state) {
   FlowStateManager::Hide(state.settingsScreen);

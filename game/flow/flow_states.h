@@ -13,7 +13,6 @@ namespace game {
 class FlowTitleState final : public FlowBaseState {
  public:
   void EnterState(FlowStateManager& state) override;
-  void UpdateState(FlowStateManager& state) override;
   void ExitState(FlowStateManager& state) override;
 };
 
@@ -29,7 +28,6 @@ class FlowAppsState final : public FlowBaseState {
 class FlowInboxState final : public FlowBaseState {
  public:
   void EnterState(FlowStateManager& state) override;
-  void UpdateState(FlowStateManager& state) override;
   void ExitState(FlowStateManager& state) override;
 };
 
@@ -38,7 +36,6 @@ class FlowInboxState final : public FlowBaseState {
 class FlowDialogueState final : public FlowBaseState {
  public:
   void EnterState(FlowStateManager& state) override;
-  void UpdateState(FlowStateManager& state) override;
   void ExitState(FlowStateManager& state) override;
 };
 
@@ -47,14 +44,12 @@ class FlowDialogueState final : public FlowBaseState {
 class FlowJudgeState final : public FlowBaseState {
  public:
   void EnterState(FlowStateManager& state) override;
-  void UpdateState(FlowStateManager& state) override;
   void ExitState(FlowStateManager& state) override;
 };
 
 class FlowGalleryState final : public FlowBaseState {
  public:
   void EnterState(FlowStateManager& state) override;
-  void UpdateState(FlowStateManager& state) override;
   void ExitState(FlowStateManager& state) override;
 };
 
@@ -62,14 +57,12 @@ class FlowGalleryState final : public FlowBaseState {
 class FlowProfileState final : public FlowBaseState {
  public:
   void EnterState(FlowStateManager& state) override;
-  void UpdateState(FlowStateManager& state) override;
   void ExitState(FlowStateManager& state) override;
 };
 
 class FlowSettingsState final : public FlowBaseState {
  public:
   void EnterState(FlowStateManager& state) override;
-  void UpdateState(FlowStateManager& state) override;
   void ExitState(FlowStateManager& state) override;
 };
 

@@ -37,6 +37,15 @@ class HostTest : public ::testing::Test {
     ASSERT_TRUE(host_->StartScene(scene));
     harness_->Frames(1);
   }
+  void Expect(const VerbResult& result) { EXPECT_TRUE(result.ok) << result.message; }
+  // A control that leads to another screen of the phone, and the transition that hides the
+  // change (half a second, cover and uncover).
+  void Go(const std::string& path) {
+    Expect(harness_->Tap(path));
+    harness_->Wait(kTransition);
+  }
+  static constexpr double kTransition = 0.5;
+
   void TearDown() override {
     harness_.reset();
     host_.reset();

@@ -20,19 +20,12 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr double kTransition = 0.5;  // the phone's transitions, cover and uncover
-
 class PhoneFlowTest : public test::HostTest {
  protected:
   void SetUp() override {
     StartGame(std::filesystem::path(UNREAD_SOURCE_DIR) / "assets", "PlayScene");
   }
 
-  void Expect(const VerbResult& result) { EXPECT_TRUE(result.ok) << result.message; }
-  void Go(const std::string& path) {
-    Expect(harness_->Tap(path));
-    harness_->Wait(kTransition);
-  }
   // Escape as a desktop player presses it, and the transition it plays.
   void PressEscape() {
     host_->Ui().Input().Key(engine::KeyCode::Escape);

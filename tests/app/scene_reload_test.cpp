@@ -28,18 +28,10 @@ using ::testing::IsEmpty;
 
 class SceneReloadTest : public test::HostTest {
  protected:
-  static constexpr double kTransition = 0.5;  // the phone's transitions, cover and uncover
-
   void SetUp() override {
     StartGame(std::filesystem::path(UNREAD_SOURCE_DIR) / "assets", "TitleScene");
   }
 
-  void Expect(const VerbResult& result) { EXPECT_TRUE(result.ok) << result.message; }
-  // A control that leads to another screen, and the transition that hides the change.
-  void Go(const std::string& path) {
-    Expect(harness_->Tap(path));
-    harness_->Wait(kTransition);
-  }
   // The title screen's button, as the player leaves it, and the phone unlocked.
   void StartPlaying() {
     // Each visit to the title screen shows the disclaimer first, over the start button.
