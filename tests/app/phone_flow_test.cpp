@@ -17,7 +17,6 @@
 namespace unread {
 namespace {
 
-using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 class PhoneFlowTest : public test::HostTest {

@@ -17,7 +17,6 @@ namespace game::flow_test {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 class NavigationHandlersTest : public FlowTest {
  protected:
