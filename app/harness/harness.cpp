@@ -24,6 +24,11 @@ std::string PathOf(const engine::SceneNode& node) {
   return path;
 }
 
+engine::Vec2 Middle(const engine::SceneNode& node) {
+  const engine::Rect& rect = node.Rect().rect;
+  return {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+}
+
 bool IsWithin(const engine::SceneNode* node, const engine::SceneNode& ancestor) {
   for (; node; node = node->Parent())
     if (node == &ancestor) return true;
@@ -46,14 +51,13 @@ VerbResult Harness::FindActive(std::string_view path, engine::SceneNode*& out) c
   return VerbResult::Pass();
 }
 
-VerbResult Harness::ReachableMiddle(std::string_view path, engine::Vec2& middle) {
+VerbResult Harness::Reachable(std::string_view path, engine::Vec2& centre) {
   engine::SceneNode* node = nullptr;
   if (VerbResult found = FindActive(path, node); !found.ok) return found;
   host_->Ui().LayoutNow();
-  const engine::Rect& rect = node->Rect().rect;
-  middle = {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
-  // A player can only touch what is on top; say what covers the control instead.
-  engine::SceneNode* hit = engine::RaycastTopmost(host_->Engine(), middle);
+  centre = Middle(*node);
+  // A player can only tap what is on top; say what covers the control instead of tapping it.
+  engine::SceneNode* hit = engine::RaycastTopmost(host_->Engine(), centre);
   if (!IsWithin(hit, *node)) {
     return VerbResult::Fail(std::string(path) + " is covered by " +
                             (hit ? PathOf(*hit) : std::string("nothing that takes a tap")));
@@ -63,31 +67,33 @@ VerbResult Harness::ReachableMiddle(std::string_view path, engine::Vec2& middle)
 
 VerbResult Harness::Tap(std::string_view path) {
   engine::Vec2 centre;
-  if (VerbResult reached = ReachableMiddle(path, centre); !reached.ok) return reached;
+  if (VerbResult reached = Reachable(path, centre); !reached.ok) return reached;
   host_->Ui().Input().Tap(centre);
   Frames(1);
   return VerbResult::Pass();
 }
 
-VerbResult Harness::Swipe(std::string_view path, float dx, float dy) {
-  engine::Vec2 from;
-  if (VerbResult reached = ReachableMiddle(path, from); !reached.ok) return reached;
-  // A finger's pace: the way in a few even steps, a frame each.
-  constexpr int kSteps = 6;
-  engine::InputQueue& input = host_->Ui().Input();
-  input.PointerDown(from);
-  for (int step = 1; step <= kSteps; ++step) {
-    const float done = static_cast<float>(step) / kSteps;
-    input.PointerMove({from.x + dx * done, from.y + dy * done});
-    Frames(1);
-  }
-  input.PointerUp({from.x + dx, from.y + dy});
+VerbResult Harness::Press(std::string_view path) {
+  engine::Vec2 centre;
+  if (VerbResult reached = Reachable(path, centre); !reached.ok) return reached;
+  host_->Ui().Input().PointerDown(centre);
   Frames(1);
   return VerbResult::Pass();
 }
 
-void Harness::PressBack() {
-  host_->Ui().Input().Key(engine::KeyCode::Back);
+VerbResult Harness::Release(std::string_view path) {
+  engine::SceneNode* node = nullptr;
+  if (VerbResult found = FindActive(path, node); !found.ok) return found;
+  host_->Ui().LayoutNow();
+  const engine::Vec2 centre = Middle(*node);
+  host_->Ui().Input().PointerMove(centre);
+  host_->Ui().Input().PointerUp(centre);
+  Frames(1);
+  return VerbResult::Pass();
+}
+
+void Harness::Key(engine::KeyCode key) {
+  host_->Ui().Input().Key(key);
   Frames(1);
 }
 

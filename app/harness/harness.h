@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "app/harness/game_host.h"
-#include "engine/core/geometry.h"
 #include "engine/core/log.h"
+#include "engine/ui/input_event.h"
 
 namespace unread {
 
@@ -39,11 +39,11 @@ class Harness {
 
   VerbResult Tap(std::string_view path);
   VerbResult Type(std::string_view path, std::string_view text);
-  // Presses the middle of PATH, moves the pointer by (dx, dy) over a few frames and lets go
-  // there: a swipe, or a slider's handle dragged.
-  VerbResult Swipe(std::string_view path, float dx, float dy);
-  // The device's back key (Android's; Escape does the same on a desktop).
-  void PressBack();
+  // A press held over frames, as a finger on a slider: Press puts the pointer down on the
+  // middle of the node, Release moves it to the middle of another (or the same) and lets go.
+  VerbResult Press(std::string_view path);
+  VerbResult Release(std::string_view path);
+  void Key(engine::KeyCode key);
   void Wait(double seconds);  // unscaled seconds, so a paused game still moves on
   void Frames(int count);
   // The log is read on across the restart: lines of both runs are there, in order.
@@ -75,8 +75,8 @@ class Harness {
 
  private:
   VerbResult FindActive(std::string_view path, engine::SceneNode*& out) const;
-  // The middle of the active node at `path`, when nothing covers it there.
-  VerbResult ReachableMiddle(std::string_view path, engine::Vec2& middle);
+  // The middle of the node at `path`, which must be active and on top there.
+  VerbResult Reachable(std::string_view path, engine::Vec2& centre);
 
   GameHost* host_;
   Restarter restarter_;

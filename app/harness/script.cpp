@@ -16,11 +16,12 @@ struct VerbShape {
   bool textRequired;  // for Argument::Text: an empty text is a mistake
 };
 
-constexpr std::array<VerbShape, 20> kVerbs = {{
+constexpr std::array<VerbShape, 21> kVerbs = {{
     {"tap", Argument::One, false},
+    {"press", Argument::One, false},
+    {"release", Argument::One, false},
+    {"key", Argument::One, false},
     {"type", Argument::Text, false},
-    {"swipe", Argument::Text, true},
-    {"back", Argument::None, false},
     {"wait", Argument::One, false},
     {"frames", Argument::One, false},
     {"restart", Argument::None, false},
@@ -66,21 +67,6 @@ bool ParseWhole(std::string_view s, T& value) {
   const auto result = std::from_chars(s.data(), s.data() + s.size(), value);
   return result.ec == std::errc() && result.ptr == s.data() + s.size();
 }
-
-}  // namespace
-
-// "DX DY": two numbers, the way a swipe moves across and down.
-std::optional<std::pair<float, float>> SwipeDistance(std::string_view text) {
-  std::string_view rest = text;
-  const std::string_view across = TakeWord(rest);
-  const std::string_view down = TakeWord(rest);
-  float dx = 0.0f;
-  float dy = 0.0f;
-  if (!ParseWhole(across, dx) || !ParseWhole(down, dy) || !Trim(rest).empty()) return std::nullopt;
-  return std::pair{dx, dy};
-}
-
-namespace {
 
 // A file of the data directory by its bare name: nothing a script writes can point elsewhere.
 bool IsPlainFileName(std::string_view name) {
@@ -174,6 +160,12 @@ class ScriptParser {
       Fail(command.verb + " needs a number, got '" + command.path + "'");
       return false;
     }
+    if (command.verb == "key" && !ParseKeyName(command.path)) {
+      Fail(
+          "key needs a key name (escape, back, enter, backspace, left, right, home or end), got '" +
+          command.path + "'");
+      return false;
+    }
     int count = 0;
     if (command.verb == "expect-count" && (!ParseWhole(command.text, count) || count < 0)) {
       Fail("expect-count needs a whole number of children, got '" + command.text + "'");
@@ -189,10 +181,6 @@ class ScriptParser {
       Fail(command.verb + " needs a level (info, warning or error), got '" + command.path + "'");
       return false;
     }
-    if (command.verb == "swipe" && !SwipeDistance(command.text)) {
-      Fail("swipe needs a distance in pixels across and down, got '" + command.text + "'");
-      return false;
-    }
     return true;
   }
 
@@ -202,6 +190,22 @@ class ScriptParser {
 };
 
 }  // namespace
+
+std::optional<engine::KeyCode> ParseKeyName(std::string_view name) {
+  struct Named {
+    std::string_view name;
+    engine::KeyCode key;
+  };
+  static constexpr Named kKeys[] = {
+      {"escape", engine::KeyCode::Escape}, {"back", engine::KeyCode::Back},
+      {"enter", engine::KeyCode::Enter},   {"backspace", engine::KeyCode::Backspace},
+      {"left", engine::KeyCode::Left},     {"right", engine::KeyCode::Right},
+      {"home", engine::KeyCode::Home},     {"end", engine::KeyCode::End},
+  };
+  for (const Named& k : kKeys)
+    if (k.name == name) return k.key;
+  return std::nullopt;
+}
 
 ScriptParseResult ParseScript(std::string_view text, std::string_view fileName) {
   ScriptParseResult result;

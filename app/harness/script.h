@@ -4,16 +4,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
+
+#include "engine/ui/input_event.h"
 
 namespace unread {
 
 // One line of a playthrough script:
 //   tap PATH                 press and release the control at PATH
+//   press PATH               press the pointer on the middle of PATH and hold it there
+//   release PATH             move the held pointer to the middle of PATH and let go
+//   key NAME                 press a key: escape, back (Android's), enter, backspace, left,
+//                            right, home or end
 //   type PATH TEXT           focus the input field at PATH and type TEXT
-//   swipe PATH DX DY         press the middle of PATH, move by DX, DY pixels, let go there
-//   back                     press the device's back key
 //   wait SECONDS             run frames until SECONDS of unscaled time have passed
 //   frames N                 run N frames
 //   restart                  quit the game and start it again on the same data directory
@@ -27,7 +30,7 @@ namespace unread {
 //   expect-picture PATH KEY  the image widget at PATH shows the picture KEY ("GalleryImages/x")
 //   expect-file NAME TEXT    the data directory's file NAME ("messageData.json") holds exactly
 //                            TEXT
-//   expect-pref KEY VALUE    the preference store holds VALUE under KEY ("ChatSpeed 2")
+//   expect-pref KEY VALUE    the preference store holds VALUE under KEY ("ChatSpeed 1")
 //   expect-sounding PATH     the audio source at PATH is playing something
 //   expect-no-log LEVEL      nothing at LEVEL has been logged since the start
 //   set-time-scale X         set the game clock's time scale
@@ -52,9 +55,9 @@ struct ScriptParseResult {
   std::vector<std::string> errors;  // "FILE:LINE: ..." each
 };
 
-ScriptParseResult ParseScript(std::string_view text, std::string_view fileName);
+// The key a `key` command names, or nothing for a name it does not know.
+std::optional<engine::KeyCode> ParseKeyName(std::string_view name);
 
-// The distance of a swipe command's text, "DX DY"; nullopt when it is not two numbers.
-std::optional<std::pair<float, float>> SwipeDistance(std::string_view text);
+ScriptParseResult ParseScript(std::string_view text, std::string_view fileName);
 
 }  // namespace unread

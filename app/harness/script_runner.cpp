@@ -22,12 +22,11 @@ engine::LogLevel Level(const std::string& name) {
 VerbResult RunOne(Harness& harness, const ScriptCommand& c) {
   if (c.verb == "tap") return harness.Tap(c.path);
   if (c.verb == "type") return harness.Type(c.path, c.text);
-  if (c.verb == "swipe") {
-    const auto distance = SwipeDistance(c.text);  // checked when the script was read
-    return harness.Swipe(c.path, distance->first, distance->second);
-  }
-  if (c.verb == "back") {
-    harness.PressBack();
+  if (c.verb == "press") return harness.Press(c.path);
+  if (c.verb == "release") return harness.Release(c.path);
+  if (c.verb == "key") {
+    // The parser has checked the name.
+    if (const auto key = ParseKeyName(c.path)) harness.Key(*key);
     return VerbResult::Pass();
   }
   if (c.verb == "wait") {

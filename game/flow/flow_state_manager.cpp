@@ -1,10 +1,10 @@
 #include "game/flow/flow_state_manager.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "game/flow/scene_load_routine.h"
 
 namespace game {
 
@@ -46,9 +46,14 @@ void FlowStateManager::LoadSceneAndSwitchState(std::string_view sceneName,
 
 // The routine belongs to this manager, whose object survives the scene change, so it lives
 // through the load; `nextState` is one of the manager's own states and lives as long.
+// The same routine as the scene-level machine's: a free-standing one could serve both, but
+// clang 14's coverage instrumentation (the fuzzing build) cannot compile a coroutine that is
+// not a component's member.
 engine::Routine FlowStateManager::LoadSceneAsync(std::string sceneName, FlowBaseState& nextState) {
-  return LoadSceneThen(GetEngine(), std::move(sceneName),
-                       [this, &nextState] { SwitchState(nextState); });
+  const std::shared_ptr<const engine::SceneLoad> load = GetEngine().LoadSceneAsync(sceneName);
+  if (!load) co_return;  // unknown scene: the engine has said so, and nothing changes
+  while (!load->IsDone()) co_await engine::NextFrame{};
+  SwitchState(nextState);
 }
 
 void FlowStateManager::Show(const engine::Ref<engine::SceneNode>& panel) {

@@ -1,10 +1,10 @@
 #include "game/flow/game_state_manager.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "game/flow/scene_load_routine.h"
 
 namespace game {
 
@@ -37,8 +37,10 @@ void GameStateManager::LoadSceneAndSwitchState(std::string_view sceneName,
 // The routine belongs to this manager, whose object survives the scene change, so it lives
 // through the load; `nextState` is one of the manager's own states and lives as long.
 engine::Routine GameStateManager::LoadSceneAsync(std::string sceneName, GameBaseState& nextState) {
-  return LoadSceneThen(GetEngine(), std::move(sceneName),
-                       [this, &nextState] { SwitchState(nextState); });
+  const std::shared_ptr<const engine::SceneLoad> load = GetEngine().LoadSceneAsync(sceneName);
+  if (!load) co_return;  // unknown scene: the engine has said so, and nothing changes
+  while (!load->IsDone()) co_await engine::NextFrame{};
+  SwitchState(nextState);
 }
 
 }  // namespace game

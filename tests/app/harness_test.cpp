@@ -78,6 +78,19 @@ TEST_F(HarnessTest, ARestartStartsTheGameAgainOnTheSameDataAndTheLogReadsOn) {
   EXPECT_TRUE(h.ExpectFile("messageData.json", R"({"completedMessages":["Welcome"]})").ok);
 }
 
+TEST_F(HarnessTest, APressIsHeldUntilReleasedAndKeysReachTheFocusedField) {
+  Harness& h = *harness_;
+  ASSERT_TRUE(h.Press("Screen/Open").ok);
+  h.Frames(3);
+  EXPECT_TRUE(h.ExpectInactive("Screen/Panel").ok);  // held: no click yet
+  ASSERT_TRUE(h.Release("Screen/Open").ok);
+  EXPECT_TRUE(h.ExpectActive("Screen/Panel").ok);
+
+  ASSERT_TRUE(h.Type("Screen/Name", "Kim").ok);
+  h.Key(engine::KeyCode::Backspace);
+  EXPECT_TRUE(h.ExpectText("Screen/Name", "Ki").ok);
+}
+
 TEST_F(HarnessTest, FailedVerbsSayWhatWasFoundInstead) {
   Harness& h = *harness_;
   struct Case {
@@ -87,6 +100,8 @@ TEST_F(HarnessTest, FailedVerbsSayWhatWasFoundInstead) {
   const Case cases[] = {
       {h.Tap("Screen/Missing"), "no node at Screen/Missing"},
       {h.Tap("Screen/Panel"), "Screen/Panel is not active"},
+      {h.Press("Screen/Panel"), "Screen/Panel is not active"},
+      {h.Release("Screen/Missing"), "no node at Screen/Missing"},
       {h.Type("Screen/Title", "x"), "Screen/Title has no input field"},
       {h.ExpectText("Screen/Title", "Other"), "Screen/Title shows \"Sample\", not \"Other\""},
       {h.ExpectActive("Screen/Panel"), "Screen/Panel is not active"},
@@ -105,15 +120,6 @@ TEST_F(HarnessTest, FailedVerbsSayWhatWasFoundInstead) {
     EXPECT_FALSE(c.result.ok) << c.message;
     EXPECT_EQ(c.result.message, c.message);
   }
-}
-
-TEST_F(HarnessTest, ASwipeThatEndsOnTheControlItStartedOnPressesItAndOneThatLeavesDoesNot) {
-  Harness& h = *harness_;
-  EXPECT_TRUE(h.Swipe("Screen/Open", 0.0f, 300.0f).ok);  // off the button, onto the input field
-  EXPECT_TRUE(h.ExpectInactive("Screen/Panel").ok);
-  EXPECT_TRUE(h.Swipe("Screen/Open", 60.0f, -20.0f).ok);  // along the button
-  EXPECT_TRUE(h.ExpectActive("Screen/Panel").ok);
-  EXPECT_EQ(h.Swipe("Screen/Missing", 1.0f, 1.0f).message, "no node at Screen/Missing");
 }
 
 TEST_F(HarnessTest, ThePreferenceSoundAndLogExpectationsSayWhatTheyFound) {
@@ -137,8 +143,6 @@ TEST_F(HarnessTest, ThePreferenceSoundAndLogExpectationsSayWhatTheyFound) {
   engine::Log::Error("Something broke.");
   EXPECT_EQ(h.ExpectNoLog(engine::LogLevel::Error).message,
             "the error line \"Something broke.\" was logged");
-  h.PressBack();  // nothing on the sample is a back control: nothing happens
-  EXPECT_TRUE(h.ExpectInactive("Screen/Panel").ok);
 }
 
 TEST_F(HarnessTest, AScriptNamesItsSceneAndSeed) {

@@ -91,7 +91,7 @@ TEST_F(PhoneFlowTest, EscapePressesTheBackControlThatShowsAndTheLockScreensLeave
   // The top bar's back control is still shown under the lock screen; the lock screen's own
   // is the one on top.
   Expect(harness_->ExpectActive("Phone/Screens/TopBar/Back"));
-  harness_->PressBack();
+  harness_->Key(engine::KeyCode::Back);
   harness_->Frames(2);
   Expect(harness_->ExpectActive("Title/Start"));
 }

@@ -35,17 +35,6 @@ TEST(ScriptTest, ASeedAndAStartingSceneComeFirstAndAreNotCommands) {
   EXPECT_EQ(parsed.commands[3].text, "2");
 }
 
-TEST(ScriptTest, ASwipeCarriesItsDistanceAndTheBackKeyNothing) {
-  const ScriptParseResult parsed =
-      ParseScript("swipe Phone/Lock 0 -300\nback\nexpect-pref ChatSpeed 2\n", "play.script");
-  ASSERT_TRUE(parsed.errors.empty()) << parsed.errors.front();
-  ASSERT_EQ(parsed.commands.size(), 3u);
-  EXPECT_EQ(SwipeDistance(parsed.commands[0].text), std::make_pair(0.0f, -300.0f));
-  EXPECT_EQ(parsed.commands[1].verb, "back");
-  EXPECT_EQ(parsed.commands[2].path, "ChatSpeed");
-  EXPECT_EQ(parsed.commands[2].text, "2");
-}
-
 TEST(ScriptTest, MistakesAreReportedWithFileAndLine) {
   struct Case {
     const char* line;
@@ -70,15 +59,12 @@ TEST(ScriptTest, MistakesAreReportedWithFileAndLine) {
       {"frames 1\nseed 3",
        "play.script:2: seed must come before the first command: it applies from the start"},
       {"scene PlayScene\nscene TitleScene", "play.script:2: scene is set twice"},
-      {"swipe Phone/Lock up",
-       "play.script:1: swipe needs a distance in pixels across and down, "
-       "got 'up'"},
-      {"swipe Phone/Lock 0 -300 9",
-       "play.script:1: swipe needs a distance in pixels across and down, got '0 -300 9'"},
-      {"back now", "play.script:1: back takes no argument, got 'now'"},
+      {"key space",
+       "play.script:1: key needs a key name (escape, back, enter, backspace, left, "
+       "right, home or end), got 'space'"},
+      {"release", "play.script:1: release needs an argument"},
       {"expect-no-log loud",
-       "play.script:1: expect-no-log needs a level (info, warning or error), "
-       "got 'loud'"},
+       "play.script:1: expect-no-log needs a level (info, warning or error), got 'loud'"},
       {"expect-pref ChatSpeed", "play.script:1: expect-pref needs a text"},
   };
   for (const Case& c : cases) {
@@ -86,6 +72,19 @@ TEST(ScriptTest, MistakesAreReportedWithFileAndLine) {
     ASSERT_EQ(parsed.errors.size(), 1u) << c.line;
     EXPECT_EQ(parsed.errors[0], c.error);
   }
+}
+
+TEST(ScriptTest, KeyNamesAreTheKeysAPlayerPresses) {
+  EXPECT_EQ(ParseKeyName("escape"), engine::KeyCode::Escape);
+  EXPECT_EQ(ParseKeyName("back"), engine::KeyCode::Back);
+  EXPECT_EQ(ParseKeyName("end"), engine::KeyCode::End);
+  EXPECT_EQ(ParseKeyName("Escape"), std::nullopt);  // names are written in lower case
+  const ScriptParseResult parsed =
+      ParseScript("press Phone/Slider\nrelease Phone/Other\nkey back\n", "play.script");
+  ASSERT_TRUE(parsed.errors.empty()) << parsed.errors.front();
+  ASSERT_EQ(parsed.commands.size(), 3u);
+  EXPECT_EQ(parsed.commands[2].verb, "key");
+  EXPECT_EQ(parsed.commands[2].path, "back");
 }
 
 }  // namespace
