@@ -161,9 +161,8 @@ class ScriptParser {
       return false;
     }
     if (command.verb == "key" && !ParseKeyName(command.path)) {
-      Fail(
-          "key needs a key name (escape, back, enter, backspace, left, right, home or end), got '" +
-          command.path + "'");
+      Fail("key needs a key name (escape, back, enter, backspace, left, right, home or end), got '" +
+           command.path + "'");
       return false;
     }
     int count = 0;
