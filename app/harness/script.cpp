@@ -18,7 +18,7 @@ struct VerbShape {
   bool textRequired;  // for Argument::Text: an empty text is a mistake
 };
 
-constexpr std::array<VerbShape, 18> kVerbs = {{
+constexpr std::array<VerbShape, 21> kVerbs = {{
     {"tap", Argument::One, false},
     {"press", Argument::One, false},
     {"release", Argument::One, false},
@@ -35,6 +35,9 @@ constexpr std::array<VerbShape, 18> kVerbs = {{
     {"expect-text", Argument::Text, false},
     {"expect-picture", Argument::Text, true},
     {"expect-file", Argument::Text, true},
+    {"expect-pref", Argument::Text, true},
+    {"expect-sounding", Argument::One, false},
+    {"expect-no-log", Argument::One, false},
     {"set-time-scale", Argument::One, false},
     {"screenshot", Argument::One, false},
 }};
@@ -174,9 +177,9 @@ class ScriptParser {
            "'");
       return false;
     }
-    if (command.verb == "expect-log" && command.path != "info" && command.path != "warning" &&
-        command.path != "error") {
-      Fail("expect-log needs a level (info, warning or error), got '" + command.path + "'");
+    if ((command.verb == "expect-log" || command.verb == "expect-no-log") &&
+        command.path != "info" && command.path != "warning" && command.path != "error") {
+      Fail(command.verb + " needs a level (info, warning or error), got '" + command.path + "'");
       return false;
     }
     return true;

@@ -60,21 +60,24 @@ class WindowedGameTest : public test::HostTest {
 };
 
 TEST_F(WindowedGameTest, AndroidsBackKeyPressesTheVisibleBackControlAsEscapeDoes) {
+  Go("Phone/Lock");
   for (const SDL_Keycode key : {SDLK_AC_BACK, SDLK_ESCAPE}) {
     SCOPED_TRACE(SDL_GetKeyName(key));
-    ASSERT_TRUE(harness_->Tap("Phone/Screens/Home/Apps/Settings").ok);
-    ASSERT_TRUE(harness_->ExpectActive("Phone/Screens/Settings").ok);
+    Go("Phone/Screens/Home/Apps/Gallery");
+    ASSERT_TRUE(harness_->ExpectActive("Phone/Screens/Gallery").ok);
     SDL_Event press{};
     press.type = SDL_KEYDOWN;
     press.key.keysym.sym = key;
     Pump({press});
-    harness_->Frames(1);
+    harness_->Frames(1);  // the key reaches the game in this frame; the transition starts
+    harness_->Wait(kTransition);
     EXPECT_TRUE(harness_->ExpectActive("Phone/Screens/Home").ok);
-    EXPECT_TRUE(harness_->ExpectInactive("Phone/Screens/Settings").ok);
+    EXPECT_TRUE(harness_->ExpectInactive("Phone/Screens/Gallery").ok);
   }
 }
 
 TEST_F(WindowedGameTest, AFingerTapsWhatIsUnderIt) {
+  Go("Phone/Lock");
   engine::SceneNode* settings = harness_->Find("Phone/Screens/Home/Apps/Settings");
   ASSERT_NE(settings, nullptr);
   host_->Ui().LayoutNow();
@@ -89,7 +92,7 @@ TEST_F(WindowedGameTest, AFingerTapsWhatIsUnderIt) {
   SDL_Event lift = finger;
   lift.type = SDL_FINGERUP;
   Pump({finger, lift});
-  harness_->Frames(1);
+  harness_->Wait(kTransition);
   EXPECT_TRUE(harness_->ExpectActive("Phone/Screens/Settings").ok);
 }
 

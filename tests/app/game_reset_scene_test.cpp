@@ -34,8 +34,8 @@ class GameResetSceneTest : public test::HostTest {
   // Plays Welcome from the home screen through its choice to its end, a line a frame.
   void PlayWelcome() {
     Fast(true);
-    Expect(harness_->Tap("Phone/Screens/Home/Apps/Messages"));
-    Expect(harness_->Tap(std::string(kInbox) + "/Welcome"));
+    Go("Phone/Screens/Home/Apps/Messages");
+    Go(std::string(kInbox) + "/Welcome");
     FramesUntilActive(kAnswer);
     Expect(harness_->Tap(kAnswer));
     FramesUntilActive(kContinue);
@@ -54,20 +54,21 @@ class GameResetSceneTest : public test::HostTest {
 };
 
 TEST_F(GameResetSceneTest, AfterTheResetOnlyWelcomeIsListedAndPlayingItSavesItAlone) {
+  Go("Phone/Lock");
   PlayWelcome();
   Expect(harness_->ExpectFile("messageData.json",
                               R"({"completedMessages":["Welcome"],"pendingMessages":[]})"));
   // Home: Mia's call rings, is answered and hung up; the conversations after Welcome wait.
-  Expect(harness_->Tap(std::string(kContinue) + "/Button"));
+  Go(std::string(kContinue) + "/Button");
   Expect(harness_->Tap("Phone/Call/Screen/Answer"));
   Expect(harness_->Tap("Phone/Call/Screen/HangUp"));
   Expect(harness_->ExpectInactive("Phone/Call/Screen"));
-  Expect(harness_->Tap("Phone/Screens/Home/Apps/Messages"));
+  Go("Phone/Screens/Home/Apps/Messages");
   Expect(harness_->ExpectAbsent(std::string(kInbox) + "/Welcome"));
   Expect(harness_->ExpectActive(std::string(kInbox) + "/FirstShift"));
-  Expect(harness_->Tap("Phone/Screens/TopBar/Back"));
+  Go("Phone/Screens/TopBar/Back");
 
-  Expect(harness_->Tap("Phone/Screens/Home/Apps/Settings"));
+  Go("Phone/Screens/Home/Apps/Settings");
   Expect(harness_->Tap("Phone/Screens/Settings/Phone/Reset/Button"));
   Expect(harness_->Tap("Phone/Screens/Settings/ConfirmReset/Card/Erase"));
   Expect(harness_->ExpectLog(engine::LogLevel::Info, "Save data deleted successfully."));
@@ -76,20 +77,22 @@ TEST_F(GameResetSceneTest, AfterTheResetOnlyWelcomeIsListedAndPlayingItSavesItAl
   const std::size_t afterReset = harness_->Log().Texts(engine::LogLevel::Info).size();
   harness_->Wait(1.5);
 
-  // The phone of a first start: home, no call, only Welcome listed, nothing saved but the
-  // default wallpaper's name.
+  // The phone of a first start: the lock screen, no call, only Welcome listed, nothing saved
+  // but the default wallpaper's name.
+  Expect(harness_->ExpectActive("Phone/Lock"));
+  Go("Phone/Lock");
   Expect(harness_->ExpectActive("Phone/Screens/Home"));
   Expect(harness_->ExpectInactive("Phone/Call/Screen"));
   EXPECT_FALSE(std::filesystem::exists(data_ / "messageData.json"));
   EXPECT_FALSE(std::filesystem::exists(data_ / "galleryData.json"));
   Expect(harness_->ExpectFile("backgroundData.json", R"({"backgroundImageName":"Skyline"})"));
-  Expect(harness_->Tap("Phone/Screens/Home/Apps/Messages"));
+  Go("Phone/Screens/Home/Apps/Messages");
   Expect(harness_->ExpectCount(kInbox, 1));
   Expect(harness_->ExpectActive(std::string(kInbox) + "/Welcome"));
   // UNREAD_SCREENSHOT_DIR=dir keeps a picture of the inbox after the reset.
   if (const char* dir = std::getenv("UNREAD_SCREENSHOT_DIR"))
     Expect(harness_->Screenshot((std::filesystem::path(dir) / "inbox_after_reset.png").string()));
-  Expect(harness_->Tap("Phone/Screens/TopBar/Back"));
+  Go("Phone/Screens/TopBar/Back");
   Expect(harness_->ExpectInactive("Phone/Call/Screen"));
   EXPECT_FALSE(LoggedSince(afterReset, "Phone call triggered."));
 
@@ -102,7 +105,7 @@ TEST_F(GameResetSceneTest, AfterTheResetOnlyWelcomeIsListedAndPlayingItSavesItAl
                               R"({"completedMessages":["Welcome"],"pendingMessages":[]})"));
   Expect(harness_->ExpectFile("galleryData.json",
                               R"({"collectedImageNames":["Office"],"newImageCount":0})"));
-  Expect(harness_->Tap(std::string(kContinue) + "/Button"));
+  Go(std::string(kContinue) + "/Button");
   Expect(harness_->ExpectActive("Phone/Call/Screen"));
   Expect(harness_->ExpectText("Phone/Call/Screen/CallerName", "Mia"));
   EXPECT_TRUE(harness_->Log().Texts(engine::LogLevel::Error).empty());

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "game/messaging/home_screen_entry.h"
 #include "game/messaging/messaging_components.h"
 #include "game/services/settings_manager.h"
 #include "tests/game/messaging/messaging_test_support.h"
@@ -55,7 +54,6 @@ class MessagingResetTest : public messaging_test::MessagingTest {
     settings_->targetImage = scene.CreateNode("Swatch").AddComponent<engine::Image>();
     settings_->buttonImage = scene.CreateNode("ThemeButton").AddComponent<engine::Image>();
     settings_->sceneName = "PlayScene";
-    home_ = scene.CreateNode("Home").AddComponent<HomeScreenEntry>();
   }
   // The confirmed reset, and the frames in which it loads the play scene again.
   void Reset() {
@@ -71,6 +69,13 @@ class MessagingResetTest : public messaging_test::MessagingTest {
     Frame(12);
     DevMode(false);
   }
+  // What entering the apps screen does for the messages: new entries, then a queued call rings.
+  void EnterHome() {
+    Inbox* inbox = Inbox::Instance(GetEngine());
+    ASSERT_NE(inbox, nullptr);
+    inbox->PopulateInbox();
+    if (inbox->phoneCallQueued) inbox->TriggerPhoneCall();
+  }
   void RemoveSaveFiles() {
     for (const char* file : {kMessageFile, "galleryData.json", "backgroundData.json"})
       std::filesystem::remove(disk_.DataFile(file));
@@ -80,7 +85,6 @@ class MessagingResetTest : public messaging_test::MessagingTest {
   engine::Ref<Inbox> inbox_;
   engine::Ref<Chat> chat_;
   engine::Ref<SettingsManager> settings_;
-  engine::Ref<HomeScreenEntry> home_;
 };
 
 TEST_F(MessagingResetTest, AfterAResetOnlyTheFirstConversationsAreListedAndNoOldCallRings) {
@@ -132,7 +136,7 @@ TEST_F(MessagingResetTest, AfterAResetOnlyTheFirstConversationsAreListedAndNoOld
     Frame(2);  // the play scene again
     EXPECT_THAT(phone_.EntryNames(), ElementsAre("Welcome"));
     log_.capture.Clear();
-    home_->Enter();
+    EnterHome();
     EXPECT_FALSE(phone_.callScreen->ActiveSelf());
     EXPECT_FALSE(log_.capture.Contains(engine::LogLevel::Info, "Phone call triggered."));
 
@@ -140,7 +144,7 @@ TEST_F(MessagingResetTest, AfterAResetOnlyTheFirstConversationsAreListedAndNoOld
     EXPECT_EQ(disk_.SaveFile(kMessageFile),
               R"({"completedMessages":["Welcome"],"pendingMessages":[]})");
     // Welcome's call is queued again, as on a first start, and rings with its caller.
-    home_->Enter();
+    EnterHome();
     EXPECT_TRUE(phone_.callScreen->ActiveSelf());
     EXPECT_EQ(phone_.callerName->text, "Mia");
     EXPECT_EQ(phone_.callerPicture->picture, Picture("Profiles/Mia"));

@@ -28,6 +28,9 @@ nodes:
   - name: Transition
     rect: {anchor: stretch}
     components: [{type: TransitionEffect}]
+  # What the results panel's "Continue" switches at the transition's cut point.
+  - name: FlowStateManager
+    components: [{type: FlowStateManager}]
   - name: Phone
     rect: {anchor: stretch}
     components: [{type: Canvas}]
