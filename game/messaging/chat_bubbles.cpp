@@ -8,6 +8,7 @@
 #include "game/messaging/answer_label.h"
 #include "game/messaging/chat.h"
 #include "game/services/audio_manager.h"
+#include "game/services/text_size_scaler.h"
 
 namespace game {
 
@@ -37,7 +38,9 @@ engine::SceneNode* Chat::MakeBubble(const engine::Template* bubbleTemplate, cons
                        ": its template or the bubble list is not set.");
     return nullptr;
   }
-  return &GetEngine().Instantiate(*bubbleTemplate, *messageParent);
+  engine::SceneNode& bubble = GetEngine().Instantiate(*bubbleTemplate, *messageParent);
+  TextSizeScaler::FitNewLabels(bubble);
+  return &bubble;
 }
 
 void Chat::FillCharacterInfo(engine::SceneNode& bubble) const {
@@ -115,6 +118,7 @@ void Chat::InstantiateChoiceButton(const std::string& answer, std::int32_t nextI
     return;
   }
   engine::SceneNode& made = GetEngine().Instantiate(*choiceButtonTemplate, *choiceContainer);
+  TextSizeScaler::FitNewLabels(made);
   auto* button = made.GetComponent<engine::Button>();
   if (auto* label = made.GetComponentInChildren<engine::Text>(engine::IncludeInactive::Yes))
     label->text = AnswerLabel(answer, kAnswerLabelLength);

@@ -9,6 +9,7 @@
 #include "game/messaging/phone_call.h"
 #include "game/save/save_data_owners.h"
 #include "game/save/save_system.h"
+#include "game/services/text_size_scaler.h"
 
 namespace game {
 
@@ -58,6 +59,7 @@ void Inbox::PopulateInbox() {
     if (shown.contains(record->name)) continue;
     engine::SceneNode& entry = GetEngine().Instantiate(*messageTemplate, *inboxParent);
     entry.SetName(record->name);
+    TextSizeScaler::FitNewLabels(entry);
     if (auto* handler = entry.GetComponent<MessageHandler>()) {
       handler->InitializeMessage(record);
     } else {

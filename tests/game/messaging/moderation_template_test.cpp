@@ -18,6 +18,7 @@
 #include "game/flow/flow_components.h"
 #include "game/messaging/content.h"
 #include "game/messaging/moderation_components.h"
+#include "game/services/services_components.h"
 #include "tests/game/messaging/moderation_test_scene.h"
 
 namespace game {
@@ -52,6 +53,7 @@ class ModerationTemplateTest : public ::testing::Test {
     engine::RegisterTransitionComponents(registry_);
     RegisterFlowComponents(registry_);
     RegisterModerationComponents(registry_);
+    RegisterServicesComponents(registry_);  // the how-to card's HintToggle
     engine_.GetServices().Provide(&catalogue_);
     engine_.GetServices().Provide(&preferences_);
   }
