@@ -34,7 +34,7 @@ void BM_CheckBundledStory(benchmark::State& state) {
   std::size_t findings = 0;
   for (auto _ : state) {
     engine::SceneLoader scenes(registry, catalogue);
-    scenes.SetContentResolver(game::ResolverFor(content.library));
+    scenes.SetContentResolver(game::ResolverFor(content));
     findings =
         game::CheckStory(content, {catalogue, scenes, game::kScenesLoadedByName}).findings.size();
   }

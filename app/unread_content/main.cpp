@@ -137,7 +137,7 @@ int Check(const Options& options) {
   engine::ComponentRegistry registry;
   unread::GameHost::RegisterComponents(registry);
   engine::SceneLoader scenes(registry, *catalogue);
-  scenes.SetContentResolver(game::ResolverFor(load.library));
+  scenes.SetContentResolver(game::ResolverFor(load));
   const game::ContentCheckReport report =
       game::CheckStory(load, {*catalogue, scenes, game::kScenesLoadedByName});
   for (const game::ContentFinding& finding : report.findings) {

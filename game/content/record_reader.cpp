@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/data/name_suggestion.h"
 #include "game/content/content_strings.h"
 
 namespace game {
@@ -109,12 +110,22 @@ std::string KnownFieldsText(FieldList known) {
 }
 
 std::string UnknownFieldMessage(std::string_view name, FieldList known) {
-  for (std::string_view candidate : known) {
-    if (EqualsIgnoringCase(candidate, name)) {
-      return "unknown field; did you mean '" + std::string(candidate) + "'?";
-    }
-  }
+  engine::NameSuggestion suggestion(name);
+  for (std::string_view candidate : known) suggestion.Consider(candidate);
+  if (suggestion.Found()) return "unknown field" + suggestion.DidYouMean();
   return "unknown field; the fields here are " + KnownFieldsText(known);
+}
+
+// The picture or clip a misspelt key most likely meant: a near key, or a key whose last part
+// is near what was written without its folder.
+template <class Assets>
+std::string NearestAssetKey(std::string_view key, const Assets& assets) {
+  engine::NameSuggestion suggestion(key);
+  for (const engine::AssetFile* asset : assets) suggestion.Consider(asset->key);
+  if (!suggestion.Found() && key.find('/') == std::string_view::npos) {
+    for (const engine::AssetFile* asset : assets) suggestion.Consider(asset->key, asset->name);
+  }
+  return suggestion.DidYouMean();
 }
 
 std::string AssetKeyHint(std::string_view key) {
@@ -238,7 +249,7 @@ class RecordReader {
   }
 
   void ReadLines(DialogueSO& dialogue, RecordSource& source, const YamlNode& list, Place at) {
-    if (!IsListOrNothing(list, at, "messages", "lines")) return;
+    if (!IsListOrNothing(list, at, "messages", "messages")) return;
     dialogue.messages.resize(list.items.size());
     source.lines.resize(list.items.size());
     // Labels first: an answer or a jump may name a line further down.
@@ -278,12 +289,12 @@ class RecordReader {
     const Place at = KeyPlace(field);
     const YamlNode& value = field.value;
     if (!value.IsScalar() || value.scalar.empty()) {
-      Error(at, "label", "expects a name for the line");
+      Error(at, "label", "expects a name for the message");
       return std::nullopt;
     }
     const std::string& label = value.scalar;
     if (ParseWholeNumber(label).kind != NumberParse::Kind::NotANumber) {
-      Error(at, "label", "a label cannot be a number: a number here would be a line index");
+      Error(at, "label", "a label cannot be a number: a number here would be a message number");
       return std::nullopt;
     }
     if (label == kEndLabel) {
@@ -297,7 +308,7 @@ class RecordReader {
                 std::int32_t lineCount) {
     const Place lineAt{source.line, entry.column};
     if (!entry.IsMap()) {
-      Error(lineAt, {}, "a line is a map of fields, for example messageText: Hello");
+      Error(lineAt, {}, "a message is a map of fields, for example messageText: Hello");
       return;
     }
     auto& pending = staged_.references;
@@ -387,7 +398,11 @@ class RecordReader {
         if (auto type = MessageTypeFromName(value.scalar)) return type;
       }
     }
-    Error(at, field, "expects Text, Image, Choice or Audio (or 0 to 3), not " + Describe(value));
+    engine::NameSuggestion suggestion(value.IsScalar() ? value.scalar : std::string());
+    for (std::string_view name : {"Text", "Image", "Choice", "Audio"}) suggestion.Consider(name);
+    Error(at, field,
+          "expects Text, Image, Choice or Audio (or 0 to 3), not " + Describe(value) +
+              suggestion.DidYouMean());
     return std::nullopt;
   }
 
@@ -396,7 +411,8 @@ class RecordReader {
               std::int32_t lineCount, std::int32_t& target) {
     if (value.IsNull()) return;
     if (!value.IsScalar()) {
-      Error(at, field, "expects a line index or a label, not " + std::string(KindName(value)));
+      Error(at, field,
+            "expects a message number or a label, not " + std::string(KindName(value)));
       return;
     }
     const std::string& text = value.scalar;
@@ -410,7 +426,11 @@ class RecordReader {
     } else if (auto it = labels.find(text); it != labels.end()) {
       target = it->second;
     } else {
-      Error(at, field, "no line of this dialogue has the label " + Quoted(text));
+      engine::NameSuggestion suggestion(text);
+      for (const auto& [label, index] : labels) suggestion.Consider(label);
+      suggestion.Consider(kEndLabel);
+      Error(at, field,
+            "no message of this dialogue has the label " + Quoted(text) + suggestion.DidYouMean());
     }
   }
 
@@ -426,7 +446,9 @@ class RecordReader {
     if (key.empty()) return nullptr;
     const engine::PictureAsset* picture = catalogue_.FindPicture(key);
     if (picture == nullptr) {
-      Error(at, field, "no picture " + Quoted(key) + " in the assets" + AssetKeyHint(key));
+      Error(at, field,
+            "no picture " + Quoted(key) + " in the assets" + AssetKeyHint(key) +
+                NearestAssetKey(key, catalogue_.All(engine::AssetKind::Picture)));
     }
     return picture;
   }
@@ -442,7 +464,9 @@ class RecordReader {
     if (key.empty()) return nullptr;
     const engine::ClipAsset* clip = catalogue_.FindClip(key);
     if (clip == nullptr) {
-      Error(at, field, "no clip " + Quoted(key) + " in the assets" + AssetKeyHint(key));
+      Error(at, field,
+            "no clip " + Quoted(key) + " in the assets" + AssetKeyHint(key) +
+                NearestAssetKey(key, catalogue_.All(engine::AssetKind::Clip)));
     }
     return clip;
   }

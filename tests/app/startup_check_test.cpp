@@ -130,7 +130,7 @@ TEST_F(StartupCheckTest, PlaysOnWithAWarningWhereTheGameHasABehaviourForTheFault
   const PlayedCase cases[] = {
       {"conversations/SelfRequired.yaml", 3, "never shown in the inbox: its requirements go round"},
       {"dialogues/NoAnswers.yaml", 2, "a choice without answers shows no button"},
-      {"dialogues/JumpsToItself.yaml", 8, "line 1 jumps to itself"},
+      {"dialogues/JumpsToItself.yaml", 8, "message 'stuck' jumps to itself"},
       {"conversations/NeverEnds.yaml", 3, "dialogue 'NeverEnds' never reaches its end"},
       {"dialogues/Unreachable.yaml", 5, ""},
   };

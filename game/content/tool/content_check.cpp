@@ -85,6 +85,14 @@ std::string TypeText(MessageType type) {
   return name.empty() ? std::to_string(static_cast<int>(type)) : std::string(name);
 }
 
+// A message of a dialogue as a designer finds it: by its label where it has one, else by its
+// number counting from 0 (as targets count). "Line" is kept for the lines of the file.
+std::string MessageName(const RecordSource* source, std::size_t index) {
+  if (source && index < source->lines.size() && !source->lines[index].label.empty())
+    return "message " + Quoted(source->lines[index].label);
+  return "message " + std::to_string(index);
+}
+
 class ContentChecker {
  public:
   // Files in `skipped` are not checked: they did not load whole, so what is missing from their
@@ -193,19 +201,19 @@ class ContentChecker {
         if (target < 0) {
           Broken(source, fieldLine(i, field),
                  std::string(field) + " is " + std::to_string(target) +
-                     ": targets count lines from 0 and cannot be negative");
+                     ": messages count from 0, so a target cannot be negative");
         }
       }
       if (MessageTypeName(line.messageType).empty()) {
         Warning(source, fieldLine(i, "messageType"),
                 "messageType " + TypeText(line.messageType) +
-                    " is none of Text, Image, Choice, Audio: the chat passes over this line");
+                    " is none of Text, Image, Choice, Audio: the chat passes over this message");
       }
       if (source && i < source->lines.size()) {
         for (const auto& [field, fieldLineNumber] : source->lines[i].fields.lines) {
           if (!LineUses(line.messageType, field)) {
             Warning(source, fieldLineNumber,
-                    field + " does nothing on a line of type " + TypeText(line.messageType) +
+                    field + " does nothing on a " + TypeText(line.messageType) + " message" +
                         (field == "messageImage" || field == "messageAudioClip" || field == "choice"
                              ? " (is messageType missing?)"
                              : ""));
@@ -231,7 +239,8 @@ class ContentChecker {
     for (std::size_t i = 0; i < paths.reached.size(); ++i) {
       if (!paths.reached[i]) {
         Warning(source, lineOf(i),
-                "line " + std::to_string(i) + " is never shown: no path from line 0 reaches it");
+                MessageName(source, i) +
+                    " is never shown: no path from the first message reaches it");
       }
     }
     if (!paths.endReached) {
@@ -251,14 +260,14 @@ class ContentChecker {
     const bool onlyItself = !next.empty() && std::all_of(next.begin(), next.end(),
                                                          [&](std::size_t n) { return n == index; });
     if (!onlyItself) return;
-    const std::string number = std::to_string(index);
+    const std::string name = MessageName(source, index);
     if (dialogue.messages[index].messageType == MessageType::Choice) {
       Error(source, line,
-            "every answer of line " + number +
+            "every answer of " + name +
                 " leads back to it: the dialogue can never go past this choice");
     } else {
       Error(source, line,
-            "line " + number +
+            name +
                 " jumps to itself: the chat would show it again and again, and the dialogue "
                 "would never end");
     }
@@ -271,9 +280,9 @@ class ContentChecker {
       if (line.messageImage == nullptr) {
         if (line.saveToGallery) {
           Error(source, fieldLine("saveToGallery"),
-                "saveToGallery is true on an Image line without a messageImage");
+                "saveToGallery is true on an Image message without a messageImage");
         } else {
-          Warning(source, lineNumber, "an Image line without a messageImage shows no picture");
+          Warning(source, lineNumber, "an Image message without a messageImage shows no picture");
         }
       } else if (line.saveToGallery &&
                  catalogue_.FindPicture("GalleryImages/" + line.messageImage->name) == nullptr) {
@@ -284,7 +293,7 @@ class ContentChecker {
                    ": the picture would be lost from the gallery after a restart");
       }
     } else if (line.messageType == MessageType::Audio && line.messageAudioClip == nullptr) {
-      Warning(source, lineNumber, "an Audio line without a messageAudioClip plays nothing");
+      Warning(source, lineNumber, "an Audio message without a messageAudioClip plays nothing");
     }
   }
 
@@ -319,8 +328,11 @@ class ContentChecker {
       for (const auto& conversation : conversations) {
         if (shown.count(conversation.get())) continue;
         const auto& requirements = conversation->messageRequirements;
-        const bool met = std::all_of(requirements.begin(), requirements.end(),
-                                     [&](const MessageSO* r) { return completable.count(r) > 0; });
+        // A requirement that names nothing has its own error from the load; counting it as
+        // met keeps its followers from being reported for it too.
+        const bool met =
+            std::all_of(requirements.begin(), requirements.end(),
+                        [&](const MessageSO* r) { return r == nullptr || completable.count(r); });
         if (!met) continue;
         shown.insert(conversation.get());
         grew = true;
@@ -351,9 +363,14 @@ class ContentChecker {
     }
   }
 
+  // Whether the conversation can be completed once shown, as far as its followers are
+  // concerned: one whose file has load errors, or that lacks its character or dialogue, has an
+  // error of its own that stops the game from starting, and its followers would only repeat it.
   bool Completes(const MessageSO& conversation) const {
-    return conversation.characterSO != nullptr && conversation.dialogueSO != nullptr &&
-           completingDialogues_.count(conversation.dialogueSO) > 0;
+    const RecordSource* source = library_.SourceOf(&conversation);
+    if (source && skipped_.count(source->file)) return true;
+    if (conversation.characterSO == nullptr || conversation.dialogueSO == nullptr) return true;
+    return completingDialogues_.count(conversation.dialogueSO) > 0;
   }
 
   // The shortest chain of requirements, among conversations never shown, that leads from

@@ -265,10 +265,10 @@ TEST_F(ContentLoaderTest, ReportsEveryFaultOfAFileInLineOrder) {
   EXPECT_EQ(texts, (std::vector<std::string>{
                        "ManyFaults.yaml:1: characterSO: no character named 'Nobody'",
                        "ManyFaults.yaml:4: messageText: expects text, not a list",
-                       "ManyFaults.yaml:6: choice.nextIndexA: no line of this dialogue has the "
-                       "label 'missing'",
-                       "ManyFaults.yaml:6: choice.answerC: unknown field; the fields here are "
-                       "answerA, nextMessagesA, answerB, nextMessagesB, nextIndexA, nextIndexB",
+                       "ManyFaults.yaml:6: choice.nextIndexA: no message of this dialogue has "
+                       "the label 'missing'",
+                       "ManyFaults.yaml:6: choice.answerC: unknown field; did you mean "
+                       "'answerA' or 'answerB'?",
                        "ManyFaults.yaml:7: triggersPhoneCall: expects true or false, not 'maybe'",
                    }));
 }

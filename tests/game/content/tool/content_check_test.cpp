@@ -40,19 +40,19 @@ const Expected kInvalidFindings[] = {
     {"conversations/CycleB.yaml", 3, E, "in a circle: CycleB -> CycleA -> CycleB"},
     {"conversations/Gallery.yaml", 5, E, "there is no GalleryImages/Mia", kRefuses},
     {"conversations/NeverEnds.yaml", 3, E, "never reaches its end"},
-    {"conversations/NeverEnds.yaml", 6, E, "line 0 jumps to itself"},
+    {"conversations/NeverEnds.yaml", 6, E, "message 0 jumps to itself"},
     {"conversations/NoCharacter.yaml", 1, E, "no characterSO", kRefuses},
     {"conversations/NoDialogue.yaml", 1, E, "no dialogueSO", kRefuses},
     {"conversations/SelfRequired.yaml", 3, E, "in a circle: SelfRequired -> SelfRequired"},
-    {"dialogues/AnswersLeadBack.yaml", 6, E, "every answer of line 1 leads back to it"},
-    {"dialogues/JumpsToItself.yaml", 8, E, "line 1 jumps to itself"},
+    {"dialogues/AnswersLeadBack.yaml", 6, E, "every answer of message 1 leads back to it"},
+    {"dialogues/JumpsToItself.yaml", 8, E, "message 'stuck' jumps to itself"},
     {"dialogues/NegativeTarget.yaml", 5, E, "choice.nextIndexA is -1", kRefuses},
     {"dialogues/NextWithoutJump.yaml", 3, W, "nextIndex does nothing without jumpToIndex"},
     {"dialogues/NoAnswers.yaml", 1, E, "never reaches its end"},
     {"dialogues/NoAnswers.yaml", 2, E, "a choice without answers"},
     {"dialogues/OddType.yaml", 2, W, "messageType 9 is none of"},
-    {"dialogues/Unreachable.yaml", 5, W, "line 1 is never shown"},
-    {"dialogues/UnusedField.yaml", 2, W, "messageImage does nothing on a line of type Text"},
+    {"dialogues/Unreachable.yaml", 5, W, "message 1 is never shown"},
+    {"dialogues/UnusedField.yaml", 2, W, "messageImage does nothing on a Text message"},
     {"imagesets/Empty.yaml", 1, W, "no images"},
     {"imagesets/LongCriteria.yaml", 2, W, "criteria has 2 entries for 1 images"},
     {"imagesets/ShortCriteria.yaml", 2, E, "criteria has 1 entries for 2 images", kRefuses},
@@ -168,10 +168,10 @@ TEST_F(ContentCheckTest, FollowsAnswersAndJumpsToFindWhatIsReached) {
   std::vector<std::string> texts;
   for (const ContentFinding& finding : report.findings) texts.push_back(finding.ToString());
   EXPECT_EQ(texts, (std::vector<std::string>{
-                       "dialogues/Paths:4: warning: line 1 is never shown: no path from line 0 "
-                       "reaches it",
-                       "dialogues/Paths:5: warning: line 2 is never shown: no path from line 0 "
-                       "reaches it",
+                       "dialogues/Paths:4: warning: message 1 is never shown: no path from the "
+                       "first message reaches it",
+                       "dialogues/Paths:5: warning: message 2 is never shown: no path from the "
+                       "first message reaches it",
                    }));
 }
 

@@ -95,7 +95,7 @@ TEST(ContentToolProgramTest, CheckReadsScenesAndTemplatesAsTheGameDoes) {
                        "in the assets"),
            std::string("check/templates/Entry.yaml:4: error: Text.txt: unknown field (Text has "),
            (assets / "content/conversations/Hello.yaml").string() +
-               ":9: error: line 1 jumps to itself",
+               ":9: error: message 'loop' jumps to itself",
        }) {
     EXPECT_NE(run.out.find(line), std::string::npos) << line << "\nnot in\n" << run.out;
   }
