@@ -374,6 +374,7 @@ class RecordReader {
   }
 
   std::optional<std::string> Text(const YamlNode& value, Place at, std::string_view field) {
+    at = PlaceOf(value, at);  // what is wrong is the value
     if (value.IsNull()) return std::string();
     if (value.IsScalar()) return value.scalar;
     Error(at, field, "expects text, not " + std::string(KindName(value)));
@@ -381,6 +382,7 @@ class RecordReader {
   }
 
   std::optional<bool> Bool(const YamlNode& value, Place at, std::string_view field) {
+    at = PlaceOf(value, at);  // what is wrong is the value
     if (value.IsNull()) return false;
     if (value.IsScalar()) {
       if (std::optional<bool> flag = ParseFlag(value.scalar)) return flag;
@@ -390,6 +392,7 @@ class RecordReader {
   }
 
   std::optional<MessageType> Type(const YamlNode& value, Place at, std::string_view field) {
+    at = PlaceOf(value, at);  // what is wrong is the value
     if (value.IsNull()) return MessageType::Text;
     if (value.IsScalar()) {
       const NumberParse number = ParseWholeNumber(value.scalar);
@@ -409,6 +412,7 @@ class RecordReader {
   // A line index or the label of a line; labels become indexes here.
   void Target(const YamlNode& value, Place at, std::string_view field, const Labels& labels,
               std::int32_t lineCount, std::int32_t& target) {
+    at = PlaceOf(value, at);  // what is wrong is the value
     if (value.IsNull()) return;
     if (!value.IsScalar()) {
       Error(at, field,
@@ -435,6 +439,7 @@ class RecordReader {
   }
 
   const engine::PictureAsset* Picture(const YamlNode& value, Place at, std::string_view field) {
+    at = PlaceOf(value, at);  // what is wrong is the value
     if (value.IsNull()) return nullptr;
     if (!value.IsScalar()) {
       Error(at, field,
@@ -454,6 +459,7 @@ class RecordReader {
   }
 
   const engine::ClipAsset* Clip(const YamlNode& value, Place at, std::string_view field) {
+    at = PlaceOf(value, at);  // what is wrong is the value
     if (value.IsNull()) return nullptr;
     if (!value.IsScalar()) {
       Error(at, field,
@@ -474,6 +480,7 @@ class RecordReader {
   template <class T>
   void Reference(const YamlNode& value, Place at, std::string_view field, const T** slot,
                  std::vector<PendingReference<T>>& pending) {
+    at = PlaceOf(value, at);  // what is wrong is the value
     if (value.IsNull()) return;
     if (!value.IsScalar()) {
       Error(at, field, "expects a record name, not " + std::string(KindName(value)));

@@ -57,8 +57,10 @@ class StartupCheckTest : public ::testing::Test {
   }
 
   // "…/content/dialogues/NegativeTarget.yaml:5: ", as the tool prints it.
-  std::string Where(const std::string& file, int line) const {
-    return (Assets() / "content" / file).string() + ":" + std::to_string(line) + ": ";
+  // "file:line: ", or "file:line:column: " where the column is known.
+  std::string Where(const std::string& file, int line, int column = 0) const {
+    return (Assets() / "content" / file).string() + ":" + std::to_string(line) +
+           (column > 0 ? ":" + std::to_string(column) : std::string()) + ": ";
   }
 
   fs::path root_;
@@ -111,7 +113,7 @@ TEST_F(StartupCheckTest, RefusesToStartOnAFileItCannotRead) {
                        "'Buton'"),
             std::string::npos)
       << error;
-  EXPECT_NE(error.find(Where("conversations/Typo.yaml", 1) +
+  EXPECT_NE(error.find(Where("conversations/Typo.yaml", 1, 1) +
                        "error: " + "characterSo: unknown field; did you mean 'characterSO'?"),
             std::string::npos)
       << error;

@@ -16,6 +16,7 @@ namespace game {
 std::string ContentFinding::ToString() const {
   std::string text = file;
   if (line > 0) text += ":" + std::to_string(line);
+  if (line > 0 && column > 0) text += ":" + std::to_string(column);
   text += severity == FindingSeverity::Error ? ": error: " : ": warning: ";
   if (!field.empty()) text += field + ": ";
   return EscapedText(text + message);

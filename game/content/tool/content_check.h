@@ -24,8 +24,9 @@ struct ContentFinding : engine::DataError {
   FindingSeverity severity = FindingSeverity::Error;
   AtStartUp atStartUp = AtStartUp::Refuse;
 
-  // "file:line: error: field: message" (or "warning:"), as compilers print it, so editors can
-  // jump; the field is left out when there is none. Control characters and bytes that are not
+  // "file:line:column: error: field: message" (or "warning:"), as compilers print it, so
+  // editors can jump; the column, or the line and the column, and the field are left out when
+  // unknown or none. Control characters and bytes that are not
   // UTF-8, from a file's name or text, are shown escaped (EscapedText).
   std::string ToString() const;
   // The same without "error: ": the game logs the errors it plays on as warnings.

@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"conversations/MissingClip", 3, "phoneCallClip", "no clip 'calls/Nobody'"},
         BrokenCase{"dialogues/UnknownLabel", 4, "nextIndex", "label 'nowhere'"},
         BrokenCase{"dialogues/DuplicateLabel", 4, "label", "already used on line 2"},
-        BrokenCase{"dialogues/MalformedYaml", 3, "", "malformed YAML"},
+        BrokenCase{"dialogues/MalformedYaml", 3, "", "indented 1 space, which matches no line above it"},
         BrokenCase{"dialogues/DeepNesting", 1, "", "nested more than 32 levels"},
         BrokenCase{"dialogues/Alias", 3, "", "aliases"},
         BrokenCase{"dialogues/BadMessageType", 2, "messageType", "'Video'"},
@@ -283,7 +283,7 @@ TEST_F(ContentLoaderTest, ErrorsCarryTheColumnWhereTheyStart) {
   ASSERT_EQ(result.errors.size(), 2u) << result.ErrorText();
   const engine::DataError& flag = result.errors[0];
   EXPECT_EQ(flag.ToString(), "conversations/Columns:3: jumpToIndex: expects true or false, not 'maybe'");
-  EXPECT_EQ(flag.column, 25);
+  EXPECT_EQ(flag.column, 38);  // at the value that is wrong, not at its field's name
   const engine::DataError& requirement = result.errors[1];
   EXPECT_EQ(requirement.line, 4);
   EXPECT_EQ(requirement.column, 33);

@@ -113,8 +113,8 @@ TEST_F(ContentCheckTest, LoadErrorsAreReportedInsteadOfWhatTheyLeftOut) {
   std::vector<std::string> texts;
   for (const ContentFinding& finding : report.findings) texts.push_back(finding.ToString());
   EXPECT_EQ(texts, (std::vector<std::string>{
-                       "Call.yaml:1: error: characterSO: no character named 'Nobody'",
-                       "Call.yaml:4: error: phoneCallClip: no clip 'calls/Typo' in the assets",
+                       "Call.yaml:1:14: error: characterSO: no character named 'Nobody'",
+                       "Call.yaml:4:16: error: phoneCallClip: no clip 'calls/Typo' in the assets",
                        "Fine.yaml:1: error: no characterSO: the inbox entry and the chat need "
                        "the character who writes",
                    }));
