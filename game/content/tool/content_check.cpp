@@ -1,12 +1,15 @@
 #include "game/content/tool/content_check.h"
 
 #include <algorithm>
+#include <cctype>
 #include <deque>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/ui/utf8.h"
 #include "game/content/content_strings.h"
+#include "game/content/record_reader.h"
 #include "game/content/tool/dialogue_paths.h"
 #include "game/content/tool/entry_key_check.h"
 #include "game/content/tool/file_name_check.h"
@@ -17,7 +20,17 @@ std::string ContentFinding::ToString() const {
   std::string text = file;
   if (line > 0) text += ":" + std::to_string(line);
   if (line > 0 && column > 0) text += ":" + std::to_string(column);
-  text += severity == FindingSeverity::Error ? ": error: " : ": warning: ";
+  switch (severity) {
+    case FindingSeverity::Error:
+      text += ": error: ";
+      break;
+    case FindingSeverity::Warning:
+      text += ": warning: ";
+      break;
+    case FindingSeverity::Note:
+      text += ": note: ";
+      break;
+  }
   if (!field.empty()) text += field + ": ";
   return EscapedText(text + message);
 }
@@ -32,18 +45,30 @@ ContentFinding FindingOf(engine::DataError error) {
   return finding;
 }
 
+namespace {
+int CountOf(const std::vector<ContentFinding>& findings, FindingSeverity severity) {
+  return static_cast<int>(std::count_if(findings.begin(), findings.end(),
+                                        [&](const auto& f) { return f.severity == severity; }));
+}
+}  // namespace
+
 int ContentCheckReport::Errors() const {
-  return static_cast<int>(std::count_if(findings.begin(), findings.end(), [](const auto& f) {
-    return f.severity == FindingSeverity::Error;
-  }));
+  return CountOf(findings, FindingSeverity::Error);
 }
 
 int ContentCheckReport::Warnings() const {
-  return static_cast<int>(findings.size()) - Errors();
+  return CountOf(findings, FindingSeverity::Warning);
+}
+
+int ContentCheckReport::Notes() const {
+  return CountOf(findings, FindingSeverity::Note);
 }
 
 std::string ContentCheckReport::Summary() const {
-  return std::to_string(Errors()) + " errors, " + std::to_string(Warnings()) + " warnings";
+  std::string summary =
+      std::to_string(Errors()) + " errors, " + std::to_string(Warnings()) + " warnings";
+  if (const int notes = Notes(); notes > 0) summary += ", " + std::to_string(notes) + " notes";
+  return summary;
 }
 
 void ContentCheckReport::Sort() {
@@ -103,6 +128,8 @@ class ContentChecker {
       : library_(library), catalogue_(catalogue), skipped_(std::move(skipped)) {}
 
   std::vector<ContentFinding> Run() {
+    for (const auto& conversation : library_.Conversations())
+      playedByTheChat_.insert(conversation->dialogueSO);
     for (const auto& character : library_.All<CharacterSO>()) CheckCharacter(*character);
     for (const auto& conversation : library_.Conversations()) CheckConversation(*conversation);
     for (const auto& dialogue : library_.All<DialogueSO>()) CheckDialogue(*dialogue);
@@ -133,6 +160,9 @@ class ContentChecker {
   }
   void Warning(const RecordSource* source, int line, std::string message) {
     Report(FindingSeverity::Warning, AtStartUp::Warn, source, line, std::move(message));
+  }
+  void Note(const RecordSource* source, int line, std::string message) {
+    Report(FindingSeverity::Note, AtStartUp::Warn, source, line, std::move(message));
   }
 
   static int FieldLine(const RecordSource* source, std::string_view field) {
@@ -227,6 +257,8 @@ class ContentChecker {
         }
       }
       CheckMedia(line, source, lineOf(i), [&](std::string_view f) { return fieldLine(i, f); });
+      CheckTexts(line, source, playedByTheChat_.count(&dialogue) > 0,
+                 [&](std::string_view f) { return fieldLine(i, f); });
       if (line.messageType == MessageType::Choice && line.choice.answerA.empty() &&
           line.choice.answerB.empty()) {
         Error(source, fieldLine(i, "choice"),
@@ -272,6 +304,51 @@ class ContentChecker {
                 " jumps to itself: the chat would show it again and again, and the dialogue "
                 "would never end");
     }
+  }
+
+  // A field swallowed by the text above it (a line indented further than its neighbours
+  // continues the text before it, so "nextIndexA: end" becomes part of an answer and the field
+  // keeps its default), and an answer the chat's button cuts. Only the chat cuts answers: a
+  // dialogue no conversation plays is the earlier chat's, whose buttons show them whole.
+  template <class FieldLineOf>
+  void CheckTexts(const Message& line, const RecordSource* source, bool answersCut,
+                  FieldLineOf fieldLine) {
+    const std::pair<std::string_view, const std::string*> texts[] = {
+        {"messageText", &line.messageText},
+        {"choice.answerA", &line.choice.answerA},
+        {"choice.answerB", &line.choice.answerB}};
+    for (const auto& [field, text] : texts) {
+      if (const std::string swallowed = FieldNameInText(*text); !swallowed.empty()) {
+        Warning(source, fieldLine(field),
+                std::string(field) + " holds '" + swallowed +
+                    ": ', which is a field: is the line of that field indented further than "
+                    "the one above it? It counts as text, and the field keeps its default");
+      }
+    }
+    if (line.messageType != MessageType::Choice || !answersCut) return;
+    for (const auto& [field, answer] : {texts[1], texts[2]}) {
+      const std::size_t units = engine::utf8::Utf16Length(*answer);
+      if (units <= kAnswerLabelLength) continue;
+      Note(source, fieldLine(field),
+           std::string(field) + " has " + std::to_string(units) +
+               " characters, and the answer button shows " +
+               std::to_string(kAnswerLabelLength) + " (an emoji counts as two): it will read " +
+               Quoted(engine::utf8::ShortenedToUtf16(*answer, kAnswerLabelLength)) +
+               "; the player's bubble shows the whole answer");
+    }
+  }
+
+  // The first field name written into a text as "name: ", or nothing.
+  static std::string FieldNameInText(std::string_view text) {
+    for (std::size_t colon = text.find(": "); colon != std::string_view::npos;
+         colon = text.find(": ", colon + 1)) {
+      std::size_t start = colon;
+      while (start > 0 && std::isalpha(static_cast<unsigned char>(text[start - 1]))) --start;
+      const std::string_view word = text.substr(start, colon - start);
+      if ((start == 0 || text[start - 1] == ' ') && IsContentFieldName(word))
+        return std::string(word);
+    }
+    return {};
   }
 
   template <class FieldLineOf>
@@ -402,6 +479,7 @@ class ContentChecker {
   std::unordered_set<std::string> skipped_;
   std::vector<ContentFinding> findings_;
   std::unordered_set<const DialogueSO*> completingDialogues_;
+  std::unordered_set<const DialogueSO*> playedByTheChat_;
 };
 
 }  // namespace
