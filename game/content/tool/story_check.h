@@ -24,8 +24,9 @@ struct StoryFiles {
 // (CheckContent); every scene and template file, with what a load of it would refuse
 // (unknown components and fields, references to missing nodes, templates, pictures, clips,
 // records and scenes); a scene the code loads by name that has no file; file names that
-// cannot be shown as they are (CheckFileNames). By file and line. The loader keeps the files
-// that read well, so the game's own loads do not read them again.
+// cannot be shown as they are (CheckFileNames); conversations no inbox lists
+// (CheckInboxListings). By file and line. The loader keeps the files that read well, so the
+// game's own loads do not read them again.
 ContentCheckReport CheckStory(const ContentLoadResult& content, const StoryFiles& files);
 
 }  // namespace game
