@@ -143,7 +143,7 @@ class ContentBuilder {
       errors_.Add(file, 1, {},
                   "another " + std::string(RecordTypeLabel(type)) + " is also named " +
                       Quoted(name) + " (" + store_->sources.at(existing->second.get()).file +
-                      "); names must be unique");
+                      "); names must be unique: rename one of the two files");
       return;
     }
     byName.emplace(name, std::move(RecordOf<T>(staged)));

@@ -177,6 +177,18 @@ class ContentChecker {
     }
   }
 
+  // "; write characterSO: and one of Dana, Mia, ...": the fix, with the names to pick from.
+  std::string CharacterChoice() const {
+    constexpr std::size_t kNamed = 8;
+    const auto characters = library_.All<CharacterSO>();
+    if (characters.empty()) return "; add a character record under characters/ and name it here";
+    std::string names;
+    for (std::size_t i = 0; i < characters.size() && i < kNamed; ++i)
+      names += (i == 0 ? "" : ", ") + Printable(characters[i]->name);
+    if (characters.size() > kNamed) names += ", ...";
+    return "; write characterSO: and one of " + names;
+  }
+
   void CheckConversation(const MessageSO& conversation) {
     const RecordSource* source = library_.SourceOf(&conversation);
     if (std::find(std::begin(kFixedPreferenceKeys), std::end(kFixedPreferenceKeys),
@@ -188,11 +200,13 @@ class ContentChecker {
     }
     if (conversation.characterSO == nullptr) {
       Broken(source, FieldLine(source, "characterSO"),
-             "no characterSO: the inbox entry and the chat need the character who writes");
+             "no characterSO: the inbox entry and the chat need the character who writes" +
+                 CharacterChoice());
     }
     if (conversation.dialogueSO == nullptr) {
       Broken(source, FieldLine(source, "dialogueSO"),
-             "no dialogueSO: opening this conversation would have no lines to play");
+             "no dialogueSO: opening this conversation would have no messages to play; write "
+             "them under dialogueSO (messages: ...), or name a dialogue record");
     } else if (library_.Find<DialogueSO>(conversation.dialogueSO->name).get() !=
                conversation.dialogueSO) {
       // Written inside the conversation: no other record leads to it.

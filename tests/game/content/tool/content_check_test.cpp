@@ -116,7 +116,8 @@ TEST_F(ContentCheckTest, LoadErrorsAreReportedInsteadOfWhatTheyLeftOut) {
                        "Call.yaml:1:14: error: characterSO: no character named 'Nobody'",
                        "Call.yaml:4:16: error: phoneCallClip: no clip 'calls/Typo' in the assets",
                        "Fine.yaml:1: error: no characterSO: the inbox entry and the chat need "
-                       "the character who writes",
+                       "the character who writes; add a character record under characters/ "
+                       "and name it here",
                    }));
   EXPECT_EQ(report.Errors(), 3);
 }
