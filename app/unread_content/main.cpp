@@ -138,8 +138,8 @@ int Check(const Options& options) {
   unread::GameHost::RegisterComponents(registry);
   engine::SceneLoader scenes(registry, *catalogue);
   scenes.SetContentResolver(game::ResolverFor(load));
-  const game::ContentCheckReport report =
-      game::CheckStory(load, {*catalogue, scenes, game::kScenesLoadedByName});
+  const game::ContentCheckReport report = game::CheckStory(
+      load, {*catalogue, scenes, game::kScenesLoadedByName, game::MediaFiles::Decoded});
   for (const game::ContentFinding& finding : report.findings) {
     std::cout << finding.ToString() << "\n";
   }

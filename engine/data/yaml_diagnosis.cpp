@@ -41,9 +41,9 @@ constexpr std::size_t kNone = std::string_view::npos;
 struct LineShape {
   bool content = false;  // not blank and not only a comment
   std::size_t indent = 0;
-  std::size_t tabAt = kNone;   // a tab among the leading blanks
-  std::size_t dashAt = kNone;  // the first '-' of "- " entries it starts with
-  std::size_t bodyAt = 0;      // where the text after the entries' dashes starts
+  std::size_t tabAt = kNone;    // a tab among the leading blanks
+  std::size_t dashAt = kNone;   // the first '-' of "- " entries it starts with
+  std::size_t bodyAt = 0;       // where the text after the entries' dashes starts
   std::size_t colonAt = kNone;  // the ':' after a field name
   std::size_t valueAt = kNone;  // the value after it on the same line
 
@@ -68,8 +68,9 @@ std::size_t CommentAt(std::string_view line, std::size_t from) {
       } else if (c == quote) {
         quote = 0;
       }
-    } else if ((c == '"' || c == '\'') && (i == from || IsBlank(line[i - 1]) || line[i - 1] == '[' ||
-                                           line[i - 1] == '{' || line[i - 1] == ',')) {
+    } else if ((c == '"' || c == '\'') &&
+               (i == from || IsBlank(line[i - 1]) || line[i - 1] == '[' || line[i - 1] == '{' ||
+                line[i - 1] == ',')) {
       quote = c;
     } else if (c == '#' && (i == 0 || IsBlank(line[i - 1]))) {
       return i;
@@ -290,8 +291,11 @@ class Diagnoser {
       for (std::size_t i = 0; i < end; ++i) {
         const char c = text[i];
         if (quote) {
-          if (c == '\\' && quote == '"') ++i;
-          else if (c == quote) quote = 0;
+          if (c == '\\' && quote == '"') {
+            ++i;
+          } else if (c == quote) {
+            quote = 0;
+          }
         } else if (c == '"' || c == '\'') {
           quote = c;
         } else if (c == '[' || c == '{') {
@@ -399,8 +403,8 @@ class Diagnoser {
       return say(
           "this line is indented like the '-' above it but does not start with '- ': indent "
           "it like the line above (" +
-          Spaces(aboveShape.bodyAt) + ") to add it to that entry, or start it with '- ' for a "
-          "new entry");
+          Spaces(aboveShape.bodyAt) +
+          ") to add it to that entry, or start it with '- ' for a new entry");
     }
     if (shape.HasDash() && aboveShape.HasDash() && aboveShape.dashAt != indent) {
       return say("this '- ' entry is indented " + Spaces(indent) + " and the one above it " +

@@ -25,7 +25,7 @@ class TextLines {
 
 // Where a YAML text goes wrong, and why, in the words of whoever wrote it.
 struct YamlDiagnosis {
-  int line = 0;  // from 1
+  int line = 0;    // from 1
   int column = 0;  // from 1, as TextLines counts
   std::string message;
 };

@@ -1,7 +1,5 @@
 #include "engine/data/yaml_tree.h"
 
-#include "engine/data/yaml_diagnosis.h"
-
 #include <yaml-cpp/depthguard.h>
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/exceptions.h>
@@ -11,6 +9,8 @@
 #include <numeric>
 #include <optional>
 #include <sstream>
+
+#include "engine/data/yaml_diagnosis.h"
 
 namespace engine {
 
@@ -211,8 +211,8 @@ class IgnoringHandler : public YAML::EventHandler {
 
 // What the parser itself throws, as a problem; `tooDeep` is set for its own depth guard. The
 // parser's words name a symptom ("illegal map value"); the problem names the slip behind it.
-YamlProblem ParserProblem(const YAML::Exception& e, std::string_view text,
-                          const TextLines& lines, const YamlReadRules& rules, bool& tooDeep) {
+YamlProblem ParserProblem(const YAML::Exception& e, std::string_view text, const TextLines& lines,
+                          const YamlReadRules& rules, bool& tooDeep) {
   if (dynamic_cast<const YAML::DeepRecursion*>(&e) != nullptr) {
     tooDeep = true;
     return ProblemAt(e.mark, lines, "nested too deeply" + rules.tooDeepReason);

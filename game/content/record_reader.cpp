@@ -415,8 +415,7 @@ class RecordReader {
     at = PlaceOf(value, at);  // what is wrong is the value
     if (value.IsNull()) return;
     if (!value.IsScalar()) {
-      Error(at, field,
-            "expects a message number or a label, not " + std::string(KindName(value)));
+      Error(at, field, "expects a message number or a label, not " + std::string(KindName(value)));
       return;
     }
     const std::string& text = value.scalar;
@@ -517,9 +516,9 @@ class RecordReader {
 }  // namespace
 
 bool IsContentFieldName(std::string_view name) {
-  for (FieldList fields : {FieldList(kCharacterFields), FieldList(kConversationFields),
-                           FieldList(kDialogueFields), FieldList(kLineFields),
-                           FieldList(kChoiceFields), FieldList(kImageSetFields)}) {
+  for (FieldList fields :
+       {FieldList(kCharacterFields), FieldList(kConversationFields), FieldList(kDialogueFields),
+        FieldList(kLineFields), FieldList(kChoiceFields), FieldList(kImageSetFields)}) {
     if (std::find(fields.begin(), fields.end(), name) != fields.end()) return true;
   }
   return false;

@@ -18,8 +18,7 @@ void Walk(const engine::AssetFile& file, const engine::YamlNode& node, FieldPair
   if (const engine::YamlNode* type = node.Find("type"); type != nullptr && type->IsScalar()) {
     for (const auto& [component, field] : fields) {
       if (type->scalar != component) continue;
-      if (const engine::YamlNode* value = node.Find(field))
-        visit({file, component, field, *value});
+      if (const engine::YamlNode* value = node.Find(field)) visit({file, component, field, *value});
     }
   }
   for (const engine::YamlNode::Entry& entry : node.entries) Walk(file, entry.value, fields, visit);

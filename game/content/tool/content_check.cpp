@@ -285,9 +285,9 @@ class ContentChecker {
     const DialoguePaths paths = TraceDialogue(dialogue);
     for (std::size_t i = 0; i < paths.reached.size(); ++i) {
       if (!paths.reached[i]) {
-        Warning(source, lineOf(i),
-                MessageName(source, i) +
-                    " is never shown: no path from the first message reaches it");
+        Warning(
+            source, lineOf(i),
+            MessageName(source, i) + " is never shown: no path from the first message reaches it");
       }
     }
     if (!paths.endReached) {
@@ -345,8 +345,8 @@ class ContentChecker {
       if (units <= kAnswerLabelLength) continue;
       Note(source, fieldLine(field),
            std::string(field) + " has " + std::to_string(units) +
-               " characters, and the answer button shows " +
-               std::to_string(kAnswerLabelLength) + " (an emoji counts as two): it will read " +
+               " characters, and the answer button shows " + std::to_string(kAnswerLabelLength) +
+               " (an emoji counts as two): it will read " +
                Quoted(engine::utf8::ShortenedToUtf16(*answer, kAnswerLabelLength)) +
                "; the player's bubble shows the whole answer");
     }

@@ -57,15 +57,15 @@ struct ContentCheckReport {
 // Reports the load's own errors, then every way in which the loaded records break what the
 // game relies on without checking it:
 //   errors   - a conversation named like a preference key of the game's settings
-//              ("MusicVolume", "ImageColor", ...); a conversation without character or dialogue; a phone call asked for without
-//              caller or clip; criteria shorter than images; a negative line target; a picture
-//              saved to the gallery that the gallery cannot find again under "GalleryImages/"
-//              (the game refuses to start on these and on load errors); a conversation whose
-//              requirements can never be met; a dialogue that can never reach its end; a line
-//              that jumps to itself, or a choice whose answers all lead back to it; a choice
-//              without answers; an image line saved to the gallery without a picture; an
-//              earlier inbox entry template whose name is also a fixed preference key or a
-//              conversation's name (entry_key_check.h);
+//              ("MusicVolume", "ImageColor", ...); a conversation without character or dialogue; a
+//              phone call asked for without caller or clip; criteria shorter than images; a
+//              negative line target; a picture saved to the gallery that the gallery cannot find
+//              again under "GalleryImages/" (the game refuses to start on these and on load
+//              errors); a conversation whose requirements can never be met; a dialogue that can
+//              never reach its end; a line that jumps to itself, or a choice whose answers all lead
+//              back to it; a choice without answers; an image line saved to the gallery without a
+//              picture; an earlier inbox entry template whose name is also a fixed preference key
+//              or a conversation's name (entry_key_check.h);
 //   warnings - messages no path from the first reaches; fields the message's type does not
 //              use; a type outside the four; image or audio messages without their picture or
 //              clip; a text holding a field's name (a line indented into the text above it);

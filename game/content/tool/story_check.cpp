@@ -7,6 +7,7 @@
 #include "game/content/missing_record.h"
 #include "game/content/tool/file_name_check.h"
 #include "game/content/tool/inbox_listing_check.h"
+#include "game/content/tool/media_check.h"
 
 namespace game {
 namespace {
@@ -45,6 +46,10 @@ ContentCheckReport CheckStory(const ContentLoadResult& content, const StoryFiles
     report.findings.push_back(std::move(finding));
   for (ContentFinding& finding : CheckInboxListings(content.library, files.catalogue))
     report.findings.push_back(std::move(finding));
+  if (files.media == MediaFiles::Decoded) {
+    for (ContentFinding& finding : CheckMediaFiles(files.catalogue))
+      report.findings.push_back(std::move(finding));
+  }
   report.Sort();
   KeepFirstMentionOfUnreadable(content, report);
   return report;

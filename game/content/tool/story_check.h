@@ -10,14 +10,20 @@
 
 namespace game {
 
+// Whether the check decodes every picture and clip (CheckMediaFiles). The tool does; the game at
+// start-up does not, since it decodes each file on first use and a start should not wait for
+// all of them.
+enum class MediaFiles { Unchecked, Decoded };
+
 // What the story is played with besides its records: the scene and template files, read by a
 // loader with the game's own component registry and a resolver over the records (so that a
-// component added to the game is checked as the game reads it), and the scenes that the game's
-// code loads by name.
+// component added to the game is checked as the game reads it), the scenes that the game's
+// code loads by name, and the pictures and clips.
 struct StoryFiles {
   const engine::AssetCatalogue& catalogue;
   engine::SceneLoader& scenes;
   std::span<const std::string_view> scenesLoadedByName;
+  MediaFiles media = MediaFiles::Unchecked;
 };
 
 // Everything `unread-content check` reports, and the game checks at start-up: the records

@@ -17,12 +17,12 @@ struct SuggestionCase {
 TEST(NameSuggestionTest, NamesTheNearestCandidateWhenItIsNearEnough) {
   const std::vector<std::string> characters = {"Dana", "Jonah", "Mia", "Tess", "Unknown"};
   const SuggestionCase cases[] = {
-      {"Jonh", characters, "; did you mean 'Jonah'?"},         // a letter left out
-      {"Jonahh", characters, "; did you mean 'Jonah'?"},       // one added
-      {"Tees", characters, "; did you mean 'Tess'?"},          // two swapped
-      {"mia", characters, "; did you mean 'Mia'?"},            // case alone
-      {"Bob", characters, ""},                                 // nothing near
-      {"Jo", characters, ""},                                  // too short to guess from
+      {"Jonh", characters, "; did you mean 'Jonah'?"},    // a letter left out
+      {"Jonahh", characters, "; did you mean 'Jonah'?"},  // one added
+      {"Tees", characters, "; did you mean 'Tess'?"},     // two swapped
+      {"mia", characters, "; did you mean 'Mia'?"},       // case alone
+      {"Bob", characters, ""},                            // nothing near
+      {"Jo", characters, ""},                             // too short to guess from
       {"SecondMesage", {"SecondMessage", "NightTwo"}, "; did you mean 'SecondMessage'?"},
       {"dor", {"door", "dana"}, "; did you mean 'door'?"},
       {"answerC", {"answerA", "nextIndexA", "answerB"}, "; did you mean 'answerA' or 'answerB'?"},

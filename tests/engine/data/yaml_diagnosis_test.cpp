@@ -57,8 +57,8 @@ TEST(YamlDiagnosisTest, NamesTheSlipBehindWhatTheReaderSays) {
        "this line is indented like the '-' above it but does not start with '- ': indent it "
        "like the line above (4 spaces) to add it to that entry, or start it with '- ' for a new "
        "entry"},
-      {"a dash without its space", "messages:\n  - messageText: one\n  -messageText: two\n", 3,
-       3, "a '-' starts an entry only when a space follows it: write '- ' here"},
+      {"a dash without its space", "messages:\n  - messageText: one\n  -messageText: two\n", 3, 3,
+       "a '-' starts an entry only when a space follows it: write '- ' here"},
       {"a field without its colon", "messageText: ok\ncharacterSO Mia\nother: x\n", 2, 1,
        "this line has no ':' after a field name, so YAML reads it as more of the text above: "
        "write it as name: value"},

@@ -132,9 +132,8 @@ TEST_F(ContentCheckTest, ConversationsNamedLikeASettingAreRefused) {
       {"MusicVolume", true},     {"EffectsVolume", true}, {"DialogueVolume", true},
       {"ChatSpeed", true},       {"PlayerName", true},    {"ProfilePictureIndex", true},
       {"ImageColor", true},      {"ButtonColor", true},   {"TutorialCompleted", true},
-      {"HasPlayedBefore", true}, {"TextSize", true},       {"ReducedMotion", true},
-      {"musicVolume", false},    {"MusicVolume2", false},
-      {"FirstShift", false},
+      {"HasPlayedBefore", true}, {"TextSize", true},      {"ReducedMotion", true},
+      {"musicVolume", false},    {"MusicVolume2", false}, {"FirstShift", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
