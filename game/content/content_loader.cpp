@@ -163,6 +163,8 @@ class ContentBuilder {
         *reference.slot = it->second.get();
         continue;
       }
+      if (auto source = store_->sources.find(reference.owner); source != store_->sources.end())
+        source->second.broken.push_back({reference.field, reference.name});
       std::string message;
       if (const UnreadableRecord* unreadable = FindUnreadable(unreadable_, type, reference.name)) {
         // Every other place that names it is right; its own file's error is what to fix.

@@ -150,6 +150,7 @@ class RecordReader {
       : file_(file), catalogue_(catalogue), errors_(errors), staged_(staged) {}
 
   void ReadCharacter(CharacterSO& character, RecordSource& source, const YamlNode& root) {
+    owner_ = &character;
     ForEachField(root, "", kCharacterFields, source.fields, {source.line, 0},
                  [&](std::string_view field, Place at, const YamlNode& value) {
                    if (field == "characterName") {
@@ -162,6 +163,7 @@ class RecordReader {
 
   void ReadConversation(MessageSO& message, RecordSource& source, const YamlNode& root,
                         RecordSource& inlineSource) {
+    owner_ = &message;
     auto& pending = staged_.references;
     ForEachField(root, "", kConversationFields, source.fields, {source.line, 0},
                  [&](std::string_view field, Place at, const YamlNode& value) {
@@ -173,6 +175,7 @@ class RecordReader {
                        staged_.inlineDialogue->name = message.name;
                        inlineSource.line = at.line;
                        ReadDialogue(*staged_.inlineDialogue, inlineSource, value);
+                       owner_ = &message;
                        message.dialogueSO = staged_.inlineDialogue.get();
                      } else if (value.IsSequence()) {
                        Error(at, field,
@@ -194,6 +197,7 @@ class RecordReader {
   }
 
   void ReadDialogue(DialogueSO& dialogue, RecordSource& source, const YamlNode& map) {
+    owner_ = &dialogue;
     ForEachField(map, "", kDialogueFields, source.fields, {source.line, 0},
                  [&](std::string_view, Place at, const YamlNode& value) {
                    ReadLines(dialogue, source, value, at);
@@ -329,7 +333,7 @@ class RecordReader {
                    } else if (field == "jumpToIndex") {
                      if (auto flag = Bool(value, at, field)) message.jumpToIndex = *flag;
                    } else if (field == "nextIndex") {
-                     Target(value, at, field, labels, lineCount, message.nextIndex);
+                     Target(value, at, field, labels, lineCount, message.nextIndex, source);
                    } else {
                      ReadChoice(message.choice, source, value, at, labels, lineCount, pending);
                    }
@@ -353,9 +357,9 @@ class RecordReader {
                    } else if (field == "choice.nextMessagesB") {
                      ReferenceList(v, fieldAt, field, choice.nextMessagesB, pending.messages);
                    } else if (field == "choice.nextIndexA") {
-                     Target(v, fieldAt, field, labels, lineCount, choice.nextIndexA);
+                     Target(v, fieldAt, field, labels, lineCount, choice.nextIndexA, source);
                    } else {
-                     Target(v, fieldAt, field, labels, lineCount, choice.nextIndexB);
+                     Target(v, fieldAt, field, labels, lineCount, choice.nextIndexB, source);
                    }
                  });
   }
@@ -411,7 +415,7 @@ class RecordReader {
 
   // A line index or the label of a line; labels become indexes here.
   void Target(const YamlNode& value, Place at, std::string_view field, const Labels& labels,
-              std::int32_t lineCount, std::int32_t& target) {
+              std::int32_t lineCount, std::int32_t& target, LineSource& line) {
     at = PlaceOf(value, at);  // what is wrong is the value
     if (value.IsNull()) return;
     if (!value.IsScalar()) {
@@ -424,6 +428,7 @@ class RecordReader {
       target = number.value;
     } else if (number.kind == NumberParse::Kind::OutOfRange) {
       Error(at, field, "the index " + Quoted(text) + " is out of range");
+      line.broken.push_back({std::string(field), text});
     } else if (text == kEndLabel) {
       target = lineCount;
     } else if (auto it = labels.find(text); it != labels.end()) {
@@ -434,6 +439,7 @@ class RecordReader {
       suggestion.Consider(kEndLabel);
       Error(at, field,
             "no message of this dialogue has the label " + Quoted(text) + suggestion.DidYouMean());
+      line.broken.push_back({std::string(field), text});
     }
   }
 
@@ -486,7 +492,7 @@ class RecordReader {
       return;
     }
     if (value.scalar.empty()) return;
-    pending.push_back({slot, value.scalar, file_, at.line, std::string(field), at.column});
+    pending.push_back({slot, owner_, value.scalar, file_, at.line, std::string(field), at.column});
   }
 
   template <class T>
@@ -501,8 +507,8 @@ class RecordReader {
       if (!entry.IsScalar() || entry.scalar.empty()) {
         Error(entryAt, field, "expects a record name, not " + Describe(entry));
       } else {
-        pending.push_back(
-            {&list[index], entry.scalar, file_, entryAt.line, std::string(field), entryAt.column});
+        pending.push_back({&list[index], owner_, entry.scalar, file_, entryAt.line,
+                           std::string(field), entryAt.column});
       }
     }
   }
@@ -511,6 +517,7 @@ class RecordReader {
   const engine::AssetCatalogue& catalogue_;
   ContentErrors& errors_;
   StagedRecord& staged_;
+  const void* owner_ = nullptr;  // the record being read, whose references are taken
 };
 
 }  // namespace
@@ -529,7 +536,7 @@ StagedRecord ReadRecord(RecordType type, std::string_view name, const std::strin
                         ContentErrors& errors) {
   StagedRecord staged;
   RecordReader reader(file, catalogue, errors, staged);
-  RecordSource source{file, root.line > 0 ? root.line : 1, {}, {}};
+  RecordSource source{file, root.line > 0 ? root.line : 1, {}, {}, {}};
   if (!root.IsNull() && !root.IsMap()) {
     errors.Add(file, source.line, {},
                "a record is a map of fields, not " + std::string(KindName(root)), root.column);
@@ -547,7 +554,7 @@ StagedRecord ReadRecord(RecordType type, std::string_view name, const std::strin
     case RecordType::Conversation: {
       staged.message = std::make_unique<MessageSO>();
       staged.message->name = name;
-      RecordSource inlineSource{file, 0, {}, {}};
+      RecordSource inlineSource{file, 0, {}, {}, {}};
       reader.ReadConversation(*staged.message, source, fields, inlineSource);
       staged.sources.emplace_back(staged.message.get(), std::move(source));
       if (staged.inlineDialogue) {
