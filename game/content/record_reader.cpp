@@ -522,15 +522,6 @@ class RecordReader {
 
 }  // namespace
 
-bool IsContentFieldName(std::string_view name) {
-  for (FieldList fields :
-       {FieldList(kCharacterFields), FieldList(kConversationFields), FieldList(kDialogueFields),
-        FieldList(kLineFields), FieldList(kChoiceFields), FieldList(kImageSetFields)}) {
-    if (std::find(fields.begin(), fields.end(), name) != fields.end()) return true;
-  }
-  return false;
-}
-
 StagedRecord ReadRecord(RecordType type, std::string_view name, const std::string& file,
                         const YamlNode& root, const engine::AssetCatalogue& catalogue,
                         ContentErrors& errors) {

@@ -62,9 +62,6 @@ struct StagedRecord {
   PendingReferences references;
 };
 
-// Whether `name` is a field of some record, line or choice ("messageText", "nextIndexA", ...).
-bool IsContentFieldName(std::string_view name);
-
 // Builds the record of one file from its YAML root (a map, or null for an empty file).
 StagedRecord ReadRecord(RecordType type, std::string_view name, const std::string& file,
                         const engine::YamlNode& root, const engine::AssetCatalogue& catalogue,

@@ -157,5 +157,25 @@ TEST_F(StartupCheckTest, PlaysOnWithAWarningWhereTheGameHasABehaviourForTheFault
   }
 }
 
+// A note of the check (an answer the button cuts) is for the designer: the game starts, and
+// does not log it.
+TEST_F(StartupCheckTest, NotesNeitherRefuseTheStartNorReachTheLog) {
+  fs::create_directories(Assets() / "content/conversations");
+  WriteFile(
+      Assets() / "content/conversations/Long.yaml",
+      "characterSO: Mia\n"
+      "dialogueSO:\n"
+      "  messages:\n"
+      "    - messageType: Choice\n"
+      "      choice: {answerA: An answer far longer than its button shows, nextIndexA: end}\n");
+  engine::LogCapture log;
+  std::string error;
+  EXPECT_NE(Start(error), nullptr) << error;
+  for (const engine::LogLevel level : {engine::LogLevel::Warning, engine::LogLevel::Error}) {
+    for (const std::string& text : log.Texts(level))
+      EXPECT_EQ(text.find("answer button"), std::string::npos) << text;
+  }
+}
+
 }  // namespace
 }  // namespace unread

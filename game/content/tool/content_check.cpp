@@ -1,7 +1,6 @@
 #include "game/content/tool/content_check.h"
 
 #include <algorithm>
-#include <cctype>
 #include <deque>
 #include <string_view>
 #include <unordered_map>
@@ -9,7 +8,6 @@
 
 #include "engine/ui/utf8.h"
 #include "game/content/content_strings.h"
-#include "game/content/record_reader.h"
 #include "game/content/tool/dialogue_paths.h"
 #include "game/content/tool/entry_key_check.h"
 #include "game/content/tool/file_name_check.h"
@@ -271,8 +269,8 @@ class ContentChecker {
         }
       }
       CheckMedia(line, source, lineOf(i), [&](std::string_view f) { return fieldLine(i, f); });
-      CheckTexts(line, source, playedByTheChat_.count(&dialogue) > 0,
-                 [&](std::string_view f) { return fieldLine(i, f); });
+      if (playedByTheChat_.count(&dialogue))
+        CheckAnswers(line, source, [&](std::string_view f) { return fieldLine(i, f); });
       if (line.messageType == MessageType::Choice && line.choice.answerA.empty() &&
           line.choice.answerB.empty()) {
         Error(source, fieldLine(i, "choice"),
@@ -320,27 +318,14 @@ class ContentChecker {
     }
   }
 
-  // A field swallowed by the text above it (a line indented further than its neighbours
-  // continues the text before it, so "nextIndexA: end" becomes part of an answer and the field
-  // keeps its default), and an answer the chat's button cuts. Only the chat cuts answers: a
-  // dialogue no conversation plays is the earlier chat's, whose buttons show them whole.
+  // An answer the chat's button cuts. Only the chat cuts answers: a dialogue no conversation
+  // plays is the earlier chat's, whose buttons show them whole.
   template <class FieldLineOf>
-  void CheckTexts(const Message& line, const RecordSource* source, bool answersCut,
-                  FieldLineOf fieldLine) {
-    const std::pair<std::string_view, const std::string*> texts[] = {
-        {"messageText", &line.messageText},
-        {"choice.answerA", &line.choice.answerA},
-        {"choice.answerB", &line.choice.answerB}};
-    for (const auto& [field, text] : texts) {
-      if (const std::string swallowed = FieldNameInText(*text); !swallowed.empty()) {
-        Warning(source, fieldLine(field),
-                std::string(field) + " holds '" + swallowed +
-                    ": ', which is a field: is the line of that field indented further than "
-                    "the one above it? It counts as text, and the field keeps its default");
-      }
-    }
-    if (line.messageType != MessageType::Choice || !answersCut) return;
-    for (const auto& [field, answer] : {texts[1], texts[2]}) {
+  void CheckAnswers(const Message& line, const RecordSource* source, FieldLineOf fieldLine) {
+    if (line.messageType != MessageType::Choice) return;
+    for (const auto& [field, answer] :
+         {std::pair<std::string_view, const std::string*>{"choice.answerA", &line.choice.answerA},
+          {"choice.answerB", &line.choice.answerB}}) {
       const std::size_t units = engine::utf8::Utf16Length(*answer);
       if (units <= kAnswerLabelLength) continue;
       Note(source, fieldLine(field),
@@ -350,19 +335,6 @@ class ContentChecker {
                Quoted(engine::utf8::ShortenedToUtf16(*answer, kAnswerLabelLength)) +
                "; the player's bubble shows the whole answer");
     }
-  }
-
-  // The first field name written into a text as "name: ", or nothing.
-  static std::string FieldNameInText(std::string_view text) {
-    for (std::size_t colon = text.find(": "); colon != std::string_view::npos;
-         colon = text.find(": ", colon + 1)) {
-      std::size_t start = colon;
-      while (start > 0 && std::isalpha(static_cast<unsigned char>(text[start - 1]))) --start;
-      const std::string_view word = text.substr(start, colon - start);
-      if ((start == 0 || text[start - 1] == ' ') && IsContentFieldName(word))
-        return std::string(word);
-    }
-    return {};
   }
 
   template <class FieldLineOf>

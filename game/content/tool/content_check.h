@@ -68,8 +68,7 @@ struct ContentCheckReport {
 //              or a conversation's name (entry_key_check.h);
 //   warnings - messages no path from the first reaches; fields the message's type does not
 //              use; a type outside the four; image or audio messages without their picture or
-//              clip; a text holding a field's name (a line indented into the text above it);
-//              more criteria than images; image sets without images; characters without name;
+//              clip; more criteria than images; image sets without images; characters without name;
 //   notes    - answers the chat's button cuts (longer than kAnswerLabelLength) in dialogues
 //              that conversations play.
 // Pictures are looked up in `catalogue`, the one the records were loaded from.

@@ -175,5 +175,84 @@ TEST_F(ContentCheckTest, FollowsAnswersAndJumpsToFindWhatIsReached) {
                    }));
 }
 
+struct StoryCase {
+  const char* what;
+  std::vector<ContentText> files;
+  std::vector<std::string> findings;  // every one, as the tool prints it
+  const char* summary;
+};
+
+// What is reported once, at its cause, and not again at everything that follows from it; and
+// how an answer will show that the designer may not expect.
+TEST_F(ContentCheckTest, ReportsACauseOnceAndHowAnswersWillShow) {
+  const ContentText mia{"characters/Mia", "characterName: Mia\n", "Mia.yaml"};
+  const ContentText later{"conversations/Later",
+                          "characterSO: Mia\nmessageRequirements: [First]\n"
+                          "dialogueSO: {messages: [{messageText: Later}]}\n",
+                          "Later.yaml"};
+  const StoryCase cases[] = {
+      {"a requirement misspelt: its followers are not reported for it",
+       {mia,
+        later,
+        {"conversations/First",
+         "characterSO: Mia\nmessageRequirements: [Strat]\n"
+         "dialogueSO: {messages: [{messageText: Hi}]}\n",
+         "First.yaml"},
+        {"conversations/Start", "characterSO: Mia\ndialogueSO: {messages: [{messageText: Go}]}\n",
+         "Start.yaml"}},
+       {"First.yaml:2:23: error: messageRequirements: no conversation named 'Strat'; did you mean "
+        "'Start'?"},
+       "1 errors, 0 warnings"},
+      {"a required conversation without its character: the game will not start on it, and its "
+       "followers would only repeat it",
+       {mia,
+        later,
+        {"conversations/First", "dialogueSO: {messages: [{messageText: Hi}]}\n", "First.yaml"}},
+       {"First.yaml:1: error: no characterSO: the inbox entry and the chat need the character who "
+        "writes; write characterSO: and one of Mia"},
+       "1 errors, 0 warnings"},
+      {"a required conversation in a file that does not parse",
+       {mia, later, {"conversations/First", "characterSO: Mia\n\tdialogueSO: x\n", "First.yaml"}},
+       {"First.yaml:2:1: error: a tab indents this line, and YAML indents with spaces only: "
+        "replace the tab with spaces",
+        "Later.yaml:2:23: error: messageRequirements: the conversation 'First' is in a file that "
+        "could not be read: First.yaml (its own error says why)"},
+       "2 errors, 0 warnings"},
+      {"an answer the chat's button cuts",
+       {mia,
+        {"conversations/First",
+         "characterSO: Mia\n"
+         "dialogueSO:\n"
+         "  messages:\n"
+         "    - messageType: Choice\n"
+         "      choice:\n"
+         "        answerA: \"Could we talk about this later on?\\U0001F600\"\n"
+         "        nextIndexA: end\n",
+         "First.yaml"}},
+       // The emoji would straddle the limit, so it is left out whole.
+       {"First.yaml:6: note: choice.answerA has 36 characters, and the answer button shows 35 (an "
+        "emoji counts as two): it will read 'Could we talk about this later on?...'; the "
+        "player's bubble shows the whole answer"},
+       "0 errors, 0 warnings, 1 notes"},
+      {"a long answer in a dialogue only the earlier chat plays, which shows it whole",
+       {{"dialogues/Earlier",
+         "messages:\n  - messageType: Choice\n"
+         "    choice: {answerA: An answer far longer than the chat's button shows, nextIndexA: "
+         "end}\n",
+         "Earlier.yaml"}},
+       {},
+       "0 errors, 0 warnings"},
+  };
+  engine::AssetCatalogue catalogue;
+  for (const StoryCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ContentCheckReport report = CheckContent(ParseContent(c.files, catalogue), catalogue);
+    std::vector<std::string> texts;
+    for (const ContentFinding& finding : report.findings) texts.push_back(finding.ToString());
+    EXPECT_EQ(texts, c.findings);
+    EXPECT_EQ(report.Summary(), c.summary);
+  }
+}
+
 }  // namespace
 }  // namespace game
