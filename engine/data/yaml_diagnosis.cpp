@@ -57,10 +57,13 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-// The end of the line's text before a comment (" #", or '#' at its start), outside quotes.
-std::size_t CommentAt(std::string_view line, std::size_t from) {
+// Calls `visit(i)` for each byte of line[from, end) outside quotes, until it returns false. A
+// quote starts a quoted text only where YAML would start one: at the start, or after a blank,
+// '[', '{' or ','; an apostrophe inside a word ("it's") is a letter.
+template <class Visit>
+void ForEachOutsideQuotes(std::string_view line, std::size_t from, std::size_t end, Visit visit) {
   char quote = 0;
-  for (std::size_t i = from; i < line.size(); ++i) {
+  for (std::size_t i = from; i < end; ++i) {
     const char c = line[i];
     if (quote) {
       if (c == '\\' && quote == '"') {
@@ -72,11 +75,21 @@ std::size_t CommentAt(std::string_view line, std::size_t from) {
                (i == from || IsBlank(line[i - 1]) || line[i - 1] == '[' || line[i - 1] == '{' ||
                 line[i - 1] == ',')) {
       quote = c;
-    } else if (c == '#' && (i == 0 || IsBlank(line[i - 1]))) {
-      return i;
+    } else if (!visit(i)) {
+      return;
     }
   }
-  return line.size();
+}
+
+// The end of the line's text before a comment (" #", or '#' at its start), outside quotes.
+std::size_t CommentAt(std::string_view line, std::size_t from) {
+  std::size_t comment = line.size();
+  ForEachOutsideQuotes(line, from, line.size(), [&](std::size_t i) {
+    if (line[i] != '#' || (i > 0 && !IsBlank(line[i - 1]))) return true;
+    comment = i;
+    return false;
+  });
+  return comment;
 }
 
 // The ": " (or a ':' ending the text) in line[from, end), or kNone.
@@ -178,6 +191,13 @@ class Diagnoser {
 
   std::string_view Text() const { return lines_.Line(line_); }
   LineShape Shape() const { return ShapeOf(Text()); }
+  // Where the value of the reader's line starts: after its field, or after its entries' dashes
+  // when it has no field; kNone when there is nothing there.
+  std::size_t ValueStart() const {
+    const LineShape shape = Shape();
+    const std::size_t start = shape.HasKey() ? shape.valueAt : shape.bodyAt;
+    return start < Text().size() ? start : kNone;
+  }
 
   // The nearest line above the reader's with something on it.
   int Above() const {
@@ -202,9 +222,8 @@ class Diagnoser {
   // A value in quotes that has more after its closing quote, or that never closes.
   std::optional<YamlDiagnosis> Quotes() const {
     const std::string_view text = Text();
-    const LineShape shape = Shape();
-    const std::size_t start = shape.HasKey() ? shape.valueAt : shape.bodyAt;
-    if (start == kNone || start >= text.size()) return std::nullopt;
+    const std::size_t start = ValueStart();
+    if (start == kNone) return std::nullopt;
     const char quote = text[start];
     if (quote != '"' && quote != '\'') return std::nullopt;
     std::size_t close = kNone;
@@ -241,7 +260,8 @@ class Diagnoser {
   std::optional<YamlDiagnosis> Escape() const {
     if (!reader_.starts_with("unknown escape character")) return std::nullopt;
     const std::string_view text = Text();
-    std::size_t at = std::min(byteColumn_, text.size());
+    if (text.empty()) return std::nullopt;
+    std::size_t at = std::min(byteColumn_, text.size() - 1);
     while (at > 0 && text[at] != '\\') --at;
     const std::string escape(text.substr(at, 2));
     return At(line_, at,
@@ -286,24 +306,14 @@ class Diagnoser {
     std::vector<Open> open;
     for (int line = 1; line <= line_; ++line) {
       const std::string_view text = lines_.Line(line);
-      const std::size_t end = CommentAt(text, 0);
-      char quote = 0;
-      for (std::size_t i = 0; i < end; ++i) {
-        const char c = text[i];
-        if (quote) {
-          if (c == '\\' && quote == '"') {
-            ++i;
-          } else if (c == quote) {
-            quote = 0;
-          }
-        } else if (c == '"' || c == '\'') {
-          quote = c;
-        } else if (c == '[' || c == '{') {
-          open.push_back({line, i, c});
-        } else if ((c == ']' || c == '}') && !open.empty()) {
+      ForEachOutsideQuotes(text, 0, CommentAt(text, 0), [&](std::size_t i) {
+        if (text[i] == '[' || text[i] == '{') {
+          open.push_back({line, i, text[i]});
+        } else if ((text[i] == ']' || text[i] == '}') && !open.empty()) {
           open.pop_back();
         }
-      }
+        return true;
+      });
     }
     if (open.empty()) return std::nullopt;
     const Open& first = open.front();
@@ -317,8 +327,8 @@ class Diagnoser {
   std::optional<YamlDiagnosis> ReservedStart() const {
     const std::string_view text = Text();
     const LineShape shape = Shape();
-    const std::size_t start = shape.HasKey() ? shape.valueAt : shape.bodyAt;
-    if (start == kNone || start >= text.size()) return std::nullopt;
+    const std::size_t start = ValueStart();
+    if (start == kNone) return std::nullopt;
     const char first = text[start];
     const bool dash = first == '-' && start + 1 < text.size() && IsBlank(text[start + 1]);
     if (!dash && std::string_view("@`%").find(first) == std::string_view::npos) return std::nullopt;

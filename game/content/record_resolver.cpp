@@ -1,6 +1,7 @@
 #include "game/content/record_resolver.h"
 
 #include <optional>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -17,9 +18,19 @@ std::optional<RecordType> RecordTypeOf(std::type_index type) {
   return std::nullopt;
 }
 
-template <class T>
-void OfferNames(const ContentLibrary& library, engine::NameSuggestion& nearest) {
-  for (const auto& record : library.All<T>()) nearest.Consider(record->name);
+// Calls `visit` with the record class of `type`, as std::type_identity<T>.
+template <class Visit>
+void WithRecordClass(RecordType type, Visit visit) {
+  switch (type) {
+    case RecordType::Character:
+      return visit(std::type_identity<CharacterSO>{});
+    case RecordType::Conversation:
+      return visit(std::type_identity<MessageSO>{});
+    case RecordType::Dialogue:
+      return visit(std::type_identity<DialogueSO>{});
+    case RecordType::ImageSet:
+      return visit(std::type_identity<ImageSetSO>{});
+  }
 }
 
 engine::ContentResolver Resolver(const ContentLibrary& library,
@@ -27,11 +38,14 @@ engine::ContentResolver Resolver(const ContentLibrary& library,
   engine::ContentResolver resolver;
   resolver.find = [library](std::type_index type,
                             std::string_view name) -> std::shared_ptr<const void> {
-    if (type == typeid(MessageSO)) return library.Find<MessageSO>(name);
-    if (type == typeid(CharacterSO)) return library.Find<CharacterSO>(name);
-    if (type == typeid(DialogueSO)) return library.Find<DialogueSO>(name);
-    if (type == typeid(ImageSetSO)) return library.Find<ImageSetSO>(name);
-    return nullptr;
+    const std::optional<RecordType> recordType = RecordTypeOf(type);
+    std::shared_ptr<const void> found;
+    if (recordType) {
+      WithRecordClass(*recordType, [&](auto record) {
+        found = library.Find<typename decltype(record)::type>(name);
+      });
+    }
+    return found;
   };
   resolver.whyMissing = [library, unreadable = std::move(unreadable)](
                             std::type_index type, std::string_view name) -> std::string {
@@ -40,20 +54,10 @@ engine::ContentResolver Resolver(const ContentLibrary& library,
     if (const UnreadableRecord* record = FindUnreadable(unreadable, *recordType, name))
       return UnreadableRecordMessage(*record);
     engine::NameSuggestion nearest(name);
-    switch (*recordType) {
-      case RecordType::Character:
-        OfferNames<CharacterSO>(library, nearest);
-        break;
-      case RecordType::Conversation:
-        OfferNames<MessageSO>(library, nearest);
-        break;
-      case RecordType::Dialogue:
-        OfferNames<DialogueSO>(library, nearest);
-        break;
-      case RecordType::ImageSet:
-        OfferNames<ImageSetSO>(library, nearest);
-        break;
-    }
+    WithRecordClass(*recordType, [&](auto record) {
+      for (const auto& each : library.All<typename decltype(record)::type>())
+        nearest.Consider(each->name);
+    });
     return NoRecordMessage(*recordType, name, nearest);
   };
   return resolver;
