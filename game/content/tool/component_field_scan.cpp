@@ -24,6 +24,15 @@ void Walk(const engine::AssetFile& file, const engine::YamlNode& node, FieldPair
   for (const engine::YamlNode::Entry& entry : node.entries) Walk(file, entry.value, fields, visit);
 }
 
+// Reading the YAML is nearly all the cost, and most files hold none of the types asked for;
+// a file that names none of them anywhere in its text cannot write their fields.
+bool NamesAnyType(std::string_view text, FieldPairs fields) {
+  for (const auto& [component, field] : fields) {
+    if (text.find(component) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void ForEachWrittenField(const engine::AssetCatalogue& catalogue, FieldPairs fields,
@@ -31,7 +40,7 @@ void ForEachWrittenField(const engine::AssetCatalogue& catalogue, FieldPairs fie
   for (engine::AssetKind kind : {engine::AssetKind::Scene, engine::AssetKind::Template}) {
     for (const engine::AssetFile* file : catalogue.All(kind)) {
       const engine::ReadResult text = engine::ReadTextFile(file->file);
-      if (!text.ok) continue;
+      if (!text.ok || !NamesAnyType(text.text, fields)) continue;
       const engine::YamlParseResult parsed = engine::ParseYamlTree(text.text);
       if (parsed.ok) Walk(*file, parsed.root, fields, visit);
     }
