@@ -85,7 +85,7 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
   host->content_ = story.library;
   RegisterComponents(host->registry_);
   host->loader_ = std::make_unique<engine::SceneLoader>(host->registry_, host->catalogue_);
-  host->loader_->SetContentResolver(game::ResolverFor(host->content_));
+  host->loader_->SetContentResolver(game::ResolverFor(story));
   if (!host->CheckStory(story, error)) return nullptr;
   host->preferences_ = std::make_unique<engine::PreferenceStore>(
       settings.dataDir / std::string(engine::PreferenceStore::kFileName));

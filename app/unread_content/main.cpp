@@ -137,9 +137,9 @@ int Check(const Options& options) {
   engine::ComponentRegistry registry;
   unread::GameHost::RegisterComponents(registry);
   engine::SceneLoader scenes(registry, *catalogue);
-  scenes.SetContentResolver(game::ResolverFor(load.library));
-  const game::ContentCheckReport report =
-      game::CheckStory(load, {*catalogue, scenes, game::kScenesLoadedByName});
+  scenes.SetContentResolver(game::ResolverFor(load));
+  const game::ContentCheckReport report = game::CheckStory(
+      load, {*catalogue, scenes, game::kScenesLoadedByName, game::MediaFiles::Decoded});
   for (const game::ContentFinding& finding : report.findings) {
     std::cout << finding.ToString() << "\n";
   }

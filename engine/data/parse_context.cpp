@@ -27,14 +27,17 @@ std::optional<std::size_t> ParseContext::FindNode(std::string_view path, int lin
 
 std::shared_ptr<const void> ParseContext::FindContent(std::type_index type, std::string_view name,
                                                       int line) {
-  if (!environment_.content || !*environment_.content) {
+  if (!environment_.content || !environment_.content->find) {
     Error(line, "content record '" + std::string(name) +
                     "' cannot be looked up: no content resolver is installed");
     return nullptr;
   }
-  std::shared_ptr<const void> found = (*environment_.content)(type, name);
-  if (!found) Error(line, "no content record '" + std::string(name) + "'");
-  return found;
+  const ContentResolver& resolver = *environment_.content;
+  std::shared_ptr<const void> found = resolver.find(type, name);
+  if (found) return found;
+  std::string why = resolver.whyMissing ? resolver.whyMissing(type, name) : std::string();
+  Error(line, why.empty() ? "no content record '" + std::string(name) + "'" : std::move(why));
+  return nullptr;
 }
 
 const Template* ParseContext::FindTemplate(std::string_view key, int line) {

@@ -10,6 +10,8 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/data/yaml_diagnosis.h"
+
 namespace engine {
 
 const YamlNode* YamlNode::Find(std::string_view key) const {
@@ -47,12 +49,13 @@ int LineOf(const YAML::Mark& mark) {
   return mark.is_null() ? 0 : mark.line + 1;
 }
 
-int ColumnOf(const YAML::Mark& mark) {
-  return mark.is_null() ? 0 : mark.column + 1;
+// The reader counts columns in bytes; people, and their editors, count characters.
+int ColumnOf(const YAML::Mark& mark, const TextLines& lines) {
+  return mark.is_null() ? 0 : lines.Column(mark.line + 1, static_cast<std::size_t>(mark.column));
 }
 
-YamlProblem ProblemAt(const YAML::Mark& mark, std::string message) {
-  return {LineOf(mark), std::move(message), ColumnOf(mark)};
+YamlProblem ProblemAt(const YAML::Mark& mark, const TextLines& lines, std::string message) {
+  return {LineOf(mark), std::move(message), ColumnOf(mark, lines)};
 }
 
 struct Refusal {
@@ -64,20 +67,22 @@ struct Refusal {
 // parent, so pointers to the open ones stay valid while they are open.
 class TreeBuilder : public YAML::EventHandler {
  public:
-  TreeBuilder(const YamlReadRules& rules, std::vector<YamlProblem>& problems)
-      : rules_(rules), problems_(problems) {}
+  TreeBuilder(const YamlReadRules& rules, const TextLines& lines,
+              std::vector<YamlProblem>& problems)
+      : rules_(rules), lines_(lines), problems_(problems) {}
 
   YamlNode TakeRoot() { return std::move(root_); }
   int Depth() const { return deepest_; }
 
   void OnDocumentStart(const YAML::Mark& mark) override {
-    if (++documents_ > 1) throw Refusal{ProblemAt(mark, rules_.secondDocument)};
+    if (++documents_ > 1) throw Refusal{ProblemAt(mark, lines_, rules_.secondDocument)};
   }
   void OnDocumentEnd() override {}
 
   void OnNull(const YAML::Mark& mark, YAML::anchor_t) override { Add(At(mark), true); }
   void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override {
-    throw Refusal{ProblemAt(mark, "aliases (*name) are not supported: write the value out")};
+    throw Refusal{
+        ProblemAt(mark, lines_, "aliases (*name) are not supported: write the value out")};
   }
   void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t,
                 const std::string& value) override {
@@ -107,17 +112,18 @@ class TreeBuilder : public YAML::EventHandler {
     bool expectingKey = true;  // maps only
   };
 
-  static YamlNode At(const YAML::Mark& mark) {
+  YamlNode At(const YAML::Mark& mark) const {
     YamlNode node;
     node.line = LineOf(mark);
-    node.column = ColumnOf(mark);
+    node.column = ColumnOf(mark, lines_);
     return node;
   }
 
   void Open(YamlNode::Kind kind, const YAML::Mark& mark) {
     if (static_cast<int>(open_.size()) >= rules_.maxNesting) {
-      throw Refusal{ProblemAt(mark, "nested more than " + std::to_string(rules_.maxNesting) +
-                                        " levels deep" + rules_.tooDeepReason),
+      throw Refusal{ProblemAt(mark, lines_,
+                              "nested more than " + std::to_string(rules_.maxNesting) +
+                                  " levels deep" + rules_.tooDeepReason),
                     true};
     }
     YamlNode node = At(mark);
@@ -178,6 +184,7 @@ class TreeBuilder : public YAML::EventHandler {
   }
 
   const YamlReadRules& rules_;
+  const TextLines& lines_;
   std::vector<YamlProblem>& problems_;
   std::vector<OpenContainer> open_;
   YamlNode root_;
@@ -202,18 +209,23 @@ class IgnoringHandler : public YAML::EventHandler {
   void OnMapEnd() override {}
 };
 
-// What the parser itself throws, as a problem; `tooDeep` is set for its own depth guard.
-YamlProblem ParserProblem(const YAML::Exception& e, const YamlReadRules& rules, bool& tooDeep) {
+// What the parser itself throws, as a problem; `tooDeep` is set for its own depth guard. The
+// parser's words name a symptom ("illegal map value"); the problem names the slip behind it.
+YamlProblem ParserProblem(const YAML::Exception& e, std::string_view text, const TextLines& lines,
+                          const YamlReadRules& rules, bool& tooDeep) {
   if (dynamic_cast<const YAML::DeepRecursion*>(&e) != nullptr) {
     tooDeep = true;
-    return ProblemAt(e.mark, "nested too deeply" + rules.tooDeepReason);
+    return ProblemAt(e.mark, lines, "nested too deeply" + rules.tooDeepReason);
   }
-  return ProblemAt(e.mark, "malformed YAML: " + e.msg);
+  if (e.mark.is_null()) return {0, "YAML cannot be read: " + e.msg};
+  YamlDiagnosis diagnosis = DiagnoseYaml(text, e.mark.line + 1, e.mark.column, e.msg);
+  return {diagnosis.line, std::move(diagnosis.message), diagnosis.column};
 }
 
 // Our refusals stop the parser early. Where the text is malformed further on, that is the
 // better message: the refusal ("map keys must be plain names") may be a symptom of it.
-std::optional<Refusal> MalformedYaml(std::string_view text, const YamlReadRules& rules) {
+std::optional<Refusal> MalformedYaml(std::string_view text, const TextLines& lines,
+                                     const YamlReadRules& rules) {
   std::istringstream stream{std::string(text)};
   IgnoringHandler handler;
   try {
@@ -224,10 +236,10 @@ std::optional<Refusal> MalformedYaml(std::string_view text, const YamlReadRules&
     }
   } catch (const YAML::Exception& e) {
     Refusal refusal;
-    refusal.problem = ParserProblem(e, rules, refusal.tooDeep);
+    refusal.problem = ParserProblem(e, text, lines, rules, refusal.tooDeep);
     return refusal;
   } catch (const std::exception& e) {
-    return Refusal{{0, std::string("malformed YAML: ") + e.what()}};
+    return Refusal{{0, std::string("YAML cannot be read: ") + e.what()}};
   }
   return std::nullopt;
 }
@@ -237,22 +249,23 @@ std::optional<Refusal> MalformedYaml(std::string_view text, const YamlReadRules&
 YamlParseResult ParseYamlTree(std::string_view text, const YamlReadRules& rules) {
   YamlParseResult result;
   std::istringstream stream{std::string(text)};
-  TreeBuilder builder(rules, result.problems);
+  const TextLines lines(text);
+  TreeBuilder builder(rules, lines, result.problems);
   try {
     YAML::Parser parser(stream);
     while (parser.HandleNextDocument(builder)) {
     }
   } catch (const Refusal& refusal) {
-    std::optional<Refusal> malformed = MalformedYaml(text, rules);
+    std::optional<Refusal> malformed = MalformedYaml(text, lines, rules);
     const Refusal& chosen = malformed ? *malformed : refusal;
     result.problems.push_back(chosen.problem);
     result.tooDeep = chosen.tooDeep;
   } catch (const YAML::Exception& e) {
-    result.problems.push_back(ParserProblem(e, rules, result.tooDeep));
+    result.problems.push_back(ParserProblem(e, text, lines, rules, result.tooDeep));
   } catch (const std::exception& e) {
     // Not expected from the parser; whatever it is, the file is not loaded rather than the
     // game stopped.
-    result.problems.push_back({0, std::string("malformed YAML: ") + e.what()});
+    result.problems.push_back({0, std::string("YAML cannot be read: ") + e.what()});
   }
   result.depth = builder.Depth();
   if (!result.problems.empty()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "game/content/content_folders.h"
 #include "game/content/content_store.h"
 #include "game/content/content_strings.h"
+#include "game/content/missing_record.h"
 #include "game/content/record_reader.h"
 
 namespace game {
@@ -73,7 +75,7 @@ class ContentBuilder {
   void Read(const ContentText& input) {
     const std::string& file = input.file.empty() ? input.key : input.file;
     if (input.text.size() > kMaxContentFileBytes) {
-      errors_.Add(file, 0, {}, "larger than 1 MiB; no content file is that big");
+      Unreadable(input.key, file, "larger than 1 MiB; no content file is that big");
       return;
     }
     const auto type = RecordTypeOfKey(input.key);
@@ -92,6 +94,7 @@ class ContentBuilder {
     if (!parsed.ok) {
       for (engine::YamlProblem& problem : parsed.problems)
         errors_.Add(file, problem.line, {}, std::move(problem.message), problem.column);
+      unreadable_.push_back({*type, name, file});
       return;
     }
     StagedRecord staged = ReadRecord(*type, name, file, parsed.root, catalogue_, errors_);
@@ -111,11 +114,21 @@ class ContentBuilder {
     }
   }
 
+  // A content file that cannot be read at all: its error, and the record it would have held
+  // remembered for what names it.
+  void Unreadable(std::string_view key, const std::string& file, std::string message) {
+    errors_.Add(file, 0, {}, std::move(message));
+    const auto type = RecordTypeOfKey(key);
+    const std::string_view name = RecordNameOfKey(key);
+    if (type && !name.empty()) unreadable_.push_back({*type, std::string(name), file});
+  }
+
   ContentLoadResult Finish() {
     Resolve(pending_.characters, store_->characters, RecordType::Character);
     Resolve(pending_.messages, store_->messages, RecordType::Conversation);
     Resolve(pending_.dialogues, store_->dialogues, RecordType::Dialogue);
-    ContentLoadResult result{ContentLibrary(std::move(store_)), errors_.Take()};
+    ContentLoadResult result{ContentLibrary(std::move(store_)), errors_.Take(),
+                             std::move(unreadable_)};
     std::stable_sort(result.errors.begin(), result.errors.end(), ByFileAndLine);
     return result;
   }
@@ -130,7 +143,7 @@ class ContentBuilder {
       errors_.Add(file, 1, {},
                   "another " + std::string(RecordTypeLabel(type)) + " is also named " +
                       Quoted(name) + " (" + store_->sources.at(existing->second.get()).file +
-                      "); names must be unique");
+                      "); names must be unique: rename one of the two files");
       return;
     }
     byName.emplace(name, std::move(RecordOf<T>(staged)));
@@ -150,17 +163,17 @@ class ContentBuilder {
         *reference.slot = it->second.get();
         continue;
       }
-      std::string message =
-          "no " + std::string(RecordTypeLabel(type)) + " named " + Quoted(reference.name);
-      if (reference.name.find('/') != std::string::npos) {
-        message += " (records are named by their file's name, without folders)";
+      if (auto source = store_->sources.find(reference.owner); source != store_->sources.end())
+        source->second.broken.push_back({reference.field, reference.name});
+      std::string message;
+      if (const UnreadableRecord* unreadable = FindUnreadable(unreadable_, type, reference.name)) {
+        // Every other place that names it is right; its own file's error is what to fix.
+        if (!toldUnreadable_.insert(unreadable).second) continue;
+        message = UnreadableRecordMessage(*unreadable);
       } else {
-        for (const auto& [name, record] : byName) {
-          if (EqualsIgnoringCase(name, reference.name)) {
-            message += "; did you mean " + Quoted(name) + "?";
-            break;
-          }
-        }
+        engine::NameSuggestion nearest(reference.name);
+        for (const auto& [name, record] : byName) nearest.Consider(name);
+        message = NoRecordMessage(type, reference.name, nearest);
       }
       errors_.Add(reference.file, reference.line, reference.field, std::move(message),
                   reference.column);
@@ -171,6 +184,8 @@ class ContentBuilder {
   std::shared_ptr<ContentStore> store_ = std::make_shared<ContentStore>();
   ContentErrors errors_;
   PendingReferences pending_;
+  std::vector<UnreadableRecord> unreadable_;
+  std::set<const UnreadableRecord*> toldUnreadable_;
 };
 
 }  // namespace
@@ -195,27 +210,21 @@ ContentLoadResult ParseContent(std::string_view key, std::string_view text,
 }
 
 ContentLoadResult LoadContent(const engine::AssetCatalogue& catalogue) {
-  std::vector<ContentText> files;
-  engine::DataErrors unreadable;
+  ContentBuilder builder(catalogue);
   for (const engine::AssetFile* asset : catalogue.All(engine::AssetKind::Content)) {
     const std::string file = asset->file.string();
     engine::ReadResult read = engine::ReadAsset(*asset, kMaxContentFileBytes);
     if (read.ok) {
-      files.push_back({asset->key, std::move(read.text), file});
+      builder.Read({asset->key, std::move(read.text), file});
       continue;
     }
     const std::optional<std::uintmax_t> size = engine::AssetSize(*asset);
-    unreadable.push_back({file,
-                          0,
-                          {},
-                          size && *size > kMaxContentFileBytes
-                              ? "larger than 1 MiB; no content file is that big"
-                              : "cannot be read: " + read.error});
+    builder.Unreadable(asset->key, file,
+                       size && *size > kMaxContentFileBytes
+                           ? "larger than 1 MiB; no content file is that big"
+                           : "cannot be read: " + read.error);
   }
-  ContentLoadResult result = ParseContent(files, catalogue);
-  result.errors.insert(result.errors.begin(), unreadable.begin(), unreadable.end());
-  std::stable_sort(result.errors.begin(), result.errors.end(), ByFileAndLine);
-  return result;
+  return builder.Finish();
 }
 
 }  // namespace game

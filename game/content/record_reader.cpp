@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/data/name_suggestion.h"
 #include "game/content/content_strings.h"
 
 namespace game {
@@ -109,12 +110,22 @@ std::string KnownFieldsText(FieldList known) {
 }
 
 std::string UnknownFieldMessage(std::string_view name, FieldList known) {
-  for (std::string_view candidate : known) {
-    if (EqualsIgnoringCase(candidate, name)) {
-      return "unknown field; did you mean '" + std::string(candidate) + "'?";
-    }
-  }
+  engine::NameSuggestion suggestion(name);
+  for (std::string_view candidate : known) suggestion.Consider(candidate);
+  if (suggestion.Found()) return "unknown field" + suggestion.DidYouMean();
   return "unknown field; the fields here are " + KnownFieldsText(known);
+}
+
+// The picture or clip a misspelt key most likely meant: a near key, or a key whose last part
+// is near what was written without its folder.
+template <class Assets>
+std::string NearestAssetKey(std::string_view key, const Assets& assets) {
+  engine::NameSuggestion suggestion(key);
+  for (const engine::AssetFile* asset : assets) suggestion.Consider(asset->key);
+  if (!suggestion.Found() && key.find('/') == std::string_view::npos) {
+    for (const engine::AssetFile* asset : assets) suggestion.Consider(asset->key, asset->name);
+  }
+  return suggestion.DidYouMean();
 }
 
 std::string AssetKeyHint(std::string_view key) {
@@ -139,6 +150,7 @@ class RecordReader {
       : file_(file), catalogue_(catalogue), errors_(errors), staged_(staged) {}
 
   void ReadCharacter(CharacterSO& character, RecordSource& source, const YamlNode& root) {
+    owner_ = &character;
     ForEachField(root, "", kCharacterFields, source.fields, {source.line, 0},
                  [&](std::string_view field, Place at, const YamlNode& value) {
                    if (field == "characterName") {
@@ -151,6 +163,7 @@ class RecordReader {
 
   void ReadConversation(MessageSO& message, RecordSource& source, const YamlNode& root,
                         RecordSource& inlineSource) {
+    owner_ = &message;
     auto& pending = staged_.references;
     ForEachField(root, "", kConversationFields, source.fields, {source.line, 0},
                  [&](std::string_view field, Place at, const YamlNode& value) {
@@ -162,6 +175,7 @@ class RecordReader {
                        staged_.inlineDialogue->name = message.name;
                        inlineSource.line = at.line;
                        ReadDialogue(*staged_.inlineDialogue, inlineSource, value);
+                       owner_ = &message;
                        message.dialogueSO = staged_.inlineDialogue.get();
                      } else if (value.IsSequence()) {
                        Error(at, field,
@@ -183,6 +197,7 @@ class RecordReader {
   }
 
   void ReadDialogue(DialogueSO& dialogue, RecordSource& source, const YamlNode& map) {
+    owner_ = &dialogue;
     ForEachField(map, "", kDialogueFields, source.fields, {source.line, 0},
                  [&](std::string_view, Place at, const YamlNode& value) {
                    ReadLines(dialogue, source, value, at);
@@ -238,7 +253,7 @@ class RecordReader {
   }
 
   void ReadLines(DialogueSO& dialogue, RecordSource& source, const YamlNode& list, Place at) {
-    if (!IsListOrNothing(list, at, "messages", "lines")) return;
+    if (!IsListOrNothing(list, at, "messages", "messages")) return;
     dialogue.messages.resize(list.items.size());
     source.lines.resize(list.items.size());
     // Labels first: an answer or a jump may name a line further down.
@@ -278,12 +293,12 @@ class RecordReader {
     const Place at = KeyPlace(field);
     const YamlNode& value = field.value;
     if (!value.IsScalar() || value.scalar.empty()) {
-      Error(at, "label", "expects a name for the line");
+      Error(at, "label", "expects a name for the message");
       return std::nullopt;
     }
     const std::string& label = value.scalar;
     if (ParseWholeNumber(label).kind != NumberParse::Kind::NotANumber) {
-      Error(at, "label", "a label cannot be a number: a number here would be a line index");
+      Error(at, "label", "a label cannot be a number: a number here would be a message number");
       return std::nullopt;
     }
     if (label == kEndLabel) {
@@ -297,7 +312,7 @@ class RecordReader {
                 std::int32_t lineCount) {
     const Place lineAt{source.line, entry.column};
     if (!entry.IsMap()) {
-      Error(lineAt, {}, "a line is a map of fields, for example messageText: Hello");
+      Error(lineAt, {}, "a message is a map of fields, for example messageText: Hello");
       return;
     }
     auto& pending = staged_.references;
@@ -318,7 +333,7 @@ class RecordReader {
                    } else if (field == "jumpToIndex") {
                      if (auto flag = Bool(value, at, field)) message.jumpToIndex = *flag;
                    } else if (field == "nextIndex") {
-                     Target(value, at, field, labels, lineCount, message.nextIndex);
+                     Target(value, at, field, labels, lineCount, message.nextIndex, source);
                    } else {
                      ReadChoice(message.choice, source, value, at, labels, lineCount, pending);
                    }
@@ -342,9 +357,9 @@ class RecordReader {
                    } else if (field == "choice.nextMessagesB") {
                      ReferenceList(v, fieldAt, field, choice.nextMessagesB, pending.messages);
                    } else if (field == "choice.nextIndexA") {
-                     Target(v, fieldAt, field, labels, lineCount, choice.nextIndexA);
+                     Target(v, fieldAt, field, labels, lineCount, choice.nextIndexA, source);
                    } else {
-                     Target(v, fieldAt, field, labels, lineCount, choice.nextIndexB);
+                     Target(v, fieldAt, field, labels, lineCount, choice.nextIndexB, source);
                    }
                  });
   }
@@ -363,6 +378,7 @@ class RecordReader {
   }
 
   std::optional<std::string> Text(const YamlNode& value, Place at, std::string_view field) {
+    at = PlaceOf(value, at);  // what is wrong is the value
     if (value.IsNull()) return std::string();
     if (value.IsScalar()) return value.scalar;
     Error(at, field, "expects text, not " + std::string(KindName(value)));
@@ -370,6 +386,7 @@ class RecordReader {
   }
 
   std::optional<bool> Bool(const YamlNode& value, Place at, std::string_view field) {
+    at = PlaceOf(value, at);  // what is wrong is the value
     if (value.IsNull()) return false;
     if (value.IsScalar()) {
       if (std::optional<bool> flag = ParseFlag(value.scalar)) return flag;
@@ -379,6 +396,7 @@ class RecordReader {
   }
 
   std::optional<MessageType> Type(const YamlNode& value, Place at, std::string_view field) {
+    at = PlaceOf(value, at);  // what is wrong is the value
     if (value.IsNull()) return MessageType::Text;
     if (value.IsScalar()) {
       const NumberParse number = ParseWholeNumber(value.scalar);
@@ -387,16 +405,21 @@ class RecordReader {
         if (auto type = MessageTypeFromName(value.scalar)) return type;
       }
     }
-    Error(at, field, "expects Text, Image, Choice or Audio (or 0 to 3), not " + Describe(value));
+    engine::NameSuggestion suggestion(value.IsScalar() ? value.scalar : std::string());
+    for (std::string_view name : {"Text", "Image", "Choice", "Audio"}) suggestion.Consider(name);
+    Error(at, field,
+          "expects Text, Image, Choice or Audio (or 0 to 3), not " + Describe(value) +
+              suggestion.DidYouMean());
     return std::nullopt;
   }
 
   // A line index or the label of a line; labels become indexes here.
   void Target(const YamlNode& value, Place at, std::string_view field, const Labels& labels,
-              std::int32_t lineCount, std::int32_t& target) {
+              std::int32_t lineCount, std::int32_t& target, LineSource& line) {
+    at = PlaceOf(value, at);  // what is wrong is the value
     if (value.IsNull()) return;
     if (!value.IsScalar()) {
-      Error(at, field, "expects a line index or a label, not " + std::string(KindName(value)));
+      Error(at, field, "expects a message number or a label, not " + std::string(KindName(value)));
       return;
     }
     const std::string& text = value.scalar;
@@ -405,16 +428,23 @@ class RecordReader {
       target = number.value;
     } else if (number.kind == NumberParse::Kind::OutOfRange) {
       Error(at, field, "the index " + Quoted(text) + " is out of range");
+      line.broken.push_back({std::string(field), text});
     } else if (text == kEndLabel) {
       target = lineCount;
     } else if (auto it = labels.find(text); it != labels.end()) {
       target = it->second;
     } else {
-      Error(at, field, "no line of this dialogue has the label " + Quoted(text));
+      engine::NameSuggestion suggestion(text);
+      for (const auto& [label, index] : labels) suggestion.Consider(label);
+      suggestion.Consider(kEndLabel);
+      Error(at, field,
+            "no message of this dialogue has the label " + Quoted(text) + suggestion.DidYouMean());
+      line.broken.push_back({std::string(field), text});
     }
   }
 
   const engine::PictureAsset* Picture(const YamlNode& value, Place at, std::string_view field) {
+    at = PlaceOf(value, at);  // what is wrong is the value
     if (value.IsNull()) return nullptr;
     if (!value.IsScalar()) {
       Error(at, field,
@@ -426,12 +456,15 @@ class RecordReader {
     if (key.empty()) return nullptr;
     const engine::PictureAsset* picture = catalogue_.FindPicture(key);
     if (picture == nullptr) {
-      Error(at, field, "no picture " + Quoted(key) + " in the assets" + AssetKeyHint(key));
+      Error(at, field,
+            "no picture " + Quoted(key) + " in the assets" + AssetKeyHint(key) +
+                NearestAssetKey(key, catalogue_.All(engine::AssetKind::Picture)));
     }
     return picture;
   }
 
   const engine::ClipAsset* Clip(const YamlNode& value, Place at, std::string_view field) {
+    at = PlaceOf(value, at);  // what is wrong is the value
     if (value.IsNull()) return nullptr;
     if (!value.IsScalar()) {
       Error(at, field,
@@ -442,7 +475,9 @@ class RecordReader {
     if (key.empty()) return nullptr;
     const engine::ClipAsset* clip = catalogue_.FindClip(key);
     if (clip == nullptr) {
-      Error(at, field, "no clip " + Quoted(key) + " in the assets" + AssetKeyHint(key));
+      Error(at, field,
+            "no clip " + Quoted(key) + " in the assets" + AssetKeyHint(key) +
+                NearestAssetKey(key, catalogue_.All(engine::AssetKind::Clip)));
     }
     return clip;
   }
@@ -450,13 +485,14 @@ class RecordReader {
   template <class T>
   void Reference(const YamlNode& value, Place at, std::string_view field, const T** slot,
                  std::vector<PendingReference<T>>& pending) {
+    at = PlaceOf(value, at);  // what is wrong is the value
     if (value.IsNull()) return;
     if (!value.IsScalar()) {
       Error(at, field, "expects a record name, not " + std::string(KindName(value)));
       return;
     }
     if (value.scalar.empty()) return;
-    pending.push_back({slot, value.scalar, file_, at.line, std::string(field), at.column});
+    pending.push_back({slot, owner_, value.scalar, file_, at.line, std::string(field), at.column});
   }
 
   template <class T>
@@ -471,8 +507,8 @@ class RecordReader {
       if (!entry.IsScalar() || entry.scalar.empty()) {
         Error(entryAt, field, "expects a record name, not " + Describe(entry));
       } else {
-        pending.push_back(
-            {&list[index], entry.scalar, file_, entryAt.line, std::string(field), entryAt.column});
+        pending.push_back({&list[index], owner_, entry.scalar, file_, entryAt.line,
+                           std::string(field), entryAt.column});
       }
     }
   }
@@ -481,6 +517,7 @@ class RecordReader {
   const engine::AssetCatalogue& catalogue_;
   ContentErrors& errors_;
   StagedRecord& staged_;
+  const void* owner_ = nullptr;  // the record being read, whose references are taken
 };
 
 }  // namespace
@@ -490,7 +527,7 @@ StagedRecord ReadRecord(RecordType type, std::string_view name, const std::strin
                         ContentErrors& errors) {
   StagedRecord staged;
   RecordReader reader(file, catalogue, errors, staged);
-  RecordSource source{file, root.line > 0 ? root.line : 1, {}, {}};
+  RecordSource source{file, root.line > 0 ? root.line : 1, {}, {}, {}};
   if (!root.IsNull() && !root.IsMap()) {
     errors.Add(file, source.line, {},
                "a record is a map of fields, not " + std::string(KindName(root)), root.column);
@@ -508,7 +545,7 @@ StagedRecord ReadRecord(RecordType type, std::string_view name, const std::strin
     case RecordType::Conversation: {
       staged.message = std::make_unique<MessageSO>();
       staged.message->name = name;
-      RecordSource inlineSource{file, 0, {}, {}};
+      RecordSource inlineSource{file, 0, {}, {}, {}};
       reader.ReadConversation(*staged.message, source, fields, inlineSource);
       staged.sources.emplace_back(staged.message.get(), std::move(source));
       if (staged.inlineDialogue) {

@@ -36,6 +36,7 @@ class ContentErrors {
 template <class T>
 struct PendingReference {
   const T** slot = nullptr;
+  const void* owner = nullptr;  // the record whose field it is
   std::string name;
   std::string file;
   int line = 0;

@@ -84,7 +84,7 @@ class Chat final : public engine::SingleInstance<Chat> {
   void HandleChoice(std::int32_t nextIndex);
 
   // Answer labels are cut to this many UTF-16 units, and "..." added.
-  static constexpr std::size_t kAnswerLabelLength = 35;
+  static constexpr std::size_t kAnswerLabelLength = game::kAnswerLabelLength;
 
  protected:
   void OnCreate() override;

@@ -3,9 +3,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/utf8.h"
 #include "game/media/audio_message.h"
 #include "game/media/gallery_manager.h"
-#include "game/messaging/answer_label.h"
 #include "game/messaging/chat.h"
 #include "game/services/audio_manager.h"
 #include "game/services/text_size_scaler.h"
@@ -121,7 +121,7 @@ void Chat::InstantiateChoiceButton(const std::string& answer, std::int32_t nextI
   TextSizeScaler::FitNewLabels(made);
   auto* button = made.GetComponent<engine::Button>();
   if (auto* label = made.GetComponentInChildren<engine::Text>(engine::IncludeInactive::Yes))
-    label->text = AnswerLabel(answer, kAnswerLabelLength);
+    label->text = engine::utf8::ShortenedToUtf16(answer, kAnswerLabelLength);
   if (auto* fade = made.GetComponent<engine::CanvasGroup>()) fade->interactable = true;
   if (button == nullptr) return;
   // The full answer, not the shortened label, becomes the player's bubble.

@@ -57,8 +57,10 @@ class StartupCheckTest : public ::testing::Test {
   }
 
   // "…/content/dialogues/NegativeTarget.yaml:5: ", as the tool prints it.
-  std::string Where(const std::string& file, int line) const {
-    return (Assets() / "content" / file).string() + ":" + std::to_string(line) + ": ";
+  // "file:line: ", or "file:line:column: " where the column is known.
+  std::string Where(const std::string& file, int line, int column = 0) const {
+    return (Assets() / "content" / file).string() + ":" + std::to_string(line) +
+           (column > 0 ? ":" + std::to_string(column) : std::string()) + ": ";
   }
 
   fs::path root_;
@@ -111,7 +113,7 @@ TEST_F(StartupCheckTest, RefusesToStartOnAFileItCannotRead) {
                        "'Buton'"),
             std::string::npos)
       << error;
-  EXPECT_NE(error.find(Where("conversations/Typo.yaml", 1) +
+  EXPECT_NE(error.find(Where("conversations/Typo.yaml", 1, 1) +
                        "error: " + "characterSo: unknown field; did you mean 'characterSO'?"),
             std::string::npos)
       << error;
@@ -130,7 +132,7 @@ TEST_F(StartupCheckTest, PlaysOnWithAWarningWhereTheGameHasABehaviourForTheFault
   const PlayedCase cases[] = {
       {"conversations/SelfRequired.yaml", 3, "never shown in the inbox: its requirements go round"},
       {"dialogues/NoAnswers.yaml", 2, "a choice without answers shows no button"},
-      {"dialogues/JumpsToItself.yaml", 8, "line 1 jumps to itself"},
+      {"dialogues/JumpsToItself.yaml", 8, "message 'stuck' jumps to itself"},
       {"conversations/NeverEnds.yaml", 3, "dialogue 'NeverEnds' never reaches its end"},
       {"dialogues/Unreachable.yaml", 5, ""},
   };
@@ -152,6 +154,26 @@ TEST_F(StartupCheckTest, PlaysOnWithAWarningWhereTheGameHasABehaviourForTheFault
       EXPECT_TRUE(warnings.empty()) << ::testing::PrintToString(warnings);
     }
     fs::remove(Assets() / "content" / c.file);
+  }
+}
+
+// A note of the check (an answer the button cuts) is for the designer: the game starts, and
+// does not log it.
+TEST_F(StartupCheckTest, NotesNeitherRefuseTheStartNorReachTheLog) {
+  fs::create_directories(Assets() / "content/conversations");
+  WriteFile(
+      Assets() / "content/conversations/Long.yaml",
+      "characterSO: Mia\n"
+      "dialogueSO:\n"
+      "  messages:\n"
+      "    - messageType: Choice\n"
+      "      choice: {answerA: An answer far longer than its button shows, nextIndexA: end}\n");
+  engine::LogCapture log;
+  std::string error;
+  EXPECT_NE(Start(error), nullptr) << error;
+  for (const engine::LogLevel level : {engine::LogLevel::Warning, engine::LogLevel::Error}) {
+    for (const std::string& text : log.Texts(level))
+      EXPECT_EQ(text.find("answer button"), std::string::npos) << text;
   }
 }
 

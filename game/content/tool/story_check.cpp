@@ -1,10 +1,30 @@
 #include "game/content/tool/story_check.h"
 
+#include <algorithm>
+#include <set>
 #include <string>
 
+#include "game/content/missing_record.h"
 #include "game/content/tool/file_name_check.h"
+#include "game/content/tool/inbox_listing_check.h"
+#include "game/content/tool/media_check.h"
 
 namespace game {
+namespace {
+
+// Records and scenes alike say that a record is in a file that could not be read; once is
+// enough, at the first place that names it.
+void KeepFirstMentionOfUnreadable(const ContentLoadResult& content, ContentCheckReport& report) {
+  std::set<std::string> mentions;
+  for (const UnreadableRecord& record : content.unreadable)
+    mentions.insert(UnreadableRecordMessage(record));
+  std::set<std::string> told;
+  std::erase_if(report.findings, [&](const ContentFinding& finding) {
+    return mentions.count(finding.message) > 0 && !told.insert(finding.message).second;
+  });
+}
+
+}  // namespace
 
 ContentCheckReport CheckStory(const ContentLoadResult& content, const StoryFiles& files) {
   ContentCheckReport report = CheckContent(content, files.catalogue);
@@ -24,7 +44,14 @@ ContentCheckReport CheckStory(const ContentLoadResult& content, const StoryFiles
   }
   for (ContentFinding& finding : CheckFileNames(files.catalogue))
     report.findings.push_back(std::move(finding));
+  for (ContentFinding& finding : CheckInboxListings(content.library, files.catalogue))
+    report.findings.push_back(std::move(finding));
+  if (files.media == MediaFiles::Decoded) {
+    for (ContentFinding& finding : CheckMediaFiles(files.catalogue))
+      report.findings.push_back(std::move(finding));
+  }
   report.Sort();
+  KeepFirstMentionOfUnreadable(content, report);
   return report;
 }
 

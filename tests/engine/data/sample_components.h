@@ -185,14 +185,15 @@ inline ContentResolver SampleContentResolver() {
   auto welcome = std::make_shared<const MessageSO>(MessageSO{"Welcome"});
   auto firstShift = std::make_shared<const MessageSO>(MessageSO{"FirstShift"});
   auto mia = std::make_shared<const CharacterSO>(CharacterSO{"Mia"});
-  return [=](std::type_index type, std::string_view name) -> std::shared_ptr<const void> {
-    if (type == std::type_index(typeid(MessageSO))) {
-      if (name == "Welcome") return welcome;
-      if (name == "FirstShift") return firstShift;
-    }
-    if (type == std::type_index(typeid(CharacterSO)) && name == "Mia") return mia;
-    return nullptr;
-  };
+  return {[=](std::type_index type, std::string_view name) -> std::shared_ptr<const void> {
+            if (type == std::type_index(typeid(MessageSO))) {
+              if (name == "Welcome") return welcome;
+              if (name == "FirstShift") return firstShift;
+            }
+            if (type == std::type_index(typeid(CharacterSO)) && name == "Mia") return mia;
+            return nullptr;
+          },
+          {}};
 }
 
 // The pictures and clips that sample files name.

@@ -58,7 +58,7 @@ TEST(SceneErrorsTest, EachKindOfErrorNamesFileLineAndField) {
       {"unknown_node_key.yaml", 3, "node", "unknown key 'nmae'; expected name, active, rect"},
       {"not_a_scene.yaml", 1, "", "a scene file is a map with a list of nodes under 'nodes'"},
       {"empty.yaml", 0, "", "the file is empty"},
-      {"malformed.yaml", 4, "", "malformed YAML: end of map flow not found"},
+      {"malformed.yaml", 3, "", "the list opened with '[' here is never closed: end it with ']'"},
       {"too_deep.yaml", 1, "", "nested more than 100 levels deep"},
       {"alias.yaml", 5, "", "aliases (*name) are not supported"},
       {"duplicate_key.yaml", 4, "", "duplicate key 'name'"},

@@ -37,14 +37,14 @@ TEST(YamlTreeTest, RefusesWithTheLineWhereTheTroubleStarts) {
       std::string(kMaxYamlNesting + 1, '[') + std::string(kMaxYamlNesting + 1, ']');
   const std::string veryDeep = std::string(5000, '[') + std::string(5000, ']');
   const std::vector<std::tuple<std::string, int, const char*>> cases = {
-      {"a: [1, 2\n", 2, "malformed YAML: end of sequence flow not found"},
-      {"a: 1\n b: 2\n", 2, "malformed YAML"},
+      {"a: [1, 2\n", 1, "the list opened with '[' here is never closed"},
+      {"a: 1\n b: 2\n", 2, "this line is indented further than the line above"},
       {"x: &anchor {a: 1}\ny: *anchor\n", 2, "aliases (*name) are not supported"},
       {"? [a, b]\n: c\n", 1, "map keys must be plain names"},
       {"a: 1\n---\nb: 2\n", 2, "one document per file"},
       {deep, 1, "nested more than 100 levels deep"},
       {veryDeep, 1, "nested"},
-      {"\t- a", 1, "malformed YAML"},
+      {"\t- a", 1, "a tab indents this line"},
       // On this text yaml-cpp reports empty documents without end; we stop at the second.
       {",nodes:\n  -\xe0\x91\x9esize:\x92\x9a\xc5\xdf*hone? /Bakk\n=", 1, "one document per file"},
   };

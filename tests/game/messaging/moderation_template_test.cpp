@@ -63,11 +63,12 @@ class ModerationTemplateTest : public ::testing::Test {
     loader_ = std::make_unique<engine::SceneLoader>(registry_, catalogue_);
     const ContentLibrary* library = &story_.library;
     loader_->SetContentResolver(
-        [library](std::type_index type, std::string_view name) -> std::shared_ptr<const void> {
-          if (type == typeid(MessageSO)) return library->Find<MessageSO>(name);
-          if (type == typeid(ImageSetSO)) return library->Find<ImageSetSO>(name);
-          return nullptr;
-        });
+        {[library](std::type_index type, std::string_view name) -> std::shared_ptr<const void> {
+           if (type == typeid(MessageSO)) return library->Find<MessageSO>(name);
+           if (type == typeid(ImageSetSO)) return library->Find<ImageSetSO>(name);
+           return nullptr;
+         },
+         {}});
     engine::SceneLoadResult result = loader_->LoadFromText(kScene, "moderation", "PlayScene");
     for (const auto& error : result.errors) ADD_FAILURE() << error.ToString();
     ASSERT_NE(result.scene, nullptr);
