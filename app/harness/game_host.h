@@ -66,6 +66,13 @@ class GameHost {
   bool StartScene(const std::string& name);
   // One frame: the engine's frame, then the audio device's share of it.
   void Step(double delta);
+  // The two halves apart, for a loop that sleeps between frames but keeps the sound fed.
+  void StepFrame(double delta) { engine_->Step(delta); }
+  void StepAudio(double seconds) { audio_->Update(seconds); }
+  // Unscaled seconds until the engine needs its next frame (Engine::NextFrameDue), and until
+  // the sound needs feeding.
+  double NextFrameDue() const { return engine_->NextFrameDue(); }
+  double NextAudioDue() const { return audio_->NextUpdateDue(); }
   // Writes the preference store (going to the background). Quitting is destroying the host,
   // which writes it once more after the scenes are gone; callers do not flush at the end.
   void Flush();

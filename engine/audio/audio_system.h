@@ -31,11 +31,15 @@ class AudioSystem {
 
   // Moves every live player on by what the device says is due, mixing only if it wants samples.
   void Update(double unscaledSeconds);
+  // Unscaled seconds until Update must run again for the sound to go on without a gap.
+  double NextUpdateDue() const;
 
  private:
   AudioMixer mixer_;
   std::unique_ptr<AudioDevice> device_;
   std::vector<std::weak_ptr<AudioPlayer>> players_;
+  bool Sounding() const;
+
   std::vector<float> mix_;  // kept between frames so mixing allocates only when a frame grows
 };
 

@@ -23,6 +23,8 @@ class TextSizeScaler final : public engine::Component {
  protected:
   void OnStart() override;
   void OnUpdate() override;
+  // It follows the stored setting, which changes only in frames that do something.
+  double NextUpdateDue() const override { return kNothingDue; }
 
  private:
   std::unordered_map<engine::Ref<engine::Text>, int> authoredSizes_;

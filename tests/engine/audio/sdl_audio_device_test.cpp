@@ -114,3 +114,49 @@ TEST(SdlAudioDeviceTest, StoppingForExitSilencesAndLeavesTheDeviceOpen) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// With nothing sounding the device is fed no silence: what was queued plays out, then the
+// device pauses and asks for no more writes until a sound starts, which wakes it at once.
+TEST(SdlAudioDeviceTest, RestsWhileNothingSoundsAndWakesForTheNextSound) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (SDL_Init(SDL_INIT_AUDIO) != 0) GTEST_SKIP() << "no SDL audio: " << SDL_GetError();
+  SdlAudioDeviceOpenResult opened = SdlAudioDevice::Open();
+  if (!opened.device) {
+    SDL_Quit();
+    GTEST_SKIP() << opened.error;
+  }
+  {
+    AudioSystem system(std::move(opened.device));
+    auto& device = static_cast<SdlAudioDevice&>(system.Device());
+    auto player = system.CreatePlayer();
+    player->SetClip(test::ConstantClip(48000, 0.5f));  // 1 s
+    player->Play();
+    system.Update(0.01);
+    EXPECT_LE(system.NextUpdateDue(), SdlAudioDevice::kDefaultLeadSeconds);
+    player->Stop();
+    // Bounds far above what the dummy driver needs to drain the clip in real time.
+    for (int i = 0; i < 400 && (player->IsPlaying() || !device.Paused()); ++i) {
+      system.Update(0.005);
+      SDL_Delay(5);
+    }
+    ASSERT_FALSE(player->IsPlaying());
+    EXPECT_TRUE(device.Paused());
+    EXPECT_EQ(device.QueuedFrames(), 0);
+    EXPECT_TRUE(std::isinf(system.NextUpdateDue()));
+    system.Update(0.1);
+    EXPECT_EQ(device.QueuedFrames(), 0) << "silence was queued while resting";
+
+    player->Play();
+    system.Update(0.01);
+    EXPECT_FALSE(device.Paused());
+    EXPECT_GT(device.QueuedFrames(), 0);
+    EXPECT_LE(system.NextUpdateDue(), SdlAudioDevice::kDefaultLeadSeconds);
+  }
+  SDL_Quit();
+}
+
+}  // namespace
+}  // namespace engine
