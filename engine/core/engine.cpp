@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/tree_revision.h"
 
 namespace engine {
 
@@ -252,6 +253,7 @@ void Engine::DestroyNow(Component& component) {
     component.OnDestroy();
   }
   auto& owned = component.node_->components_;
+  TreeRevision::Bump();
   std::erase_if(owned, [&](const auto& c) { return c.get() == &component; });
 }
 
