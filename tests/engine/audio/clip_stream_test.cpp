@@ -153,3 +153,54 @@ TEST_F(StreamedClip, AFileGoneAfterOpeningSoundsSilenceForTheClipsLength) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+const std::filesystem::path kOggFixtures = std::filesystem::path(UNREAD_FIXTURES_DIR) / "audio";
+
+// An Ogg Vorbis file at or past the streaming length is held compressed and decoded as it
+// plays: the same length as decoding it whole, the same sound (within the resamplers'
+// difference) from the start and after a seek, and silence past its end.
+TEST(StreamedOggClip, SoundsLikeTheDecodedClip) {
+  for (const char* name : {"tone_mono_22050.ogg", "tone_left_44100.ogg"}) {
+    SCOPED_TRACE(name);
+    ClipAsset asset;
+    asset.name = "Tone";
+    asset.key = "voice/Tone";
+    asset.file = kOggFixtures / name;
+    const auto streamed = AudioClip::Open(asset, 0.1).clip;
+    const auto decoded = AudioClip::Load(asset).clip;
+    ASSERT_TRUE(streamed && decoded);
+    ASSERT_TRUE(streamed->Streamed());
+    EXPECT_FALSE(AudioClip::Open(asset).clip->Streamed()) << "short clips are decoded whole";
+    EXPECT_EQ(streamed->Frames(), decoded->Frames());
+
+    AudioPlayer player;
+    player.SetClip(streamed);
+    player.Play();
+    const auto samples = decoded->Samples();
+    auto deviation = [&](std::int64_t from, std::int64_t frames) {
+      std::vector<float> out(static_cast<std::size_t>(frames * kOutputChannels), 0.0f);
+      player.Mix(out);
+      float worst = 0.0f;
+      for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto at = static_cast<std::size_t>(from * kOutputChannels) + i;
+        worst = std::max(worst, std::abs(out[i] - (at < samples.size() ? samples[at] : 0.0f)));
+      }
+      return worst;
+    };
+    // The first frames and the last differ a little more: each resampler starts and ends
+    // on its own.
+    deviation(0, 480);
+    EXPECT_LT(deviation(480, 2400), 0.02f);
+    player.SetTimeFrames(streamed->Frames() / 2);
+    EXPECT_LT(deviation(streamed->Frames() / 2, 2400), 0.02f);
+    player.SetTimeFrames(streamed->Frames() - 10);
+    deviation(streamed->Frames() - 10, 10);
+    EXPECT_FALSE(player.IsPlaying()) << "ends on its last frame";
+  }
+}
+
+}  // namespace
+}  // namespace engine
