@@ -27,7 +27,9 @@ void WriteSineWav(const fs::path& file, int rate, int channels, double seconds) 
   auto put = [&out](std::uint32_t value, int size) {
     for (int i = 0; i < size; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
   };
-  auto tag = [&out](const char* text) { out.insert(out.end(), text, text + 4); };
+  auto tag = [&out](const char* text) {
+    for (int i = 0; i < 4; ++i) out.push_back(text[i]);
+  };
   const auto dataBytes = static_cast<std::uint32_t>(frames * channels * 2);
   tag("RIFF");
   put(36 + dataBytes, 4);
