@@ -60,6 +60,14 @@ bool Same(const RectTransform& a, const RectTransform& b) {
          Same(a.offsetMin, b.offsetMin) && Same(a.offsetMax, b.offsetMax) &&
          Same(a.pivot, b.pivot) && Same(a.rect, b.rect);
 }
+// The same but for where the node's rectangle starts along y: what a scroll moves. Another pass
+// over the same content (the chat's rebuild, then the frame's) may have moved it already.
+bool SameButTop(const RectTransform& a, const RectTransform& b) {
+  return Same(a.anchorMin, b.anchorMin) && Same(a.anchorMax, b.anchorMax) &&
+         Same(a.offsetMin, b.offsetMin) && Same(a.offsetMax, b.offsetMax) &&
+         Same(a.pivot, b.pivot) && Same(a.rect.x, b.rect.x) && Same(a.rect.width, b.rect.width) &&
+         Same(a.rect.height, b.rect.height);
+}
 bool Same(const Padding& a, const Padding& b) {
   return Same(a.left, b.left) && Same(a.right, b.right) && Same(a.top, b.top) &&
          Same(a.bottom, b.bottom);
@@ -123,6 +131,7 @@ void LayoutPass::Run(SceneNode& root, const Rect& parentRect, bool rootPlacedByP
   for (std::size_t i = 0; i < count_; ++i) {
     Place(i, 1);
     entries_[i].node->Rect().rect = entries_[i].transform.rect;
+    entries_[i].placedTop = entries_[i].transform.rect.y;
   }
   ComputeBounds();
   previousCount_ = count_;
@@ -165,11 +174,10 @@ void LayoutPass::Shift(std::size_t first) {
   const auto end = static_cast<std::size_t>(entries_[first].end);
   for (std::size_t i = first; i < end; ++i) {
     Entry& entry = entries_[i];
-    // A group places its children before their turn: the node still holds where it was.
     Place(i, 1, false);
-    Rect& rect = entry.node->Rect().rect;
-    entry.bounds.y += entry.transform.rect.y - rect.y;
-    rect = entry.transform.rect;
+    entry.node->Rect().rect = entry.transform.rect;
+    entry.bounds.y += entry.transform.rect.y - entry.placedTop;
+    entry.placedTop = entry.transform.rect.y;
     WriteBounds(entry);
   }
   // What lies above takes in where the content went.
@@ -215,6 +223,7 @@ void LayoutPass::Collect(SceneNode& root) {
   overrideCount_ = 0;
   openScrolls_.clear();
   scrollEntries_.clear();
+  inScrolled_ = false;
   if (!root.ActiveInHierarchy()) return;
   hasOuterClip_ = false;
   for (const SceneNode* at = root.Parent(); at; at = at->Parent()) {
@@ -345,6 +354,9 @@ void LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractabl
     if (open.content == &node) scrollOfContent = open.scroll;
   const bool placedByParent =
       parent >= 0 && entries_[static_cast<std::size_t>(parent)].group >= 0 && !ignoreLayout;
+  // Only where the sweeps ask the scroll view: not for content a layout group places.
+  const bool moves = scrollOfContent && !(index == 0 ? rootPlacedByParent_ : placedByParent);
+  const bool scrolled = inScrolled_ || moves;
 
   Entry& entry = entries_[index];
   // The node's rectangle is compared too: the sweeps read it (a group's own size before it is
@@ -353,7 +365,9 @@ void LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractabl
                 entry.group != group || entry.overrides != overrides || entry.text != text ||
                 entry.scrollOfContent != scrollOfContent || entry.fit[0] != fit[0] ||
                 entry.fit[1] != fit[1] || entry.placedByParent != placedByParent ||
-                entry.ignoreLayout != ignoreLayout || !Same(entry.transform, node.Rect())))
+                entry.ignoreLayout != ignoreLayout ||
+                !(scrolled ? SameButTop(entry.transform, node.Rect())
+                           : Same(entry.transform, node.Rect()))))
     same_ = false;
   entry.node = &node;
   entry.parent = parent;
@@ -375,9 +389,7 @@ void LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractabl
       (!Same(text->PreferredWidth(pass_), entry.textWidth) ||
        !Same(text->PreferredHeight(entry.transform.rect.width, pass_), entry.textHeight)))
     same_ = false;
-  // Only where the sweeps ask the scroll view: not for content a layout group places.
-  if (scrollOfContent && !(index == 0 ? rootPlacedByParent_ : placedByParent))
-    scrollEntries_.push_back(index);
+  if (moves) scrollEntries_.push_back(index);
 
   bool opened = false;
   if (ownScroll) {
@@ -388,9 +400,12 @@ void LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractabl
   }
   // `entry` may move as children are added: only the index is used from here on.
   const int childClip = masks ? static_cast<int>(index) : clip;
+  const bool wasScrolled = inScrolled_;
+  inScrolled_ = scrolled;
   for (const auto& child : node.Children())
     if (child->ActiveSelf())
       CollectNode(*child, static_cast<int>(index), groupsInteractable, childClip);
+  inScrolled_ = wasScrolled;
   if (opened) openScrolls_.pop_back();
   Entry& done = entries_[index];
   if (same_ && done.end != static_cast<int>(count_)) same_ = false;

@@ -93,7 +93,8 @@ class LayoutPass {
     bool ownsScroll;
     bool holdsScroll;  // a scroll view or its content in the subtree
     bool boundsValid;
-    Rect bounds;  // what the subtree draws on, from the last sweeps
+    Rect bounds;      // what the subtree draws on, from the last sweeps
+    float placedTop;  // where this pass last put the node's top (another may have moved it)
   };
   static constexpr int kNoClip = -1;
   static constexpr int kOuterClip = -2;
@@ -134,6 +135,7 @@ class LayoutPass {
   bool hasOuterClip_ = false;
   std::uint64_t revision_ = 0;  // TreeRevision at the last run
   bool treeSame_ = false;
+  bool inScrolled_ = false;  // collecting inside a scroll view's content
   std::size_t read_ = 0;
   Rect parentRect_;
   bool rootPlacedByParent_ = false;

@@ -8,6 +8,7 @@
 #include "engine/render/draw_list_builder.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/layout_pass.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "tests/engine/ui/ui_test_support.h"
 #include "tests/fixtures/ui/chat_view.h"
 
@@ -59,6 +60,24 @@ TEST_F(LongList, ScrollingGivesExactlyWhatAFullLayoutGives) {
     Frame();
     const std::vector<Rect> scrolled = Rects(canvas);
     EXPECT_TRUE(scrolled == Fresh()) << "after a scroll of " << step;
+  }
+}
+
+// The chat rebuilds its list before the frame lays out the screen: the second pass finds the
+// content moved already and must still give the same rectangles and extents.
+TEST_F(LongList, TheChatsRebuildAndTheFramesLayoutScrollTogether) {
+  DrawListBuilder builder;
+  for (int frame = 0; frame < 40; ++frame) {
+    view.scroll->ScrollBy(frame % 10 == 9 ? -600.0f : 97.0f);
+    LayoutRebuilder::ForceRebuild(*view.content);
+    Frame();
+    const std::vector<Rect> both = Rects(canvas);
+    DrawList culled;
+    builder.Build(engine, ui.CanvasSize(), culled);
+    ASSERT_TRUE(both == Fresh()) << "frame " << frame;
+    DrawList full;  // the fresh pass wrote its own extents: the same ones
+    builder.Build(engine, ui.CanvasSize(), full);
+    ASSERT_TRUE(culled.DrawsLike(full)) << "frame " << frame;
   }
 }
 
