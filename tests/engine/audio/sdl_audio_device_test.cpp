@@ -75,22 +75,21 @@ TEST(SdlAudioDeviceTest, DiskDriverReceivesTheClipAtTheGroupsLevel) {
   EXPECT_EQ(sounding, kClipFrames * 2);
 }
 
-}  // namespace
-}  // namespace engine
-
-namespace engine {
-namespace {
+// SDL's dummy driver: a device with a thread of its own that plays nothing.
+SdlAudioDeviceOpenResult OpenDummyDevice() {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (SDL_Init(SDL_INIT_AUDIO) != 0)
+    return {nullptr, std::string("no SDL audio: ") + SDL_GetError()};
+  SdlAudioDeviceOpenResult opened = SdlAudioDevice::Open();
+  if (!opened.device) SDL_Quit();
+  return opened;
+}
 
 // Quitting stops the sound at once and leaves the device to the end of the process: it is
 // paused, holds nothing more, takes nothing more, and is still open after the object is gone.
 TEST(SdlAudioDeviceTest, StoppingForExitSilencesAndLeavesTheDeviceOpen) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  if (SDL_Init(SDL_INIT_AUDIO) != 0) GTEST_SKIP() << "no SDL audio: " << SDL_GetError();
-  SdlAudioDeviceOpenResult opened = SdlAudioDevice::Open();
-  if (!opened.device) {
-    SDL_Quit();
-    GTEST_SKIP() << opened.error;
-  }
+  SdlAudioDeviceOpenResult opened = OpenDummyDevice();
+  if (!opened.device) GTEST_SKIP() << opened.error;
   const SDL_AudioDeviceID id = opened.device->Id();
   {
     AudioSystem system(std::move(opened.device));
@@ -112,22 +111,11 @@ TEST(SdlAudioDeviceTest, StoppingForExitSilencesAndLeavesTheDeviceOpen) {
   SDL_Quit();
 }
 
-}  // namespace
-}  // namespace engine
-
-namespace engine {
-namespace {
-
 // With nothing sounding the device is fed no silence: what was queued plays out, then the
 // device pauses and asks for no more writes until a sound starts, which wakes it at once.
 TEST(SdlAudioDeviceTest, RestsWhileNothingSoundsAndWakesForTheNextSound) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  if (SDL_Init(SDL_INIT_AUDIO) != 0) GTEST_SKIP() << "no SDL audio: " << SDL_GetError();
-  SdlAudioDeviceOpenResult opened = SdlAudioDevice::Open();
-  if (!opened.device) {
-    SDL_Quit();
-    GTEST_SKIP() << opened.error;
-  }
+  SdlAudioDeviceOpenResult opened = OpenDummyDevice();
+  if (!opened.device) GTEST_SKIP() << opened.error;
   {
     AudioSystem system(std::move(opened.device));
     auto& device = static_cast<SdlAudioDevice&>(system.Device());
