@@ -1,9 +1,6 @@
 // A change hidden under an opaque card (a title line typing behind a dialog) shows nothing, so
 // no frame is drawn for it; a change that shows, even at the card's rounded edge, is drawn.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -16,7 +13,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "tests/engine/render/frame_pixels.h"
-#include "tests/fixtures/ui/pictures.h"
+#include "tests/engine/render/picture_folder.h"
 #include "tests/fixtures/ui/ui_tree.h"
 
 namespace engine {
@@ -55,11 +52,8 @@ const Case kCases[] = {
 
 class Occlusion : public ::testing::TestWithParam<Case> {
  protected:
+  Occlusion() { Log::SetConsoleEnabled(false); }
   void SetUp() override {
-    Log::SetConsoleEnabled(false);
-    folder_ = std::filesystem::temp_directory_path() /
-              ("unread_occlusion_" + std::to_string(::getpid()));
-    pictures_ = fixtures::MakePictures(catalogue_, folder_);
     Scene& scene = engine_.CreateScene("Title");
     SceneNode& canvas = fixtures::Stretch(scene.CreateNode("Canvas"));
     canvas.AddComponent<Image>().color = {0.1f, 0.1f, 0.15f, 1.0f};
@@ -78,22 +72,16 @@ class Occlusion : public ::testing::TestWithParam<Case> {
     card.Rect().offsetMin = {-240.0f, -150.0f};
     card.Rect().offsetMax = {240.0f, 150.0f};
     covered_.card = &card.AddComponent<Image>();
-    covered_.card->picture = pictures_.roundedBox;
+    covered_.card->picture = pictures_.pictures.roundedBox;
     covered_.card->imageType = ImageType::Sliced;
     covered_.card->border = {16.0f, 16.0f, 16.0f, 16.0f};
     covered_.card->color = {0.1f, 0.13f, 0.2f, 1.0f};
     render_ = RenderSystem::CreateOffscreen(engine_, ui_, 540, 960);
     ASSERT_NE(render_, nullptr);
   }
-  void TearDown() override {
-    render_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
+  void TearDown() override { render_.reset(); }
 
-  std::filesystem::path folder_;
-  AssetCatalogue catalogue_;
-  fixtures::Pictures pictures_;
+  testing::PictureFolder pictures_{"occlusion"};
   Engine engine_;
   UiSystem ui_{engine_};
   Covered covered_;
