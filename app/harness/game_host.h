@@ -56,6 +56,8 @@ class GameHost {
   engine::RenderSystem& EnableOffscreenRendering();
   // Draws every later frame with a window's renderer.
   engine::RenderSystem& AttachRenderer(SDL_Renderer* renderer, int width, int height);
+  // Stops drawing with it: before the window goes, since its renderer owns the textures.
+  void DetachRenderer() { render_.reset(); }
   engine::ComponentRegistry& Registry() { return registry_; }
   const engine::AssetCatalogue& Catalogue() const { return catalogue_; }
   const game::ContentLibrary& Content() const { return content_; }

@@ -37,6 +37,12 @@ int RunWindowed(GameHost& host, const WindowSettings& settings) {
   }
   engine::RenderSystem& render =
       host.AttachRenderer(window->Renderer(), window->OutputWidth(), window->OutputHeight());
+  // Gone before the window (declared after it): the renderer that owns the drawing's textures
+  // goes with the window, and freeing them afterwards read freed memory at exit.
+  struct Detach {
+    GameHost& host;
+    ~Detach() { host.DetachRenderer(); }
+  } detach{host};
 
   bool hidden = false;
   int frame = 0;
