@@ -3,15 +3,19 @@
 //                       audio update) of the game's title or phone screen, headless, with the
 //                       offscreen renderer attached: nothing changes, so nothing is drawn or
 //                       presented. Goal: under 65 us (a twentieth of a bare SDL program's frame).
+//                       `sleep_s`: how long a window's loop then sleeps before the next frame
+//                       (the next routine wait or clock minute; infinite: until input).
 //   StillChat/N:        the same for a chat of N bubbles that the chat rebuilds every frame.
 //   ScrollFrame/N/C:    a chat of N bubbles scrolled 3 px each frame, rebuilt and drawn into an
 //                       offscreen 540 x 960 frame with SDL's software renderer, with (C = 1)
-//                       or without the layer cache. The drawing grows with what is visible;
-//                       the layout pass's check of every node still grows with N.
+//                       or without the layer cache. The layout only moves the content (a
+//                       write of each rectangle, which grows with N); the rest costs what is
+//                       near the view.
 //   LayoutUnchanged/N:  the frame's layout phase over an unchanged tree holding that chat.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -56,6 +60,8 @@ void StillFrame(benchmark::State& state, const char* scene) {
     state.counters["drawn"] = benchmark::Counter(static_cast<double>(render.FramesDrawn() - drawn),
                                                  benchmark::Counter::kAvgIterations);
     state.counters["updates"] = static_cast<double>(host->Engine().UpdateListSize());
+    // How long a window's loop would sleep after such a frame before it steps another.
+    state.counters["sleep_s"] = std::min(host->NextFrameDue(), host->NextAudioDue());
   }
   std::error_code ignored;
   std::filesystem::remove_all(data, ignored);

@@ -66,6 +66,8 @@ class GameHost {
   engine::RenderSystem& EnableOffscreenRendering();
   // Draws every later frame with a window's renderer.
   engine::RenderSystem& AttachRenderer(SDL_Renderer* renderer, int width, int height);
+  // Stops drawing with it: before the window goes, since its renderer owns the textures.
+  void DetachRenderer() { render_.reset(); }
   engine::ComponentRegistry& Registry() { return registry_; }
   const engine::AssetCatalogue& Catalogue() const { return catalogue_; }
   const game::ContentLibrary& Content() const { return content_; }
@@ -76,6 +78,13 @@ class GameHost {
   bool StartScene(const std::string& name);
   // One frame: the engine's frame, then the audio device's share of it.
   void Step(double delta);
+  // The two halves apart, for a loop that sleeps between frames but keeps the sound fed.
+  void StepFrame(double delta) { engine_->Step(delta); }
+  void StepAudio(double seconds) { audio_->Update(seconds); }
+  // Unscaled seconds until the engine needs its next frame (Engine::NextFrameDue), and until
+  // the sound needs feeding.
+  double NextFrameDue() const { return engine_->NextFrameDue(); }
+  double NextAudioDue() const { return audio_->NextUpdateDue(); }
   // Writes the preference store (going to the background). Quitting is destroying the host,
   // which writes it once more after the scenes are gone; callers do not flush at the end.
   void Flush();

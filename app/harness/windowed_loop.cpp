@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/harness/app_lifecycle.h"
 #include "engine/core/log.h"
@@ -13,11 +14,12 @@ namespace unread {
 
 namespace {
 
-// Longer frames (a debugger stop, a suspended laptop) count as this much game time, so that
-// typing pauses and calls do not all end at once.
+// At most this much game time for a frame that took longer than the loop meant.
 constexpr double kMaxFrameSeconds = 0.1;
 // Without vsync (software renderers) the loop sleeps to about this rate.
 constexpr double kTargetFrameSeconds = 1.0 / 60.0;
+// A wake this close to a due frame runs the frame: the event wait counts whole milliseconds.
+constexpr double kWakeSlack = 0.002;
 
 }  // namespace
 
@@ -36,38 +38,77 @@ int RunWindowed(GameHost& host, const WindowSettings& settings) {
   }
   engine::RenderSystem& render =
       host.AttachRenderer(window->Renderer(), window->OutputWidth(), window->OutputHeight());
+  // Gone before the window (declared after it): the renderer that owns the drawing's textures
+  // goes with the window, and freeing them afterwards read freed memory at exit.
+  struct Detach {
+    GameHost& host;
+    ~Detach() { host.DetachRenderer(); }
+  } detach{host};
 
   AppLifecycle lifecycle(host);
   int frame = 0;
-  Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  auto seconds = [frequency](Uint64 from, Uint64 to) {
+    return static_cast<double>(to - from) / frequency;
+  };
+  Uint64 last = SDL_GetPerformanceCounter();  // the last frame's start
+  Uint64 lastAudio = last;
+  // How long after `last` the next frame is due; 0 for the usual next display frame.
+  double due = 0.0;
+  double wait = 0.0;
   while (!engine::Application::QuitRequested()) {
     const engine::WindowEvents events =
-        window->PumpEvents(host.Ui().Input(), lifecycle.Suspended() ? 0.25 : 0.0);
+        window->PumpEvents(host.Ui().Input(), lifecycle.Suspended() ? 0.25 : wait);
     if (events.quit) break;
     lifecycle.Apply(events);
     if (lifecycle.Suspended()) {
-      last = SDL_GetPerformanceCounter();  // the time away is no frame's time
+      // The time away is no frame's time, and nothing is due until the game comes back.
+      last = lastAudio = SDL_GetPerformanceCounter();
+      due = wait = 0.0;
       continue;
     }
 
     const Uint64 now = SDL_GetPerformanceCounter();
-    const double delta = std::min(static_cast<double>(now - last) / frequency, kMaxFrameSeconds);
+    const double elapsed = seconds(last, now);
+    // Woken only to feed the sound: the frame stays asleep until it is due or input arrives.
+    if (!events.needsRedraw && elapsed + kWakeSlack < due) {
+      host.StepAudio(seconds(lastAudio, now));
+      lastAudio = now;
+      wait = std::min(due - elapsed, host.NextAudioDue());
+      continue;
+    }
+    // A sleep the loop chose counts in full as game time; beyond it a long frame (a debugger
+    // stop, a suspended laptop) counts as at most kMaxFrameSeconds, so that typing pauses and
+    // calls do not all end at once.
+    const double delta = std::min(elapsed, due + kMaxFrameSeconds);
     last = now;
     render.SetOutputSize(window->OutputWidth(), window->OutputHeight());
     if (events.exposed) render.Invalidate();
     // The frame's drawing phase draws only when the picture changed; a still screen is neither
     // drawn nor presented, and the window keeps showing the last frame.
-    host.Step(delta);
+    host.StepFrame(delta);
+    host.StepAudio(seconds(lastAudio, now));
+    lastAudio = now;
     window->SetPointerVisible(host.Ui().PointerVisible());
-    ++frame;
+    // Frames are display frames: a frame after a sleep counts for the display frames slept.
+    frame += std::max(1, static_cast<int>(std::lround(elapsed / kTargetFrameSeconds)));
     const bool lastFrame = settings.frames && frame >= *settings.frames;
     if (lastFrame && settings.screenshot && !render.Screenshot(*settings.screenshot)) return 1;
     const bool presented = render.LastFrameDrawn();
     if (presented) window->Present();
     if (lastFrame) break;
 
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+    const double spent = seconds(now, SDL_GetPerformanceCounter());
+    // Nothing moves and nothing is due for a while: sleep until the next thing is (a routine's
+    // wait, the clock's next minute, the sound's next feed), or input wakes the loop.
+    due = presented || events.needsRedraw ? 0.0 : host.NextFrameDue();
+    if (settings.frames)
+      due = std::min(due, (*settings.frames - frame) * kTargetFrameSeconds);
+    if (due > kTargetFrameSeconds * 1.5) {
+      wait = std::min(due - spent, host.NextAudioDue());
+      continue;
+    }
+    due = wait = 0.0;
     // Vsync holds a presenting loop to the display's rate; otherwise (no vsync, as with software
     // renderers, or nothing presented) the loop sleeps to about the target rate itself.
     if (!presented || spent < kTargetFrameSeconds * 0.5)

@@ -60,19 +60,42 @@ ClipLoadResult AudioClip::Load(const ClipAsset& asset) {
   return Decoded(asset.name, asset.file, ReadAsset(asset, kMaxFileBytes));
 }
 
-ClipLoadResult AudioClip::Open(const ClipAsset& asset) {
+ClipLoadResult AudioClip::Open(const ClipAsset& asset, double streamSeconds) {
+  auto streamable = [streamSeconds](const WavLayout& layout) {
+    const double seconds = FramesToSeconds(layout.OutputFrames());
+    return seconds >= streamSeconds && seconds <= kMaxSeconds;
+  };
   if (const std::optional<WavLayout> layout = ReadWavLayout(asset.file)) {
-    const double seconds = FramesToSeconds(layout->OutputFrames());
-    if (seconds >= kStreamSeconds && seconds <= kMaxSeconds)
+    if (streamable(*layout))
       return ClipLoadResult{
-          std::shared_ptr<const AudioClip>(new AudioClip(asset.name, asset.file, *layout)), {}};
+          std::shared_ptr<const AudioClip>(new AudioClip(asset.name, asset.file, *layout, false)),
+          {}};
+    return Load(asset);
   }
-  return Load(asset);
+  const ReadResult read = ReadTextFile(asset.file, kMaxFileBytes);
+  if (!read.ok) return Failure(asset.name, asset.file.string() + ": " + read.error);
+  const auto bytes = std::as_bytes(std::span(read.text));
+  if (StartsWith(bytes, 0, "OggS")) {
+    // Only the headers and the last page are read to learn the length; each voice that plays
+    // it decodes the file as it goes.
+    std::string unused;
+    if (const auto reader = clip_decoding::VorbisReader::Open({bytes.begin(), bytes.end()}, unused)) {
+      WavLayout layout;
+      layout.channels = reader->Channels();
+      layout.rate = reader->Rate();
+      layout.frames = reader->Frames();
+      if (streamable(layout))
+        return ClipLoadResult{
+            std::shared_ptr<const AudioClip>(new AudioClip(asset.name, asset.file, layout, true)),
+            {}};
+    }
+  }
+  return Decode(asset.name, bytes);
 }
 
 std::unique_ptr<ClipStream> AudioClip::OpenStream() const {
   if (!Streamed()) return nullptr;
-  return ClipStream::Open(file_, layout_);
+  return vorbis_ ? ClipStream::OpenVorbis(file_) : ClipStream::Open(file_, layout_);
 }
 
 }  // namespace engine

@@ -52,9 +52,9 @@ class AudioClip {
   static ClipLoadResult Load(const std::filesystem::path& file);
   // Reads and decodes a catalogue entry; the clip takes the entry's name.
   static ClipLoadResult Load(const ClipAsset& asset);
-  // Like Load, but a plain PCM WAV file of kStreamSeconds or more becomes a streamed clip, of
-  // the same length in frames as decoding it whole gives.
-  static ClipLoadResult Open(const ClipAsset& asset);
+  // Like Load, but a plain PCM WAV file or an Ogg Vorbis file of `streamSeconds` or more
+  // becomes a streamed clip, of the same length in frames as decoding it whole gives.
+  static ClipLoadResult Open(const ClipAsset& asset, double streamSeconds = kStreamSeconds);
 
   const std::string& Name() const { return name_; }
   double Length() const { return FramesToSeconds(Frames()); }  // seconds
@@ -72,17 +72,20 @@ class AudioClip {
       : name_(std::move(name)),
         samples_(std::move(samples)),
         frames_(static_cast<std::int64_t>(samples_.size() / kOutputChannels)) {}
-  AudioClip(std::string name, std::filesystem::path file, const WavLayout& layout)
+  // A streamed clip; for an Ogg file `layout` holds only its rate, channels and frames.
+  AudioClip(std::string name, std::filesystem::path file, const WavLayout& layout, bool vorbis)
       : name_(std::move(name)),
         frames_(layout.OutputFrames()),
         file_(std::move(file)),
-        layout_(layout) {}
+        layout_(layout),
+        vorbis_(vorbis) {}
 
   std::string name_;
   std::vector<float> samples_;
   std::int64_t frames_;
   std::filesystem::path file_;  // streamed clips only
   WavLayout layout_;
+  bool vorbis_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <span>
 
 namespace engine {
@@ -25,6 +26,14 @@ class AudioDevice {
   // The process is about to end: fall silent now and leave closing the output to the system,
   // so that quitting does not wait for an audio thread. Nothing is written afterwards.
   virtual void StopForExit() {}
+  // Nothing sounds now. A device that needs no silence fed to it answers true and is then not
+  // written to until something sounds again; false (the default) keeps it fed with silence.
+  virtual bool Rest() { return false; }
+  // Unscaled seconds until the device must be written to again, so that a frame loop with
+  // nothing else due can sleep as long; `sounding` tells whether anything plays.
+  virtual double NextWriteDue(bool /*sounding*/) const {
+    return std::numeric_limits<double>::infinity();
+  }
 };
 
 }  // namespace engine

@@ -85,6 +85,12 @@ void AudioPlayer::UnPause() {
   for (OneShot& shot : oneShots_) shot.paused = false;
 }
 
+bool AudioPlayer::Moving() const {
+  return state_ == State::Playing ||
+         std::any_of(oneShots_.begin(), oneShots_.end(),
+                     [](const OneShot& shot) { return !shot.paused; });
+}
+
 void AudioPlayer::Stop() {
   state_ = State::Stopped;
   position_ = 0;

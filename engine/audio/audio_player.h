@@ -43,6 +43,8 @@ class AudioPlayer {
   bool IsPlaying() const { return state_ == State::Playing; }
   bool IsPaused() const { return state_ == State::Paused; }
   std::size_t SoundingOneShots() const { return oneShots_.size(); }
+  // Whether time moves for it: the own clip plays or a one-shot sounds unpaused (muted or not).
+  bool Moving() const;
 
   bool Loop() const { return loop_; }
   void SetLoop(bool loop) { loop_ = loop; }

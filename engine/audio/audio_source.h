@@ -65,6 +65,8 @@ class AudioSource : public Component {
   void OnEnable() override;
   void OnStart() override;
   void OnUpdate() override { Sync(); }
+  // It follows its fields, and they change only in frames.
+  double NextUpdateDue() const override { return kNothingDue; }
   void OnDisable() override;
   void OnDestroy() override;
 

@@ -21,11 +21,25 @@ std::size_t AudioSystem::PlayerCount() const {
       players_.begin(), players_.end(), [](const auto& player) { return !player.expired(); }));
 }
 
+bool AudioSystem::Sounding() const {
+  return std::any_of(players_.begin(), players_.end(), [](const auto& weak) {
+    const auto player = weak.lock();
+    return player && player->Moving();
+  });
+}
+
+double AudioSystem::NextUpdateDue() const {
+  return device_->NextWriteDue(Sounding());
+}
+
 void AudioSystem::Update(double unscaledSeconds) {
   if (suspended_) return;
   std::erase_if(players_, [](const auto& player) { return player.expired(); });
   const std::int64_t frames = device_->FramesDue(unscaledSeconds);
   if (frames <= 0) return;
+  // Nothing moves, so there is nothing to advance either: a device that can rest is not fed
+  // silence (the sound starts sooner, too, with no silence queued before it).
+  if (device_->WantsSamples() && !Sounding() && device_->Rest()) return;
   if (!device_->WantsSamples()) {
     for (const auto& weak : players_) {
       if (auto player = weak.lock()) player->Advance(frames);

@@ -32,6 +32,8 @@ class AudioSystem {
   // Moves every live player on by what the device says is due, mixing only if it wants samples.
   // Nothing moves while suspended.
   void Update(double unscaledSeconds);
+  // Unscaled seconds until Update must run again for the sound to go on without a gap.
+  double NextUpdateDue() const;
 
   // The application is away (in the background): the device falls silent and the players
   // stand where they are, so that nothing is missed and nothing plays on unheard; Resume goes
@@ -44,6 +46,8 @@ class AudioSystem {
   AudioMixer mixer_;
   std::unique_ptr<AudioDevice> device_;
   std::vector<std::weak_ptr<AudioPlayer>> players_;
+  bool Sounding() const;
+
   std::vector<float> mix_;  // kept between frames so mixing allocates only when a frame grows
   bool suspended_ = false;
 };

@@ -5,6 +5,8 @@
 #include <SDL_audio.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,6 +32,35 @@ Decoded DecodeVorbis(std::span<const std::byte> bytes, double maxSeconds);
 // the packet (an int overflow leads to writes past its buffers), so the comment header is checked
 // here first. Returns why the headers are unsound, or an empty text.
 std::string CheckVorbisComments(std::span<const std::byte> bytes);
+
+// An Ogg Vorbis file decoded a little at a time, for streaming: the compressed bytes are held,
+// the decoded sound is not. The same checks as DecodeVorbis guard it.
+class VorbisReader {
+ public:
+  // Null, with `error`, when the bytes are no sound Ogg Vorbis file.
+  static std::unique_ptr<VorbisReader> Open(std::vector<std::byte> bytes, std::string& error);
+  ~VorbisReader();
+  VorbisReader(const VorbisReader&) = delete;
+  VorbisReader& operator=(const VorbisReader&) = delete;
+
+  int Channels() const { return channels_; }
+  int Rate() const { return rate_; }
+  std::int64_t Frames() const { return frames_; }  // the file's, at its own rate
+  // Up to `count` of the file's frames from frame `first`, as stereo pairs (mono on both sides,
+  // the first two channels of more); returns how many there were.
+  std::int64_t Read(std::int64_t first, float* stereo, std::int64_t count);
+
+ private:
+  struct State;
+  explicit VorbisReader(std::unique_ptr<State> state);
+
+  std::unique_ptr<State> state_;
+  int channels_ = 0;
+  int rate_ = 0;
+  std::int64_t frames_ = 0;
+  std::int64_t position_ = 0;  // the frame the decoder is at
+  std::vector<float> scratch_;
+};
 
 // Converts interleaved samples in any SDL format, channel count and rate to the output format.
 Decoded ConvertToOutput(SDL_AudioFormat format, int channels, int rate,

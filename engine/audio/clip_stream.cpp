@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_format.h"
 #include "engine/audio/clip_decoding.h"
+#include "engine/io/text_file.h"
 
 namespace engine {
 namespace {
@@ -15,6 +16,8 @@ namespace {
 // File frames read at a time: about a tenth of a second.
 constexpr std::int64_t kChunkFrames = 4096;
 constexpr float kSilence[kOutputChannels] = {0.0f, 0.0f};
+// As for a clip decoded whole.
+constexpr std::size_t kMaxVorbisBytes = std::size_t{256} << 20;
 
 std::uint32_t Little32(const unsigned char* at) {
   return std::uint32_t{at[0]} | std::uint32_t{at[1]} << 8 | std::uint32_t{at[2]} << 16 |
@@ -107,47 +110,96 @@ std::optional<WavLayout> ReadWavLayout(const std::filesystem::path& file) {
   return found;
 }
 
+namespace {
+
+// A PCM or float WAV file, read from disk as it plays.
+class WavStream final : public ClipStream {
+ public:
+  WavStream(SDL_RWops* file, const WavLayout& layout)
+      : ClipStream(layout.rate, layout.frames), file_(file), layout_(layout) {}
+  ~WavStream() override { SDL_RWclose(file_); }
+
+ protected:
+  std::int64_t Decode(std::int64_t first, float* stereo, std::int64_t count) override {
+    const int sampleBytes = BytesPerSample(layout_.format);
+    const std::int64_t frameBytes = sampleBytes * layout_.channels;
+    raw_.resize(static_cast<std::size_t>(count * frameBytes));
+    if (readPosition_ != first)
+      SDL_RWseek(file_, layout_.dataOffset + first * frameBytes, RW_SEEK_SET);
+    const std::size_t got = count > 0 ? SDL_RWread(file_, raw_.data(), 1, raw_.size()) : 0;
+    if (got < raw_.size())
+      std::fill(raw_.begin() + static_cast<std::ptrdiff_t>(got), raw_.end(), 0);
+    readPosition_ = first + count;
+    const bool mono = layout_.channels == 1;
+    for (std::int64_t i = 0; i < count; ++i) {
+      const unsigned char* at = raw_.data() + i * frameBytes;
+      const float left = SampleAt(at, layout_.format);
+      stereo[i * 2] = left;
+      stereo[i * 2 + 1] = mono ? left : SampleAt(at + sampleBytes, layout_.format);
+    }
+    return count;
+  }
+
+ private:
+  SDL_RWops* file_;
+  WavLayout layout_;
+  std::vector<unsigned char> raw_;
+  std::int64_t readPosition_ = -1;  // the file frame the file is at; -1: not in the data
+};
+
+class VorbisStream final : public ClipStream {
+ public:
+  explicit VorbisStream(std::unique_ptr<clip_decoding::VorbisReader> reader)
+      : ClipStream(reader->Rate(), reader->Frames()), reader_(std::move(reader)) {}
+
+ protected:
+  std::int64_t Decode(std::int64_t first, float* stereo, std::int64_t count) override {
+    return reader_->Read(first, stereo, count);
+  }
+
+ private:
+  std::unique_ptr<clip_decoding::VorbisReader> reader_;
+};
+
+}  // namespace
+
 std::unique_ptr<ClipStream> ClipStream::Open(const std::filesystem::path& file,
                                              const WavLayout& layout) {
   SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
   if (!in) return nullptr;
-  return std::unique_ptr<ClipStream>(new ClipStream(in, layout));
+  return std::make_unique<WavStream>(in, layout);
 }
 
-ClipStream::~ClipStream() {
-  SDL_RWclose(file_);
+std::unique_ptr<ClipStream> ClipStream::OpenVorbis(const std::filesystem::path& file) {
+  const ReadResult read = ReadTextFile(file, kMaxVorbisBytes);  // any bytes, despite the name
+  if (!read.ok) return nullptr;
+  const auto bytes = std::as_bytes(std::span(read.text));
+  std::string error;
+  std::unique_ptr<clip_decoding::VorbisReader> reader =
+      clip_decoding::VorbisReader::Open({bytes.begin(), bytes.end()}, error);
+  if (!reader) return nullptr;
+  return std::make_unique<VorbisStream>(std::move(reader));
 }
+
+ClipStream::~ClipStream() = default;
 
 void ClipStream::Load(std::int64_t first) {
-  const int sampleBytes = BytesPerSample(layout_.format);
-  const std::int64_t frameBytes = sampleBytes * layout_.channels;
-  count_ = std::clamp<std::int64_t>(layout_.frames - first, 0, kChunkFrames);
+  count_ = std::clamp<std::int64_t>(fileFrames_ - first, 0, kChunkFrames);
   first_ = first;
-  raw_.resize(static_cast<std::size_t>(count_ * frameBytes));
-  if (readPosition_ != first)
-    SDL_RWseek(file_, layout_.dataOffset + first * frameBytes, RW_SEEK_SET);
-  const std::size_t got = count_ > 0 ? SDL_RWread(file_, raw_.data(), 1, raw_.size()) : 0;
-  if (got < raw_.size()) std::fill(raw_.begin() + static_cast<std::ptrdiff_t>(got), raw_.end(), 0);
-  readPosition_ = first + count_;
   frames_.resize(static_cast<std::size_t>(count_ * kOutputChannels));
-  const bool mono = layout_.channels == 1;
-  for (std::int64_t i = 0; i < count_; ++i) {
-    const unsigned char* at = raw_.data() + i * frameBytes;
-    const float left = SampleAt(at, layout_.format);
-    const float right = mono ? left : SampleAt(at + sampleBytes, layout_.format);
-    frames_[static_cast<std::size_t>(i * 2)] = left;
-    frames_[static_cast<std::size_t>(i * 2 + 1)] = right;
-  }
+  const std::int64_t got = count_ > 0 ? Decode(first, frames_.data(), count_) : 0;
+  std::fill(frames_.begin() + static_cast<std::ptrdiff_t>(std::max<std::int64_t>(got, 0) * 2),
+            frames_.end(), 0.0f);
 }
 
 const float* ClipStream::FileFrame(std::int64_t frame) {
-  if (frame < 0 || frame >= layout_.frames) return kSilence;
+  if (frame < 0 || frame >= fileFrames_) return kSilence;
   if (frame < first_ || frame >= first_ + count_) Load(frame);
   return frames_.data() + (frame - first_) * kOutputChannels;
 }
 
 void ClipStream::Read(std::int64_t position, float* out, std::int64_t frames) {
-  const auto rate = static_cast<std::int64_t>(layout_.rate);
+  const auto rate = static_cast<std::int64_t>(rate_);
   for (std::int64_t k = 0; k < frames; ++k) {
     const std::int64_t numerator = (position + k) * rate;
     const std::int64_t frame = numerator / kOutputRate;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/audio/audio_format.h"
 #include "engine/core/log.h"
@@ -59,7 +60,28 @@ void SdlAudioDevice::Suspend() {
 }
 
 void SdlAudioDevice::Resume() {
-  if (!leftForExit_) SDL_PauseAudioDevice(id_, 0);
+  // A device that was resting stays at rest: the next write wakes it.
+  if (!leftForExit_ && !paused_) SDL_PauseAudioDevice(id_, 0);
+}
+
+bool SdlAudioDevice::Rest() {
+  if (!lost_ && !paused_ && QueuedFrames() == 0) {
+    SDL_PauseAudioDevice(id_, 1);
+    paused_ = true;
+  }
+  return true;
+}
+
+double SdlAudioDevice::NextWriteDue(bool sounding) const {
+  if (lost_) return std::numeric_limits<double>::infinity();
+  const double queued = static_cast<double>(QueuedFrames()) / kOutputRate;
+  if (sounding) {
+    const double floor = static_cast<double>(leadFrames_) / 3.0 / kOutputRate;
+    return std::max(0.0, queued - floor);
+  }
+  if (paused_) return std::numeric_limits<double>::infinity();
+  // SDL takes a buffer (1024 frames) at a time: a little after the last one went.
+  return queued + 0.03;
 }
 
 std::int64_t SdlAudioDevice::QueuedFrames() const {
@@ -88,6 +110,10 @@ void SdlAudioDevice::Write(std::span<const float> samples) {
     return std::isnan(sample) ? 0.0f : std::clamp(sample, -1.0f, 1.0f);
   });
   const auto bytes = static_cast<Uint32>(clipped_.size() * sizeof(float));
+  if (paused_) {
+    SDL_PauseAudioDevice(id_, 0);
+    paused_ = false;
+  }
   if (SDL_QueueAudio(id_, clipped_.data(), bytes) != 0 && !reportedFailure_) {
     reportedFailure_ = true;
     Log::Error(std::string("Cannot queue audio: ") + SDL_GetError());

@@ -46,6 +46,13 @@ class SdlAudioDevice : public AudioDevice {
   // thread to drain a buffer it no longer needs to play (some 40 ms). The destructor then does
   // nothing. Only for the end of the process.
   void StopForExit() override;
+  // Resting: what was queued plays out, then the device is paused (SDL's thread stops asking
+  // for samples) until the next write.
+  bool Rest() override;
+  // While something sounds, when the queue is down to a third of the lead; while resting, just
+  // after the queue has played out, to pause the device.
+  double NextWriteDue(bool sounding) const override;
+  bool Paused() const { return paused_; }
 
   std::int64_t QueuedFrames() const;
   std::uint32_t Id() const { return id_; }  // SDL's device id
@@ -62,6 +69,7 @@ class SdlAudioDevice : public AudioDevice {
   bool lost_ = false;
   bool reportedFailure_ = false;
   bool leftForExit_ = false;
+  bool paused_ = false;
 };
 
 }  // namespace engine

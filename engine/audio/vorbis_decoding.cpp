@@ -28,6 +28,76 @@ Decoded Failure(std::string error) {
 
 }  // namespace
 
+struct VorbisReader::State {
+  std::vector<std::byte> bytes;
+  std::unique_ptr<char[]> arena;
+  std::unique_ptr<stb_vorbis, CloseVorbis> decoder;
+};
+
+VorbisReader::VorbisReader(std::unique_ptr<State> state) : state_(std::move(state)) {}
+VorbisReader::~VorbisReader() = default;
+
+std::unique_ptr<VorbisReader> VorbisReader::Open(std::vector<std::byte> bytes,
+                                                 std::string& error) {
+  if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+    error = "file too large";
+    return nullptr;
+  }
+  if (std::string unsound = CheckVorbisComments(bytes); !unsound.empty()) {
+    error = "not a readable Ogg Vorbis file: " + unsound;
+    return nullptr;
+  }
+  auto state = std::make_unique<State>();
+  state->bytes = std::move(bytes);
+  state->arena = std::make_unique_for_overwrite<char[]>(kArenaBytes);
+  const stb_vorbis_alloc alloc{state->arena.get(), kArenaBytes};
+  int code = 0;
+  state->decoder.reset(
+      stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(state->bytes.data()),
+                             static_cast<int>(state->bytes.size()), &code, &alloc));
+  if (!state->decoder) {
+    error = "not a readable Ogg Vorbis file (decoder error " + std::to_string(code) + ")";
+    return nullptr;
+  }
+  const stb_vorbis_info info = stb_vorbis_get_info(state->decoder.get());
+  const unsigned length = stb_vorbis_stream_length_in_samples(state->decoder.get());
+  if (info.channels <= 0 || info.sample_rate < static_cast<unsigned>(kMinRate) ||
+      info.sample_rate > static_cast<unsigned>(kMaxRate) || length == 0) {
+    error = "not a readable Ogg Vorbis file (no usable stream)";
+    return nullptr;
+  }
+  std::unique_ptr<VorbisReader> reader(new VorbisReader(std::move(state)));
+  reader->channels_ = info.channels;
+  reader->rate_ = static_cast<int>(info.sample_rate);
+  reader->frames_ = static_cast<std::int64_t>(length);
+  return reader;
+}
+
+std::int64_t VorbisReader::Read(std::int64_t first, float* stereo, std::int64_t count) {
+  stb_vorbis* decoder = state_->decoder.get();
+  if (first != position_) {
+    if (!stb_vorbis_seek(decoder, static_cast<unsigned>(first))) return 0;
+    position_ = first;
+  }
+  const auto channels = static_cast<std::size_t>(channels_);
+  scratch_.resize(static_cast<std::size_t>(count) * channels);
+  std::int64_t done = 0;
+  while (done < count) {
+    const int got = stb_vorbis_get_samples_float_interleaved(
+        decoder, channels_, scratch_.data() + static_cast<std::size_t>(done) * channels,
+        static_cast<int>(static_cast<std::size_t>(count - done) * channels));
+    if (got <= 0) break;
+    done += got;
+  }
+  for (std::int64_t i = 0; i < done; ++i) {
+    const float* in = scratch_.data() + static_cast<std::size_t>(i) * channels;
+    stereo[i * 2] = in[0];
+    stereo[i * 2 + 1] = channels_ == 1 ? in[0] : in[1];
+  }
+  position_ += done;
+  return done;
+}
+
 Decoded DecodeVorbis(std::span<const std::byte> bytes, double maxSeconds) {
   if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return Failure("file too large");
   if (std::string unsound = CheckVorbisComments(bytes); !unsound.empty()) {

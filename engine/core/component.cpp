@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/core/engine.h"
+#include "engine/core/tree_revision.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ bool Component::HasEngine() const { return node_ && node_->engine_; }
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  TreeRevision::Bump();
   if (!node_) return;
   // Enabling can run a creation step still pending on an active node.
   const SingleInstanceRegistry::CreationPass pass(node_->engine_);

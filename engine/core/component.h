@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
@@ -43,6 +44,10 @@ class Component : public Object {
   template <class T>
   T* GetComponent() const;
 
+  // An answer of NextUpdateDue: the step has nothing of its own to do until something else
+  // happens in a frame.
+  static constexpr double kNothingDue = std::numeric_limits<double>::infinity();
+
  protected:
   virtual void OnCreate() {}
   virtual void OnEnable() {}
@@ -51,6 +56,13 @@ class Component : public Object {
   // engine that the class does not override it, and from then on it is left out of the frame.
   // An override must therefore not call Component::OnUpdate().
   virtual void OnUpdate();
+  // Asked after a frame in which nothing else happened (no input, no routine ran, nothing was
+  // created, started or destroyed, nothing drawn changed): in how many unscaled seconds the
+  // per-frame step would next do something, so that a frame loop may sleep that long. 0, the
+  // safe default, needs every frame. A step that only follows changes made elsewhere answers
+  // kNothingDue; one that waits for a time (a clock's next minute) answers the time until then.
+  // Game time is unaffected: the frame after a sleep is stepped with all the time slept.
+  virtual double NextUpdateDue() const { return 0.0; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 

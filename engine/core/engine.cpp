@@ -1,6 +1,9 @@
 #include "engine/core/engine.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
+#include "engine/core/tree_revision.h"
 
 namespace engine {
 
@@ -23,6 +26,9 @@ Engine::~Engine() {
 
 void Engine::Step(double delta) {
   clock_.Advance(delta);
+  const std::uint64_t resumes = routines_.Resumes();
+  const bool busy = !pendingLoads_.empty() || !pendingStarts_.empty() ||
+                    !pendingNodeDestroys_.empty() || !pendingComponentDestroys_.empty();
   FinishSceneLoads();
   // The systems of a phase are those there when it began; the copy keeps its memory, so a
   // frame does not allocate.
@@ -31,11 +37,34 @@ void Engine::Step(double delta) {
   RunPendingStarts();
   RunUpdates();
   routines_.Tick();
+  const bool destroyed = !pendingNodeDestroys_.empty() || !pendingComponentDestroys_.empty();
   RunDestruction();
+  const bool quiet = !busy && !destroyed && routines_.Resumes() == resumes &&
+                     pendingLoads_.empty() && pendingStarts_.empty();
+  quiet_ = quiet;
   stepSystems_ = systems_;
   for (EngineSystem* system : stepSystems_) system->OnLayout(*this);
   stepSystems_ = systems_;
   for (EngineSystem* system : stepSystems_) system->OnDraw(*this);
+}
+
+double Engine::NextFrameDue() const {
+  // A list made stale in the frame may hold components already freed; it also means some
+  // step was switched on or off, which is no quiet frame anyway.
+  if (!quiet_ || !updateListValid_) return 0.0;
+  double due = Component::kNothingDue;
+  const double wake = routines_.NextWake();
+  if (wake < Component::kNothingDue) {
+    const double scale = clock_.TimeScale();
+    if (scale > 0.0) due = std::max(0.0, (wake - clock_.Time()) / scale);
+  }
+  for (const Component* component : updateList_) {
+    if (!component->live_ || !component->started_) continue;
+    due = std::min(due, component->NextUpdateDue());
+    if (due <= 0.0) return 0.0;
+  }
+  for (const EngineSystem* system : systems_) due = std::min(due, system->NextFrameDue(*this));
+  return std::max(0.0, due);
 }
 
 Scene& Engine::AddScene(std::unique_ptr<Scene> scene) {
@@ -224,6 +253,7 @@ void Engine::DestroyNow(Component& component) {
     component.OnDestroy();
   }
   auto& owned = component.node_->components_;
+  TreeRevision::Bump();
   std::erase_if(owned, [&](const auto& c) { return c.get() == &component; });
 }
 

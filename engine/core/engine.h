@@ -38,6 +38,9 @@ class EngineSystem {
   virtual void OnInput(Engine&) {}
   virtual void OnLayout(Engine&) {}
   virtual void OnDraw(Engine&) {}
+  // Unscaled seconds until the system needs a frame of its own accord (a caret's blink);
+  // see Engine::NextFrameDue.
+  virtual double NextFrameDue(const Engine&) const { return Component::kNothingDue; }
 };
 
 // The progress of one asynchronous scene load.
@@ -94,6 +97,14 @@ class Engine {
   // How many components the last update phase went through: the live ones whose class has a
   // per-frame step (or has not yet shown that it has none).
   std::size_t UpdateListSize() const { return updateList_.size(); }
+  // After a frame: unscaled seconds until the game needs its next frame if no input arrives
+  // and nothing is drawn differently. 0 unless the last frame was quiet (nothing loaded,
+  // started or destroyed, no routine ran): what a frame changed, a per-frame step may react
+  // to in the next. Otherwise the nearest of the routines' time waits (0 when one waits for
+  // the next frame), the per-frame steps' NextUpdateDue and the systems' NextFrameDue;
+  // Component::kNothingDue when nothing is due. A loop that sleeps that long steps the next
+  // frame with all the time slept, so game time runs as with a frame every 1/60 s.
+  double NextFrameDue() const;
 
   // Scenes.
   Scene& PersistentScene() { return *persistent_; }
@@ -169,6 +180,8 @@ class Engine {
   std::vector<EngineSystem*> systems_;
   std::vector<EngineSystem*> stepSystems_;
   SceneSource* source_ = nullptr;
+  // The last frame loaded, started and destroyed nothing and ran no routine.
+  bool quiet_ = false;
 };
 
 namespace detail {

@@ -16,6 +16,15 @@ struct RectTransform {
   Vec2 pivot{0.5f, 0.5f};
 
   Rect rect;  // computed
+
+  // Also the layout pass's: the extent of what this node and everything below it may draw
+  // (its rectangle, its label's text, its descendants'), so that a walk for drawing or for the
+  // pointer can pass over a subtree wholly outside what it looks at. Trusted only while `rect`
+  // is still the rectangle it was worked out with.
+  Rect bounds;
+  Rect boundsOf;
+  bool boundsSet = false;
+  bool BoundsKnown() const { return boundsSet && boundsOf == rect; }
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/routine_scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/component.h"
 
@@ -32,6 +33,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
 
 void RoutineScheduler::Resume(RoutineTask& task) {
   task.wait = RoutineWait::None;
+  ++resumes_;
   ++task.running;
   task.leaf.resume();
   --task.running;
@@ -87,6 +89,16 @@ void RoutineScheduler::Compact() {
   std::erase_if(tasks_, [](const std::shared_ptr<RoutineTask>& task) {
     return (task->cancelled || task->finished) && task->running == 0 && !task->root;
   });
+}
+
+double RoutineScheduler::NextWake() const {
+  double next = std::numeric_limits<double>::infinity();
+  for (const auto& task : tasks_) {
+    if (task->cancelled || task->finished) continue;
+    if (task->wait == RoutineWait::Frame) return Now();
+    if (task->wait == RoutineWait::Time) next = std::min(next, task->wakeTime);
+  }
+  return next;
 }
 
 std::size_t RoutineScheduler::ActiveCount() const {

@@ -58,6 +58,12 @@ class RoutineScheduler {
   void Tick();
 
   std::size_t ActiveCount() const;
+  // How many times a routine ran so far (started or resumed): a frame that moved none of them
+  // changed nothing through them.
+  std::uint64_t Resumes() const { return resumes_; }
+  // The game time at which the next routine is due: now when one waits for the next frame,
+  // infinity when none waits for the scheduler.
+  double NextWake() const;
   double Now() const { return clock_.Time(); }
   std::uint64_t Frame() const { return clock_.FrameCount(); }
 
@@ -69,6 +75,7 @@ class RoutineScheduler {
   const GameClock& clock_;
   std::vector<std::shared_ptr<RoutineTask>> tasks_;
   bool ticking_ = false;
+  std::uint64_t resumes_ = 0;
 };
 
 }  // namespace engine

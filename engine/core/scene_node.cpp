@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/single_instance_registry.h"
+#include "engine/core/tree_revision.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ SceneNode::~SceneNode() {
 void SceneNode::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  TreeRevision::Bump();
   Propagate();
 }
 
@@ -67,6 +69,7 @@ SceneNode& SceneNode::AddChild(std::unique_ptr<SceneNode> child) {
   SceneNode& added = *child;
   added.parent_ = this;
   children_.push_back(std::move(child));
+  TreeRevision::Bump();
   if (engine_) engine_->UpdatesChanged();  // the order of per-frame steps may have changed
   added.AttachTo(engine_);
   added.Propagate();
@@ -100,7 +103,10 @@ void SceneNode::SetAsLastSibling() {
   auto& siblings = parent_->children_;
   const auto it = std::find_if(siblings.begin(), siblings.end(),
                                [this](const auto& child) { return child.get() == this; });
-  if (it != siblings.end()) std::rotate(it, it + 1, siblings.end());
+  // Already last (a node kept at the bottom every frame): nothing changes.
+  if (it == siblings.end() || it + 1 == siblings.end()) return;
+  std::rotate(it, it + 1, siblings.end());
+  TreeRevision::Bump();
   if (engine_) engine_->UpdatesChanged();
 }
 
@@ -108,6 +114,7 @@ void SceneNode::AttachComponent(std::unique_ptr<Component> component) {
   Component& added = *component;
   added.node_ = this;
   components_.push_back(std::move(component));
+  TreeRevision::Bump();
   const SingleInstanceRegistry::CreationPass pass(engine_);
   added.SyncActivation(activeInHierarchy_);
 }
@@ -120,6 +127,7 @@ std::unique_ptr<SceneNode> SceneNode::DetachFromParent() {
   std::unique_ptr<SceneNode> self = std::move(*it);
   siblings.erase(it);
   parent_ = nullptr;
+  TreeRevision::Bump();
   if (engine_) engine_->UpdatesChanged();
   return self;
 }

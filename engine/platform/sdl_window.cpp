@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
+#include "engine/platform/renderer_choice.h"
 #include "engine/ui/input_event.h"
 
 namespace engine {
@@ -30,9 +33,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
     error = std::string("The window could not be created: ") + SDL_GetError();
     return nullptr;
   }
-  window->renderer_ = SDL_CreateRenderer(window->window_, -1,
-                                         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!window->renderer_) window->renderer_ = SDL_CreateRenderer(window->window_, -1, 0);
+  window->renderer_ = CreateWindowRenderer(window->window_);
   if (!window->renderer_) {
     error = std::string("No renderer is available: ") + SDL_GetError();
     return nullptr;
@@ -69,7 +70,9 @@ CanvasViewport SdlWindow::Viewport() const {
 WindowEvents SdlWindow::PumpEvents(InputQueue& input, double waitSeconds) {
   WindowEvents out;
   SDL_Event event;
-  if (waitSeconds > 0.0 && SDL_WaitEventTimeout(&event, static_cast<int>(waitSeconds * 1000.0)))
+  // Rounded up: a wait cut short by a fraction of a millisecond would wake to nothing due.
+  if (waitSeconds > 0.0 &&
+      SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(waitSeconds * 1000.0))))
     Translate(event, input, out);
   while (SDL_PollEvent(&event)) Translate(event, input, out);
   return out;

@@ -29,6 +29,13 @@ bool Visible(const Rect& rect, const Rect& view) {
   return rect.width > 0.0f && rect.height > 0.0f && rect.Intersects(view);
 }
 
+// Whether anything of the subtree can show in `view`: a subtree the layout found wholly
+// elsewhere (a long list's rows out of sight) is passed over without a look.
+bool MayShow(const SceneNode& node, const Rect& view) {
+  const RectTransform& transform = node.Rect();
+  return !transform.BoundsKnown() || transform.bounds.Intersects(view);
+}
+
 Color Faded(Color color, float alpha) {
   color.a *= alpha;
   return color;
@@ -67,7 +74,7 @@ void DrawListBuilder::BuildLayer(const DrawLayer& layer, const Rect& band, Vec2 
   state.view = band;
   state.clipped = true;
   for (const auto& child : layer.viewport->Children())
-    if (child->ActiveSelf()) Visit(*child, state);
+    if (child->ActiveSelf() && MayShow(*child, state.view)) Visit(*child, state);
   out_ = nullptr;
   commands_ = nullptr;
   sizes_ = nullptr;
@@ -151,7 +158,7 @@ void DrawListBuilder::Visit(SceneNode& node, State state) {
   const bool opened = field && field->textComponent.Get();
   if (opened) openFields_.push_back({field, field->textComponent.Get()});
   for (const auto& child : node.Children())
-    if (child->ActiveSelf()) Visit(*child, state);
+    if (child->ActiveSelf() && MayShow(*child, state.view)) Visit(*child, state);
   if (opened) openFields_.pop_back();
   if (content && commands_ == &out_->commands)
     out_->layers.push_back(

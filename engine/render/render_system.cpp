@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/screenshot.h"
 #include "engine/ui/ui_system.h"
 
@@ -73,7 +74,8 @@ bool SameViewport(const CanvasViewport& a, const CanvasViewport& b) {
 bool RenderSystem::DrawFrame(Redraw redraw) {
   builder_.Build(engine_, ui_.CanvasSize(), list_, &drawer_->Pictures());
   lastFrameDrawn_ = redraw == Redraw::Always || !drawnValid_ || !(drawnClear_ == clearColor) ||
-                    !SameViewport(drawnViewport_, viewport_) || !list_.DrawsLike(drawn_);
+                    !SameViewport(drawnViewport_, viewport_) ||
+                    !DrawsSameFrame(list_, drawn_, &drawer_->Pictures());
   if (!lastFrameDrawn_) return false;
   if (cacheLayers_) {
     DrawWithLayers();

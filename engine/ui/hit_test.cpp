@@ -15,6 +15,10 @@ namespace engine {
 namespace {
 
 SceneNode* HitIn(SceneNode& node, Vec2 position, bool blocking) {
+  // A subtree the layout found wholly elsewhere (a long list's rows) holds nothing to hit.
+  if (const RectTransform& transform = node.Rect();
+      transform.BoundsKnown() && !transform.bounds.Contains(position))
+    return nullptr;
   Graphic* graphics[4] = {};
   int graphicCount = 0;
   for (const auto& component : node.Components()) {

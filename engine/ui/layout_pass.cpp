@@ -4,10 +4,12 @@
 #include <bit>
 
 #include "engine/core/scene_node.h"
+#include "engine/core/tree_revision.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -58,6 +60,14 @@ bool Same(const RectTransform& a, const RectTransform& b) {
          Same(a.offsetMin, b.offsetMin) && Same(a.offsetMax, b.offsetMax) &&
          Same(a.pivot, b.pivot) && Same(a.rect, b.rect);
 }
+// The same but for where the node's rectangle starts along y: what a scroll moves. Another pass
+// over the same content (the chat's rebuild, then the frame's) may have moved it already.
+bool SameButTop(const RectTransform& a, const RectTransform& b) {
+  return Same(a.anchorMin, b.anchorMin) && Same(a.anchorMax, b.anchorMax) &&
+         Same(a.offsetMin, b.offsetMin) && Same(a.offsetMax, b.offsetMax) &&
+         Same(a.pivot, b.pivot) && Same(a.rect.x, b.rect.x) && Same(a.rect.width, b.rect.width) &&
+         Same(a.rect.height, b.rect.height);
+}
 bool Same(const Padding& a, const Padding& b) {
   return Same(a.left, b.left) && Same(a.right, b.right) && Same(a.top, b.top) &&
          Same(a.bottom, b.bottom);
@@ -74,6 +84,25 @@ bool SameSettings(const GroupArrangement& a, const GroupArrangement& b) {
          a.constraintCount == b.constraintCount;
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+  if (a.width <= 0.0f && a.height <= 0.0f) return b;
+  if (b.width <= 0.0f && b.height <= 0.0f) return a;
+  const float left = std::min(a.x, b.x);
+  const float top = std::min(a.y, b.y);
+  return {left, top, std::max(a.Right(), b.Right()) - left, std::max(a.Bottom(), b.Bottom()) - top};
+}
+
+// Carets, selections and rounding reach a little past the rectangles they belong to.
+constexpr float kBoundsMargin = 2.0f;
+
+bool HasMask(const SceneNode& node) {
+  for (const auto& component : node.Components()) {
+    const UiComponent* ui = AsUi(component.get());
+    if (ui && ui->Kind() == UiKind::Mask && ui->Enabled()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void LayoutPass::Run(SceneNode& root, const Rect& parentRect, bool rootPlacedByParent) {
@@ -82,10 +111,13 @@ void LayoutPass::Run(SceneNode& root, const Rect& parentRect, bool rootPlacedByP
   pass_ = ++passes;
   same_ =
       previousValid_ && Same(parentRect_, parentRect) && rootPlacedByParent_ == rootPlacedByParent;
+  treeSame_ = previousValid_ && revision_ == TreeRevision::Current();
+  revision_ = TreeRevision::Current();
   parentRect_ = parentRect;
   rootPlacedByParent_ = rootPlacedByParent;
   // Cleared first: a run that stops half way must not leave results that look valid.
   previousValid_ = false;
+  read_ = 0;
   Collect(root);
   if (count_ == 0) return;
   if (Unchanged()) {
@@ -99,7 +131,9 @@ void LayoutPass::Run(SceneNode& root, const Rect& parentRect, bool rootPlacedByP
   for (std::size_t i = 0; i < count_; ++i) {
     Place(i, 1);
     entries_[i].node->Rect().rect = entries_[i].transform.rect;
+    entries_[i].placedTop = entries_[i].transform.rect.y;
   }
+  ComputeBounds();
   previousCount_ = count_;
   previousValid_ = true;
 }
@@ -109,6 +143,7 @@ bool LayoutPass::Unchanged() {
   if (!same_ || count_ != previousCount_) return false;
   // Scroll views: asked the same question, each must give the same offset. An offset that
   // moved is kept for the full sweeps, which would ask the very same question.
+  shifts_.clear();
   for (const std::size_t i : scrollEntries_) {
     Entry& entry = entries_[i];
     const Rect& view = entry.scrollOfContent->ViewportNode().Rect().rect;
@@ -118,10 +153,68 @@ bool LayoutPass::Unchanged() {
     entry.resolved = true;
     if (!Same(offset, entry.scrollOffset)) {
       entry.scrollOffset = offset;
-      return false;
+      shifts_.push_back(i);
     }
   }
+  // Only offsets moved: the content moves, nothing is swept.
+  for (const std::size_t i : shifts_) Shift(i);
   return true;
+}
+
+bool LayoutPass::FarFromView(const Entry& kept) const {
+  if (!kept.boundsValid || kept.holdsScroll) return false;
+  const Rect& view =
+      kept.clip == kOuterClip ? outerClip_ : entries_[static_cast<std::size_t>(kept.clip)].transform.rect;
+  const Rect near{view.x - view.width, view.y - view.height, view.width * 3.0f,
+                  view.height * 3.0f};
+  return !kept.bounds.Intersects(near);
+}
+
+void LayoutPass::Shift(std::size_t first) {
+  const auto end = static_cast<std::size_t>(entries_[first].end);
+  for (std::size_t i = first; i < end; ++i) {
+    Entry& entry = entries_[i];
+    Place(i, 1, false);
+    entry.node->Rect().rect = entry.transform.rect;
+    entry.bounds.y += entry.transform.rect.y - entry.placedTop;
+    entry.placedTop = entry.transform.rect.y;
+    WriteBounds(entry);
+  }
+  // What lies above takes in where the content went.
+  for (int at = entries_[first].parent; at >= 0; at = entries_[static_cast<std::size_t>(at)].parent) {
+    Entry& above = entries_[static_cast<std::size_t>(at)];
+    above.bounds = Union(above.bounds, entries_[first].bounds);
+    WriteBounds(above);
+  }
+}
+
+void LayoutPass::ComputeBounds() {
+  for (std::size_t i = 0; i < count_; ++i) {
+    Entry& entry = entries_[i];
+    entry.bounds = entry.transform.rect;
+    if (entry.text) {
+      const Rect text = entry.text->TextBounds(entry.text->CurrentLayout(), entry.transform.rect);
+      entry.bounds = Union(entry.bounds, text);
+    }
+  }
+  for (std::size_t i = count_; i-- > 1;) {
+    const Entry& entry = entries_[i];
+    if (entry.parent >= 0) {
+      Entry& parent = entries_[static_cast<std::size_t>(entry.parent)];
+      parent.bounds = Union(parent.bounds, entry.bounds);
+    }
+  }
+  for (std::size_t i = 0; i < count_; ++i) WriteBounds(entries_[i]);
+}
+
+void LayoutPass::WriteBounds(Entry& entry) {
+  entry.boundsValid = true;
+  RectTransform& transform = entry.node->Rect();
+  const Rect& b = entry.bounds;
+  transform.bounds = {b.x - kBoundsMargin, b.y - kBoundsMargin, b.width + 2.0f * kBoundsMargin,
+                      b.height + 2.0f * kBoundsMargin};
+  transform.boundsOf = transform.rect;
+  transform.boundsSet = true;
 }
 
 void LayoutPass::Collect(SceneNode& root) {
@@ -130,7 +223,16 @@ void LayoutPass::Collect(SceneNode& root) {
   overrideCount_ = 0;
   openScrolls_.clear();
   scrollEntries_.clear();
+  inScrolled_ = false;
   if (!root.ActiveInHierarchy()) return;
+  hasOuterClip_ = false;
+  for (const SceneNode* at = root.Parent(); at; at = at->Parent()) {
+    if (HasMask(*at)) {
+      outerClip_ = at->Rect().rect;
+      hasOuterClip_ = true;
+      break;
+    }
+  }
   // A scroll view above the subtree still moves its content when only the content (or part
   // of it) is rebuilt, as the chat does with its list every frame.
   for (const SceneNode* at = root.Parent(); at; at = at->Parent()) {
@@ -143,11 +245,23 @@ void LayoutPass::Collect(SceneNode& root) {
     }
   }
   const SceneNode* parent = root.Parent();
-  CollectNode(root, -1, parent ? GroupsAllowInteraction(*parent) : true);
+  CollectNode(root, -1, parent ? GroupsAllowInteraction(*parent) : true,
+              hasOuterClip_ ? kOuterClip : kNoClip);
 }
 
-void LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractable) {
+void LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractable, int clip) {
   const std::size_t index = count_;
+  // The same tree: a subtree far from its view is taken as it was.
+  if (treeSame_ && clip != kNoClip && index < previousCount_) {
+    const Entry& kept = entries_[index];
+    if (kept.node == &node && kept.parent == parent && kept.clip == clip && FarFromView(kept)) {
+      count_ = static_cast<std::size_t>(kept.end);
+      groupCount_ = kept.groupEnd;
+      overrideCount_ = kept.overrideEnd;
+      return;
+    }
+  }
+  ++read_;
   if (count_ == entries_.size()) entries_.emplace_back();
   ++count_;
   int group = -1;
@@ -156,6 +270,7 @@ void LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractabl
   FitMode fit[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
   bool ignoreLayout = false;
   ScrollRect* ownScroll = nullptr;
+  bool masks = false;
   Selectable* controls[4];
   int controlCount = 0;
   for (const auto& component : node.Components()) {
@@ -215,6 +330,9 @@ void LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractabl
       case UiKind::ScrollRect:
         if (!ownScroll) ownScroll = static_cast<ScrollRect*>(ui);
         break;
+      case UiKind::Mask:
+        masks = true;
+        break;
       case UiKind::CanvasGroup: {
         const auto* canvasGroup = static_cast<const CanvasGroup*>(ui);
         groupsInteractable = canvasGroup->ignoreParentGroups
@@ -236,6 +354,9 @@ void LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractabl
     if (open.content == &node) scrollOfContent = open.scroll;
   const bool placedByParent =
       parent >= 0 && entries_[static_cast<std::size_t>(parent)].group >= 0 && !ignoreLayout;
+  // Only where the sweeps ask the scroll view: not for content a layout group places.
+  const bool moves = scrollOfContent && !(index == 0 ? rootPlacedByParent_ : placedByParent);
+  const bool scrolled = inScrolled_ || moves;
 
   Entry& entry = entries_[index];
   // The node's rectangle is compared too: the sweeps read it (a group's own size before it is
@@ -244,7 +365,9 @@ void LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractabl
                 entry.group != group || entry.overrides != overrides || entry.text != text ||
                 entry.scrollOfContent != scrollOfContent || entry.fit[0] != fit[0] ||
                 entry.fit[1] != fit[1] || entry.placedByParent != placedByParent ||
-                entry.ignoreLayout != ignoreLayout || !Same(entry.transform, node.Rect())))
+                entry.ignoreLayout != ignoreLayout ||
+                !(scrolled ? SameButTop(entry.transform, node.Rect())
+                           : Same(entry.transform, node.Rect()))))
     same_ = false;
   entry.node = &node;
   entry.parent = parent;
@@ -256,15 +379,17 @@ void LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractabl
   entry.fit[1] = fit[1];
   entry.placedByParent = placedByParent;
   entry.ignoreLayout = ignoreLayout;
+  if (entry.clip != clip) same_ = false;
+  entry.clip = clip;
+  entry.ownsScroll = ownScroll != nullptr;
+  if (index >= previousCount_ || !same_) entry.boundsValid = false;
   entry.transform = node.Rect();
   // A label's preferred sizes are all the sweeps read of it; asked here, while it is at hand.
   if (same_ && text &&
       (!Same(text->PreferredWidth(pass_), entry.textWidth) ||
        !Same(text->PreferredHeight(entry.transform.rect.width, pass_), entry.textHeight)))
     same_ = false;
-  // Only where the sweeps ask the scroll view: not for content a layout group places.
-  if (scrollOfContent && !(index == 0 ? rootPlacedByParent_ : placedByParent))
-    scrollEntries_.push_back(index);
+  if (moves) scrollEntries_.push_back(index);
 
   bool opened = false;
   if (ownScroll) {
@@ -274,12 +399,24 @@ void LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractabl
     }
   }
   // `entry` may move as children are added: only the index is used from here on.
+  const int childClip = masks ? static_cast<int>(index) : clip;
+  const bool wasScrolled = inScrolled_;
+  inScrolled_ = scrolled;
   for (const auto& child : node.Children())
-    if (child->ActiveSelf()) CollectNode(*child, static_cast<int>(index), groupsInteractable);
+    if (child->ActiveSelf())
+      CollectNode(*child, static_cast<int>(index), groupsInteractable, childClip);
+  inScrolled_ = wasScrolled;
   if (opened) openScrolls_.pop_back();
   Entry& done = entries_[index];
   if (same_ && done.end != static_cast<int>(count_)) same_ = false;
   done.end = static_cast<int>(count_);
+  done.groupEnd = static_cast<std::uint32_t>(groupCount_);
+  done.overrideEnd = static_cast<std::uint32_t>(overrideCount_);
+  bool holds = done.ownsScroll || done.scrollOfContent != nullptr;
+  for (int j = static_cast<int>(index) + 1; !holds && j < done.end;
+       j = entries_[static_cast<std::size_t>(j)].end)
+    holds = entries_[static_cast<std::size_t>(j)].holdsScroll;
+  done.holdsScroll = holds;
 }
 
 void LayoutPass::LinkChildren() {
@@ -334,7 +471,7 @@ void LayoutPass::CalculateInput(Entry& entry, int axis) {
   }
 }
 
-void LayoutPass::Place(std::size_t i, int axis) {
+void LayoutPass::Place(std::size_t i, int axis, bool arrange) {
   Entry& entry = entries_[i];
   RectTransform& transform = entry.transform;
   const bool placed = i == 0 ? rootPlacedByParent_ : entry.placedByParent;
@@ -367,9 +504,11 @@ void LayoutPass::Place(std::size_t i, int axis) {
     Write(transform.rect, axis, start, length);
   }
   if (entry.group >= 0) {
-    const LayoutItems children(children_.data() + entry.firstChild, entry.childCount);
-    groups_[static_cast<std::size_t>(entry.group)].SetChildren(axis, children,
-                                                               SizeOf(transform.rect));
+    if (arrange) {
+      const LayoutItems children(children_.data() + entry.firstChild, entry.childCount);
+      groups_[static_cast<std::size_t>(entry.group)].SetChildren(axis, children,
+                                                                 SizeOf(transform.rect));
+    }
     const float origin = Start(transform.rect, axis);
     for (int j = static_cast<int>(i) + 1; j < entry.end;
          j = entries_[static_cast<std::size_t>(j)].end) {

@@ -33,12 +33,28 @@ class Text;
 // settings, rectangles, labels' preferred sizes, the viewports above it) is unchanged and
 // every scroll view settles on the offset it had, the sweeps are skipped: the nodes already
 // hold the rectangles they would write. The chat rebuilds its unchanged list every frame.
+//
+// A scroll view that settles on another offset, with nothing else changed, only moves its
+// content: the rectangles below it are placed again along y from the sizes and positions the
+// last sweeps worked out (the same arithmetic, so the same values), without sweeping.
+//
+// While no tree changed its shape (TreeRevision), the walk passes over subtrees under a mask
+// that lay wholly outside the masked view and a view's height around it the last time: their
+// entries, kept in place, are taken as they were, so an unchanged long list costs what is near
+// its view rather than what it holds. A field written directly on a node so far from the view
+// is seen once the node comes near it again (or at the next change of shape anywhere).
+//
+// The sweeps also leave each node the extent of what its subtree draws (RectTransform's
+// bounds), for the walks of drawing and of the pointer.
 class LayoutPass {
  public:
   // Lays out the subtree of `root`. When `rootPlacedByParent` (the root is a child of a layout
   // group) the root keeps its rectangle and only its subtree is laid out; otherwise it is
   // placed inside `parentRect`.
   void Run(SceneNode& root, const Rect& parentRect, bool rootPlacedByParent);
+
+  // How many nodes the last run read; less than the subtree holds when it passed over some.
+  std::size_t NodesRead() const { return read_; }
 
  private:
   // A LayoutElement's overrides; negative ones are not set.
@@ -70,20 +86,38 @@ class LayoutPass {
     float scrollRequest;  // what the scroll view was asked to resolve
     float scrollOffset;   // and what it settled on
     bool resolved;        // the offset was resolved already in this run
+    // The nearest masked ancestor's entry, kOuterClip for a mask above the root, or kNoClip.
+    int clip;
+    std::uint32_t groupEnd;     // groupCount_ and overrideCount_ after the subtree
+    std::uint32_t overrideEnd;
+    bool ownsScroll;
+    bool holdsScroll;  // a scroll view or its content in the subtree
+    bool boundsValid;
+    Rect bounds;      // what the subtree draws on, from the last sweeps
+    float placedTop;  // where this pass last put the node's top (another may have moved it)
   };
+  static constexpr int kNoClip = -1;
+  static constexpr int kOuterClip = -2;
   struct OpenScroll {
     ScrollRect* scroll;
     const SceneNode* content;
   };
 
   void Collect(SceneNode& root);
-  void CollectNode(SceneNode& node, int parent, bool groupsInteractable);
+  void CollectNode(SceneNode& node, int parent, bool groupsInteractable, int clip);
+  // Whether the last run found the subtree of `kept` far outside its masked view.
+  bool FarFromView(const Entry& kept) const;
   // Whether the last run's results still hold; resolves the scroll views' offsets on the way.
   bool Unchanged();
   void LinkChildren();
   void CalculateInput(Entry& entry, int axis);
-  void Place(std::size_t index, int axis);
-
+  // `arrange`: a group places its children anew; otherwise where the last sweeps put them.
+  void Place(std::size_t index, int axis, bool arrange = true);
+  // Places the subtree of entry `first` again along y after its scroll offset moved.
+  void Shift(std::size_t first);
+  // Each entry's extent, up the tree, into the entries and the nodes.
+  void ComputeBounds();
+  void WriteBounds(Entry& entry);
   // Grown as needed and never shrunk; entries are overwritten field by field, since clearing a
   // couple of hundred bytes per node costs as much as collecting it.
   std::vector<Entry> entries_;
@@ -96,6 +130,13 @@ class LayoutPass {
   std::size_t overrideCount_ = 0;
   std::vector<OpenScroll> openScrolls_;
   std::vector<std::size_t> scrollEntries_;  // the entries a scroll view moves
+  std::vector<std::size_t> shifts_;
+  Rect outerClip_;  // the view of a mask above the root
+  bool hasOuterClip_ = false;
+  std::uint64_t revision_ = 0;  // TreeRevision at the last run
+  bool treeSame_ = false;
+  bool inScrolled_ = false;  // collecting inside a scroll view's content
+  std::size_t read_ = 0;
   Rect parentRect_;
   bool rootPlacedByParent_ = false;
   std::uint64_t pass_ = 0;

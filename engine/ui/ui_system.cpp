@@ -97,6 +97,10 @@ void UiSystem::OnLayout(Engine&) {
   LayoutNow();
 }
 
+double UiSystem::NextFrameDue(const Engine&) const {
+  return focused_.Get() ? 0.0 : Component::kNothingDue;
+}
+
 void UiSystem::LayoutNow() {
   CollectCanvasRoots(engine_, roots_);
   const Rect canvas = CanvasRect();

@@ -57,6 +57,8 @@ class UiSystem : public EngineSystem {
 
   void OnInput(Engine& engine) override;
   void OnLayout(Engine& engine) override;
+  // A focused field's caret blinks: every frame while the keyboard is up.
+  double NextFrameDue(const Engine& engine) const override;
 
  private:
   void Dispatch(const InputEvent& event);

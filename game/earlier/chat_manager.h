@@ -61,6 +61,8 @@ class ChatManager final : public engine::Component {
 
  protected:
   void OnUpdate() override;
+  // The rebuild follows the bubble list, which changes only in frames that do something.
+  double NextUpdateDue() const override { return kNothingDue; }
 
  private:
   engine::Routine ProcessDialogue();

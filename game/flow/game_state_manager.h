@@ -36,6 +36,8 @@ class GameStateManager final : public engine::SingleInstance<GameStateManager> {
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
+  // The states' steps only keep what they set up (the pointer shown): nothing of their own is due.
+  double NextUpdateDue() const override { return kNothingDue; }
 
  private:
   engine::Routine LoadSceneAsync(std::string sceneName, GameBaseState& nextState);

@@ -34,6 +34,10 @@ void AudioMessage::OnUpdate() {
   if (!audioSource->IsPlaying()) OnAudioFinished();
 }
 
+double AudioMessage::NextUpdateDue() const {
+  return currentPlayingMessage.Get() == this && isPlaying ? 0.0 : kNothingDue;
+}
+
 void AudioMessage::OnPlayPauseButtonClick() {
   if (!audioSource) return;  // inert: there was no AudioManager when the bubble started
   AudioMessage* current = currentPlayingMessage.Get();

@@ -40,6 +40,8 @@ class AudioMessage final : public engine::Component {
  protected:
   void OnStart() override;
   void OnUpdate() override;
+  // The waveform follows the clip while this message plays.
+  double NextUpdateDue() const override;
 
  private:
   void OnAudioFinished();

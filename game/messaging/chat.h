@@ -91,6 +91,8 @@ class Chat final : public engine::SingleInstance<Chat> {
   void OnStart() override;
   void OnHandOver(const engine::HandOver& handOver) override;
   void OnUpdate() override;
+  // The rebuild follows the bubble list, which changes only in frames that do something.
+  double NextUpdateDue() const override { return kNothingDue; }
 
  private:
   // The runner and its typing (chat.cpp).

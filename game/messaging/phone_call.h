@@ -49,6 +49,10 @@ class PhoneCall final : public engine::SingleInstance<PhoneCall> {
  protected:
   void OnCreate() override;
   void OnUpdate() override;
+  // The waveform follows the recording while a call is on.
+  double NextUpdateDue() const override {
+    return isCallActive && !hasCallFinished ? 0.0 : kNothingDue;
+  }
 
  private:
   void OnAnswerCall();

@@ -1,5 +1,6 @@
 #include "game/services/clock_display.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -50,6 +51,21 @@ void ClockDisplay::OnUpdate() {
   }
   if (clockText) Show(*clockText, engine::FormatDateTime(now, kTimePattern));
   if (dateText) Show(*dateText, engine::FormatDateTime(now, kDatePattern));
+}
+
+double ClockDisplay::NextUpdateDue() const {
+  engine::DateTime now = simulatedTime;
+  double scale = 1.0;
+  if (systemClockAvailable) {
+    const std::optional<engine::DateTime> local = ReadLocalClock(nullptr);
+    if (!local) return 0.0;
+    now = *local;
+  } else {
+    scale = GetEngine().Clock().TimeScale();
+    if (scale <= 0.0) return kNothingDue;
+  }
+  const double intoMinute = static_cast<double>(now.second) + now.fraction;
+  return std::max(0.0, 60.0 - intoMinute) / scale;
 }
 
 std::optional<engine::DateTime> ClockDisplay::ReadLocalClock(std::string* error) const {

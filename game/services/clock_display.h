@@ -32,6 +32,8 @@ class ClockDisplay final : public engine::Component {
  protected:
   void OnStart() override;
   void OnUpdate() override;
+  // The labels show minutes: the next one is due when the minute turns.
+  double NextUpdateDue() const override;
 
  private:
   // The local clock from the engine's LocalClock service, or the device's without one.

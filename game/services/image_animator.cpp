@@ -34,6 +34,11 @@ void ImageAnimator::OnUpdate() {
   if (m_Index >= count && loop) m_Index = 0;
 }
 
+double ImageAnimator::NextUpdateDue() const {
+  if (!HasEngine() || GetEngine().Clock().TimeScale() == 0.0) return kNothingDue;
+  return !loop && m_Index == static_cast<int>(sprites.size()) ? kNothingDue : 0.0;
+}
+
 void ImageAnimator::SetIndex(int index) {
   m_Index = index;
 }

@@ -39,6 +39,8 @@ class ImageAnimator final : public engine::Component {
  protected:
   void OnCreate() override;
   void OnUpdate() override;
+  // Every frame while it animates; nothing once a single run has ended or time stands still.
+  double NextUpdateDue() const override;
 
  private:
   bool IndexInRange() const;

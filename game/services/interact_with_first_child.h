@@ -11,6 +11,7 @@ namespace game {
 class InteractWithFirstChild final : public engine::Component {
  protected:
   void OnUpdate() override;
+  double NextUpdateDue() const override { return kNothingDue; }
 };
 
 }  // namespace game

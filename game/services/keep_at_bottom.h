@@ -12,6 +12,7 @@ class KeepAtBottom final : public engine::Component {
  protected:
   void OnEnable() override { MoveToBottom(); }
   void OnUpdate() override { MoveToBottom(); }
+  double NextUpdateDue() const override { return kNothingDue; }
 
  private:
   void MoveToBottom();

@@ -21,6 +21,8 @@ class NewMessagesTracker final : public engine::Component {
 
  protected:
   void OnUpdate() override { CheckInboxMessages(); }
+  // It follows the inbox, which changes only in frames that do something.
+  double NextUpdateDue() const override { return kNothingDue; }
 };
 
 }  // namespace game

@@ -26,6 +26,8 @@ class TextSizeScaler final : public engine::Component {
  protected:
   void OnStart() override;
   void OnUpdate() override;
+  // It follows the stored setting, which changes only in frames that do something.
+  double NextUpdateDue() const override { return kNothingDue; }
 
  private:
   void ScaleLabels(const engine::SceneNode& subtree, DisplayOptions::TextSize size);

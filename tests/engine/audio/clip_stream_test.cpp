@@ -27,7 +27,9 @@ void WriteSineWav(const fs::path& file, int rate, int channels, double seconds) 
   auto put = [&out](std::uint32_t value, int size) {
     for (int i = 0; i < size; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
   };
-  auto tag = [&out](const char* text) { out.insert(out.end(), text, text + 4); };
+  auto tag = [&out](const char* text) {
+    for (int i = 0; i < 4; ++i) out.push_back(text[i]);
+  };
   const auto dataBytes = static_cast<std::uint32_t>(frames * channels * 2);
   tag("RIFF");
   put(36 + dataBytes, 4);
@@ -149,6 +151,57 @@ TEST_F(StreamedClip, AFileGoneAfterOpeningSoundsSilenceForTheClipsLength) {
   EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float s) { return s == 0.0f; }));
   player.Advance(streamed->Frames());
   EXPECT_FALSE(player.IsPlaying());
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+const std::filesystem::path kOggFixtures = std::filesystem::path(UNREAD_FIXTURES_DIR) / "audio";
+
+// An Ogg Vorbis file at or past the streaming length is held compressed and decoded as it
+// plays: the same length as decoding it whole, the same sound (within the resamplers'
+// difference) from the start and after a seek, and silence past its end.
+TEST(StreamedOggClip, SoundsLikeTheDecodedClip) {
+  for (const char* name : {"tone_mono_22050.ogg", "tone_left_44100.ogg"}) {
+    SCOPED_TRACE(name);
+    ClipAsset asset;
+    asset.name = "Tone";
+    asset.key = "voice/Tone";
+    asset.file = kOggFixtures / name;
+    const auto streamed = AudioClip::Open(asset, 0.1).clip;
+    const auto decoded = AudioClip::Load(asset).clip;
+    ASSERT_TRUE(streamed && decoded);
+    ASSERT_TRUE(streamed->Streamed());
+    EXPECT_FALSE(AudioClip::Open(asset).clip->Streamed()) << "short clips are decoded whole";
+    EXPECT_EQ(streamed->Frames(), decoded->Frames());
+
+    AudioPlayer player;
+    player.SetClip(streamed);
+    player.Play();
+    const auto samples = decoded->Samples();
+    auto deviation = [&](std::int64_t from, std::int64_t frames) {
+      std::vector<float> out(static_cast<std::size_t>(frames * kOutputChannels), 0.0f);
+      player.Mix(out);
+      float worst = 0.0f;
+      for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto at = static_cast<std::size_t>(from * kOutputChannels) + i;
+        worst = std::max(worst, std::abs(out[i] - (at < samples.size() ? samples[at] : 0.0f)));
+      }
+      return worst;
+    };
+    // The first frames and the last differ a little more: each resampler starts and ends
+    // on its own.
+    deviation(0, 480);
+    EXPECT_LT(deviation(480, 2400), 0.02f);
+    player.SetTimeFrames(streamed->Frames() / 2);
+    EXPECT_LT(deviation(streamed->Frames() / 2, 2400), 0.02f);
+    player.SetTimeFrames(streamed->Frames() - 10);
+    deviation(streamed->Frames() - 10, 10);
+    EXPECT_FALSE(player.IsPlaying()) << "ends on its last frame";
+  }
 }
 
 }  // namespace

@@ -75,15 +75,8 @@ TEST(SdlAudioDeviceTest, DiskDriverReceivesTheClipAtTheGroupsLevel) {
   EXPECT_EQ(sounding, kClipFrames * 2);
 }
 
-}  // namespace
-}  // namespace engine
-
-namespace engine {
-namespace {
-
-// A real SDL device on SDL's dummy driver, which plays into nothing: null, with why, where SDL
-// has no audio at all. SDL_Quit ends it.
-SdlAudioDeviceOpenResult OpenOnTheDummyDriver() {
+// SDL's dummy driver: a device with a thread of its own that plays nothing.
+SdlAudioDeviceOpenResult OpenDummyDevice() {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   if (SDL_Init(SDL_INIT_AUDIO) != 0)
     return {nullptr, std::string("no SDL audio: ") + SDL_GetError()};
@@ -95,7 +88,7 @@ SdlAudioDeviceOpenResult OpenOnTheDummyDriver() {
 // Quitting stops the sound at once and leaves the device to the end of the process: it is
 // paused, holds nothing more, takes nothing more, and is still open after the object is gone.
 TEST(SdlAudioDeviceTest, StoppingForExitSilencesAndLeavesTheDeviceOpen) {
-  SdlAudioDeviceOpenResult opened = OpenOnTheDummyDriver();
+  SdlAudioDeviceOpenResult opened = OpenDummyDevice();
   if (!opened.device) GTEST_SKIP() << opened.error;
   const SDL_AudioDeviceID id = opened.device->Id();
   {
@@ -119,7 +112,7 @@ TEST(SdlAudioDeviceTest, StoppingForExitSilencesAndLeavesTheDeviceOpen) {
 }
 
 TEST(SdlAudioDeviceTest, SuspendPausesSdlsDeviceAndResumeStartsItAgain) {
-  SdlAudioDeviceOpenResult opened = OpenOnTheDummyDriver();
+  SdlAudioDeviceOpenResult opened = OpenDummyDevice();
   if (!opened.device) GTEST_SKIP() << opened.error;
   {
     AudioSystem system(std::move(opened.device));
@@ -137,6 +130,41 @@ TEST(SdlAudioDeviceTest, SuspendPausesSdlsDeviceAndResumeStartsItAgain) {
     EXPECT_EQ(SDL_GetAudioDeviceStatus(id), SDL_AUDIO_PLAYING);
     system.Update(0.01);
     EXPECT_TRUE(system.Device().WantsSamples());
+  }
+  SDL_Quit();
+}
+
+// With nothing sounding the device is fed no silence: what was queued plays out, then the
+// device pauses and asks for no more writes until a sound starts, which wakes it at once.
+TEST(SdlAudioDeviceTest, RestsWhileNothingSoundsAndWakesForTheNextSound) {
+  SdlAudioDeviceOpenResult opened = OpenDummyDevice();
+  if (!opened.device) GTEST_SKIP() << opened.error;
+  {
+    AudioSystem system(std::move(opened.device));
+    auto& device = static_cast<SdlAudioDevice&>(system.Device());
+    auto player = system.CreatePlayer();
+    player->SetClip(test::ConstantClip(48000, 0.5f));  // 1 s
+    player->Play();
+    system.Update(0.01);
+    EXPECT_LE(system.NextUpdateDue(), SdlAudioDevice::kDefaultLeadSeconds);
+    player->Stop();
+    // Bounds far above what the dummy driver needs to drain the clip in real time.
+    for (int i = 0; i < 400 && (player->IsPlaying() || !device.Paused()); ++i) {
+      system.Update(0.005);
+      SDL_Delay(5);
+    }
+    ASSERT_FALSE(player->IsPlaying());
+    EXPECT_TRUE(device.Paused());
+    EXPECT_EQ(device.QueuedFrames(), 0);
+    EXPECT_TRUE(std::isinf(system.NextUpdateDue()));
+    system.Update(0.1);
+    EXPECT_EQ(device.QueuedFrames(), 0) << "silence was queued while resting";
+
+    player->Play();
+    system.Update(0.01);
+    EXPECT_FALSE(device.Paused());
+    EXPECT_GT(device.QueuedFrames(), 0);
+    EXPECT_LE(system.NextUpdateDue(), SdlAudioDevice::kDefaultLeadSeconds);
   }
   SDL_Quit();
 }

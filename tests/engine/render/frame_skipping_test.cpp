@@ -16,6 +16,7 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_system.h"
 #include "tests/engine/render/frame_pixels.h"
+#include "tests/engine/render/picture_folder.h"
 #include "tests/fixtures/ui/widget_scene.h"
 
 namespace engine {
@@ -83,24 +84,15 @@ const Change kChanges[] = {
 
 class FrameSkipping : public ::testing::TestWithParam<Change> {
  protected:
+  FrameSkipping() { Log::SetConsoleEnabled(false); }
   void SetUp() override {
-    Log::SetConsoleEnabled(false);
-    folder_ = std::filesystem::temp_directory_path() /
-              ("unread_frame_skipping_" + std::to_string(::getpid()));
-    pictures_ = fixtures::MakePictures(catalogue_, folder_);
-    widgets_ = fixtures::BuildWidgetScene(engine_.CreateScene("Widgets"), pictures_);
+    widgets_ = fixtures::BuildWidgetScene(engine_.CreateScene("Widgets"), pictures_.pictures);
     render_ = RenderSystem::CreateOffscreen(engine_, ui_, 540, 960);
     ASSERT_NE(render_, nullptr);
   }
-  void TearDown() override {
-    render_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
+  void TearDown() override { render_.reset(); }
 
-  std::filesystem::path folder_;
-  AssetCatalogue catalogue_;
-  fixtures::Pictures pictures_;
+  testing::PictureFolder pictures_{"frame_skipping"};
   Engine engine_;
   UiSystem ui_{engine_};
   fixtures::WidgetScene widgets_;

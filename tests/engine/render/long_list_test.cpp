@@ -1,0 +1,150 @@
+// A long list in a scroll view costs what is near its view: a scroll moves the content without
+// sweeping and gives exactly what a full layout gives; an unchanged list is read only around
+// its view; drawing and the pointer pass over rows out of sight, and miss nothing in sight.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/draw_list_builder.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/layout_pass.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "tests/engine/ui/ui_test_support.h"
+#include "tests/fixtures/ui/chat_view.h"
+
+namespace engine::testing {
+namespace {
+
+constexpr std::size_t kRows = 300;
+
+std::vector<Rect> Rects(const SceneNode& node) {
+  std::vector<Rect> out;
+  const std::function<void(const SceneNode&)> visit = [&](const SceneNode& at) {
+    out.push_back(at.Rect().rect);
+    for (const auto& child : at.Children()) visit(*child);
+  };
+  visit(node);
+  return out;
+}
+
+std::size_t CountNodes(const SceneNode& node) {
+  std::size_t count = 1;
+  for (const auto& child : node.Children()) count += CountNodes(*child);
+  return count;
+}
+
+class LongList : public UiTest {
+ protected:
+  void SetUp() override {
+    view = fixtures::MakeChatView(canvas, false);
+    for (std::size_t i = 0; i < kRows; ++i)
+      fixtures::AddBubble(view, i % 2 == 0 ? "Mia" : "You", fixtures::SampleLine(i), i % 2 == 1);
+    Frame();
+    Frame();
+  }
+
+  // The rectangles a pass with no memory of earlier runs gives the tree as it stands; the
+  // scroll view is asked the very question the frame asked it, so it keeps its offset.
+  std::vector<Rect> Fresh() {
+    LayoutPass fresh;
+    fresh.Run(canvas, ui.CanvasRect(), false);
+    return Rects(canvas);
+  }
+
+  fixtures::ChatView view;
+};
+
+TEST_F(LongList, ScrollingGivesExactlyWhatAFullLayoutGives) {
+  for (const float step : {3.0f, 250.0f, -41.5f, 1e6f, -1e6f}) {
+    view.scroll->ScrollBy(step);
+    Frame();
+    const std::vector<Rect> scrolled = Rects(canvas);
+    EXPECT_TRUE(scrolled == Fresh()) << "after a scroll of " << step;
+  }
+}
+
+// The chat rebuilds its list before the frame lays out the screen: the second pass finds the
+// content moved already and must still give the same rectangles and extents.
+TEST_F(LongList, TheChatsRebuildAndTheFramesLayoutScrollTogether) {
+  DrawListBuilder builder;
+  for (int frame = 0; frame < 40; ++frame) {
+    view.scroll->ScrollBy(frame % 10 == 9 ? -600.0f : 97.0f);
+    LayoutRebuilder::ForceRebuild(*view.content);
+    Frame();
+    const std::vector<Rect> both = Rects(canvas);
+    DrawList culled;
+    builder.Build(engine, ui.CanvasSize(), culled);
+    ASSERT_TRUE(both == Fresh()) << "frame " << frame;
+    DrawList full;  // the fresh pass wrote its own extents: the same ones
+    builder.Build(engine, ui.CanvasSize(), full);
+    ASSERT_TRUE(culled.DrawsLike(full)) << "frame " << frame;
+  }
+}
+
+TEST_F(LongList, AnUnchangedListIsReadOnlyAroundItsView) {
+  const std::size_t total = CountNodes(*view.content);
+  LayoutPass pass;
+  pass.Run(*view.content, view.viewport->Rect().rect, false);
+  EXPECT_EQ(pass.NodesRead(), total) << "a first run reads everything";
+  pass.Run(*view.content, view.viewport->Rect().rect, false);
+  EXPECT_LT(pass.NodesRead() * 4, total) << "read " << pass.NodesRead() << " of " << total;
+
+  // A change of shape anywhere, even far out of sight, and the whole list is read again.
+  view.content->Child(kRows - 1).Find("Message/Info")->SetActive(false);
+  pass.Run(*view.content, view.viewport->Rect().rect, false);
+  EXPECT_EQ(pass.NodesRead(), total - 1 - 2);  // the row's Info and its two children are out
+}
+
+TEST_F(LongList, AChangeNearTheViewShowsAtOnceAndOneFarAwayOnceItComesNear) {
+  Text& near = *view.content->Child(1).Find("Message/MessageText")->GetComponent<Text>();
+  Text& far = *view.content->Child(kRows - 2).Find("Message/MessageText")->GetComponent<Text>();
+  const float nearHeight = near.Node().Rect().rect.height;
+  near.text += " And a few more words, enough to wrap onto another line or two.";
+  Frame();
+  EXPECT_GT(near.Node().Rect().rect.height, nearHeight);
+  EXPECT_TRUE(Rects(canvas) == Fresh());
+
+  far.text += " And a few more words, enough to wrap onto another line or two.";
+  view.scroll->ScrollToBottom();
+  Frame();
+  Frame();
+  EXPECT_TRUE(Rects(canvas) == Fresh());
+}
+
+TEST_F(LongList, DrawingListsWhatIsInSightAndNoMore) {
+  view.scroll->ScrollBy(4000.0f);
+  Frame();
+  DrawList culled;
+  DrawListBuilder builder;
+  builder.Build(engine, ui.CanvasSize(), culled);
+  // Forget the extents: every node is visited, as without them.
+  const std::function<void(SceneNode&)> forget = [&](SceneNode& node) {
+    node.Rect().boundsSet = false;
+    for (const auto& child : node.Children()) forget(*child);
+  };
+  forget(canvas);
+  DrawList full;
+  builder.Build(engine, ui.CanvasSize(), full);
+  EXPECT_TRUE(culled.DrawsLike(full));
+  EXPECT_GT(culled.commands.size(), 10u);
+}
+
+TEST_F(LongList, ThePointerFindsTheRowUnderItFarDownTheList) {
+  view.scroll->ScrollBy(6000.0f);
+  Frame();
+  const Rect viewport = view.viewport->Rect().rect;
+  for (std::size_t i = 0; i < kRows; ++i) {
+    SceneNode& message = *view.content->Child(i).Find("Message");
+    const Vec2 centre = Centre(message);
+    if (!viewport.Contains(centre)) continue;
+    SceneNode* hit = RaycastTopmost(engine, centre);
+    ASSERT_NE(hit, nullptr) << "row " << i;
+    bool inRow = false;
+    for (SceneNode* at = hit; at && !inRow; at = at->Parent()) inRow = at == &message;
+    EXPECT_TRUE(inRow) << "row " << i << " hit " << hit->Name();
+  }
+  EXPECT_EQ(RaycastTopmost(engine, {viewport.x + 1.0f, viewport.Bottom() + 5.0f}), nullptr);
+}
+
+}  // namespace
+}  // namespace engine::testing
