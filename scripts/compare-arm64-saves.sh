@@ -11,6 +11,8 @@ fixtures=tests/fixtures/app
 runs=(
   "$fixtures/collected --seed 4 --scene PlayScene --script $fixtures/moderation.script"
   "- --script $fixtures/earlier_training.script"
+  "- --script $fixtures/story/first_answers.script"
+  "- --script $fixtures/story/second_answers.script"
 )
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
