@@ -178,6 +178,7 @@ void GameHost::ProvideServices() {
   services.Provide(clips_.get());
   services.Provide<engine::FieldRewriter>(&rewriter_);
   services.Provide(&launch_);
+  if (settings_.coverage) services.Provide(settings_.coverage);
 }
 
 bool GameHost::StartScene(const std::string& name) {

@@ -19,6 +19,7 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_system.h"
 #include "game/content/content_library.h"
+#include "game/content/story_coverage.h"
 #include "game/services/launch_options.h"
 
 namespace unread {
@@ -30,6 +31,9 @@ struct HostSettings {
   // No audio device: playback runs on the simulated device, which advances with the frames.
   bool headless = true;
   bool fast = false;
+  // Where what is played is counted (provided to the components as a service), or null. Owned
+  // by the program, so that it outlives a restart of the game.
+  game::StoryCoverage* coverage = nullptr;
 };
 
 // Everything one running game is made of, in the order it must be built and torn down: the

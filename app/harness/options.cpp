@@ -26,6 +26,9 @@ std::string UsageText() {
          "  --fast              no typing pauses\n"
          "  --window WxH        window size on the desktop (default 405x720)\n"
          "  --screenshot FILE   write the last frame as PNG when quitting\n"
+         "  --coverage FILE     record the conversations, lines, answers, pictures and calls\n"
+         "                      played into FILE (JSON) when quitting; see unread-content\n"
+         "                      coverage\n"
          "  --version, --help\n";
 }
 
@@ -66,6 +69,9 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
     } else if (arg == "--screenshot") {
       if (!value(v)) return result;
       o.screenshot = v;
+    } else if (arg == "--coverage") {
+      if (!value(v)) return result;
+      o.coverage = v;
     } else if (arg == "--frames") {
       if (!value(v)) return result;
       int n = 0;

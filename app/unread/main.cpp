@@ -19,6 +19,8 @@
 #include "engine/io/text_file.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device_locale.h"
+#include "game/content/coverage_file.h"
+#include "game/content/story_coverage.h"
 
 namespace {
 
@@ -64,6 +66,18 @@ bool ApplyScriptSettings(const unread::ScriptParseResult& script, unread::Option
     options.scene = script.scene;
   }
   return true;
+}
+
+// Keeps what the run played. A record that cannot be written fails a run that had passed: a
+// designer must not read an old record as this run's.
+int KeepCoverage(const std::string& file, const game::StoryCoverage& coverage, int status) {
+  const engine::IoResult written = game::WriteCoverageFile(file, coverage);
+  if (!written.ok) {
+    engine::Log::Error("Cannot write the coverage record " + file + ": " + written.error);
+    return status == 0 ? kExitFailedExpectation : status;
+  }
+  engine::Log::Info("Coverage written to " + file + ".");
+  return status;
 }
 
 int RunHeadless(std::unique_ptr<unread::GameHost>& host, const unread::Options& options,
@@ -138,8 +152,20 @@ int main(int argc, char** argv) {
     if (!ApplyScriptSettings(*script, options)) return kExitCannotStart;
   }
 
+  // Asked before anything is played, so that a long session is never played for nothing.
+  std::optional<game::StoryCoverage> coverage;
+  if (options.coverage) {
+    if (const std::string problem = game::CoverageTargetProblem(*options.coverage);
+        !problem.empty()) {
+      engine::Log::Error("Cannot record coverage: " + problem + ".");
+      return kExitCannotStart;
+    }
+    coverage.emplace();
+  }
+
   unread::HostSettings settings;
   settings.assetsDir = AssetsDirectory(options);
+  if (coverage) settings.coverage = &*coverage;
   settings.dataDir = engine::ResolveAppDataDirectory(options.dataDir);
   settings.headless = options.headless;
   settings.fast = options.fast;
@@ -166,6 +192,7 @@ int main(int argc, char** argv) {
     window.screenshot = options.screenshot;
     status = unread::RunWindowed(*host, window);
   }
+  if (coverage) status = KeepCoverage(*options.coverage, *coverage, status);
   // The host's end writes the preferences, once, after the scenes are gone.
   return status;
 }

@@ -8,7 +8,8 @@ namespace {
 TEST(OptionsTest, EveryOptionAndItsMistakes) {
   const OptionsResult ok = ParseOptions({"--headless", "--script", "a.script", "--frames", "3",
                                          "--seed", "42", "--scene", "PlayScene", "--data-dir",
-                                         "/tmp/x", "--fast", "--window", "600x900"});
+                                         "/tmp/x", "--fast", "--window", "600x900",
+                                         "--coverage", "run.json"});
   ASSERT_TRUE(ok.error.empty()) << ok.error;
   EXPECT_TRUE(ok.options.headless);
   EXPECT_EQ(*ok.options.script, "a.script");
@@ -17,6 +18,8 @@ TEST(OptionsTest, EveryOptionAndItsMistakes) {
   EXPECT_TRUE(ok.options.seedGiven);
   EXPECT_EQ(*ok.options.scene, "PlayScene");
   EXPECT_EQ(ok.options.windowHeight, 900);
+  EXPECT_EQ(*ok.options.coverage, "run.json");
+  EXPECT_FALSE(ParseOptions({}).options.coverage) << "nothing is recorded unless asked";
 
   for (const auto& bad : std::vector<std::vector<std::string>>{{"--frames"},
                                                                {"--frames", "-1"},
@@ -24,7 +27,8 @@ TEST(OptionsTest, EveryOptionAndItsMistakes) {
                                                                {"--window", "600"},
                                                                {"--window", "1x1"},
                                                                {"--what"},
-                                                               {"--data-dir", ""}}) {
+                                                               {"--data-dir", ""},
+                                                               {"--coverage"}}) {
     EXPECT_FALSE(ParseOptions(bad).error.empty()) << bad[0];
   }
 }
