@@ -18,6 +18,7 @@
 #include "game/content/tool/content_check.h"
 #include "game/content/tool/content_graph.h"
 #include "game/content/tool/record_authoring.h"
+#include "app/unread_content/authoring_commands.h"
 #include "graphviz.h"
 
 namespace {
@@ -174,6 +175,7 @@ int Graph(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto handled = unread_content::RunAuthoringCommand(argc, argv, kUsage)) return *handled;
   const auto options = ParseOptions(argc, argv);
   if (!options || options->words.empty()) {
     std::cerr << kUsage;
