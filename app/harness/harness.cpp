@@ -90,8 +90,8 @@ VerbResult Harness::TapLabel(std::string_view path, std::string_view text) {
   if (VerbResult found = FindActive(path, under); !found.ok) return found;
   const engine::SceneNode* label = LabelShowing(*under, text);
   if (label == nullptr)
-    return VerbResult::Fail("nothing under " + std::string(path) + " shows \"" +
-                            std::string(text) + "\"");
+    return VerbResult::Fail("nothing under " + std::string(path) + " shows \"" + std::string(text) +
+                            "\"");
   const engine::SceneNode* control = label;
   for (const engine::SceneNode* n = label; n != nullptr && IsWithin(n, *under); n = n->Parent()) {
     if (n->GetComponent<engine::Button>()) {

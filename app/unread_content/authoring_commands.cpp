@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/unread_content/story_map_command.h"
 #include "engine/io/asset_catalogue.h"
 #include "game/content/content_loader.h"
 #include "game/content/coverage_file.h"
 #include "game/content/tool/content_check.h"
 #include "game/content/tool/coverage_report.h"
 #include "game/content/tool/findings_json.h"
-#include "app/unread_content/story_map_command.h"
 
 namespace unread_content {
 
@@ -142,7 +142,8 @@ std::optional<game::StoryCoverage> MergeRecords(const std::vector<std::string>& 
 
 int Coverage(const Request& request) {
   const std::vector<std::string> files(request.words.begin() + 1, request.words.end());
-  if (files.empty()) return Refuse("coverage needs the coverage records to read (unread --coverage FILE)");
+  if (files.empty())
+    return Refuse("coverage needs the coverage records to read (unread --coverage FILE)");
   double failUnder = 0.0;
   if (request.failUnder) {
     const std::string& text = *request.failUnder;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/unread_content/authoring_commands.h"
 #include "engine/core/log.h"
 #include "engine/io/asset_catalogue.h"
 #include "engine/io/text_file.h"
@@ -18,7 +19,6 @@
 #include "game/content/tool/content_check.h"
 #include "game/content/tool/content_graph.h"
 #include "game/content/tool/record_authoring.h"
-#include "app/unread_content/authoring_commands.h"
 #include "graphviz.h"
 
 namespace {

@@ -84,7 +84,7 @@ void ReadConversation(const std::string& name, const Json& value, StoryCoverage&
     if (!pair.is_array() || pair.size() != 2)
       throw Refusal{answerWhere + " must be a pair of counts: [first, second]"};
     entry.answers[LineOf(key, where + " \"answers\"")] = {CountOf(pair[0], answerWhere),
-                                                         CountOf(pair[1], answerWhere)};
+                                                          CountOf(pair[1], answerWhere)};
   }
 }
 
@@ -117,7 +117,8 @@ CoverageParseResult ParseCoverage(std::string_view text) {
     return result;
   }
   if (!format->is_number_integer() || format->get<std::int64_t>() != kCoverageFormat) {
-    result.error = "it is of format " + format->dump(-1, ' ', false, Json::error_handler_t::replace) +
+    result.error = "it is of format " +
+                   format->dump(-1, ' ', false, Json::error_handler_t::replace) +
                    "; this one reads format " + std::to_string(kCoverageFormat);
     return result;
   }

@@ -28,7 +28,8 @@ std::int64_t AddCounts(std::int64_t a, std::int64_t b) {
 
 StoryCoverage::Conversation& StoryCoverage::Entry(std::string_view conversation) {
   auto it = conversations_.find(conversation);
-  if (it == conversations_.end()) it = conversations_.emplace(std::string(conversation), Conversation{}).first;
+  if (it == conversations_.end())
+    it = conversations_.emplace(std::string(conversation), Conversation{}).first;
   return it->second;
 }
 

@@ -6,10 +6,10 @@ namespace unread {
 namespace {
 
 TEST(OptionsTest, EveryOptionAndItsMistakes) {
-  const OptionsResult ok = ParseOptions({"--headless", "--script", "a.script", "--frames", "3",
-                                         "--seed", "42", "--scene", "PlayScene", "--data-dir",
-                                         "/tmp/x", "--fast", "--window", "600x900",
-                                         "--coverage", "run.json"});
+  const OptionsResult ok =
+      ParseOptions({"--headless", "--script", "a.script", "--frames", "3", "--seed", "42",
+                    "--scene", "PlayScene", "--data-dir", "/tmp/x", "--fast", "--window", "600x900",
+                    "--coverage", "run.json"});
   ASSERT_TRUE(ok.error.empty()) << ok.error;
   EXPECT_TRUE(ok.options.headless);
   EXPECT_EQ(*ok.options.script, "a.script");

@@ -53,8 +53,7 @@ class ConversationReader {
       result.opened = record->opened;
       result.completed = record->completed;
     }
-    if (const DialogueSO* dialogue = conversation.dialogueSO)
-      ReadLines(*dialogue, record, result);
+    if (const DialogueSO* dialogue = conversation.dialogueSO) ReadLines(*dialogue, record, result);
     ReadCall(conversation, source, result);
     if (result.opened == 0) {
       // Everything in it went unreached; one line says so better than a line for each part.
@@ -82,7 +81,8 @@ class ConversationReader {
       if (!shown)
         result.unreached.push_back(
             {file, at, MessageName(i, source) + " was never shown: " + MessageContent(line)});
-      if (line.messageType == MessageType::Choice) ReadAnswers(line, i, source, file, record, result);
+      if (line.messageType == MessageType::Choice)
+        ReadAnswers(line, i, source, file, record, result);
       if (line.messageType == MessageType::Image && line.saveToGallery && line.messageImage)
         ReadPicture(*line.messageImage, i, source, file, result);
     }
@@ -100,8 +100,8 @@ class ConversationReader {
                    ConversationCoverage& result) {
     const LineSource* lineSource =
         source && index < source->lines.size() ? &source->lines[index] : nullptr;
-    const std::pair<const std::string*, const char*> answers[] = {
-        {&line.choice.answerA, "A"}, {&line.choice.answerB, "B"}};
+    const std::pair<const std::string*, const char*> answers[] = {{&line.choice.answerA, "A"},
+                                                                  {&line.choice.answerB, "B"}};
     for (int slot = 0; slot < 2; ++slot) {
       const auto& [answer, letter] = answers[slot];
       if (answer->empty()) continue;  // no button is made for it
@@ -187,11 +187,12 @@ std::string UnreachedPart::ToString() const {
 }
 
 bool CoverageReport::Complete() const {
-  return totals.lines.Complete() && totals.answers.Complete() && totals.media.Complete();
+  return completed.Complete() && totals.lines.Complete() && totals.answers.Complete() &&
+         totals.media.Complete();
 }
 
 bool CoverageReport::Below(double percent) const {
-  return totals.lines.Below(percent) || totals.answers.Below(percent) ||
+  return completed.Below(percent) || totals.lines.Below(percent) || totals.answers.Below(percent) ||
          totals.media.Below(percent);
 }
 
@@ -199,13 +200,14 @@ std::string CoverageReport::ToText() const {
   std::string text;
   for (const ConversationCoverage& conversation : conversations) {
     const CoverageTotals& t = conversation.totals;
-    text += conversation.name + " (" + conversation.file + "): " +
-            t.lines.Describe("messages", false) + ", " + t.answers.Describe("answers", false) +
-            ", " + t.media.Describe("media", false) + "\n";
+    text += conversation.name + " (" + conversation.file +
+            "): " + t.lines.Describe("messages", false) + ", " +
+            t.answers.Describe("answers", false) + ", " + t.media.Describe("media", false) + "\n";
     for (const UnreachedPart& part : conversation.unreached) text += "  " + part.ToString() + "\n";
   }
   for (const std::string& note : notes) text += "note: " + note + "\n";
-  text += "Total: " + totals.lines.Describe("messages", true) + ", " +
+  text += "Total: " + completed.Describe("conversations completed", true) + ", " +
+          totals.lines.Describe("messages", true) + ", " +
           totals.answers.Describe("answers", true) + ", " + totals.media.Describe("media", true) +
           "\n";
   return text;
@@ -215,8 +217,10 @@ CoverageReport ReportCoverage(const ContentLibrary& library, const StoryCoverage
   CoverageReport report;
   std::set<std::string> picturesCounted;
   ConversationReader reader(library, coverage, report, picturesCounted);
-  for (const auto& conversation : library.Conversations())
+  for (const auto& conversation : library.Conversations()) {
     report.conversations.push_back(reader.Read(*conversation));
+    Tally(report.completed, report.conversations.back().completed > 0);
+  }
   NoteUnknownRecords(library, coverage, report);
   return report;
 }

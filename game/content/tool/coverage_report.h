@@ -51,13 +51,15 @@ struct CoverageReport {
   std::vector<ConversationCoverage> conversations;  // in name order
   // For the whole story. A picture that several conversations save counts once here.
   CoverageTotals totals;
+  CoverageTally completed;  // the conversations completed at least once
   // What the records count that this story does not have: records made with another version.
   std::vector<std::string> notes;
 
   bool Complete() const;
   bool Below(double percent) const;
   // Each conversation's line with what it reached and, below it, what it did not; the notes;
-  // then "Total: ...".
+  // then "Total: ...". A share below a percentage is one of the totals' or the completed
+  // conversations'.
   std::string ToText() const;
 };
 

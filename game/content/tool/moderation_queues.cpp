@@ -18,7 +18,8 @@ void Collect(const engine::YamlNode& node, const std::string& file,
              std::vector<ModerationQueue>& out) {
   if (node.IsMap()) {
     if (ScalarAt(node, "type") == "Content")
-      out.push_back({file, node.line, ScalarAt(node, "currentMessageSO"), ScalarAt(node, "imageSet")});
+      out.push_back(
+          {file, node.line, ScalarAt(node, "currentMessageSO"), ScalarAt(node, "imageSet")});
     for (const engine::YamlNode::Entry& entry : node.entries) Collect(entry.value, file, out);
   } else if (node.IsSequence()) {
     for (const engine::YamlNode& item : node.items) Collect(item, file, out);

@@ -11,7 +11,7 @@ namespace game {
 // (whose name a passed game stores) and its image set, by the names the file gives them.
 struct ModerationQueue {
   std::string file;
-  int line = 0;  // the component's
+  int line = 0;              // the component's
   std::string conversation;  // empty when the component names none
   std::string imageSet;      // empty when the component names none
 };

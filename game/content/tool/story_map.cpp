@@ -67,7 +67,8 @@ class MapWriter {
     // repeated as a mark on its line.
     for (const ContentError& error : input_.loadErrors)
       if (IsReferenceField(error.field))
-        drawnAsBroken_.insert(FindingKey(error.file, error.line, error.field + ": " + error.message));
+        drawnAsBroken_.insert(
+            FindingKey(error.file, error.line, error.field + ": " + error.message));
   }
 
   std::string Write() {
@@ -115,8 +116,10 @@ class MapWriter {
     own.AddRows(entry);
     out_ += "    " + DotQuoted(name) + " [label=" + DotRows(entry) +
             ", style=\"rounded,filled,bold\", fillcolor=\"#E3E9FF\"" + own.Attributes() + "];\n";
-    out_ += "    " + Id(name, "end") + " [label=\"completed\", shape=oval, fillcolor=\"#EEF0F6\"];\n";
+    out_ +=
+        "    " + Id(name, "end") + " [label=\"completed\", shape=oval, fillcolor=\"#EEF0F6\"];\n";
     BrokenField(conversation, file, "characterSO", "character");
+    BrokenField(conversation, file, "messageRequirements", "requires");
     if (dialogue) {
       Lines(conversation, *dialogue, lines, record);
     } else if (!BrokenField(conversation, file, "dialogueSO", "dialogue")) {
@@ -125,8 +128,8 @@ class MapWriter {
     Call(conversation, file);
     out_ += "  }\n";
     if (conversation.messageRequirements.empty())
-      out_ += "  \"start\" -> " + DotQuoted(name) + " [color=\"" + kStartColour +
-              "\", penwidth=2];\n";
+      out_ +=
+          "  \"start\" -> " + DotQuoted(name) + " [color=\"" + kStartColour + "\", penwidth=2];\n";
   }
 
   // A reference field of the conversation that the load could not resolve: a red arrow from
@@ -168,8 +171,10 @@ class MapWriter {
         rows.push_back(MessageContent(line));
       }
       if (line.messageType == MessageType::Image && line.saveToGallery) {
-        const bool collected = !input_.coverage || (line.messageImage && Collected(*line.messageImage));
-        rows.push_back(collected ? "saved to the gallery" : "saved to the gallery: never collected");
+        const bool collected =
+            !input_.coverage || (line.messageImage && Collected(*line.messageImage));
+        rows.push_back(collected ? "saved to the gallery"
+                                 : "saved to the gallery: never collected");
       }
       const bool shown = !input_.coverage || (record && Count(record->lines, i) > 0);
       if (!shown) rows.push_back("never shown");
@@ -184,9 +189,10 @@ class MapWriter {
       attributes += marks.Attributes();
       out_ += "    " + Id(name, std::to_string(i)) + " [" + attributes + "];\n";
     }
-    out_ += "    " + DotQuoted(name) + " -> " +
-            (lines.empty() ? Id(name, "end") : Id(name, "0")) + ";\n";
-    for (std::size_t i = 0; i < lines.size(); ++i) Arrows(conversation, dialogue, source, record, i);
+    out_ += "    " + DotQuoted(name) + " -> " + (lines.empty() ? Id(name, "end") : Id(name, "0")) +
+            ";\n";
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      Arrows(conversation, dialogue, source, record, i);
   }
 
   void Arrows(const MessageSO& conversation, const DialogueSO& dialogue, const RecordSource* source,
@@ -230,57 +236,56 @@ class MapWriter {
       out_ += "    " + from + " -> " + target(line.nextIndex) + " [label=\"jumps\"];\n";
       return;
     }
-    out_ += "    " + from + " -> " + target(static_cast<std::int32_t>(std::min<std::size_t>(i + 1, count))) + ";\n";
+    out_ += "    " + from + " -> " +
+            target(static_cast<std::int32_t>(std::min<std::size_t>(i + 1, count))) + ";\n";
   }
 
   void Call(const MessageSO& conversation, const std::string& file) {
     if (!conversation.triggersPhoneCall) return;
     const std::string& name = conversation.name;
-    std::vector<std::string> rows{
-        "☎ " + (conversation.callerCharacterSO ? conversation.callerCharacterSO->characterName
-                                                : std::string("someone")) +
-        " calls"};
+    std::vector<std::string> rows{"☎ " +
+                                  (conversation.callerCharacterSO
+                                       ? conversation.callerCharacterSO->characterName
+                                       : std::string("someone")) +
+                                  " calls"};
     if (conversation.phoneCallClip) rows.push_back(conversation.phoneCallClip->key);
-    const bool rang = !input_.coverage || (conversation.phoneCallClip &&
-                                           Count(input_.coverage->Calls(), conversation.phoneCallClip->key) > 0);
+    const bool rang =
+        !input_.coverage || (conversation.phoneCallClip &&
+                             Count(input_.coverage->Calls(), conversation.phoneCallClip->key) > 0);
     if (!rang) rows.push_back("never rang");
     out_ += "    " + Id(name, "call") + " [label=" + DotRows(rows) + ", shape=note, fillcolor=\"" +
             (rang ? "#E6F4EA" : kUnreachedFill) + "\"];\n";
     out_ += "    " + Id(name, "end") + " -> " + Id(name, "call") + ";\n";
     for (const ContentError& error : input_.loadErrors) {
-      if (error.file == file && (error.field == "callerCharacterSO" || error.field == "phoneCallClip"))
-        BrokenArrow(name, Id(name, "call"), error.field == "phoneCallClip" ? "recording" : "caller", error);
+      if (error.file == file &&
+          (error.field == "callerCharacterSO" || error.field == "phoneCallClip"))
+        BrokenArrow(name, Id(name, "call"), error.field == "phoneCallClip" ? "recording" : "caller",
+                    error);
     }
   }
 
+  // Between the conversations' boxes; the requirements that are broken are drawn in them.
   void Requirements(const MessageSO& conversation) {
-    const RecordSource* source = input_.library->SourceOf(&conversation);
-    const std::string file = source ? source->file : std::string();
-    std::vector<const ContentError*> broken;
-    for (const ContentError& error : input_.loadErrors)
-      if (error.file == file && error.field == "messageRequirements") broken.push_back(&error);
-    std::size_t nextBroken = 0;
     for (const MessageSO* requirement : conversation.messageRequirements) {
-      if (requirement != nullptr) {
-        out_ += "  " + Id(requirement->name, "end") + " -> " + DotQuoted(conversation.name) +
-                " [label=\"unlocks\", style=dashed, color=\"#5B6B9A\"];\n";
-      } else if (nextBroken < broken.size()) {
-        BrokenArrow(conversation.name, DotQuoted(conversation.name), "requires",
-                    *broken[nextBroken++]);
-      }
+      if (requirement == nullptr) continue;
+      out_ += "  " + Id(requirement->name, "end") + " -> " + DotQuoted(conversation.name) +
+              " [label=\"unlocks\", style=dashed, color=\"#5B6B9A\"];\n";
     }
   }
 
   void Queue(const ModerationQueue& queue, std::size_t index) {
     const std::string id = DotQuoted("queue/" + std::to_string(index));
-    std::vector<std::string> rows{"Moderation queue", queue.imageSet.empty() ? "(no image set)" : queue.imageSet};
+    std::vector<std::string> rows{"Moderation queue",
+                                  queue.imageSet.empty() ? "(no image set)" : queue.imageSet};
     const auto set = input_.library->Find<ImageSetSO>(queue.imageSet);
     if (set) rows.push_back(std::to_string(set->images.size()) + " pictures");
     rows.push_back(ShortFile(queue.file));
-    out_ += "  " + id + " [label=" + DotRows(rows) + ", shape=box3d, style=filled, fillcolor=\"#FFF1D6\"" +
+    out_ += "  " + id + " [label=" + DotRows(rows) +
+            ", shape=box3d, style=filled, fillcolor=\"#FFF1D6\"" +
             (set ? std::string() : std::string(", color=\"") + kErrorColour + "\"") + "];\n";
     if (input_.library->Find<MessageSO>(queue.conversation)) {
-      out_ += "  " + DotQuoted(queue.conversation) + " -> " + id + " [label=\"judged in\", style=dotted];\n";
+      out_ += "  " + DotQuoted(queue.conversation) + " -> " + id +
+              " [label=\"judged in\", style=dotted];\n";
     } else {
       const std::string mark = DotQuoted("queue/" + std::to_string(index) + "/broken");
       out_ += "  " + mark + " [label=" +
@@ -307,8 +312,10 @@ class MapWriter {
 
   // The line of the dialogue a finding of `file` at `line` is about: the last line that starts
   // at or before it.
-  static std::optional<std::size_t> LineAt(const RecordSource* source, const std::string& file, int line) {
-    if (source == nullptr || source->file != file || source->lines.empty() || line < source->lines.front().line)
+  static std::optional<std::size_t> LineAt(const RecordSource* source, const std::string& file,
+                                           int line) {
+    if (source == nullptr || source->file != file || source->lines.empty() ||
+        line < source->lines.front().line)
       return std::nullopt;
     std::size_t found = 0;
     for (std::size_t i = 0; i < source->lines.size(); ++i)
@@ -342,17 +349,20 @@ class MapWriter {
     for (const ContentFinding& finding : input_.findings)
       if (!drawnFiles_.contains(finding.file)) byFile[finding.file].push_back(&finding);
     if (byFile.empty()) return;
-    out_ += "  subgraph \"cluster_other\" {\n    label=\"Findings outside the conversations\"; "
-            "labeljust=l; style=rounded; color=\"" +
-            std::string(kErrorColour) + "\";\n";
+    out_ +=
+        "  subgraph \"cluster_other\" {\n    label=\"Findings outside the conversations\"; "
+        "labeljust=l; style=rounded; color=\"" +
+        std::string(kErrorColour) + "\";\n";
     std::size_t index = 0;
     for (const auto& [file, findings] : byFile) {
       std::vector<std::string> rows{ShortFile(file)};
       bool error = false;
       for (const ContentFinding* finding : findings) {
         error = error || finding->severity == FindingSeverity::Error;
-        const std::string where = finding->line > 0 ? "line " + std::to_string(finding->line) + ": " : "";
-        for (std::string& row : WrapText(where + finding->message, 48, 3)) rows.push_back(std::move(row));
+        const std::string where =
+            finding->line > 0 ? "line " + std::to_string(finding->line) + ": " : "";
+        for (std::string& row : WrapText(where + finding->message, 48, 3))
+          rows.push_back(std::move(row));
       }
       out_ += "    " + DotQuoted("other/" + std::to_string(index++)) + " [label=" + DotRows(rows) +
               ", shape=note, style=filled, fillcolor=white, color=\"" +
@@ -370,23 +380,29 @@ class MapWriter {
       std::string text;
     };
     std::vector<Row> rows = {
-        {std::string("BGCOLOR=\"") + kStartColour + "\"", "Start leads to what is available from the start"},
+        {std::string("BGCOLOR=\"") + kStartColour + "\"",
+         "Start leads to what is available from the start"},
         {"BORDER=\"1\"", "a message; a choice's answers are its arrows"},
-        {"BORDER=\"1\" STYLE=\"dashed\" COLOR=\"grey\"", "no path from the first message reaches it"},
-        {std::string("BORDER=\"2\" COLOR=\"") + kErrorColour + "\"", "check reports an error here (✗)"},
-        {std::string("BORDER=\"2\" COLOR=\"") + kWarningColour + "\"", "check reports a warning here (⚠)"},
+        {"BORDER=\"1\" STYLE=\"dashed\" COLOR=\"grey\"",
+         "no path from the first message reaches it"},
+        {std::string("BORDER=\"2\" COLOR=\"") + kErrorColour + "\"",
+         "check reports an error here (✗)"},
+        {std::string("BORDER=\"2\" COLOR=\"") + kWarningColour + "\"",
+         "check reports a warning here (⚠)"},
     };
     if (input_.coverage)
       rows.push_back({std::string("BORDER=\"1\" BGCOLOR=\"") + kUnreachedFill + "\"",
                       "no playthrough reached it"});
-    out_ += "  \"key\" [shape=plaintext, style=\"\", label=<<TABLE BORDER=\"1\" COLOR=\"grey60\" "
-            "STYLE=\"rounded\" CELLBORDER=\"0\" CELLSPACING=\"4\" CELLPADDING=\"3\">"
-            "<TR><TD COLSPAN=\"2\" ALIGN=\"LEFT\"><B>Key</B></TD></TR>";
+    out_ +=
+        "  \"key\" [shape=plaintext, style=\"\", label=<<TABLE BORDER=\"1\" COLOR=\"grey60\" "
+        "STYLE=\"rounded\" CELLBORDER=\"0\" CELLSPACING=\"4\" CELLPADDING=\"3\">"
+        "<TR><TD COLSPAN=\"2\" ALIGN=\"LEFT\"><B>Key</B></TD></TR>";
     for (const Row& row : rows)
       out_ += "<TR><TD WIDTH=\"36\" " + row.swatch + "> </TD><TD ALIGN=\"LEFT\">" + row.text +
               "</TD></TR>";
-    out_ += "<TR><TD><FONT COLOR=\"#5B6B9A\">- - &gt;</FONT></TD><TD ALIGN=\"LEFT\">completing "
-            "one unlocks the next</TD></TR>";
+    out_ +=
+        "<TR><TD><FONT COLOR=\"#5B6B9A\">- - &gt;</FONT></TD><TD ALIGN=\"LEFT\">completing "
+        "one unlocks the next</TD></TR>";
     out_ += std::string("<TR><TD><FONT COLOR=\"") + kErrorColour +
             "\">- - |</FONT></TD><TD ALIGN=\"LEFT\"><FONT COLOR=\"" + kErrorColour +
             "\">a broken reference: ✗ what is missing</FONT></TD></TR></TABLE>>];\n";
@@ -414,7 +430,8 @@ class MapWriter {
     return Count(input_.coverage->Pictures(), picture.key) > 0;
   }
 
-  const ContentError* TargetError(const RecordSource* source, std::size_t index, const char* field) const {
+  const ContentError* TargetError(const RecordSource* source, std::size_t index,
+                                  const char* field) const {
     if (source == nullptr || index >= source->lines.size()) return nullptr;
     const int at = source->lines[index].fields.LineOf(field, -1);
     for (const ContentError& error : input_.loadErrors)

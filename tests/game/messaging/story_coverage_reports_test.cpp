@@ -74,8 +74,8 @@ TEST_F(StoryCoverageReportsTest, AReplayCountsAgainThoughNothingNewIsCollectedOr
 
 TEST_F(StoryCoverageReportsTest, WithoutARecordTheConversationPlaysTheSame) {
   Play(ChoiceAnswer::B);
-  EXPECT_THAT(phone_.Transcript(), ElementsAre("Mia: Hi!", "[picture Office]", "Alex: Too small",
-                                               "Mia: Rude."));
+  EXPECT_THAT(phone_.Transcript(),
+              ElementsAre("Mia: Hi!", "[picture Office]", "Alex: Too small", "Mia: Rude."));
   EXPECT_TRUE(phone_.callScreen->ActiveSelf());
   EXPECT_TRUE(coverage_.Empty());
 }

@@ -1,62 +1,21 @@
 // Runs the unread-content program itself, for what only the program decides: its exit codes,
 // where it looks for the assets and what it writes.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "../content_test_support.h"
 #include "temp_folder.h"
-
-extern char** environ;
+#include "tool_run.h"
 
 namespace game {
 namespace {
 
 #ifdef UNREAD_CONTENT_EXE
 
-struct ToolRun {
-  int exitCode = -1;
-  std::string out;
-};
-
-// Runs the program with `args` in `workingDir`, standard output to a file; no shell.
-ToolRun RunTool(const std::vector<std::string>& args, const std::filesystem::path& workingDir) {
-  const std::filesystem::path outFile = workingDir / "tool-output.txt";
-  // Cross-built, the program runs under the emulator that runs this test.
-  std::vector<std::string> words;
-  std::istringstream emulator{std::string(UNREAD_TEST_EMULATOR)};
-  for (std::string word; emulator >> word;) words.push_back(word);
-  words.push_back(UNREAD_CONTENT_EXE);
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  // The working folder decides the default assets folder.
-  posix_spawn_file_actions_addchdir_np(&actions, workingDir.c_str());
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ToolRun run;
-  if (spawned != 0) return run;
-  int status = 0;
-  waitpid(child, &status, 0);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = content_testing::ReadFile(outFile);
-  std::filesystem::remove(outFile);
-  return run;
-}
+using content_testing::RunTool;
+using content_testing::ToolRun;
 
 TEST(ContentToolProgramTest, CheckExitsNonZeroOnErrorsOnly) {
   content_testing::TempFolder work;
