@@ -70,9 +70,10 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
 
   host->RegisterComponents();
   host->loader_ = std::make_unique<engine::SceneLoader>(host->registry_, host->catalogue_);
-  const game::ContentLibrary* library = &host->content_;
+  const game::ContentLibrary* const* resolving = &host->resolving_;
   host->loader_->SetContentResolver(
-      [library](std::type_index type, std::string_view name) -> std::shared_ptr<const void> {
+      [resolving](std::type_index type, std::string_view name) -> std::shared_ptr<const void> {
+        const game::ContentLibrary* library = *resolving;
         if (type == typeid(game::MessageSO)) return library->Find<game::MessageSO>(name);
         if (type == typeid(game::CharacterSO)) return library->Find<game::CharacterSO>(name);
         if (type == typeid(game::DialogueSO)) return library->Find<game::DialogueSO>(name);
@@ -103,6 +104,10 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
   host->engine_->SetSceneSource(host->source_.get());
   host->ui_ = std::make_unique<engine::UiSystem>(*host->engine_);
   host->ProvideServices();
+  if (settings.watch) {
+    host->live_ = std::make_unique<LiveReload>(LiveReload::Parts{
+        *host->engine_, host->catalogue_, *host->loader_, host->content_, host->resolving_});
+  }
   if (settings.headless) {
     // Nobody looks at a browser during a headless run: the page is named in the log instead.
     engine::SetUrlOpenerForTesting([](const std::string& url) {
@@ -150,6 +155,7 @@ bool GameHost::ClaimDataDirectory(std::string& error) {
 
 GameHost::~GameHost() {
   // Scenes go first: their components hold pointers into the stores, templates and clips.
+  live_.reset();
   render_.reset();
   ui_.reset();
   engine_.reset();
@@ -210,6 +216,7 @@ engine::RenderSystem& GameHost::AttachRenderer(SDL_Renderer* renderer, int width
 void GameHost::Step(double delta) {
   engine_->Step(delta);
   audio_->Update(delta);
+  if (live_) live_->Advance(delta);
 }
 
 void GameHost::Flush() {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/harness/live_reload.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/clip_cache.h"
 #include "engine/core/engine.h"
@@ -34,6 +35,8 @@ struct HostSettings {
   // Where what is played is counted (provided to the components as a service), or null. Owned
   // by the program, so that it outlives a restart of the game.
   game::StoryCoverage* coverage = nullptr;
+  // Reads changed content, scene and template files again while the game runs (LiveReload).
+  bool watch = false;
 };
 
 // Everything one running game is made of, in the order it must be built and torn down: the
@@ -64,6 +67,8 @@ class GameHost {
   const engine::AssetCatalogue& Catalogue() const { return catalogue_; }
   const game::ContentLibrary& Content() const { return content_; }
   const HostSettings& Settings() const { return settings_; }
+  // Null unless the settings ask to watch the files.
+  LiveReload* Live() { return live_.get(); }
 
   // Loads a scene now, before the first frame (start-up): false and an error line if it does
   // not exist or does not load.
@@ -87,6 +92,9 @@ class GameHost {
   game::LaunchOptions launch_;
   engine::AssetCatalogue catalogue_;
   game::ContentLibrary content_;
+  // Where the scene loader finds the records that files name: content_, except while a live
+  // reload tries new ones.
+  const game::ContentLibrary* resolving_ = &content_;
   std::unique_ptr<engine::PreferenceStore> preferences_;
   engine::ComponentRegistry registry_;
   engine::RegistryFieldRewriter rewriter_{registry_};  // the single instances' hand-over
@@ -97,6 +105,7 @@ class GameHost {
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::UiSystem> ui_;
   std::unique_ptr<engine::RenderSystem> render_;
+  std::unique_ptr<LiveReload> live_;  // before the engine it draws in goes
 };
 
 }  // namespace unread

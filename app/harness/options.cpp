@@ -24,6 +24,8 @@ std::string UsageText() {
          "  --assets DIR        read the game's assets from DIR\n"
          "  --seed N            seed the random source\n"
          "  --fast              no typing pauses\n"
+         "  --watch             while playing, load changed content records, scenes and\n"
+         "                      templates again (errors are shown on screen and logged)\n"
          "  --window WxH        window size on the desktop (default 405x720)\n"
          "  --screenshot FILE   write the last frame as PNG when quitting\n"
          "  --coverage FILE     record the conversations, lines, answers, pictures and calls\n"
@@ -50,6 +52,8 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
       o.headless = true;
     } else if (arg == "--fast") {
       o.fast = true;
+    } else if (arg == "--watch") {
+      o.watch = true;
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (arg == "--version") {

@@ -10,7 +10,8 @@ namespace unread {
 // What `unread` was asked to do.
 struct Options {
   bool headless = false;
-  bool fast = false;  // no typing pauses
+  bool fast = false;   // no typing pauses
+  bool watch = false;  // reload changed content, scenes and templates while playing
   std::optional<std::string> dataDir;
   std::optional<std::string> assetsDir;
   std::optional<std::string> script;

@@ -169,6 +169,7 @@ int main(int argc, char** argv) {
   settings.dataDir = engine::ResolveAppDataDirectory(options.dataDir);
   settings.headless = options.headless;
   settings.fast = options.fast;
+  settings.watch = options.watch;
   settings.seed = options.seedGiven
                       ? options.seed
                       : static_cast<std::uint64_t>(

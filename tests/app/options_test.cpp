@@ -9,7 +9,7 @@ TEST(OptionsTest, EveryOptionAndItsMistakes) {
   const OptionsResult ok =
       ParseOptions({"--headless", "--script", "a.script", "--frames", "3", "--seed", "42",
                     "--scene", "PlayScene", "--data-dir", "/tmp/x", "--fast", "--window", "600x900",
-                    "--coverage", "run.json"});
+                    "--coverage", "run.json", "--watch"});
   ASSERT_TRUE(ok.error.empty()) << ok.error;
   EXPECT_TRUE(ok.options.headless);
   EXPECT_EQ(*ok.options.script, "a.script");
@@ -19,7 +19,9 @@ TEST(OptionsTest, EveryOptionAndItsMistakes) {
   EXPECT_EQ(*ok.options.scene, "PlayScene");
   EXPECT_EQ(ok.options.windowHeight, 900);
   EXPECT_EQ(*ok.options.coverage, "run.json");
+  EXPECT_TRUE(ok.options.watch);
   EXPECT_FALSE(ParseOptions({}).options.coverage) << "nothing is recorded unless asked";
+  EXPECT_FALSE(ParseOptions({}).options.watch);
 
   for (const auto& bad : std::vector<std::vector<std::string>>{{"--frames"},
                                                                {"--frames", "-1"},
