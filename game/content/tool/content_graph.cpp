@@ -4,33 +4,18 @@
 #include <string_view>
 
 #include "game/content/tool/dialogue_paths.h"
+#include "game/content/tool/dot_text.h"
+#include "game/content/tool/story_text.h"
 
 namespace game {
 namespace {
 
-// A DOT string in double quotes. Backslashes are doubled because DOT reads "\n", "\l" and
-// "\N" in labels as layout escapes; control characters become spaces.
 std::string Dot(std::string_view text) {
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
-    } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-      quoted += ' ';
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "\"";
+  return DotQuoted(text);
 }
 
-// At most `longest` bytes, cut at a character boundary, with "..." when cut.
 std::string Shortened(std::string_view text, std::size_t longest = 32) {
-  if (text.size() <= longest) return std::string(text);
-  std::size_t cut = longest;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return std::string(text.substr(0, cut)) + "...";
+  return Excerpt(text, longest);
 }
 
 // Node ids join the conversation's name and the line with '/', which no record name holds.

@@ -47,8 +47,12 @@ class StoryMapTest : public ::testing::Test {
     input.coverage = coverage;
     return StoryMap(input);
   }
-  std::string Broken(std::vector<ContentText> files) {
-    broken_ = ParseContent(files, catalogue_);
+  // The map of Mia's conversation Start with these lines, and of `more` files.
+  std::string Broken(const std::string& lines, std::vector<ContentText> more) {
+    more.push_back({"characters/Mia", "characterName: Mia\n", "characters/Mia.yaml"});
+    more.push_back({"conversations/Start", "characterSO: Mia\ndialogueSO:\n  messages:\n" + lines,
+                    "conversations/Start.yaml"});
+    broken_ = ParseContent(more, catalogue_);
     return MapOf(broken_, catalogue_);
   }
 
@@ -87,21 +91,14 @@ TEST_F(StoryMapTest, AModerationQueueHangsFromItsConversation) {
 }
 
 TEST_F(StoryMapTest, BrokenReferencesAreDrawnAsBrokenNotAsArrowsSomewherePlausible) {
-  const std::string map = Broken({
-      {"characters/Mia", "characterName: Mia\n", "characters/Mia.yaml"},
-      {"conversations/Start",
-       "characterSO: Mia\n"
-       "dialogueSO:\n"
-       "  messages:\n"
-       "    - messageText: Hi\n"
-       "    - messageType: Choice\n"
-       "      choice: {answerA: Yes, nextIndexA: yes, answerB: No, nextIndexB: dor}\n"
-       "    - label: yes\n"
-       "      messageText: Good.\n",
-       "conversations/Start.yaml"},
-      {"conversations/Next", "characterSO: Jonh\nmessageRequirements: [Strat]\n",
-       "conversations/Next.yaml"},
-  });
+  const std::string map = Broken(
+      "    - messageText: Hi\n"
+      "    - messageType: Choice\n"
+      "      choice: {answerA: Yes, nextIndexA: yes, answerB: No, nextIndexB: dor}\n"
+      "    - label: yes\n"
+      "      messageText: Good.\n",
+      {{"conversations/Next", "characterSO: Jonh\nmessageRequirements: [Strat]\n",
+        "conversations/Next.yaml"}});
   // The answer with a label no line has ends at a red bar, at a mark that says so.
   const std::string answer = Joined(Statements(map, "\"Start/1\" -> "));
   EXPECT_THAT(answer, HasSubstr("\"Start/1\" -> \"Start/2\" [label=\"Yes\\l\"]"));
@@ -117,19 +114,12 @@ TEST_F(StoryMapTest, BrokenReferencesAreDrawnAsBrokenNotAsArrowsSomewherePlausib
 }
 
 TEST_F(StoryMapTest, WhatCheckReportsIsMarkedWhereItIs) {
-  const std::string map = Broken({
-      {"characters/Mia", "characterName: Mia\n", "characters/Mia.yaml"},
-      {"conversations/Start",
-       "characterSO: Mia\n"
-       "dialogueSO:\n"
-       "  messages:\n"
-       "    - messageText: Hi\n"
-       "      jumpToIndex: true\n"
-       "      nextIndex: end\n"
-       "    - messageText: Nobody reads this.\n",
-       "conversations/Start.yaml"},
-      {"imagesets/Queue", "images: [Moderation/Cat]\ncriteria: []\n", "imagesets/Queue.yaml"},
-  });
+  const std::string map = Broken(
+      "    - messageText: Hi\n"
+      "      jumpToIndex: true\n"
+      "      nextIndex: end\n"
+      "    - messageText: Nobody reads this.\n",
+      {{"imagesets/Queue", "images: [Moderation/Cat]\ncriteria: []\n", "imagesets/Queue.yaml"}});
   const std::string unread = Joined(Statements(map, "\"Start/1\" ["));
   EXPECT_THAT(unread, HasSubstr("style=\"rounded,filled,dashed\", color=grey"));
   EXPECT_THAT(unread, HasSubstr("color=\"#E07B00\"")) << "check warns about it";
