@@ -135,8 +135,13 @@ void LiveReload::Reload(const std::vector<engine::FileWatcher::Change>& changes)
       engine::Log::Info("Reloaded: " + name + " starts again from its first line.");
   }
   if (const engine::Scene* shown = parts_.engine.ActiveScene(); scenes && shown != nullptr) {
-    engine::Log::Info("Reloaded: the scene " + shown->Name() + " starts again.");
-    parts_.engine.LoadSceneAsync(shown->Name());
+    const std::string name = shown->Name();
+    // Built only to be read: the kept managers take its lists before its copy replaces the
+    // scene on show (they keep their own fields through a hand-over).
+    if (const engine::SceneLoadResult fresh = parts_.loader.Load(name); fresh.scene)
+      game::AdoptSceneRecords(parts_.engine, *fresh.scene);
+    engine::Log::Info("Reloaded: the scene " + name + " starts again.");
+    parts_.engine.LoadSceneAsync(name);
   }
 }
 

@@ -65,15 +65,9 @@ bool AdoptInChat(Chat& chat, const ContentLibrary& story) {
   return true;
 }
 
-void AdoptInModeration(Content& moderation, const ContentLibrary& story) {
-  if (moderation.currentMessageSO) {
-    if (auto newer = story.Find<MessageSO>(moderation.currentMessageSO->name))
-      moderation.currentMessageSO = std::move(newer);
-  }
-  if (!moderation.imageSet) return;
-  auto newer = story.Find<ImageSetSO>(moderation.imageSet->name);
+// A game under way holds positions in the old pictures: a changed set starts a new game.
+void TakeImageSet(Content& moderation, std::shared_ptr<const ImageSetSO> newer) {
   if (!newer) return;
-  // A game under way holds positions in the old pictures: a changed set starts a new game.
   if (SameImageSet(moderation.imageSet.get(), newer.get())) {
     moderation.imageSet = std::move(newer);
   } else {
@@ -81,7 +75,30 @@ void AdoptInModeration(Content& moderation, const ContentLibrary& story) {
   }
 }
 
+void AdoptInModeration(Content& moderation, const ContentLibrary& story) {
+  if (moderation.currentMessageSO) {
+    if (auto newer = story.Find<MessageSO>(moderation.currentMessageSO->name))
+      moderation.currentMessageSO = std::move(newer);
+  }
+  if (moderation.imageSet)
+    TakeImageSet(moderation, story.Find<ImageSetSO>(moderation.imageSet->name));
+}
+
 }  // namespace
+
+void AdoptSceneRecords(engine::Engine& engine, const engine::Scene& fresh) {
+  const engine::SceneNode& root = fresh.Root();
+  if (Inbox* inbox = Inbox::Instance(engine)) {
+    if (const auto* scenes = root.GetComponentInChildren<Inbox>(engine::IncludeInactive::Yes))
+      inbox->messages = scenes->messages;  // listed when the loaded scene hands its list over
+  }
+  if (Content* moderation = Content::Instance(engine)) {
+    if (const auto* scenes = root.GetComponentInChildren<Content>(engine::IncludeInactive::Yes)) {
+      moderation->currentMessageSO = scenes->currentMessageSO;
+      TakeImageSet(*moderation, scenes->imageSet);
+    }
+  }
+}
 
 std::vector<std::string> AdoptReloadedStory(engine::Engine& engine, const ContentLibrary& story) {
   std::vector<std::string> restarted;

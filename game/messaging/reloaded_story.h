@@ -20,4 +20,10 @@ namespace game {
 // are. Returns the names of the conversations that started again.
 std::vector<std::string> AdoptReloadedStory(engine::Engine& engine, const ContentLibrary& story);
 
+// Before a scene read again replaces the one on show: the single instances kept across loads
+// take the records that `fresh` (built from the new file, never started) names for them, which
+// a newcomer's hand-over would not give them: the inbox's conversations and the moderation
+// game's conversation and image set. A changed image set starts a new moderation game.
+void AdoptSceneRecords(engine::Engine& engine, const engine::Scene& fresh);
+
 }  // namespace game

@@ -173,5 +173,21 @@ TEST_F(LiveReloadTest, AChangedTemplateMakesTheNextCopiesAndAChangedSceneStartsA
   EXPECT_NE(harness_->Find("Added"), nullptr) << "the scene of the last good file plays on";
 }
 
+TEST_F(LiveReloadTest, ANewConversationListedInTheSceneJoinsTheInbox) {
+  Save("content/conversations/Extra.yaml",
+       "characterSO: Ada\ndialogueSO:\n  messages:\n    - messageText: One more thing.\n");
+  std::string scene = Text("scenes/Story.yaml");
+  scene.replace(scene.find("messages: [Hello, Later]"), 24, "messages: [Hello, Later, Extra]");
+  Save("scenes/Story.yaml", scene);
+  WaitForALook();
+  harness_->Frames(2);
+  EXPECT_TRUE(Logged(engine::LogLevel::Info, "Reloaded: the scene Story starts again."));
+  EXPECT_TRUE(harness_->ExpectActive("Phone/Inbox/Extra").ok);
+  EXPECT_TRUE(harness_->ExpectActive("Phone/Inbox/Hello").ok);
+  ASSERT_TRUE(harness_->Tap("Phone/Inbox/Extra").ok);
+  harness_->Frames(3);
+  EXPECT_EQ(FirstBubble(), "One more thing.");
+}
+
 }  // namespace
 }  // namespace unread
