@@ -60,6 +60,8 @@ struct Marks {
   }
 };
 
+// Node and cluster ids: a conversation's own is its name, its parts "name/part"; the map's own
+// start with '/', which no record name holds, so no conversation can take one of theirs.
 class MapWriter {
  public:
   explicit MapWriter(const StoryMapInput& input) : input_(input) {
@@ -79,7 +81,7 @@ class MapWriter {
         "  node [shape=box, style=\"rounded,filled\", fillcolor=white, fontname=\"DejaVu Sans\", "
         "fontsize=10];\n"
         "  edge [fontname=\"DejaVu Sans\", fontsize=9];\n";
-    out_ += "  \"start\" [label=\"Start\", shape=circle, style=filled, fillcolor=\"" +
+    out_ += "  \"/start\" [label=\"Start\", shape=circle, style=filled, fillcolor=\"" +
             std::string(kStartColour) + "\", fontcolor=white, fontsize=12];\n";
     for (const auto& conversation : input_.library->Conversations()) Conversation(*conversation);
     for (const auto& conversation : input_.library->Conversations()) Requirements(*conversation);
@@ -129,7 +131,7 @@ class MapWriter {
     out_ += "  }\n";
     if (conversation.messageRequirements.empty())
       out_ +=
-          "  \"start\" -> " + DotQuoted(name) + " [color=\"" + kStartColour + "\", penwidth=2];\n";
+          "  \"/start\" -> " + DotQuoted(name) + " [color=\"" + kStartColour + "\", penwidth=2];\n";
   }
 
   // A reference field of the conversation that the load could not resolve: a red arrow from
@@ -350,7 +352,7 @@ class MapWriter {
       if (!drawnFiles_.contains(finding.file)) byFile[finding.file].push_back(&finding);
     if (byFile.empty()) return;
     out_ +=
-        "  subgraph \"cluster_other\" {\n    label=\"Findings outside the conversations\"; "
+        "  subgraph \"cluster_/other\" {\n    label=\"Findings outside the conversations\"; "
         "labeljust=l; style=rounded; color=\"" +
         std::string(kErrorColour) + "\";\n";
     std::size_t index = 0;
@@ -394,7 +396,7 @@ class MapWriter {
       rows.push_back({std::string("BORDER=\"1\" BGCOLOR=\"") + kUnreachedFill + "\"",
                       "no playthrough reached it"});
     out_ +=
-        "  \"key\" [shape=plaintext, style=\"\", label=<<TABLE BORDER=\"1\" COLOR=\"grey60\" "
+        "  \"/key\" [shape=plaintext, style=\"\", label=<<TABLE BORDER=\"1\" COLOR=\"grey60\" "
         "STYLE=\"rounded\" CELLBORDER=\"0\" CELLSPACING=\"4\" CELLPADDING=\"3\">"
         "<TR><TD COLSPAN=\"2\" ALIGN=\"LEFT\"><B>Key</B></TD></TR>";
     for (const Row& row : rows)

@@ -79,8 +79,8 @@ TEST_F(StoryMapTest, EveryConversationIsABoxWithItsMessagesAnswersEndAndCall) {
 
 TEST_F(StoryMapTest, StartLeadsToTheConversationsAvailableFromTheStartOnly) {
   const std::string map = MapOf(story_.load, *story_.catalogue);
-  EXPECT_THAT(map, HasSubstr("\"start\" -> \"Hello\""));
-  EXPECT_THAT(map, Not(HasSubstr("\"start\" -> \"Later\"")));
+  EXPECT_THAT(map, HasSubstr("\"/start\" -> \"Hello\""));
+  EXPECT_THAT(map, Not(HasSubstr("\"/start\" -> \"Later\"")));
 }
 
 TEST_F(StoryMapTest, AModerationQueueHangsFromItsConversation) {
@@ -109,7 +109,7 @@ TEST_F(StoryMapTest, BrokenReferencesAreDrawnAsBrokenNotAsArrowsSomewherePlausib
   // A misspelt requirement does not vanish (nor make Next available from the start).
   EXPECT_THAT(map, HasSubstr("\"Next\" -> \"Next/broken"));
   EXPECT_THAT(map, HasSubstr("✗ no conversation named\\l'Strat'"));
-  EXPECT_THAT(map, Not(HasSubstr("\"start\" -> \"Next\"")));
+  EXPECT_THAT(map, Not(HasSubstr("\"/start\" -> \"Next\"")));
   EXPECT_THAT(map, HasSubstr("✗ no character named 'Jonh'"));
 }
 
@@ -125,7 +125,7 @@ TEST_F(StoryMapTest, WhatCheckReportsIsMarkedWhereItIs) {
   EXPECT_THAT(unread, HasSubstr("color=\"#E07B00\"")) << "check warns about it";
   EXPECT_THAT(unread, HasSubstr("⚠ "));
   // A finding outside every conversation has a box of its own.
-  EXPECT_THAT(map, HasSubstr("subgraph \"cluster_other\""));
+  EXPECT_THAT(map, HasSubstr("subgraph \"cluster_/other\""));
   EXPECT_THAT(Joined(Statements(map, "\"other/0\"")), HasSubstr("imagesets/Queue.yaml"));
 }
 
@@ -143,6 +143,20 @@ TEST_F(StoryMapTest, WithARecordWhatThePlaythroughsNeverReachedIsPink) {
   StoryCoverage both = lovely;
   both.Merge(content_testing::AuthoringRun("who"));
   EXPECT_THAT(MapOf(story_.load, *story_.catalogue, &both), Not(HasSubstr("never")));
+}
+
+TEST_F(StoryMapTest, ConversationsNamedLikeThePartsOfTheMapStayApart) {
+  std::vector<ContentText> files{{"characters/Mia", "characterName: Mia\n", "characters/Mia.yaml"}};
+  for (const char* name : {"start", "key", "other"})
+    files.push_back({std::string("conversations/") + name, "characterSO: Mia\n",
+                     std::string("conversations/") + name + ".yaml"});
+  files.push_back({"imagesets/Queue", "images: [Moderation/Cat]\n", "imagesets/Queue.yaml"});
+  const std::string map = Broken("    - messageText: Hi\n", files);
+  EXPECT_THAT(map, HasSubstr("\"/start\" -> \"start\""));
+  EXPECT_THAT(map, HasSubstr("subgraph \"cluster_start\""));
+  EXPECT_THAT(map, HasSubstr("subgraph \"cluster_other\""));
+  EXPECT_THAT(map, HasSubstr("subgraph \"cluster_/other\"")) << "the findings' own box";
+  EXPECT_THAT(map, HasSubstr("\"/key\" [shape=plaintext"));
 }
 
 TEST_F(StoryMapTest, TheSameStoryGivesTheSameMap) {
