@@ -18,6 +18,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/text.h"
+#include "game/flow/flow_state_manager.h"
 #include "game/messaging/chat.h"
 #include "game/services/game_manager.h"
 #include "tests/fixtures/ui/chat_view.h"
@@ -45,9 +46,9 @@ class ChatScreen {
       std::exit(1);
     }
     Step();
-    engine::Engine& game = host_->Engine();
-    game.FindNode("Phone/Screens/Home")->SetActive(false);
-    game.FindNode("Phone/Screens/Chat")->SetActive(true);
+    // From the lock screen straight to the chat, as its screen state shows it.
+    game::FlowStateManager& flow = *game::FlowStateManager::Instance(host_->Engine());
+    flow.SwitchState(flow.FlowDialogueState);
     Play(bubbles);
   }
   ~ChatScreen() {

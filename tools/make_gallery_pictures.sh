@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Makes the extra gallery pictures (wallpapers a player can collect and set) into
-# assets/pictures/GalleryImages/. The pictures the bundled story names (Office, TeamPhoto,
-# Post4471) come from make_placeholder_assets.sh and are left alone. The results are committed;
-# run this again only to change them. Every picture is drawn from shapes and gradients with a
-# fixed seed, so the same script makes the same files.
+# assets/pictures/GalleryImages/. The pictures the story's characters send come from
+# make_story_pictures.sh and are left alone. The results are committed; run this again only
+# to change them. Every picture is drawn from shapes and gradients with a fixed seed, so the
+# same script makes the same files.
 #
 # Needs ImageMagick (convert): Debian package imagemagick.
 # Pictures are portrait PNG, 360x640, as the phone shows them.

@@ -7,18 +7,22 @@
 #include "engine/core/outside_text.h"
 #include "engine/io/data_directory.h"
 #include "engine/io/data_directory_lock.h"
+#include "engine/io/folder_asset_source.h"
+#include "engine/io/packed_asset_source.h"
 #include "engine/io/text_file.h"
 #include "engine/platform/url_opener.h"
 #include "engine/ui/font_library.h"
 #include "engine/ui/transition_components.h"
 #include "engine/ui/ui_components.h"
-#include "game/content/character_so.h"
 #include "game/content/content_loader.h"
 #include "game/content/dialogue_so.h"
 #include "game/content/image_set_so.h"
 #include "game/content/message_so.h"
+#include "game/content/record_resolver.h"
+#include "game/content/tool/story_check.h"
 #include "game/earlier/earlier_components.h"
 #include "game/flow/flow_components.h"
+#include "game/flow/scene_names.h"
 #include "game/media/media_components.h"
 #include "game/messaging/messaging_components.h"
 #include "game/messaging/moderation_components.h"
@@ -30,16 +34,32 @@ namespace unread {
 namespace {
 
 // The game draws with its own faces, so every machine shows the same letters (an italic that is
-// really italic included); the system's are only the fallback.
-void UseBundledFonts(const std::filesystem::path& assetsDir) {
-  const std::filesystem::path list = assetsDir / "fonts" / "fonts.list";
-  if (!engine::FileExists(list)) {
+// really italic included); the system's are only the fallback. The list and its faces are read
+// through the assets' source, since on Android they are inside the package.
+void UseBundledFonts(const engine::AssetSource& assets) {
+  const std::optional<std::filesystem::path> list = assets.Find("fonts/fonts.list");
+  if (!list) {
     engine::Log::Warning("The game's own fonts are missing (" +
-                         engine::EscapeForLog(list.string()) +
+                         engine::EscapeForLog((assets.Root() / "fonts" / "fonts.list").string()) +
                          "); text is drawn with the system's.");
     return;
   }
-  engine::FontLibrary::Shared().LoadFontList(list);
+  const engine::ReadResult read = assets.Read(*list, engine::kMaxTextFileBytes);
+  if (!read.ok) {
+    engine::Log::Error("Font list cannot be read: " + engine::EscapeForLog(list->string()) +
+                       ": " + read.error);
+    return;
+  }
+  engine::FontLibrary::Shared().LoadFontList(
+      read.text, list->string(), [&assets](const std::filesystem::path& face) {
+        return assets.Find((std::filesystem::path("fonts") / face).generic_string());
+      });
+}
+
+std::unique_ptr<engine::AssetSource> OpenAssets(const HostSettings& settings) {
+  if (settings.assetIndex)
+    return std::make_unique<engine::PackedAssetSource>(settings.assetsDir, *settings.assetIndex);
+  return std::make_unique<engine::FolderAssetSource>(settings.assetsDir);
 }
 
 }  // namespace
@@ -49,37 +69,26 @@ GameHost::GameHost(const HostSettings& settings) : settings_(settings) {
 }
 
 std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::string& error) {
-  if (!std::filesystem::is_directory(settings.assetsDir)) {
-    error = "The game's assets were not found at " + settings.assetsDir.string() + ".";
+  std::unique_ptr<engine::AssetSource> assets = OpenAssets(settings);
+  if (const std::string problem = assets->Problem(); !problem.empty()) {
+    error = settings.assetIndex ? "The game's assets cannot be read. " + problem + "."
+                                : "The game's assets were not found at " +
+                                      settings.assetsDir.string() + ".";
     return nullptr;
   }
   std::unique_ptr<GameHost> host(new GameHost(settings));
   if (!host->ClaimDataDirectory(error)) return nullptr;
 
-  UseBundledFonts(settings.assetsDir);
-  host->catalogue_ = engine::AssetCatalogue::Scan(settings.assetsDir);
+  host->catalogue_ = engine::AssetCatalogue::Index(std::move(assets));
+  UseBundledFonts(*host->catalogue_.Source());
   game::ContentLoadResult story = game::LoadContent(host->catalogue_);
-  if (!story.Ok()) {
-    error =
-        "The story has errors; the game will not start until they are fixed:\n" + story.ErrorText();
-    return nullptr;
-  }
-  host->content_ = std::move(story.library);
+  host->content_ = story.library;
+  RegisterComponents(host->registry_);
+  host->loader_ = std::make_unique<engine::SceneLoader>(host->registry_, host->catalogue_);
+  host->loader_->SetContentResolver(game::ResolverFor(story));
+  if (!host->CheckStory(story, error)) return nullptr;
   host->preferences_ = std::make_unique<engine::PreferenceStore>(
       settings.dataDir / std::string(engine::PreferenceStore::kFileName));
-
-  host->RegisterComponents();
-  host->loader_ = std::make_unique<engine::SceneLoader>(host->registry_, host->catalogue_);
-  const game::ContentLibrary* const* resolving = &host->resolving_;
-  host->loader_->SetContentResolver(
-      [resolving](std::type_index type, std::string_view name) -> std::shared_ptr<const void> {
-        const game::ContentLibrary* library = *resolving;
-        if (type == typeid(game::MessageSO)) return library->Find<game::MessageSO>(name);
-        if (type == typeid(game::CharacterSO)) return library->Find<game::CharacterSO>(name);
-        if (type == typeid(game::DialogueSO)) return library->Find<game::DialogueSO>(name);
-        if (type == typeid(game::ImageSetSO)) return library->Find<game::ImageSetSO>(name);
-        return nullptr;
-      });
   host->source_ = std::make_unique<engine::SceneFileSource>(*host->loader_);
 
   host->clips_ = std::make_unique<engine::ClipCache>();
@@ -95,8 +104,7 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
     }
   }
   if (!device)
-    device =
-        std::make_unique<engine::SimulatedAudioDevice>(engine::SimulatedAudioDevice::Capture::No);
+    device = std::make_unique<engine::SimulatedAudioDevice>(engine::SimulatedAudioDevice::Capture::No);
   host->audio_ = std::make_unique<engine::AudioSystem>(std::move(device));
   game::BuildGameMixer(host->audio_->Mixer());
 
@@ -106,7 +114,7 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
   host->ProvideServices();
   if (settings.watch) {
     host->live_ = std::make_unique<LiveReload>(LiveReload::Parts{
-        *host->engine_, host->catalogue_, *host->loader_, host->content_, host->resolving_});
+        *host->engine_, host->catalogue_, *host->loader_, host->content_});
   }
   if (settings.headless) {
     // Nobody looks at a browser during a headless run: the page is named in the log instead.
@@ -163,16 +171,32 @@ GameHost::~GameHost() {
   if (settings_.headless) engine::SetUrlOpenerForTesting(nullptr);
 }
 
-void GameHost::RegisterComponents() {
-  engine::RegisterUiComponents(registry_);
-  engine::RegisterTransitionComponents(registry_);
-  engine::RegisterAudioComponents(registry_);
-  game::RegisterFlowComponents(registry_);
-  game::RegisterServicesComponents(registry_);
-  game::RegisterMediaComponents(registry_);
-  game::RegisterModerationComponents(registry_);
-  game::RegisterEarlierComponents(registry_);
-  game::RegisterMessagingComponents(registry_);
+bool GameHost::CheckStory(const game::ContentLoadResult& story, std::string& error) {
+  const game::ContentCheckReport report =
+      game::CheckStory(story, {catalogue_, *loader_, game::kScenesLoadedByName});
+  std::string refused;
+  for (const game::ContentFinding& finding : report.findings) {
+    if (finding.RefusesStart()) {
+      refused += (refused.empty() ? "" : "\n") + finding.ToString();
+    } else if (finding.severity == game::FindingSeverity::Error) {
+      engine::Log::Warning(finding.ToStringWithoutSeverity());
+    }
+  }
+  if (refused.empty()) return true;
+  error = "The story has errors; the game will not start until they are fixed:\n" + refused;
+  return false;
+}
+
+void GameHost::RegisterComponents(engine::ComponentRegistry& registry) {
+  engine::RegisterUiComponents(registry);
+  engine::RegisterTransitionComponents(registry);
+  engine::RegisterAudioComponents(registry);
+  game::RegisterFlowComponents(registry);
+  game::RegisterServicesComponents(registry);
+  game::RegisterMediaComponents(registry);
+  game::RegisterModerationComponents(registry);
+  game::RegisterEarlierComponents(registry);
+  game::RegisterMessagingComponents(registry);
 }
 
 void GameHost::ProvideServices() {

@@ -20,6 +20,7 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_system.h"
 #include "game/content/content_library.h"
+#include "game/content/content_loader.h"
 #include "game/content/story_coverage.h"
 #include "game/services/launch_options.h"
 
@@ -27,6 +28,9 @@ namespace unread {
 
 struct HostSettings {
   std::filesystem::path assetsDir;
+  // Read the assets as the Android package holds them: the files this index lists, under
+  // `assetsDir`, through SDL's file access. Without it `assetsDir` is a folder to scan.
+  std::optional<std::filesystem::path> assetIndex;
   std::filesystem::path dataDir;
   std::uint64_t seed = 1;
   // No audio device: playback runs on the simulated device, which advances with the frames.
@@ -47,8 +51,14 @@ class GameHost {
  public:
   // Null, with `error` saying why, when the assets are missing, the data folder cannot hold
   // the player's progress or another game is playing on it, or the story is broken: the game
-  // refuses to start rather than play a broken story or lose what the player does.
+  // refuses to start rather than play a broken story or lose what the player does. It checks
+  // the story as `unread-content check` does, naming each file and line the same way; what the
+  // game copes with (a conversation that can never be shown, say) is logged as a warning.
   static std::unique_ptr<GameHost> Create(const HostSettings& settings, std::string& error);
+
+  // Every component type that scene files may name, as the game registers them. The content
+  // tool checks scenes with the same registry.
+  static void RegisterComponents(engine::ComponentRegistry& registry);
   ~GameHost();
   GameHost(const GameHost&) = delete;
   GameHost& operator=(const GameHost&) = delete;
@@ -83,7 +93,8 @@ class GameHost {
   explicit GameHost(const HostSettings& settings);
   // Makes the data folder, locks it for this game and removes what interrupted writes left.
   bool ClaimDataDirectory(std::string& error);
-  void RegisterComponents();
+  // Checks the story; false, with `error` listing what refuses the start.
+  bool CheckStory(const game::ContentLoadResult& story, std::string& error);
   void ProvideServices();
 
   HostSettings settings_;
@@ -92,9 +103,6 @@ class GameHost {
   game::LaunchOptions launch_;
   engine::AssetCatalogue catalogue_;
   game::ContentLibrary content_;
-  // Where the scene loader finds the records that files name: content_, except while a live
-  // reload tries new ones.
-  const game::ContentLibrary* resolving_ = &content_;
   std::unique_ptr<engine::PreferenceStore> preferences_;
   engine::ComponentRegistry registry_;
   engine::RegistryFieldRewriter rewriter_{registry_};  // the single instances' hand-over

@@ -1,8 +1,12 @@
 #include "app/harness/harness.h"
 
+#include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <variant>
 
+#include "engine/audio/audio_player.h"
+#include "engine/audio/audio_source.h"
 #include "engine/io/text_file.h"
 #include "engine/ui/button.h"
 #include "engine/ui/hit_test.h"
@@ -240,6 +244,45 @@ VerbResult Harness::ExpectPicture(std::string_view path, std::string_view key) {
   const std::string shown = image->picture ? image->picture->key : std::string("no picture");
   if (shown != key)
     return VerbResult::Fail(std::string(path) + " shows " + shown + ", not " + std::string(key));
+  return VerbResult::Pass();
+}
+
+VerbResult Harness::ExpectPreference(std::string_view key, std::string_view value) {
+  const engine::PreferenceEntries& entries = host_->Preferences().Entries();
+  const auto found = entries.find(std::string(key));
+  if (found == entries.end()) return VerbResult::Fail("no preference " + std::string(key));
+  std::string stored;
+  if (const auto* text = std::get_if<std::string>(&found->second)) {
+    stored = *text;
+  } else if (const auto* whole = std::get_if<std::int32_t>(&found->second)) {
+    stored = std::to_string(*whole);
+  } else {
+    char buffer[32];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(found->second));
+    stored.assign(buffer, written.ptr);
+  }
+  if (stored != value)
+    return VerbResult::Fail(std::string(key) + " holds " + stored + ", not " + std::string(value));
+  return VerbResult::Pass();
+}
+
+VerbResult Harness::ExpectSounding(std::string_view path) {
+  engine::SceneNode* node = Find(path);
+  if (!node) return VerbResult::Fail("no node at " + std::string(path));
+  const auto* source = node->GetComponent<engine::AudioSource>();
+  if (!source) return VerbResult::Fail(std::string(path) + " has no audio source");
+  const engine::AudioPlayer* player = source->Player();
+  if (source->IsPlaying() || (player != nullptr && player->SoundingOneShots() > 0))
+    return VerbResult::Pass();
+  return VerbResult::Fail(std::string(path) + " is silent");
+}
+
+VerbResult Harness::ExpectNoLog(engine::LogLevel level) {
+  for (const engine::LogEntry& entry : log_.Entries())
+    if (entry.level == level)
+      return VerbResult::Fail("the " + std::string(engine::LogLevelName(level)) + " line \"" +
+                              entry.text + "\" was logged");
   return VerbResult::Pass();
 }
 

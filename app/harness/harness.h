@@ -60,6 +60,13 @@ class Harness {
   VerbResult ExpectFile(std::string_view name, std::string_view text);
   VerbResult ExpectText(std::string_view path, std::string_view text);
   VerbResult ExpectPicture(std::string_view path, std::string_view key);
+  // The preference store holds `value` under `key`: a number as the shortest text that reads
+  // back the same ("1.5", "2"), a text as it stands.
+  VerbResult ExpectPreference(std::string_view key, std::string_view value);
+  // The audio source at `path` plays its clip, or a sound played once over it is sounding.
+  VerbResult ExpectSounding(std::string_view path);
+  // Nothing at `level` has been logged since the game started (restarts included).
+  VerbResult ExpectNoLog(engine::LogLevel level);
   void SetTimeScale(double scale);
   VerbResult Screenshot(const std::string& file);
   // Replaces the loaded scenes with `name` and runs frames until its first frame has run.

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/io/text_file.h"
 #include "game/content/content_loader.h"
+#include "game/content/record_resolver.h"
 #include "game/messaging/reloaded_story.h"
 
 namespace unread {
@@ -93,7 +94,7 @@ LiveReload::Outcome LiveReload::ReloadContent(game::ContentLibrary& into) const 
     files.push_back({asset->key, std::move(read.text), asset->file.string()});
   }
   game::ContentLoadResult load = game::ParseContent(files, parts_.catalogue);
-  for (const game::ContentError& error : load.errors) outcome.problems.push_back(error.ToString());
+  for (const engine::DataError& error : load.errors) outcome.problems.push_back(error.ToString());
   outcome.ok = outcome.problems.empty();
   if (outcome.ok) into = std::move(load.library);
   return outcome;
@@ -120,10 +121,10 @@ void LiveReload::Reload(const std::vector<engine::FileWatcher::Change>& changes)
   if (content) outcome = ReloadContent(story);
   if (outcome.ok) {
     // The scene and template files are read against the new records before either is taken.
-    parts_.resolving = &story;
+    parts_.loader.SetContentResolver(game::ResolverFor(story));
     engine::DataErrors errors;
     outcome.ok = parts_.loader.ReloadFiles(errors);
-    parts_.resolving = &parts_.content;
+    parts_.loader.SetContentResolver(game::ResolverFor(outcome.ok ? story : parts_.content));
     for (const engine::DataError& error : errors) outcome.problems.push_back(error.ToString());
   }
   Report(changes, outcome);

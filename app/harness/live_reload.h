@@ -32,15 +32,14 @@ class LiveReload {
  public:
   static constexpr double kLookEverySeconds = 1.0;
 
-  // What the game host lends it: the parts a reload replaces or reads again. `resolving` is
-  // where the scene loader finds content records; it points at `content` except during a
-  // reload, when the new records are tried before they are taken.
+  // What the game host lends it: the parts a reload replaces or reads again. During a reload
+  // the scene loader finds content records among the new ones, tried before they are taken,
+  // and afterwards among `content` again.
   struct Parts {
     engine::Engine& engine;
     engine::AssetCatalogue& catalogue;
     engine::SceneLoader& loader;
     game::ContentLibrary& content;
-    const game::ContentLibrary*& resolving;
   };
 
   explicit LiveReload(Parts parts);

@@ -22,6 +22,8 @@ std::string UsageText() {
          "  --scene NAME        start in scene NAME (TitleScene, PlayScene, EarlierScene)\n"
          "  --data-dir DIR      keep saves and preferences in DIR (also UNREAD_DATA_DIR)\n"
          "  --assets DIR        read the game's assets from DIR\n"
+         "  --asset-index FILE  read them as the Android package holds them: the files FILE\n"
+         "                      lists, under --assets (or the current folder)\n"
          "  --seed N            seed the random source\n"
          "  --fast              no typing pauses\n"
          "  --watch             while playing, load changed content records, scenes and\n"
@@ -64,6 +66,9 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
     } else if (arg == "--assets") {
       if (!value(v)) return result;
       o.assetsDir = v;
+    } else if (arg == "--asset-index") {
+      if (!value(v)) return result;
+      o.assetIndex = v;
     } else if (arg == "--script") {
       if (!value(v)) return result;
       o.script = v;

@@ -14,6 +14,7 @@ struct Options {
   bool watch = false;  // reload changed content, scenes and templates while playing
   std::optional<std::string> dataDir;
   std::optional<std::string> assetsDir;
+  std::optional<std::string> assetIndex;  // the assets are packed, as on Android
   std::optional<std::string> script;
   std::optional<std::string> scene;  // start in this scene instead of the title
   std::optional<std::string> screenshot;

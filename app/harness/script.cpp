@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "engine/core/float_chars.h"
+
 namespace unread {
 
 namespace {
@@ -16,7 +18,7 @@ struct VerbShape {
   bool textRequired;  // for Argument::Text: an empty text is a mistake
 };
 
-constexpr std::array<VerbShape, 19> kVerbs = {{
+constexpr std::array<VerbShape, 22> kVerbs = {{
     {"tap", Argument::One, false},
     {"tap-label", Argument::Text, true},
     {"press", Argument::One, false},
@@ -34,6 +36,9 @@ constexpr std::array<VerbShape, 19> kVerbs = {{
     {"expect-text", Argument::Text, false},
     {"expect-picture", Argument::Text, true},
     {"expect-file", Argument::Text, true},
+    {"expect-pref", Argument::Text, true},
+    {"expect-sounding", Argument::One, false},
+    {"expect-no-log", Argument::One, false},
     {"set-time-scale", Argument::One, false},
     {"screenshot", Argument::One, false},
 }};
@@ -56,7 +61,7 @@ std::string_view TakeWord(std::string_view& rest) {
 
 bool IsNumber(std::string_view s) {
   double value = 0.0;
-  const auto result = std::from_chars(s.data(), s.data() + s.size(), value);
+  const auto result = engine::FloatFromChars(s.data(), s.data() + s.size(), value);
   return result.ec == std::errc() && result.ptr == s.data() + s.size();
 }
 
@@ -173,9 +178,9 @@ class ScriptParser {
            "'");
       return false;
     }
-    if (command.verb == "expect-log" && command.path != "info" && command.path != "warning" &&
-        command.path != "error") {
-      Fail("expect-log needs a level (info, warning or error), got '" + command.path + "'");
+    if ((command.verb == "expect-log" || command.verb == "expect-no-log") &&
+        command.path != "info" && command.path != "warning" && command.path != "error") {
+      Fail(command.verb + " needs a level (info, warning or error), got '" + command.path + "'");
       return false;
     }
     return true;

@@ -32,6 +32,9 @@ namespace unread {
 //   expect-picture PATH KEY  the image widget at PATH shows the picture KEY ("GalleryImages/x")
 //   expect-file NAME TEXT    the data directory's file NAME ("messageData.json") holds exactly
 //                            TEXT
+//   expect-pref KEY VALUE    the preference store holds VALUE under KEY ("ChatSpeed 1")
+//   expect-sounding PATH     the audio source at PATH is playing something
+//   expect-no-log LEVEL      nothing at LEVEL has been logged since the start
 //   set-time-scale X         set the game clock's time scale
 //   screenshot FILE          write the presented frame as PNG
 // and, before the first of those, the settings the script needs to be played the same way on

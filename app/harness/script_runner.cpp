@@ -3,13 +3,15 @@
 #include <charconv>
 #include <cstdint>
 
+#include "engine/core/float_chars.h"
+
 namespace unread {
 
 namespace {
 
 double Number(const std::string& text) {
   double value = 0.0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
+  engine::FloatFromChars(text.data(), text.data() + text.size(), value);
   return value;
 }
 
@@ -48,6 +50,9 @@ VerbResult RunOne(Harness& harness, const ScriptCommand& c) {
   if (c.verb == "expect-file") return harness.ExpectFile(c.path, c.text);
   if (c.verb == "expect-text") return harness.ExpectText(c.path, c.text);
   if (c.verb == "expect-picture") return harness.ExpectPicture(c.path, c.text);
+  if (c.verb == "expect-pref") return harness.ExpectPreference(c.path, c.text);
+  if (c.verb == "expect-sounding") return harness.ExpectSounding(c.path);
+  if (c.verb == "expect-no-log") return harness.ExpectNoLog(Level(c.path));
   if (c.verb == "set-time-scale") {
     harness.SetTimeScale(Number(c.path));
     return VerbResult::Pass();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/harness/app_lifecycle.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/sdl_window.h"
@@ -36,21 +37,17 @@ int RunWindowed(GameHost& host, const WindowSettings& settings) {
   engine::RenderSystem& render =
       host.AttachRenderer(window->Renderer(), window->OutputWidth(), window->OutputHeight());
 
-  bool hidden = false;
+  AppLifecycle lifecycle(host);
   int frame = 0;
   Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   while (!engine::Application::QuitRequested()) {
-    const engine::WindowEvents events = window->PumpEvents(host.Ui().Input(), hidden ? 0.25 : 0.0);
+    const engine::WindowEvents events =
+        window->PumpEvents(host.Ui().Input(), lifecycle.Suspended() ? 0.25 : 0.0);
     if (events.quit) break;
-    if (events.wentToBackground) {
-      // A device may kill a backgrounded app without warning: write what the player chose now.
-      host.Flush();
-      hidden = true;
-    }
-    if (events.cameToForeground) hidden = false;
-    if (hidden) {
-      last = SDL_GetPerformanceCounter();
+    lifecycle.Apply(events);
+    if (lifecycle.Suspended()) {
+      last = SDL_GetPerformanceCounter();  // the time away is no frame's time
       continue;
     }
 
@@ -77,7 +74,7 @@ int RunWindowed(GameHost& host, const WindowSettings& settings) {
       SDL_Delay(static_cast<Uint32>(std::max(0.0, kTargetFrameSeconds - spent) * 1000.0));
   }
   // The program ends with its window; sound stops at once instead of after a drained buffer.
-  host.Audio().Device().StopForExit();
+  if (settings.processEndsAfter) host.Audio().Device().StopForExit();
   return 0;
 }
 

@@ -12,11 +12,14 @@ struct WindowSettings {
   int height = 720;
   std::optional<int> frames;              // quit after this many frames
   std::optional<std::string> screenshot;  // written from the last frame before quitting
+  // The process ends with the loop (the desktop program). On Android the app process outlives
+  // the game and may start it again, so the devices are handed back as usual.
+  bool processEndsAfter = true;
 };
 
-// The game in a window: events in, one frame, present; paced by the display, asleep while the
-// window is hidden; the preference store is written on the way to the background (at quit, the
-// host's end writes it).
+// The game in a window: events in, one frame, present; paced by the display. In the background
+// (see AppLifecycle) it runs no frame and waits for events; the preference store is written on
+// the way there (at quit, the host's end writes it).
 // Returns the process's exit status.
 int RunWindowed(GameHost& host, const WindowSettings& settings);
 

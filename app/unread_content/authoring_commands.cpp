@@ -179,7 +179,7 @@ int Check(const Request& request) {
   if (request.words.size() != 1) return Refuse("check takes no arguments");
   const auto story = ReadStory(AssetsOf(request));
   if (!story) return 1;
-  const game::ContentCheckReport report = game::CheckContent(story->load, *story->catalogue);
+  const game::ContentCheckReport report = CheckWholeStory(*story);
   if (*request.format == "json") {
     std::cout << game::FindingsJson(report);
   } else {

@@ -11,14 +11,19 @@
 #include <string_view>
 #include <vector>
 
+#include "app/harness/game_host.h"
 #include "app/unread_content/authoring_commands.h"
 #include "engine/core/log.h"
+#include "engine/data/component_registry.h"
+#include "engine/data/scene_loader.h"
 #include "engine/io/asset_catalogue.h"
 #include "engine/io/text_file.h"
 #include "game/content/content_loader.h"
-#include "game/content/tool/content_check.h"
+#include "game/content/record_resolver.h"
 #include "game/content/tool/content_graph.h"
 #include "game/content/tool/record_authoring.h"
+#include "game/content/tool/story_check.h"
+#include "game/flow/scene_names.h"
 #include "graphviz.h"
 
 namespace {
@@ -31,8 +36,8 @@ constexpr std::string_view kUsage =
     "usage: unread-content [--assets DIR] COMMAND\n"
     "  new [TYPE [NAME]]   write a new record with every field at its default;\n"
     "                      without TYPE, list the record types and their default names\n"
-    "  check               load all content and report what would break the game;\n"
-    "                      exits 1 when there are errors\n"
+    "  check               load all content, scenes and templates and report what\n"
+    "                      would break the game; exits 1 when there are errors\n"
     "  graph [--out FILE]  the conversations as Graphviz text, on standard output or in\n"
     "                      FILE.dot (and FILE.svg when dot is installed)\n"
     "--assets DIR: the assets folder (default: ./assets if it exists, else the installed one)\n";
@@ -128,7 +133,14 @@ int Check(const Options& options) {
   const auto catalogue = ScanAssets(options.assets);
   if (!catalogue) return 1;
   const game::ContentLoadResult load = game::LoadContent(*catalogue);
-  const game::ContentCheckReport report = game::CheckContent(load, *catalogue);
+  // Scenes are read with the game's own registry, so every component the game has is checked
+  // as the game reads it.
+  engine::ComponentRegistry registry;
+  unread::GameHost::RegisterComponents(registry);
+  engine::SceneLoader scenes(registry, *catalogue);
+  scenes.SetContentResolver(game::ResolverFor(load));
+  const game::ContentCheckReport report = game::CheckStory(
+      load, {*catalogue, scenes, game::kScenesLoadedByName, game::MediaFiles::Decoded});
   for (const game::ContentFinding& finding : report.findings) {
     std::cout << finding.ToString() << "\n";
   }
@@ -140,7 +152,7 @@ int Graph(const Options& options) {
   const auto catalogue = ScanAssets(options.assets);
   if (!catalogue) return 1;
   const game::ContentLoadResult load = game::LoadContent(*catalogue);
-  for (const game::ContentError& error : load.errors) std::cerr << error.ToString() << "\n";
+  for (const engine::DataError& error : load.errors) std::cerr << error.ToString() << "\n";
   const std::string graph = game::ConversationGraph(load.library);
   if (!options.out) {
     std::cout << graph;

@@ -6,11 +6,17 @@
 #include <iostream>
 #include <system_error>
 
+#include "app/harness/game_host.h"
 #include "app/unread_content/graphviz.h"
+#include "engine/data/component_registry.h"
+#include "engine/data/scene_loader.h"
 #include "engine/io/text_file.h"
+#include "game/content/record_resolver.h"
 #include "game/content/tool/content_check.h"
 #include "game/content/tool/moderation_queues.h"
+#include "game/content/tool/story_check.h"
 #include "game/content/tool/story_map.h"
+#include "game/flow/scene_names.h"
 
 namespace unread_content {
 
@@ -29,12 +35,21 @@ struct Scratch {
 
 }  // namespace
 
+game::ContentCheckReport CheckWholeStory(const Story& story) {
+  engine::ComponentRegistry registry;
+  unread::GameHost::RegisterComponents(registry);
+  engine::SceneLoader scenes(registry, *story.catalogue);
+  scenes.SetContentResolver(game::ResolverFor(story.load));
+  return game::CheckStory(
+      story.load, {*story.catalogue, scenes, game::kScenesLoadedByName, game::MediaFiles::Decoded});
+}
+
 int WriteStoryMap(const Story& story, const game::StoryCoverage* coverage,
                   const std::string& svgFile) {
   game::StoryMapInput input;
   input.library = &story.load.library;
   input.loadErrors = story.load.errors;
-  input.findings = game::CheckContent(story.load, *story.catalogue).findings;
+  input.findings = CheckWholeStory(story).findings;
   input.queues = game::FindModerationQueues(*story.catalogue);
   input.coverage = coverage;
   const std::string map = game::StoryMap(input);

@@ -6,6 +6,7 @@
 #include "engine/io/asset_catalogue.h"
 #include "game/content/content_loader.h"
 #include "game/content/story_coverage.h"
+#include "game/content/tool/content_check.h"
 
 namespace unread_content {
 
@@ -15,6 +16,11 @@ struct Story {
   std::unique_ptr<engine::AssetCatalogue> catalogue;
   game::ContentLoadResult load;
 };
+
+// Everything `check` reports of `story`, as `unread-content check` and the game's start-up
+// find it: the records, the scenes and templates read with the game's own components, and the
+// pictures and clips decoded.
+game::ContentCheckReport CheckWholeStory(const Story& story);
 
 // Draws the story map (story_map.h) of `story` into `svgFile` through Graphviz, with what
 // `coverage` recorded when it is given. The picture is written to a temporary file beside it

@@ -22,8 +22,8 @@ ClipLoadResult Failure(const std::string& name, const std::string& why) {
   return ClipLoadResult{nullptr, "cannot decode clip '" + name + "': " + why};
 }
 
-ClipLoadResult LoadNamed(std::string name, const std::filesystem::path& file) {
-  const ReadResult read = ReadTextFile(file, kMaxFileBytes);  // any bytes, despite the name
+ClipLoadResult Decoded(std::string name, const std::filesystem::path& file,
+                       const ReadResult& read) {
   if (!read.ok) return Failure(name, file.string() + ": " + read.error);
   return AudioClip::Decode(std::move(name), std::as_bytes(std::span(read.text)));
 }
@@ -52,11 +52,12 @@ ClipLoadResult AudioClip::Decode(std::string name, std::span<const std::byte> by
 }
 
 ClipLoadResult AudioClip::Load(const std::filesystem::path& file) {
-  return LoadNamed(file.stem().string(), file);
+  // Any bytes, despite the name.
+  return Decoded(file.stem().string(), file, ReadTextFile(file, kMaxFileBytes));
 }
 
 ClipLoadResult AudioClip::Load(const ClipAsset& asset) {
-  return LoadNamed(asset.name, asset.file);
+  return Decoded(asset.name, asset.file, ReadAsset(asset, kMaxFileBytes));
 }
 
 ClipLoadResult AudioClip::Open(const ClipAsset& asset) {

@@ -18,6 +18,10 @@ class AudioDevice {
   virtual bool WantsSamples() const = 0;
   // The mix of the frames just due, interleaved stereo at kOutputRate.
   virtual void Write(std::span<const float> samples) = 0;
+  // The application went to the background: the output falls silent, keeping what it was
+  // given, until Resume. Both may be called more than once.
+  virtual void Suspend() {}
+  virtual void Resume() {}
   // The process is about to end: fall silent now and leave closing the output to the system,
   // so that quitting does not wait for an audio thread. Nothing is written afterwards.
   virtual void StopForExit() {}

@@ -22,6 +22,7 @@ std::size_t AudioSystem::PlayerCount() const {
 }
 
 void AudioSystem::Update(double unscaledSeconds) {
+  if (suspended_) return;
   std::erase_if(players_, [](const auto& player) { return player.expired(); });
   const std::int64_t frames = device_->FramesDue(unscaledSeconds);
   if (frames <= 0) return;
@@ -36,6 +37,18 @@ void AudioSystem::Update(double unscaledSeconds) {
     if (auto player = weak.lock()) player->Mix(mix_);
   }
   device_->Write(mix_);
+}
+
+void AudioSystem::Suspend() {
+  if (suspended_) return;
+  suspended_ = true;
+  device_->Suspend();
+}
+
+void AudioSystem::Resume() {
+  if (!suspended_) return;
+  suspended_ = false;
+  device_->Resume();
 }
 
 }  // namespace engine

@@ -30,13 +30,22 @@ class AudioSystem {
   std::size_t PlayerCount() const;  // live players
 
   // Moves every live player on by what the device says is due, mixing only if it wants samples.
+  // Nothing moves while suspended.
   void Update(double unscaledSeconds);
+
+  // The application is away (in the background): the device falls silent and the players
+  // stand where they are, so that nothing is missed and nothing plays on unheard; Resume goes
+  // on from there. Neither touches the game clock.
+  void Suspend();
+  void Resume();
+  bool Suspended() const { return suspended_; }
 
  private:
   AudioMixer mixer_;
   std::unique_ptr<AudioDevice> device_;
   std::vector<std::weak_ptr<AudioPlayer>> players_;
   std::vector<float> mix_;  // kept between frames so mixing allocates only when a frame grows
+  bool suspended_ = false;
 };
 
 }  // namespace engine

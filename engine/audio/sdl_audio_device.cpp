@@ -54,6 +54,14 @@ void SdlAudioDevice::StopForExit() {
   SDL_ClearQueuedAudio(id_);
 }
 
+void SdlAudioDevice::Suspend() {
+  if (!leftForExit_) SDL_PauseAudioDevice(id_, 1);
+}
+
+void SdlAudioDevice::Resume() {
+  if (!leftForExit_) SDL_PauseAudioDevice(id_, 0);
+}
+
 std::int64_t SdlAudioDevice::QueuedFrames() const {
   return static_cast<std::int64_t>(SDL_GetQueuedAudioSize(id_)) / kFrameBytes;
 }

@@ -38,6 +38,10 @@ class SdlAudioDevice : public AudioDevice {
   std::int64_t FramesDue(double seconds) override;
   bool WantsSamples() const override { return !lost_; }
   void Write(std::span<const float> samples) override;
+  // Pauses SDL's device and starts it again; the queue waits in between, so the sound goes on
+  // where it stopped.
+  void Suspend() override;
+  void Resume() override;
   // Pauses the device and drops its queue, and leaves it open: closing a device waits for its
   // thread to drain a buffer it no longer needs to play (some 40 ms). The destructor then does
   // nothing. Only for the end of the process.

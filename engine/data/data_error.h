@@ -6,14 +6,16 @@
 
 namespace engine {
 
-// One problem found in a scene or template file. Shown as
+// One problem found in a data file: a scene, a template or a content record. Shown as
 //   "assets/scenes/PlayScene.yaml:12: Inbox.inboxParent: no node at path 'Phone/X'"
 // where the line and the field are left out when none applies (a file that cannot be read).
+// The column is kept for tools that place a cursor; the text leaves it out.
 struct DataError {
   std::string file;   // "assets/scenes/PlayScene.yaml"
   int line = 0;       // from 1; 0 for the whole file
   std::string field;  // "Inbox.inboxParent", "rect.anchor", "type"; may be empty
   std::string message;
+  int column = 0;  // from 1; 0 when not known
 
   std::string ToString() const;
 };

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <type_traits>
 
+#include "engine/core/float_chars.h"
 #include "engine/core/log.h"
 #include "engine/data/build_context.h"
 #include "engine/data/component_registry.h"
@@ -23,7 +25,13 @@ std::string_view NumberText(const YamlNode& yaml) {
 template <class N>
 bool ParseNumber(std::string_view text, N& value, std::errc& error) {
   const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  std::from_chars_result read;
+  if constexpr (std::is_floating_point_v<N>) {
+    read = FloatFromChars(text.data(), end, value);
+  } else {
+    read = std::from_chars(text.data(), end, value);
+  }
+  const auto [ptr, ec] = read;
   error = ec;
   return ec == std::errc() && ptr == end;
 }

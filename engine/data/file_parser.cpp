@@ -37,12 +37,13 @@ std::string FieldList(const ComponentType& type) {
 class FileParser {
  public:
   FileParser(const ParseEnvironment& environment, const std::string& file, PathRoot root,
-             NodeTreeBlueprint& blueprint, DataErrors& errors)
+             FileNesting& nesting, NodeTreeBlueprint& blueprint, DataErrors& errors)
       : environment_(environment),
         blueprint_(blueprint),
         errors_(errors),
         firstError_(errors.size()),
-        context_(environment, file, root, blueprint, errors) {}
+        nesting_(nesting),
+        context_(environment, file, root, blueprint, errors, nesting) {}
 
   bool ParseScene(std::string_view text) {
     const YamlNode* document = ReadDocument(text);
@@ -61,7 +62,7 @@ class FileParser {
       if (!nodes->IsSequence()) {
         context_.Error(nodes->line, "expected a list of nodes, got " + nodes->Describe());
       } else {
-        for (const YamlNode& node : nodes->items) ReadNode(node, kNoParent, {});
+        for (const YamlNode& node : nodes->items) ReadNode(node, kNoParent, {}, kSceneNodeLevel);
       }
     }
     ReadAllFields();
@@ -81,13 +82,19 @@ class FileParser {
     if (!root) {
       context_.Error(document->line, "a template file has its node under 'root'");
     } else {
-      ReadNode(*root, kNoParent, templateName);
+      ReadNode(*root, kNoParent, templateName, kTemplateRootLevel);
     }
     ReadAllFields();
     return Succeeded();
   }
 
  private:
+  // The levels at which nodes are written: the document's map is 1, a scene's list of nodes 2.
+  static constexpr int kSceneNodeLevel = 3;
+  static constexpr int kTemplateRootLevel = 2;
+  // From a node to its children: the list, then the child.
+  static constexpr int kChildLevels = 2;
+
   struct PendingComponent {
     std::size_t node;
     std::size_t slot;
@@ -116,10 +123,14 @@ class FileParser {
                      "the file is larger than 1 MiB (" + std::to_string(text.size()) + " bytes)");
       return nullptr;
     }
-    YamlParseResult parsed = ParseYamlTree(text);
+    YamlReadRules rules;
+    rules.maxNesting = kMaxYamlNesting - nesting_.levelsAbove;
+    YamlParseResult parsed = ParseYamlTree(text, rules);
+    nesting_.levels = std::max(nesting_.levels, parsed.depth);
+    if (parsed.tooDeep) nesting_.ranOut = true;
     if (!parsed.ok) {
       for (const YamlProblem& problem : parsed.problems)
-        context_.Error(problem.line, problem.message);
+        context_.Error(problem.line, problem.message, problem.column);
       return nullptr;
     }
     document_ = std::move(parsed.root);
@@ -172,14 +183,15 @@ class FileParser {
     return index;
   }
 
-  void ReadNode(const YamlNode& yaml, std::size_t parent, std::string_view defaultName) {
+  // `level`: where the node's map is written (kSceneNodeLevel for a scene's top nodes).
+  void ReadNode(const YamlNode& yaml, std::size_t parent, std::string_view defaultName, int level) {
     context_.SetLabel("node");
     if (!yaml.IsMap()) {
       context_.Error(yaml.line, "expected a node (a map with a name), got " + yaml.Describe());
       return;
     }
     if (yaml.Find("template")) {
-      ReadInstance(yaml, parent);
+      ReadInstance(yaml, parent, level);
       return;
     }
     CheckKeys(yaml, context_, {"name", "active", "rect", "components", "children"});
@@ -194,7 +206,8 @@ class FileParser {
     if (const YamlNode* children = yaml.Find("children")) {
       context_.SetLabel("children");
       if (children->IsSequence()) {
-        for (const YamlNode& child : children->items) ReadNode(child, index, {});
+        for (const YamlNode& child : children->items)
+          ReadNode(child, index, {}, level + kChildLevels);
       } else if (!children->IsNull()) {
         context_.Error(children->line, "expected a list of nodes, got " + children->Describe());
       }
@@ -213,14 +226,15 @@ class FileParser {
   }
 
   // `- template: InboxEntry` with optional name, active and rect for the instance's root.
-  void ReadInstance(const YamlNode& yaml, std::size_t parent) {
+  void ReadInstance(const YamlNode& yaml, std::size_t parent, int level) {
     CheckKeys(yaml, context_, {"template", "name", "active", "rect"});
     context_.SetLabel("template");
     const YamlNode* key =
         ReadNameOrKeyed(*yaml.Find("template"), context_, "template", "a template");
     const TemplateFile* source =
-        key ? context_.FindTemplateToInstantiate(key->scalar, key->line) : nullptr;
-    if (source && source->Blueprint().nodes.empty()) source = nullptr;  // not expected of a read one
+        key ? context_.FindTemplateToInstantiate(key->scalar, key->line, level) : nullptr;
+    if (source && source->Blueprint().nodes.empty())
+      source = nullptr;  // not expected of a read one
     NodeBlueprint root;
     if (source) {
       const NodeTreeBlueprint& inner = source->Blueprint();
@@ -314,6 +328,7 @@ class FileParser {
   NodeTreeBlueprint& blueprint_;
   DataErrors& errors_;
   std::size_t firstError_;
+  FileNesting& nesting_;
   ParseContext context_;
   YamlNode document_;
   std::vector<PendingComponent> pending_;
@@ -323,14 +338,24 @@ class FileParser {
 }  // namespace
 
 bool ParseSceneFile(std::string_view text, const std::string& file,
-                    const ParseEnvironment& environment, NodeTreeBlueprint& blueprint, DataErrors& errors) {
-  return FileParser(environment, file, PathRoot::SceneTop, blueprint, errors).ParseScene(text);
+                    const ParseEnvironment& environment, NodeTreeBlueprint& blueprint,
+                    DataErrors& errors) {
+  FileNesting nesting;
+  return FileParser(environment, file, PathRoot::SceneTop, nesting, blueprint, errors)
+      .ParseScene(text);
 }
 
 bool ParseTemplateFile(std::string_view text, const std::string& file,
                        std::string_view templateName, const ParseEnvironment& environment,
                        NodeTreeBlueprint& blueprint, DataErrors& errors) {
-  return FileParser(environment, file, PathRoot::TemplateRoot, blueprint, errors)
+  FileNesting nesting;
+  return ParseTemplateFile(text, file, templateName, environment, nesting, blueprint, errors);
+}
+
+bool ParseTemplateFile(std::string_view text, const std::string& file,
+                       std::string_view templateName, const ParseEnvironment& environment,
+                       FileNesting& nesting, NodeTreeBlueprint& blueprint, DataErrors& errors) {
+  return FileParser(environment, file, PathRoot::TemplateRoot, nesting, blueprint, errors)
       .ParseTemplate(text, templateName);
 }
 
@@ -347,16 +372,15 @@ std::string DataFileLabel(const AssetCatalogue& catalogue, const AssetFile& file
 
 bool ReadDataFile(const AssetFile& asset, const std::string& label, std::string& text,
                   DataErrors& errors) {
-  ReadResult read = ReadTextFile(asset.file, kMaxDataFileBytes);
+  ReadResult read = ReadAsset(asset, kMaxDataFileBytes);
   if (read.ok) {
     text = std::move(read.text);
     return true;
   }
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(asset.file, ec);
-  if (!ec && size > kMaxDataFileBytes) {
+  const std::optional<std::uintmax_t> size = AssetSize(asset);
+  if (size && *size > kMaxDataFileBytes) {
     errors.push_back(
-        {label, 0, "", "the file is larger than 1 MiB (" + std::to_string(size) + " bytes)"});
+        {label, 0, "", "the file is larger than 1 MiB (" + std::to_string(*size) + " bytes)"});
   } else {
     errors.push_back({label, 0, "", "cannot be read: " + read.error});
   }

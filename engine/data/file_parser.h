@@ -22,12 +22,18 @@ inline constexpr std::size_t kMaxNodesPerFile = 100'000;
 // Reads a scene file (`nodes:` a list of nodes) into `blueprint`. Every error found is appended;
 // the blueprint is usable only when none was. `file` names the file in the errors.
 bool ParseSceneFile(std::string_view text, const std::string& file,
-                    const ParseEnvironment& environment, NodeTreeBlueprint& blueprint, DataErrors& errors);
+                    const ParseEnvironment& environment, NodeTreeBlueprint& blueprint,
+                    DataErrors& errors);
 
 // Reads a template file (`root:` one node). A root without a name is named `templateName`.
 bool ParseTemplateFile(std::string_view text, const std::string& file,
                        std::string_view templateName, const ParseEnvironment& environment,
                        NodeTreeBlueprint& blueprint, DataErrors& errors);
+// The same for a template that starts `nesting.levelsAbove` levels down in the file that
+// names it; says how deep it goes.
+bool ParseTemplateFile(std::string_view text, const std::string& file,
+                       std::string_view templateName, const ParseEnvironment& environment,
+                       FileNesting& nesting, NodeTreeBlueprint& blueprint, DataErrors& errors);
 
 // How errors name an asset file: "assets/scenes/PlayScene.yaml" (the catalogue's folder and
 // the path inside it), or the path itself for a file outside the catalogue's folder.

@@ -1,11 +1,18 @@
 #include "engine/data/parse_context.h"
 
+#include <algorithm>
+
 #include "engine/data/template_library.h"
+#include "engine/data/yaml_tree.h"
 
 namespace engine {
 
-void ParseContext::Error(int line, std::string message) {
-  errors_.push_back({file_, line, label_, std::move(message)});
+void ParseContext::Error(int line, std::string message, int column) {
+  errors_.push_back({file_, line, label_, std::move(message), column});
+}
+
+void ParseContext::Error(const YamlNode& at, std::string message) {
+  Error(at.line, std::move(message), at.column);
 }
 
 std::optional<std::size_t> ParseContext::FindNode(std::string_view path, int line) {
@@ -20,32 +27,40 @@ std::optional<std::size_t> ParseContext::FindNode(std::string_view path, int lin
 
 std::shared_ptr<const void> ParseContext::FindContent(std::type_index type, std::string_view name,
                                                       int line) {
-  if (!environment_.content || !*environment_.content) {
+  if (!environment_.content || !environment_.content->find) {
     Error(line, "content record '" + std::string(name) +
                     "' cannot be looked up: no content resolver is installed");
     return nullptr;
   }
-  std::shared_ptr<const void> found = (*environment_.content)(type, name);
-  if (!found) Error(line, "no content record '" + std::string(name) + "'");
-  return found;
+  const ContentResolver& resolver = *environment_.content;
+  std::shared_ptr<const void> found = resolver.find(type, name);
+  if (found) return found;
+  std::string why = resolver.whyMissing ? resolver.whyMissing(type, name) : std::string();
+  Error(line, why.empty() ? "no content record '" + std::string(name) + "'" : std::move(why));
+  return nullptr;
 }
 
 const Template* ParseContext::FindTemplate(std::string_view key, int line) {
-  return LookUpTemplate(key, line, TemplateUse::Field);
+  return LookUpTemplate(key, line, TemplateUse::Field, 1);
 }
 
-const TemplateFile* ParseContext::FindTemplateToInstantiate(std::string_view key, int line) {
-  return LookUpTemplate(key, line, TemplateUse::Instance);
+const TemplateFile* ParseContext::FindTemplateToInstantiate(std::string_view key, int line,
+                                                            int level) {
+  // The template's root takes the instance's place, and the template counts one level.
+  return LookUpTemplate(key, line, TemplateUse::Instance, level - 1);
 }
 
-const TemplateFile* ParseContext::LookUpTemplate(std::string_view key, int line, TemplateUse use) {
+const TemplateFile* ParseContext::LookUpTemplate(std::string_view key, int line, TemplateUse use,
+                                                 int step) {
   if (!environment_.templates) {
     Error(line, "template '" + std::string(key) + "' cannot be looked up: no template library");
     return nullptr;
   }
-  const TemplateLibrary::Lookup found = environment_.templates->Resolve(key);
+  const TemplateLibrary::Lookup found =
+      environment_.templates->Resolve(key, nesting_.levelsAbove + step);
   switch (found.status) {
     case TemplateLibrary::Status::Ready:
+      nesting_.levels = std::max(nesting_.levels, step + found.levels);
       return found.file;
     case TemplateLibrary::Status::Loading:
       // A field may name a template that is still being read (a template whose component
@@ -53,6 +68,16 @@ const TemplateFile* ParseContext::LookUpTemplate(std::string_view key, int line,
       if (use == TemplateUse::Field) return found.file;
       Error(line, "template '" + std::string(key) + "' contains an instance of itself");
       return nullptr;
+    case TemplateLibrary::Status::TooDeep: {
+      nesting_.ranOut = true;
+      const std::string limit = std::to_string(kMaxYamlNesting);
+      Error(line, use == TemplateUse::Instance
+                      ? "nested more than " + limit + " levels deep through template '" +
+                            std::string(key) + "'"
+                      : "template '" + std::string(key) + "' goes more than " + limit +
+                            " levels deep, counting the templates it brings in");
+      return nullptr;
+    }
     case TemplateLibrary::Status::Missing:
       Error(line, "no template '" + std::string(key) + "' in the assets");
       return nullptr;

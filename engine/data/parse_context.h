@@ -19,6 +19,7 @@ class ComponentRegistry;
 class Template;
 class TemplateFile;
 class TemplateLibrary;
+class YamlNode;
 
 // What a file is read against. The template library and the content resolver may be absent;
 // references to templates or content records are then errors.
@@ -27,6 +28,17 @@ struct ParseEnvironment {
   const AssetCatalogue* catalogue = nullptr;
   TemplateLibrary* templates = nullptr;
   const ContentResolver* content = nullptr;
+};
+
+// How deep a file sits among the files that bring it in, and how deep it goes, in levels of
+// lists and maps (the document's own map is level 1). Nesting counts across templates: an
+// instance's template goes on at the instance's level, counting the template itself as one
+// more, and the template a field names sits one level below the file of the field. Bounding
+// the levels bounds how deep templates can bring in templates, and so the reading's stack.
+struct FileNesting {
+  int levelsAbove = 0;  // given: 0 for a scene, or for a template read for itself
+  int levels = 0;       // found: the file's own levels and those its templates bring in
+  bool ranOut = false;  // found: something was refused for the levels it would reach
 };
 
 // Where node paths of a file start: a scene's paths name one of its top nodes first; a
@@ -39,19 +51,22 @@ enum class PathRoot { SceneTop, TemplateRoot };
 class ParseContext {
  public:
   ParseContext(const ParseEnvironment& environment, std::string file, PathRoot root,
-               const NodeTreeBlueprint& nodes, DataErrors& errors)
+               const NodeTreeBlueprint& nodes, DataErrors& errors, FileNesting& nesting)
       : environment_(environment),
         file_(std::move(file)),
         root_(root),
         nodes_(nodes),
-        errors_(errors) {}
+        errors_(errors),
+        nesting_(nesting) {}
 
   const std::string& File() const { return file_; }
   // Whether the file is a template's (its paths start at its root).
   bool InTemplate() const { return root_ == PathRoot::TemplateRoot; }
 
-  // Records an error at `line` for the field being read.
-  void Error(int line, std::string message);
+  // Records an error at `line` (and `column`, when known) for the field being read.
+  void Error(int line, std::string message, int column = 0);
+  // The same at where `at` was written.
+  void Error(const YamlNode& at, std::string message);
   std::size_t ErrorCount() const { return errors_.size(); }
 
   // "Inbox.messages[2]": the field being read, for messages.
@@ -86,8 +101,10 @@ class ParseContext {
   const AssetCatalogue& Catalogue() const { return *environment_.catalogue; }
 
   // Each reports its own error and returns null (or nothing) when the thing is not there.
+  // A template named by a field:
   const Template* FindTemplate(std::string_view key, int line);
-  const TemplateFile* FindTemplateToInstantiate(std::string_view key, int line);
+  // A template to place an instance of, the instance being written at `level` of this file:
+  const TemplateFile* FindTemplateToInstantiate(std::string_view key, int line, int level);
   std::shared_ptr<const void> FindContent(std::type_index type, std::string_view name, int line);
   std::optional<std::size_t> FindNode(std::string_view path, int line);
 
@@ -95,13 +112,15 @@ class ParseContext {
 
  private:
   enum class TemplateUse { Field, Instance };
-  const TemplateFile* LookUpTemplate(std::string_view key, int line, TemplateUse use);
+  // `step`: the levels between this file's document and the template's.
+  const TemplateFile* LookUpTemplate(std::string_view key, int line, TemplateUse use, int step);
 
   const ParseEnvironment& environment_;
   std::string file_;
   PathRoot root_;
   const NodeTreeBlueprint& nodes_;
   DataErrors& errors_;
+  FileNesting& nesting_;
   std::string label_;
   std::set<std::string, std::less<>> brokenTemplatesReported_;
 };

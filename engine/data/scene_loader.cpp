@@ -1,7 +1,10 @@
 #include "engine/data/scene_loader.h"
 
-#include "engine/data/file_parser.h"
+#include <set>
+#include <tuple>
+
 #include "engine/data/blueprint_builder.h"
+#include "engine/data/file_parser.h"
 #include "engine/io/asset_catalogue.h"
 
 namespace engine {
@@ -12,23 +15,38 @@ SceneLoader::SceneLoader(const ComponentRegistry& registry, const AssetCatalogue
       templates_(std::make_unique<TemplateLibrary>(registry, catalogue, &content_)) {}
 
 SceneLoadResult SceneLoader::Load(std::string_view name) {
-  if (const auto cached = scenes_.find(name); cached != scenes_.end())
-    return Build(cached->second, std::string(name));
   SceneLoadResult result;
+  const NodeTreeBlueprint* blueprint = Read(name, result.errors);
+  if (!blueprint) return result;
+  return Build(*blueprint, std::string(name));
+}
+
+const NodeTreeBlueprint* SceneLoader::Read(std::string_view name, DataErrors& errors) {
+  if (const auto cached = scenes_.find(name); cached != scenes_.end()) return &cached->second;
   const AssetFile* asset = catalogue_.FindScene(name);
   if (!asset) {
-    result.errors.push_back({"", 0, "", "Scene '" + std::string(name) + "' does not exist."});
-    return result;
+    errors.push_back({"", 0, "", "Scene '" + std::string(name) + "' does not exist."});
+    return nullptr;
   }
   const std::string label = DataFileLabel(catalogue_, *asset);
   std::string text;
   NodeTreeBlueprint blueprint;
-  if (!ReadDataFile(*asset, label, text, result.errors) ||
-      !Parse(text, label, blueprint, result.errors)) {
-    return result;
+  if (!ReadDataFile(*asset, label, text, errors) || !Parse(text, label, blueprint, errors))
+    return nullptr;
+  return &scenes_.emplace(std::string(name), std::move(blueprint)).first->second;
+}
+
+DataErrors SceneLoader::ReadAllFiles() {
+  DataErrors all;
+  for (const AssetFile* scene : catalogue_.All(AssetKind::Scene)) Read(scene->key, all);
+  for (const AssetFile* file : catalogue_.All(AssetKind::Template)) templates_->Find(file->key, all);
+  DataErrors once;
+  std::set<std::tuple<std::string, int, std::string, std::string>> seen;
+  for (DataError& error : all) {
+    if (seen.emplace(error.file, error.line, error.field, error.message).second)
+      once.push_back(std::move(error));
   }
-  const NodeTreeBlueprint& kept = scenes_.emplace(std::string(name), std::move(blueprint)).first->second;
-  return Build(kept, std::string(name));
+  return once;
 }
 
 SceneLoadResult SceneLoader::LoadFromText(std::string_view text, const std::string& file,

@@ -53,11 +53,18 @@ class SceneLoader {
   // records named by the files are found through the resolver as it is now.
   bool ReloadFiles(DataErrors& errors);
 
+  // Reads every scene and template file of the catalogue as loads would, so that what a later
+  // load would refuse is found now; the files that read well are kept for those loads. Each
+  // error once, although a broken template's errors come with every file that names it.
+  DataErrors ReadAllFiles();
+
  private:
   bool Parse(std::string_view text, const std::string& file, NodeTreeBlueprint& blueprint,
              DataErrors& errors);
   bool ParseWith(TemplateLibrary& templates, std::string_view text, const std::string& file,
                  NodeTreeBlueprint& blueprint, DataErrors& errors);
+  // The scene file's blueprint, read once; null, with errors, when it does not read.
+  const NodeTreeBlueprint* Read(std::string_view name, DataErrors& errors);
   static SceneLoadResult Build(const NodeTreeBlueprint& blueprint, std::string sceneName);
 
   const ComponentRegistry& registry_;

@@ -10,6 +10,8 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/data/yaml_diagnosis.h"
+
 namespace engine {
 
 const YamlNode* YamlNode::Find(std::string_view key) const {
@@ -47,39 +49,45 @@ int LineOf(const YAML::Mark& mark) {
   return mark.is_null() ? 0 : mark.line + 1;
 }
 
+// The reader counts columns in bytes; people, and their editors, count characters.
+int ColumnOf(const YAML::Mark& mark, const TextLines& lines) {
+  return mark.is_null() ? 0 : lines.Column(mark.line + 1, static_cast<std::size_t>(mark.column));
+}
+
+YamlProblem ProblemAt(const YAML::Mark& mark, const TextLines& lines, std::string message) {
+  return {LineOf(mark), std::move(message), ColumnOf(mark, lines)};
+}
+
 struct Refusal {
-  int line;
-  std::string message;
+  YamlProblem problem;
+  bool tooDeep = false;
 };
 
 // Builds the tree from the parser's events. Every open list or map is the last element of its
 // parent, so pointers to the open ones stay valid while they are open.
 class TreeBuilder : public YAML::EventHandler {
  public:
-  explicit TreeBuilder(std::vector<YamlProblem>& problems) : problems_(problems) {}
+  TreeBuilder(const YamlReadRules& rules, const TextLines& lines,
+              std::vector<YamlProblem>& problems)
+      : rules_(rules), lines_(lines), problems_(problems) {}
 
   YamlNode TakeRoot() { return std::move(root_); }
-  bool HasRoot() const { return hasRoot_; }
+  int Depth() const { return deepest_; }
 
   void OnDocumentStart(const YAML::Mark& mark) override {
-    if (++documents_ > 1)
-      throw Refusal{LineOf(mark), "one document per file: a second starts here"};
+    if (++documents_ > 1) throw Refusal{ProblemAt(mark, lines_, rules_.secondDocument)};
   }
   void OnDocumentEnd() override {}
 
-  void OnNull(const YAML::Mark& mark, YAML::anchor_t) override {
-    YamlNode node;
-    node.line = LineOf(mark);
-    Add(std::move(node), true);
-  }
+  void OnNull(const YAML::Mark& mark, YAML::anchor_t) override { Add(At(mark), true); }
   void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override {
-    throw Refusal{LineOf(mark), "aliases (*name) are not supported: write the value out"};
+    throw Refusal{
+        ProblemAt(mark, lines_, "aliases (*name) are not supported: write the value out")};
   }
   void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t,
                 const std::string& value) override {
-    YamlNode node;
+    YamlNode node = At(mark);
     node.kind = YamlNode::Kind::Scalar;
-    node.line = LineOf(mark);
     node.scalar = value;
     node.quoted = tag == "!";
     Add(std::move(node), true);
@@ -94,7 +102,7 @@ class TreeBuilder : public YAML::EventHandler {
     Open(YamlNode::Kind::Map, mark);
   }
   void OnMapEnd() override {
-    CheckUniqueKeys(*open_.back().node);
+    if (!rules_.keepDuplicateKeys) CheckUniqueKeys(*open_.back().node);
     Close();
   }
 
@@ -104,15 +112,24 @@ class TreeBuilder : public YAML::EventHandler {
     bool expectingKey = true;  // maps only
   };
 
-  void Open(YamlNode::Kind kind, const YAML::Mark& mark) {
-    if (static_cast<int>(open_.size()) >= kMaxYamlNesting) {
-      throw Refusal{LineOf(mark),
-                    "nested more than " + std::to_string(kMaxYamlNesting) + " levels deep"};
-    }
+  YamlNode At(const YAML::Mark& mark) const {
     YamlNode node;
-    node.kind = kind;
     node.line = LineOf(mark);
+    node.column = ColumnOf(mark, lines_);
+    return node;
+  }
+
+  void Open(YamlNode::Kind kind, const YAML::Mark& mark) {
+    if (static_cast<int>(open_.size()) >= rules_.maxNesting) {
+      throw Refusal{ProblemAt(mark, lines_,
+                              "nested more than " + std::to_string(rules_.maxNesting) +
+                                  " levels deep" + rules_.tooDeepReason),
+                    true};
+    }
+    YamlNode node = At(mark);
+    node.kind = kind;
     open_.push_back({Add(std::move(node), false)});
+    deepest_ = std::max(deepest_, static_cast<int>(open_.size()));
   }
 
   void Close() { open_.pop_back(); }
@@ -121,7 +138,6 @@ class TreeBuilder : public YAML::EventHandler {
   YamlNode* Add(YamlNode node, bool isScalar) {
     if (open_.empty()) {
       root_ = std::move(node);
-      hasRoot_ = true;
       return &root_;
     }
     OpenContainer& parent = open_.back();
@@ -131,19 +147,23 @@ class TreeBuilder : public YAML::EventHandler {
     }
     if (parent.expectingKey) {
       if (!isScalar || node.kind != YamlNode::Kind::Scalar) {
-        throw Refusal{node.line, "map keys must be plain names"};
+        throw Refusal{{node.line, rules_.keyNotPlain, node.column}};
       }
       parent.expectingKey = false;
       YamlNode::Entry entry;
       entry.key = std::move(node.scalar);
       entry.keyLine = node.line;
+      entry.keyColumn = node.column;
       parent.node->entries.push_back(std::move(entry));
       return nullptr;  // a key is never opened
     }
     parent.expectingKey = true;
     YamlNode::Entry& entry = parent.node->entries.back();
     // The parser marks an empty value where the next token starts, often the next line.
-    if (node.kind == YamlNode::Kind::Null) node.line = entry.keyLine;
+    if (node.kind == YamlNode::Kind::Null) {
+      node.line = entry.keyLine;
+      node.column = entry.keyColumn;
+    }
     YamlNode& value = entry.value;
     value = std::move(node);
     return &value;
@@ -159,15 +179,17 @@ class TreeBuilder : public YAML::EventHandler {
     for (std::size_t i = 1; i < order.size(); ++i) {
       const YamlNode::Entry& later = entries[order[i]];
       if (later.key == entries[order[i - 1]].key)
-        problems_.push_back({later.keyLine, "duplicate key '" + later.key + "'"});
+        problems_.push_back({later.keyLine, "duplicate key '" + later.key + "'", later.keyColumn});
     }
   }
 
+  const YamlReadRules& rules_;
+  const TextLines& lines_;
   std::vector<YamlProblem>& problems_;
   std::vector<OpenContainer> open_;
   YamlNode root_;
-  bool hasRoot_ = false;
   int documents_ = 0;
+  int deepest_ = 0;
 };
 
 // Listens to nothing: for a second look at a text, to tell malformed YAML from what we refuse.
@@ -187,9 +209,23 @@ class IgnoringHandler : public YAML::EventHandler {
   void OnMapEnd() override {}
 };
 
+// What the parser itself throws, as a problem; `tooDeep` is set for its own depth guard. The
+// parser's words name a symptom ("illegal map value"); the problem names the slip behind it.
+YamlProblem ParserProblem(const YAML::Exception& e, std::string_view text, const TextLines& lines,
+                          const YamlReadRules& rules, bool& tooDeep) {
+  if (dynamic_cast<const YAML::DeepRecursion*>(&e) != nullptr) {
+    tooDeep = true;
+    return ProblemAt(e.mark, lines, "nested too deeply" + rules.tooDeepReason);
+  }
+  if (e.mark.is_null()) return {0, "YAML cannot be read: " + e.msg};
+  YamlDiagnosis diagnosis = DiagnoseYaml(text, e.mark.line + 1, e.mark.column, e.msg);
+  return {diagnosis.line, std::move(diagnosis.message), diagnosis.column};
+}
+
 // Our refusals stop the parser early. Where the text is malformed further on, that is the
 // better message: the refusal ("map keys must be plain names") may be a symptom of it.
-std::optional<YamlProblem> MalformedYaml(std::string_view text) {
+std::optional<Refusal> MalformedYaml(std::string_view text, const TextLines& lines,
+                                     const YamlReadRules& rules) {
   std::istringstream stream{std::string(text)};
   IgnoringHandler handler;
   try {
@@ -198,39 +234,40 @@ std::optional<YamlProblem> MalformedYaml(std::string_view text) {
     // end, and a second one is refused anyway.
     for (int document = 0; document < 2 && parser.HandleNextDocument(handler); ++document) {
     }
-  } catch (const YAML::DeepRecursion& e) {
-    return YamlProblem{LineOf(e.mark), "nested too deeply"};
   } catch (const YAML::Exception& e) {
-    return YamlProblem{LineOf(e.mark), "malformed YAML: " + e.msg};
+    Refusal refusal;
+    refusal.problem = ParserProblem(e, text, lines, rules, refusal.tooDeep);
+    return refusal;
   } catch (const std::exception& e) {
-    return YamlProblem{0, std::string("malformed YAML: ") + e.what()};
+    return Refusal{{0, std::string("YAML cannot be read: ") + e.what()}};
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-YamlParseResult ParseYamlTree(std::string_view text) {
+YamlParseResult ParseYamlTree(std::string_view text, const YamlReadRules& rules) {
   YamlParseResult result;
   std::istringstream stream{std::string(text)};
-  TreeBuilder builder(result.problems);
+  const TextLines lines(text);
+  TreeBuilder builder(rules, lines, result.problems);
   try {
     YAML::Parser parser(stream);
     while (parser.HandleNextDocument(builder)) {
     }
   } catch (const Refusal& refusal) {
-    std::optional<YamlProblem> malformed = MalformedYaml(text);
-    result.problems.push_back(malformed ? std::move(*malformed)
-                                        : YamlProblem{refusal.line, refusal.message});
-  } catch (const YAML::DeepRecursion& e) {
-    result.problems.push_back({LineOf(e.mark), "nested too deeply"});
+    std::optional<Refusal> malformed = MalformedYaml(text, lines, rules);
+    const Refusal& chosen = malformed ? *malformed : refusal;
+    result.problems.push_back(chosen.problem);
+    result.tooDeep = chosen.tooDeep;
   } catch (const YAML::Exception& e) {
-    result.problems.push_back({LineOf(e.mark), "malformed YAML: " + e.msg});
+    result.problems.push_back(ParserProblem(e, text, lines, rules, result.tooDeep));
   } catch (const std::exception& e) {
     // Not expected from the parser; whatever it is, the file is not loaded rather than the
     // game stopped.
-    result.problems.push_back({0, std::string("malformed YAML: ") + e.what()});
+    result.problems.push_back({0, std::string("YAML cannot be read: ") + e.what()});
   }
+  result.depth = builder.Depth();
   if (!result.problems.empty()) {
     std::stable_sort(result.problems.begin(), result.problems.end(),
                      [](const YamlProblem& a, const YamlProblem& b) { return a.line < b.line; });

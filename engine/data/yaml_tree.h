@@ -18,6 +18,7 @@ class YamlNode {
 
   Kind kind = Kind::Null;
   int line = 0;         // from 1
+  int column = 0;       // from 1
   std::string scalar;   // for Kind::Scalar
   bool quoted = false;  // a scalar written in quotes (or as a block), never a number or null
   std::vector<YamlNode> items;  // for Kind::Sequence
@@ -40,6 +41,7 @@ class YamlNode {
 struct YamlNode::Entry {
   std::string key;
   int keyLine = 0;
+  int keyColumn = 0;
   YamlNode value;
 };
 
@@ -50,18 +52,34 @@ inline constexpr int kMaxYamlNesting = 100;
 struct YamlProblem {
   int line = 0;  // from 1; 0 when no line applies
   std::string message;
+  int column = 0;  // from 1; 0 when not known
+};
+
+// What a kind of file allows, and how its refusals are worded where the words depend on what
+// the file holds (scene files speak of documents, content files of records).
+struct YamlReadRules {
+  // Lists and maps inside each other, the document's own map or list counting as the first.
+  int maxNesting = kMaxYamlNesting;
+  // Kept in written order instead of refused; the reader then reports them in its own words.
+  bool keepDuplicateKeys = false;
+  std::string secondDocument = "one document per file: a second starts here";
+  std::string keyNotPlain = "map keys must be plain names";
+  // Said after "nested more than N levels deep" and "nested too deeply".
+  std::string tooDeepReason;
 };
 
 struct YamlParseResult {
   bool ok = false;
   YamlNode root;                      // Null for an empty document
   std::vector<YamlProblem> problems;  // set when !ok
+  int depth = 0;                      // the deepest nesting of lists and maps in the text
+  bool tooDeep = false;               // refused for its nesting
 };
 
 // Reads one YAML document. Refused, with the line where the trouble starts: malformed YAML,
-// nesting deeper than kMaxYamlNesting, aliases (a short alias can stand for a large part of
+// nesting deeper than the rules allow, aliases (a short alias can stand for a large part of
 // the file many times over, and a self-referring one for an endless tree), keys that are not
-// plain scalars, duplicate keys, and a second document.
-YamlParseResult ParseYamlTree(std::string_view text);
+// plain scalars, duplicate keys (unless kept), and a second document.
+YamlParseResult ParseYamlTree(std::string_view text, const YamlReadRules& rules = {});
 
 }  // namespace engine

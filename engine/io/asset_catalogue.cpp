@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/outside_text.h"
+#include "engine/io/folder_asset_source.h"
 
 namespace engine {
 
@@ -43,81 +44,23 @@ bool HasExtension(const fs::path& file, const KindFolder& kind) {
                                          extension) != kind.extensions.end();
 }
 
-// Whole components, not characters: "/a/assets-old" is not inside "/a/assets".
-bool IsInside(const fs::path& candidate, const fs::path& root) {
-  const auto [rootPart, candidatePart] =
-      std::mismatch(root.begin(), root.end(), candidate.begin(), candidate.end());
-  (void)candidatePart;
-  return rootPart == root.end();
-}
-
-// Where a link leads, if that is a regular file inside the root; links to folders are not
-// followed at all (they could loop, or give one file two keys).
-bool IsLinkToFileInside(const fs::path& link, const fs::path& canonicalRoot) {
-  std::error_code ec;
-  const fs::path target = fs::canonical(link, ec);
-  if (ec || !IsInside(target, canonicalRoot)) return false;
-  return fs::is_regular_file(target, ec);
-}
-
-class FolderWalker {
- public:
-  FolderWalker(const KindFolder& kind, fs::path canonicalRoot)
-      : kind_(kind), canonicalRoot_(std::move(canonicalRoot)) {}
-
-  std::vector<FoundFile> Walk(const fs::path& base) {
-    std::vector<std::pair<fs::path, std::string>> pending{{base, ""}};
-    while (!pending.empty()) {
-      auto [dir, prefix] = std::move(pending.back());
-      pending.pop_back();
-      VisitFolder(dir, prefix, pending);
-    }
-    return std::move(found_);
-  }
-
- private:
-  void VisitFolder(const fs::path& dir, const std::string& prefix,
-                   std::vector<std::pair<fs::path, std::string>>& pending) {
-    std::error_code ec;
-    fs::directory_iterator it(dir, ec);
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-      const fs::path& entry = it->path();
-      std::error_code statusError;
-      const fs::file_status status = it->symlink_status(statusError);
-      if (statusError) {
-        Log::Warning("Skipped an unreadable asset: " + EscapeForLog(entry.string()));
-      } else if (fs::is_symlink(status)) {
-        if (IsLinkToFileInside(entry, canonicalRoot_)) {
-          AddFile(entry, prefix);
-        } else {
-          Log::Warning("Skipped a link that is not a file inside the assets: " +
-                       EscapeForLog(entry.string()));
-        }
-      } else if (fs::is_directory(status)) {
-        if (kind_.recursive) pending.emplace_back(entry, prefix + entry.filename().string() + "/");
-      } else if (fs::is_regular_file(status)) {
-        AddFile(entry, prefix);
-      }
-    }
-    if (ec)
-      Log::Warning("Skipped an unreadable asset folder: " + EscapeForLog(dir.string()) + ": " + ec.message());
-  }
-
-  void AddFile(const fs::path& file, const std::string& prefix) {
-    if (!HasExtension(file, kind_)) return;
-    std::string key = prefix + file.stem().string();
+// The kind's files of a listing by key: the path inside the kind's folder, without extension.
+std::vector<FoundFile> KeysOf(const KindFolder& kind, std::vector<AssetListing> listed) {
+  std::vector<FoundFile> found;
+  for (AssetListing& entry : listed) {
+    const fs::path inside = fs::path(entry.path.substr(kind.folder.size() + 1));
+    if (!HasExtension(inside, kind)) continue;
+    std::string key = (inside.parent_path() / inside.stem()).generic_string();
     // A backslash is a separator elsewhere; such a key could never be named portably.
     if (key.find('\\') != std::string::npos) {
-      Log::Warning("Skipped an asset whose name holds a backslash: " + EscapeForLog(file.string()));
-      return;
+      Log::Warning("Skipped an asset whose name holds a backslash: " +
+                   EscapeForLog(entry.file.string()));
+      continue;
     }
-    found_.push_back({std::move(key), file});
+    found.push_back({std::move(key), std::move(entry.file)});
   }
-
-  const KindFolder& kind_;
-  fs::path canonicalRoot_;
-  std::vector<FoundFile> found_;
-};
+  return found;
+}
 
 template <typename Asset>
 const Asset* FindIn(const std::map<std::string, std::unique_ptr<Asset>, std::less<>>& assets,
@@ -136,8 +79,8 @@ std::vector<const AssetFile*> AllOf(
 }
 
 template <typename Asset>
-const AssetFile& Insert(std::map<std::string, std::unique_ptr<Asset>, std::less<>>& assets,
-                        std::string key, fs::path file) {
+const AssetFile& InsertInto(std::map<std::string, std::unique_ptr<Asset>, std::less<>>& assets,
+                            std::string key, fs::path file, const AssetSource* source) {
   auto it = assets.find(key);
   if (it == assets.end()) {
     auto asset = std::make_unique<Asset>();
@@ -148,30 +91,40 @@ const AssetFile& Insert(std::map<std::string, std::unique_ptr<Asset>, std::less<
   }
   // Re-adding a key keeps the entry's address, so pointers handed out stay valid.
   it->second->file = std::move(file);
+  it->second->source = source;
   return *it->second;
 }
 
 }  // namespace
 
-AssetCatalogue AssetCatalogue::Scan(const std::filesystem::path& root) {
-  AssetCatalogue catalogue;
-  catalogue.root_ = root;
+ReadResult ReadAsset(const AssetFile& asset, std::size_t maxBytes) {
+  if (asset.source) return asset.source->Read(asset.file, maxBytes);
+  return ReadTextFile(asset.file, maxBytes);
+}
+
+std::optional<std::uintmax_t> AssetSize(const AssetFile& asset) {
+  if (asset.source) return asset.source->Size(asset.file);
   std::error_code ec;
-  const fs::path canonicalRoot = fs::canonical(root, ec);
-  if (ec || !fs::is_directory(canonicalRoot, ec)) {
-    Log::Error("Asset folder not found: " + EscapeForLog(root.string()));
+  const std::uintmax_t size = std::filesystem::file_size(asset.file, ec);
+  if (ec) return std::nullopt;
+  return size;
+}
+
+AssetCatalogue AssetCatalogue::Scan(const std::filesystem::path& root) {
+  return Index(std::make_unique<FolderAssetSource>(root));
+}
+
+AssetCatalogue AssetCatalogue::Index(std::unique_ptr<AssetSource> source) {
+  AssetCatalogue catalogue;
+  catalogue.root_ = source->Root();
+  catalogue.source_ = std::move(source);
+  const AssetSource& from = *catalogue.source_;
+  if (const std::string problem = from.Problem(); !problem.empty()) {
+    Log::Error(problem);
     return catalogue;
   }
   for (const KindFolder& kind : kKindFolders) {
-    const fs::path base = root / kind.folder;
-    const fs::path canonicalBase = fs::canonical(base, ec);
-    if (ec || !fs::is_directory(canonicalBase, ec)) continue;
-    if (!IsInside(canonicalBase, canonicalRoot)) {
-      Log::Warning("Skipped an asset folder that leads outside the assets: " +
-                   EscapeForLog(base.string()));
-      continue;
-    }
-    std::vector<FoundFile> found = FolderWalker(kind, canonicalRoot).Walk(base);
+    std::vector<FoundFile> found = KeysOf(kind, from.List(kind.folder, kind.recursive));
     // Sorted so that of two files with one key ("Office.jpg", "Office.png") the same one wins
     // on every machine, whatever order the directory lists them in.
     std::sort(found.begin(), found.end(), [](const FoundFile& a, const FoundFile& b) {
@@ -184,7 +137,7 @@ AssetCatalogue AssetCatalogue::Scan(const std::filesystem::path& root) {
                      EscapeForLog(found[i - 1].file.string()));
         continue;
       }
-      catalogue.Add(kind.kind, found[i].key, found[i].file);
+      catalogue.Insert(kind.kind, found[i].key, found[i].file, &from);
     }
   }
   return catalogue;
@@ -238,19 +191,24 @@ std::vector<const AssetFile*> AssetCatalogue::All(AssetKind kind) const {
 }
 
 const AssetFile& AssetCatalogue::Add(AssetKind kind, std::string key, std::filesystem::path file) {
+  return Insert(kind, std::move(key), std::move(file), nullptr);
+}
+
+const AssetFile& AssetCatalogue::Insert(AssetKind kind, std::string key,
+                                        std::filesystem::path file, const AssetSource* source) {
   switch (kind) {
     case AssetKind::Picture:
-      return Insert(pictures_, std::move(key), std::move(file));
+      return InsertInto(pictures_, std::move(key), std::move(file), source);
     case AssetKind::Clip:
-      return Insert(clips_, std::move(key), std::move(file));
+      return InsertInto(clips_, std::move(key), std::move(file), source);
     case AssetKind::Scene:
-      return Insert(scenes_, std::move(key), std::move(file));
+      return InsertInto(scenes_, std::move(key), std::move(file), source);
     case AssetKind::Template:
-      return Insert(templates_, std::move(key), std::move(file));
+      return InsertInto(templates_, std::move(key), std::move(file), source);
     case AssetKind::Content:
       break;
   }
-  return Insert(content_, std::move(key), std::move(file));
+  return InsertInto(content_, std::move(key), std::move(file), source);
 }
 
 }  // namespace engine

@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/io/asset_source.h"
 
 namespace engine {
 
@@ -14,8 +17,17 @@ namespace engine {
 struct AssetFile {
   std::string key;             // "GalleryImages/Office"
   std::string name;            // the last part of the key: "Office"
-  std::filesystem::path file;  // where it lives on disk; never built from a caller's text
+  std::filesystem::path file;  // what readers open; never built from a caller's text
+  // What it was listed from, and is read through; null for an entry added by hand, which is a
+  // file on disk. Owned by the catalogue.
+  const AssetSource* source = nullptr;
 };
+
+// An asset's file whole, through its source (a folder, or the Android package); more than
+// `maxBytes` is the error "file too large".
+ReadResult ReadAsset(const AssetFile& asset, std::size_t maxBytes);
+// Its size in bytes, when it can be had (to say how far a file is over a limit).
+std::optional<std::uintmax_t> AssetSize(const AssetFile& asset);
 
 // Pictures and clips are decoded by the render and audio layers on first use; the catalogue
 // only knows they exist. Their addresses are stable for the catalogue's lifetime, so records
@@ -40,11 +52,18 @@ class AssetCatalogue {
   // Indexes the folder. Unreadable entries are logged and skipped; a missing root gives an
   // empty catalogue and an error line.
   static AssetCatalogue Scan(const std::filesystem::path& root);
+  // Indexes whatever the source lists (the folder of Scan, or a packed tree) by the same
+  // rules, and keeps the source for reading. One that cannot be read at all gives an empty
+  // catalogue and an error line.
+  static AssetCatalogue Index(std::unique_ptr<AssetSource> source);
 
   AssetCatalogue(AssetCatalogue&&) = default;
   AssetCatalogue& operator=(AssetCatalogue&&) = default;
 
+  // The folder, or the prefix of a packed tree's paths (empty on the device).
   const std::filesystem::path& Root() const { return root_; }
+  // What the catalogue was indexed from; null for one built by hand.
+  const AssetSource* Source() const { return source_.get(); }
 
   const PictureAsset* FindPicture(std::string_view key) const;
   // Every picture whose key starts with "folder/", in key order.
@@ -59,7 +78,11 @@ class AssetCatalogue {
   const AssetFile& Add(AssetKind kind, std::string key, std::filesystem::path file);
 
  private:
+  const AssetFile& Insert(AssetKind kind, std::string key, std::filesystem::path file,
+                          const AssetSource* source);
+
   std::filesystem::path root_;
+  std::unique_ptr<AssetSource> source_;  // its address outlives moves: entries point to it
   // unique_ptr keeps addresses stable while the maps grow.
   std::map<std::string, std::unique_ptr<PictureAsset>, std::less<>> pictures_;
   std::map<std::string, std::unique_ptr<ClipAsset>, std::less<>> clips_;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/core/float_chars.h"
 #include "engine/io/json.h"
 #include "engine/io/text_file.h"
 
@@ -49,7 +50,7 @@ std::optional<float> ParseFloat(std::string_view text) {
     // from_chars would take a sign or "inf" here too; only the digits we write are ours.
     if (HexValue(text.front()) < 0) return std::nullopt;
     const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, magnitude, std::chars_format::hex);
+    const auto [stop, error] = FloatFromChars(text.data(), end, magnitude, std::chars_format::hex);
     if (error != std::errc() || stop != end) return std::nullopt;
   }
   return negative ? -magnitude : magnitude;

@@ -93,10 +93,15 @@ void SdlWindow::Translate(const SDL_Event& event, InputQueue& input, WindowEvent
   const bool shift = (SDL_GetModState() & KMOD_SHIFT) != 0;
   switch (event.type) {
     case SDL_QUIT:
+    case SDL_APP_TERMINATING:  // the system ends the app (Android's onDestroy)
       out.quit = true;
       break;
+    // Android sends both, in this order, when the activity pauses; either may be the last
+    // chance to write, so each counts.
     case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
       out.wentToBackground = true;
+      out.cameToForeground = false;
       break;
     case SDL_APP_DIDENTERFOREGROUND:
       out.cameToForeground = true;
@@ -104,7 +109,10 @@ void SdlWindow::Translate(const SDL_Event& event, InputQueue& input, WindowEvent
       out.exposed = true;
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) out.wentToBackground = true;
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        out.wentToBackground = true;
+        out.cameToForeground = false;
+      }
       if (event.window.event == SDL_WINDOWEVENT_RESTORED) out.cameToForeground = true;
       out.needsRedraw = true;
       out.exposed = true;
@@ -115,17 +123,18 @@ void SdlWindow::Translate(const SDL_Event& event, InputQueue& input, WindowEvent
       out.exposed = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT)
+      if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
         input.PointerDown(fromWindow(event.button.x, event.button.y));
       out.needsRedraw = true;
       break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT)
+      if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
         input.PointerUp(fromWindow(event.button.x, event.button.y));
       out.needsRedraw = true;
       break;
     case SDL_MOUSEMOTION:
-      input.PointerMove(fromWindow(event.motion.x, event.motion.y));
+      if (event.motion.which != SDL_TOUCH_MOUSEID)
+        input.PointerMove(fromWindow(event.motion.x, event.motion.y));
       out.needsRedraw = true;
       break;
     case SDL_MOUSEWHEEL:
@@ -133,20 +142,20 @@ void SdlWindow::Translate(const SDL_Event& event, InputQueue& input, WindowEvent
       out.needsRedraw = true;
       break;
     case SDL_FINGERDOWN:
-      // One pointer: the first finger steers it, the others are ignored until it lifts.
-      if (!fingerDown_) {
-        fingerDown_ = true;
+      if (!steeringFinger_) {
+        steeringFinger_ = event.tfinger.fingerId;
         input.PointerDown(fromTouch(event.tfinger.x, event.tfinger.y));
       }
       out.needsRedraw = true;
       break;
     case SDL_FINGERMOTION:
-      if (fingerDown_) input.PointerMove(fromTouch(event.tfinger.x, event.tfinger.y));
+      if (steeringFinger_ == event.tfinger.fingerId)
+        input.PointerMove(fromTouch(event.tfinger.x, event.tfinger.y));
       out.needsRedraw = true;
       break;
     case SDL_FINGERUP:
-      if (fingerDown_) {
-        fingerDown_ = false;
+      if (steeringFinger_ == event.tfinger.fingerId) {
+        steeringFinger_.reset();
         input.PointerUp(fromTouch(event.tfinger.x, event.tfinger.y));
       }
       out.needsRedraw = true;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ui/canvas_viewport.h"
@@ -17,8 +19,10 @@ enum class WindowMode { Windowed, FullScreen };
 
 // What the frame loop learns from the platform's events of one frame.
 struct WindowEvents {
-  bool quit = false;
-  bool wentToBackground = false;  // a device app paused, or the desktop window minimised
+  bool quit = false;  // closed, or ended by the system
+  // Went to the background during the pump (a device app paused, the desktop window
+  // minimised), and came back after the last time it went. Both may be true.
+  bool wentToBackground = false;
   bool cameToForeground = false;
   bool needsRedraw = false;  // exposed, resized, or any input arrived
   // What the window shows may not be the last frame presented (exposed, resized, restored, or
@@ -28,7 +32,10 @@ struct WindowEvents {
 
 // The game's one window: a portrait canvas letterboxed into it, drawn at the output's real
 // pixel size so text stays sharp on high-DPI screens. Resizable on the desktop, full screen on
-// a device. It turns mouse, touch and keyboard events into canvas-space input events.
+// a device. It turns mouse, touch and keyboard events into canvas-space input events: mouse and
+// touch drive the one pointer (the first finger down steers it until it lifts; other fingers,
+// and mouse events the system makes from touches, are ignored), Escape and Android's back key
+// are the back keys.
 class SdlWindow {
  public:
   // Null, with `error`, when SDL's video subsystem or a renderer cannot be had.
@@ -58,7 +65,7 @@ class SdlWindow {
   SDL_Renderer* renderer_ = nullptr;
   Vec2 canvasSize_;
   int pointerVisible_ = -1;  // unknown until first set
-  bool fingerDown_ = false;
+  std::optional<std::int64_t> steeringFinger_;  // SDL's id of the finger that moves the pointer
 };
 
 }  // namespace engine

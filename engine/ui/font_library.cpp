@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -145,11 +146,23 @@ bool FontLibrary::LoadFontList(const std::filesystem::path& listFile) {
     Log::Error("Font list cannot be read: " + EscapeForLog(listFile.string()));
     return false;
   }
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   const std::filesystem::path folder = listFile.parent_path();
+  return LoadFontList(text, listFile.string(),
+                      [&folder](const std::filesystem::path& face)
+                          -> std::optional<std::filesystem::path> {
+                        if (IsFile(folder / face)) return folder / face;
+                        return std::nullopt;
+                      });
+}
+
+bool FontLibrary::LoadFontList(std::string_view text, const std::string& label,
+                               const FaceLocator& locate) {
   std::array<bool, 4> found{};
-  std::string line;
-  while (std::getline(in, line)) {
-    std::string_view view = line;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view view = text.substr(start, end - start);
+    start = end + 1;
     if (const auto hash = view.find('#'); hash != std::string_view::npos)
       view = view.substr(0, hash);
     const auto equals = view.find('=');
@@ -166,19 +179,24 @@ bool FontLibrary::LoadFontList(const std::filesystem::path& listFile) {
     } else if (key == "boldItalic") {
       style = FontStyle::BoldItalic;
     } else {
-      Log::Warning("Font list " + EscapeForLog(listFile.string()) + ": unknown style '" +
+      Log::Warning("Font list " + EscapeForLog(label) + ": unknown style '" +
                    EscapeForLog(key) + "'");
       continue;
     }
     if (found[StyleIndex(style)] || value.empty()) continue;
-    std::filesystem::path path(value);
-    if (path.is_relative()) path = folder / path;
-    if (IsFile(path)) {
-      files_[StyleIndex(style)] = path;
+    const std::filesystem::path path(value);
+    std::optional<std::filesystem::path> file;
+    if (path.is_relative()) {
+      file = locate(path);
+    } else if (IsFile(path)) {
+      file = path;
+    }
+    if (file) {
+      files_[StyleIndex(style)] = *file;
       found[StyleIndex(style)] = true;
     } else {
-      Log::Warning("Font list " + EscapeForLog(listFile.string()) + ": " +
-                   EscapeForLog(path.string()) + " is missing; the system's face is used.");
+      Log::Warning("Font list " + EscapeForLog(label) + ": " + EscapeForLog(value) +
+                   " is missing; the system's face is used.");
     }
   }
   return !files_[StyleIndex(FontStyle::Normal)].empty();

@@ -3,8 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -75,6 +78,12 @@ class FontLibrary {
   // about) is discovered on the system. Returns whether a regular face was found. Faces
   // already opened keep their old file.
   bool LoadFontList(const std::filesystem::path& listFile);
+  // The same from a list's text (read from the assets, which on Android are no folder):
+  // `label` names the list in warnings; `locate` says where a relative face path (relative to
+  // the list's folder) is opened, or nothing when there is no such file.
+  using FaceLocator =
+      std::function<std::optional<std::filesystem::path>(const std::filesystem::path&)>;
+  bool LoadFontList(std::string_view text, const std::string& label, const FaceLocator& locate);
   void SetFaceFile(FontStyle style, std::filesystem::path file);
   // The file used for a style, after discovery; empty when there is none.
   const std::filesystem::path& FaceFile(FontStyle style);

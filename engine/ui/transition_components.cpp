@@ -2,6 +2,7 @@
 
 #include "engine/data/component_registry.h"
 #include "engine/ui/active_switch.h"
+#include "engine/ui/cut_point_switch.h"
 #include "engine/ui/transition_settings_field.h"
 #include "engine/ui/transition_effect.h"
 
@@ -16,6 +17,9 @@ void RegisterTransitionComponents(ComponentRegistry& registry) {
       .Method("Show", &ActiveSwitch::Show)
       .Method("Hide", &ActiveSwitch::Hide)
       .Method("Toggle", &ActiveSwitch::Toggle);
+  registry.Register<CutPointSwitch>("CutPointSwitch")
+      .Field("target", &CutPointSwitch::target)
+      .Method("ShowUntilNextCut", &CutPointSwitch::ShowUntilNextCut);
 }
 
 }  // namespace engine

@@ -119,4 +119,28 @@ std::size_t PrefixBytes(std::string_view text, std::size_t count) {
   return pos;
 }
 
+namespace {
+std::size_t Utf16Units(char32_t codePoint) {
+  return codePoint > 0xFFFF ? 2 : 1;
+}
+}  // namespace
+
+std::size_t Utf16Length(std::string_view text) {
+  std::size_t units = 0;
+  for (std::size_t pos = 0; pos < text.size();) units += Utf16Units(Next(text, pos));
+  return units;
+}
+
+std::string ShortenedToUtf16(std::string_view text, std::size_t limit) {
+  if (Utf16Length(text) <= limit) return std::string(text);
+  std::size_t units = 0;
+  std::size_t cut = 0;
+  for (std::size_t pos = 0; pos < text.size();) {
+    units += Utf16Units(Next(text, pos));
+    if (units > limit) break;
+    cut = pos;
+  }
+  return std::string(text.substr(0, cut)) + "...";
+}
+
 }  // namespace engine::utf8

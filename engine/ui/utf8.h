@@ -26,4 +26,12 @@ std::size_t NextBoundary(std::string_view text, std::size_t pos);
 // The byte length of the first `count` code points (all of it when shorter).
 std::size_t PrefixBytes(std::string_view text, std::size_t count);
 
+// The length of the text in UTF-16 code units, the unit some text limits are set in (an answer
+// button's): one per code point, two for one beyond U+FFFF (an emoji, say).
+std::size_t Utf16Length(std::string_view text);
+// The text itself when it is at most `limit` UTF-16 units long; a longer one cut to at most
+// `limit` units and "..." added. A code point is never split: one that would straddle the limit
+// is left out whole.
+std::string ShortenedToUtf16(std::string_view text, std::size_t limit);
+
 }  // namespace engine::utf8

@@ -1,9 +1,8 @@
 #include "game/content/content_loader.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -11,8 +10,8 @@
 #include "game/content/content_folders.h"
 #include "game/content/content_store.h"
 #include "game/content/content_strings.h"
+#include "game/content/missing_record.h"
 #include "game/content/record_reader.h"
-#include "game/content/yaml_screen.h"
 
 namespace game {
 namespace {
@@ -45,7 +44,22 @@ std::unique_ptr<ImageSetSO>& RecordOf(StagedRecord& staged) {
   return staged.imageSet;
 }
 
-bool ByFileAndLine(const ContentError& a, const ContentError& b) {
+// Content files are read with the same reader as scene files; what a record file may hold,
+// and the words for what it may not, are its own.
+const engine::YamlReadRules& ContentYamlRules() {
+  static const engine::YamlReadRules rules = [] {
+    engine::YamlReadRules made;
+    made.maxNesting = kMaxContentNesting;
+    made.keepDuplicateKeys = true;  // "given twice", with the field, from the record reader
+    made.secondDocument = "one record per file: a second document starts here";
+    made.keyNotPlain = "a field name must be plain text";
+    made.tooDeepReason = "; no record needs that";
+    return made;
+  }();
+  return rules;
+}
+
+bool ByFileAndLine(const engine::DataError& a, const engine::DataError& b) {
   return a.file != b.file ? a.file < b.file : a.line < b.line;
 }
 
@@ -61,7 +75,7 @@ class ContentBuilder {
   void Read(const ContentText& input) {
     const std::string& file = input.file.empty() ? input.key : input.file;
     if (input.text.size() > kMaxContentFileBytes) {
-      errors_.Add(file, 0, {}, "larger than 1 MiB; no content file is that big");
+      Unreadable(input.key, file, "larger than 1 MiB; no content file is that big");
       return;
     }
     const auto type = RecordTypeOfKey(input.key);
@@ -76,19 +90,14 @@ class ContentBuilder {
       errors_.Add(file, 0, {}, "the file has no name, and a record is named after its file");
       return;
     }
-    if (auto problem = ScreenYaml(input.text)) {
-      errors_.Add(file, problem->line, {}, std::move(problem->message));
+    engine::YamlParseResult parsed = engine::ParseYamlTree(input.text, ContentYamlRules());
+    if (!parsed.ok) {
+      for (engine::YamlProblem& problem : parsed.problems)
+        errors_.Add(file, problem.line, {}, std::move(problem.message), problem.column);
+      unreadable_.push_back({*type, name, file});
       return;
     }
-    YAML::Node root;
-    StagedRecord staged;
-    try {
-      root = YAML::Load(input.text);
-      staged = ReadRecord(*type, name, file, root, catalogue_, errors_);
-    } catch (const YAML::Exception& e) {
-      errors_.Add(file, e.mark.is_null() ? 0 : e.mark.line + 1, {}, "malformed YAML: " + e.msg);
-      return;
-    }
+    StagedRecord staged = ReadRecord(*type, name, file, parsed.root, catalogue_, errors_);
     switch (*type) {
       case RecordType::Character:
         Commit(staged, store_->characters, *type, name, file);
@@ -105,11 +114,21 @@ class ContentBuilder {
     }
   }
 
+  // A content file that cannot be read at all: its error, and the record it would have held
+  // remembered for what names it.
+  void Unreadable(std::string_view key, const std::string& file, std::string message) {
+    errors_.Add(file, 0, {}, std::move(message));
+    const auto type = RecordTypeOfKey(key);
+    const std::string_view name = RecordNameOfKey(key);
+    if (type && !name.empty()) unreadable_.push_back({*type, std::string(name), file});
+  }
+
   ContentLoadResult Finish() {
     Resolve(pending_.characters, store_->characters, RecordType::Character);
     Resolve(pending_.messages, store_->messages, RecordType::Conversation);
     Resolve(pending_.dialogues, store_->dialogues, RecordType::Dialogue);
-    ContentLoadResult result{ContentLibrary(std::move(store_)), errors_.Take()};
+    ContentLoadResult result{ContentLibrary(std::move(store_)), errors_.Take(),
+                             std::move(unreadable_)};
     std::stable_sort(result.errors.begin(), result.errors.end(), ByFileAndLine);
     return result;
   }
@@ -124,7 +143,7 @@ class ContentBuilder {
       errors_.Add(file, 1, {},
                   "another " + std::string(RecordTypeLabel(type)) + " is also named " +
                       Quoted(name) + " (" + store_->sources.at(existing->second.get()).file +
-                      "); names must be unique");
+                      "); names must be unique: rename one of the two files");
       return;
     }
     byName.emplace(name, std::move(RecordOf<T>(staged)));
@@ -144,19 +163,20 @@ class ContentBuilder {
         *reference.slot = it->second.get();
         continue;
       }
-      std::string message =
-          "no " + std::string(RecordTypeLabel(type)) + " named " + Quoted(reference.name);
-      if (reference.name.find('/') != std::string::npos) {
-        message += " (records are named by their file's name, without folders)";
+      if (auto source = store_->sources.find(reference.owner); source != store_->sources.end())
+        source->second.broken.push_back({reference.field, reference.name});
+      std::string message;
+      if (const UnreadableRecord* unreadable = FindUnreadable(unreadable_, type, reference.name)) {
+        // Every other place that names it is right; its own file's error is what to fix.
+        if (!toldUnreadable_.insert(unreadable).second) continue;
+        message = UnreadableRecordMessage(*unreadable);
       } else {
-        for (const auto& [name, record] : byName) {
-          if (EqualsIgnoringCase(name, reference.name)) {
-            message += "; did you mean " + Quoted(name) + "?";
-            break;
-          }
-        }
+        engine::NameSuggestion nearest(reference.name);
+        for (const auto& [name, record] : byName) nearest.Consider(name);
+        message = NoRecordMessage(type, reference.name, nearest);
       }
-      errors_.Add(reference.file, reference.line, reference.field, std::move(message));
+      errors_.Add(reference.file, reference.line, reference.field, std::move(message),
+                  reference.column);
     }
   }
 
@@ -164,13 +184,15 @@ class ContentBuilder {
   std::shared_ptr<ContentStore> store_ = std::make_shared<ContentStore>();
   ContentErrors errors_;
   PendingReferences pending_;
+  std::vector<UnreadableRecord> unreadable_;
+  std::set<const UnreadableRecord*> toldUnreadable_;
 };
 
 }  // namespace
 
 std::string ContentLoadResult::ErrorText() const {
   std::string text;
-  for (const ContentError& error : errors) text += error.ToString() + "\n";
+  for (const engine::DataError& error : errors) text += error.ToString() + "\n";
   return text;
 }
 
@@ -188,28 +210,21 @@ ContentLoadResult ParseContent(std::string_view key, std::string_view text,
 }
 
 ContentLoadResult LoadContent(const engine::AssetCatalogue& catalogue) {
-  std::vector<ContentText> files;
-  std::vector<ContentError> unreadable;
+  ContentBuilder builder(catalogue);
   for (const engine::AssetFile* asset : catalogue.All(engine::AssetKind::Content)) {
     const std::string file = asset->file.string();
-    engine::ReadResult read = engine::ReadTextFile(asset->file, kMaxContentFileBytes);
+    engine::ReadResult read = engine::ReadAsset(*asset, kMaxContentFileBytes);
     if (read.ok) {
-      files.push_back({asset->key, std::move(read.text), file});
+      builder.Read({asset->key, std::move(read.text), file});
       continue;
     }
-    std::error_code error;
-    const auto size = std::filesystem::file_size(asset->file, error);
-    unreadable.push_back({file,
-                          0,
-                          {},
-                          !error && size > kMaxContentFileBytes
-                              ? "larger than 1 MiB; no content file is that big"
-                              : "cannot be read: " + read.error});
+    const std::optional<std::uintmax_t> size = engine::AssetSize(*asset);
+    builder.Unreadable(asset->key, file,
+                       size && *size > kMaxContentFileBytes
+                           ? "larger than 1 MiB; no content file is that big"
+                           : "cannot be read: " + read.error);
   }
-  ContentLoadResult result = ParseContent(files, catalogue);
-  result.errors.insert(result.errors.begin(), unreadable.begin(), unreadable.end());
-  std::stable_sort(result.errors.begin(), result.errors.end(), ByFileAndLine);
-  return result;
+  return builder.Finish();
 }
 
 }  // namespace game

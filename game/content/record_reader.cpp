@@ -1,28 +1,30 @@
 #include "game/content/record_reader.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
 
+#include "engine/data/name_suggestion.h"
 #include "game/content/content_strings.h"
 
 namespace game {
 
-void ContentErrors::Add(const std::string& file, int line, std::string field, std::string message) {
+using engine::YamlNode;
+
+void ContentErrors::Add(const std::string& file, int line, std::string field, std::string message,
+                        int column) {
   std::size_t& count = perFile_[file];
   if (count > kMaxErrorsPerFile) return;
   if (count++ == kMaxErrorsPerFile) {
     errors_.push_back({file, 0, {}, "too many errors; the rest of this file's are left out"});
     return;
   }
-  errors_.push_back({file, line, std::move(field), std::move(message)});
+  errors_.push_back({file, line, std::move(field), std::move(message), column});
 }
 
-std::vector<ContentError> ContentErrors::Take() {
+engine::DataErrors ContentErrors::Take() {
   perFile_.clear();
   return std::move(errors_);
 }
@@ -46,22 +48,56 @@ constexpr std::string_view kImageSetFields[] = {"images", "criteria"};
 // The label that every dialogue has without declaring it: one past its last line.
 constexpr std::string_view kEndLabel = "end";
 
-int LineOf(const YAML::Node& node, int fallback) {
-  const YAML::Mark mark = node.Mark();
-  return mark.is_null() ? fallback : mark.line + 1;
+// Where something was written: a value, or the name of a field.
+struct Place {
+  int line = 0;
+  int column = 0;
+};
+
+Place PlaceOf(const YamlNode& node, Place fallback) {
+  return node.line > 0 ? Place{node.line, node.column} : fallback;
 }
 
-std::string_view KindName(const YAML::Node& node) {
-  switch (node.Type()) {
-    case YAML::NodeType::Sequence:
+Place KeyPlace(const YamlNode::Entry& entry) {
+  return {entry.keyLine, entry.keyColumn};
+}
+
+std::string_view KindName(const YamlNode& node) {
+  switch (node.kind) {
+    case YamlNode::Kind::Sequence:
       return "a list";
-    case YAML::NodeType::Map:
+    case YamlNode::Kind::Map:
       return "a map";
-    case YAML::NodeType::Null:
+    case YamlNode::Kind::Null:
       return "nothing";
-    default:
-      return "text";
+    case YamlNode::Kind::Scalar:
+      break;
   }
+  return "text";
+}
+
+std::string Describe(const YamlNode& value) {
+  return value.IsScalar() ? Quoted(value.scalar) : std::string(KindName(value));
+}
+
+// The words content files have always taken for true and false: y, yes, true, on and n, no,
+// false, off, each in lower case, upper case or capitalised.
+std::optional<bool> ParseFlag(std::string_view text) {
+  const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+  const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+  if (text.empty()) return std::nullopt;
+  const std::string_view rest = text.substr(1);
+  const bool oneCase = std::all_of(text.begin(), text.end(), lower) ||
+                       (upper(text[0]) && (std::all_of(rest.begin(), rest.end(), lower) ||
+                                           std::all_of(rest.begin(), rest.end(), upper)));
+  if (!oneCase) return std::nullopt;
+  std::string folded(text);
+  for (char& c : folded) c = upper(c) ? static_cast<char>(c - 'A' + 'a') : c;
+  for (std::string_view yes : {"y", "yes", "true", "on"})
+    if (folded == yes) return true;
+  for (std::string_view no : {"n", "no", "false", "off"})
+    if (folded == no) return false;
+  return std::nullopt;
 }
 
 std::string KnownFieldsText(FieldList known) {
@@ -74,12 +110,22 @@ std::string KnownFieldsText(FieldList known) {
 }
 
 std::string UnknownFieldMessage(std::string_view name, FieldList known) {
-  for (std::string_view candidate : known) {
-    if (EqualsIgnoringCase(candidate, name)) {
-      return "unknown field; did you mean '" + std::string(candidate) + "'?";
-    }
-  }
+  engine::NameSuggestion suggestion(name);
+  for (std::string_view candidate : known) suggestion.Consider(candidate);
+  if (suggestion.Found()) return "unknown field" + suggestion.DidYouMean();
   return "unknown field; the fields here are " + KnownFieldsText(known);
+}
+
+// The picture or clip a misspelt key most likely meant: a near key, or a key whose last part
+// is near what was written without its folder.
+template <class Assets>
+std::string NearestAssetKey(std::string_view key, const Assets& assets) {
+  engine::NameSuggestion suggestion(key);
+  for (const engine::AssetFile* asset : assets) suggestion.Consider(asset->key);
+  if (!suggestion.Found() && key.find('/') == std::string_view::npos) {
+    for (const engine::AssetFile* asset : assets) suggestion.Consider(asset->key, asset->name);
+  }
+  return suggestion.DidYouMean();
 }
 
 std::string AssetKeyHint(std::string_view key) {
@@ -92,6 +138,9 @@ std::string AssetKeyHint(std::string_view key) {
   return {};
 }
 
+using Labels = std::map<std::string, std::int32_t, std::less<>>;
+using FieldVisitor = std::function<void(std::string_view, Place, const YamlNode&)>;
+
 // Reads the fields of one file into its staged record. Every problem is reported and reading
 // goes on, so that one pass shows the designer everything that is wrong.
 class RecordReader {
@@ -100,384 +149,391 @@ class RecordReader {
                ContentErrors& errors, StagedRecord& staged)
       : file_(file), catalogue_(catalogue), errors_(errors), staged_(staged) {}
 
-  void ReadCharacter(CharacterSO& character, RecordSource& source, const YAML::Node& root) {
-    ForEachField(root, "", kCharacterFields, source.fields, source.line,
-                 [&](std::string_view field, int line, const YAML::Node& value) {
+  void ReadCharacter(CharacterSO& character, RecordSource& source, const YamlNode& root) {
+    owner_ = &character;
+    ForEachField(root, "", kCharacterFields, source.fields, {source.line, 0},
+                 [&](std::string_view field, Place at, const YamlNode& value) {
                    if (field == "characterName") {
-                     if (auto text = Text(value, line, field)) character.characterName = *text;
+                     if (auto text = Text(value, at, field)) character.characterName = *text;
                    } else {
-                     character.profilePicture = Picture(value, line, field);
+                     character.profilePicture = Picture(value, at, field);
                    }
                  });
   }
 
-  void ReadConversation(MessageSO& message, RecordSource& source, const YAML::Node& root,
+  void ReadConversation(MessageSO& message, RecordSource& source, const YamlNode& root,
                         RecordSource& inlineSource) {
+    owner_ = &message;
     auto& pending = staged_.references;
-    ForEachField(root, "", kConversationFields, source.fields, source.line,
-                 [&](std::string_view field, int line, const YAML::Node& value) {
+    ForEachField(root, "", kConversationFields, source.fields, {source.line, 0},
+                 [&](std::string_view field, Place at, const YamlNode& value) {
                    if (field == "characterSO") {
-                     Reference(value, line, field, &message.characterSO, pending.characters);
+                     Reference(value, at, field, &message.characterSO, pending.characters);
                    } else if (field == "dialogueSO") {
                      if (value.IsMap()) {
                        staged_.inlineDialogue = std::make_unique<DialogueSO>();
                        staged_.inlineDialogue->name = message.name;
-                       inlineSource.line = line;
+                       inlineSource.line = at.line;
                        ReadDialogue(*staged_.inlineDialogue, inlineSource, value);
+                       owner_ = &message;
                        message.dialogueSO = staged_.inlineDialogue.get();
                      } else if (value.IsSequence()) {
-                       Error(line, field,
+                       Error(at, field,
                              "expects the name of a dialogue, or a dialogue written out here "
                              "(messages: ...)");
                      } else {
-                       Reference(value, line, field, &message.dialogueSO, pending.dialogues);
+                       Reference(value, at, field, &message.dialogueSO, pending.dialogues);
                      }
                    } else if (field == "messageRequirements") {
-                     ReferenceList(value, line, field, message.messageRequirements,
-                                   pending.messages);
+                     ReferenceList(value, at, field, message.messageRequirements, pending.messages);
                    } else if (field == "phoneCallClip") {
-                     message.phoneCallClip = Clip(value, line, field);
+                     message.phoneCallClip = Clip(value, at, field);
                    } else if (field == "triggersPhoneCall") {
-                     if (auto flag = Bool(value, line, field)) message.triggersPhoneCall = *flag;
+                     if (auto flag = Bool(value, at, field)) message.triggersPhoneCall = *flag;
                    } else {
-                     Reference(value, line, field, &message.callerCharacterSO, pending.characters);
+                     Reference(value, at, field, &message.callerCharacterSO, pending.characters);
                    }
                  });
   }
 
-  void ReadDialogue(DialogueSO& dialogue, RecordSource& source, const YAML::Node& map) {
-    ForEachField(map, "", kDialogueFields, source.fields, source.line,
-                 [&](std::string_view, int line, const YAML::Node& value) {
-                   ReadLines(dialogue, source, value, line);
+  void ReadDialogue(DialogueSO& dialogue, RecordSource& source, const YamlNode& map) {
+    owner_ = &dialogue;
+    ForEachField(map, "", kDialogueFields, source.fields, {source.line, 0},
+                 [&](std::string_view, Place at, const YamlNode& value) {
+                   ReadLines(dialogue, source, value, at);
                  });
   }
 
-  void ReadImageSet(ImageSetSO& imageSet, RecordSource& source, const YAML::Node& root) {
-    ForEachField(root, "", kImageSetFields, source.fields, source.line,
-                 [&](std::string_view field, int line, const YAML::Node& value) {
+  void ReadImageSet(ImageSetSO& imageSet, RecordSource& source, const YamlNode& root) {
+    ForEachField(root, "", kImageSetFields, source.fields, {source.line, 0},
+                 [&](std::string_view field, Place at, const YamlNode& value) {
                    const bool images = field == "images";
-                   if (!IsListOrNothing(value, line, field, images ? "pictures" : "true or false"))
+                   if (!IsListOrNothing(value, at, field, images ? "pictures" : "true or false"))
                      return;
-                   for (const YAML::Node& entry : value) {
-                     const int entryLine = LineOf(entry, line);
+                   for (const YamlNode& entry : value.items) {
+                     const Place entryAt = PlaceOf(entry, at);
                      if (images) {
-                       imageSet.images.push_back(entry.IsNull() ? MissingEntry(entryLine, field)
-                                                                : Picture(entry, entryLine, field));
+                       imageSet.images.push_back(entry.IsNull() ? MissingEntry(entryAt, field)
+                                                                : Picture(entry, entryAt, field));
                      } else {
-                       imageSet.criteria.push_back(Bool(entry, entryLine, field).value_or(false));
+                       imageSet.criteria.push_back(Bool(entry, entryAt, field).value_or(false));
                      }
                    }
                  });
   }
 
  private:
-  void Error(int line, std::string_view field, std::string message) {
-    errors_.Add(file_, line, std::string(field), std::move(message));
+  void Error(Place at, std::string_view field, std::string message) {
+    errors_.Add(file_, at.line, std::string(field), std::move(message), at.column);
   }
 
-  // Calls `visit(field, line, value)` for every known field of `map`, in file order, after
+  // Calls `visit(field, place, value)` for every known field of `map`, in file order, after
   // noting its line; reports unknown and repeated fields. Field names carry `prefix`.
-  void ForEachField(const YAML::Node& map, std::string_view prefix, FieldList known,
-                    FieldLines& lines, int mapLine,
-                    const std::function<void(std::string_view, int, const YAML::Node&)>& visit) {
+  void ForEachField(const YamlNode& map, std::string_view prefix, FieldList known,
+                    FieldLines& lines, Place mapAt, const FieldVisitor& visit) {
     if (map.IsNull()) return;
     if (!map.IsMap()) {
-      Error(LineOf(map, mapLine), {}, "expects a map of fields (" + KnownFieldsText(known) + ")");
+      Error(PlaceOf(map, mapAt), {}, "expects a map of fields (" + KnownFieldsText(known) + ")");
       return;
     }
-    for (const auto& entry : map) {
-      const YAML::Node& key = entry.first;
-      const int line = LineOf(key, mapLine);
-      if (!key.IsScalar()) {
-        Error(line, {}, "a field name must be plain text");
-        continue;
-      }
-      const auto it = std::find(known.begin(), known.end(), key.Scalar());
-      const std::string field = std::string(prefix) + Printable(key.Scalar());
+    for (const YamlNode::Entry& entry : map.entries) {
+      const Place at = KeyPlace(entry);
+      const auto it = std::find(known.begin(), known.end(), entry.key);
+      const std::string field = std::string(prefix) + Printable(entry.key);
       if (it == known.end()) {
-        Error(line, field, UnknownFieldMessage(key.Scalar(), known));
+        Error(at, field, UnknownFieldMessage(entry.key, known));
         continue;
       }
-      if (!lines.lines.emplace(field, line).second) {
-        Error(line, field, "given twice");
+      if (!lines.lines.emplace(field, at.line).second) {
+        Error(at, field, "given twice");
         continue;
       }
-      visit(std::string(prefix) + std::string(*it), line, entry.second);
+      visit(std::string(prefix) + std::string(*it), at, entry.value);
     }
   }
 
-  void ReadLines(DialogueSO& dialogue, RecordSource& source, const YAML::Node& list, int line) {
-    if (!IsListOrNothing(list, line, "messages", "lines")) return;
-    dialogue.messages.resize(list.size());
-    source.lines.resize(list.size());
+  void ReadLines(DialogueSO& dialogue, RecordSource& source, const YamlNode& list, Place at) {
+    if (!IsListOrNothing(list, at, "messages", "messages")) return;
+    dialogue.messages.resize(list.items.size());
+    source.lines.resize(list.items.size());
     // Labels first: an answer or a jump may name a line further down.
-    std::map<std::string, std::int32_t, std::less<>> labels;
-    std::size_t index = 0;
-    for (const YAML::Node& entry : list) {
+    Labels labels;
+    for (std::size_t index = 0; index < list.items.size(); ++index) {
+      const YamlNode& entry = list.items[index];
       LineSource& lineSource = source.lines[index];
-      lineSource.line = LineOf(entry, line);
-      if (auto label = ReadLabel(entry, lineSource.line)) {
+      lineSource.line = PlaceOf(entry, at).line;
+      const YamlNode::Entry* labelField = LabelField(entry);
+      if (labelField == nullptr) continue;
+      if (auto label = ReadLabel(*labelField)) {
         const auto [it, added] = labels.emplace(*label, static_cast<std::int32_t>(index));
         if (added) {
           lineSource.label = *label;
         } else {
-          Error(LabelLine(entry, lineSource.line), "label",
+          Error(KeyPlace(*labelField), "label",
                 "the label " + Quoted(*label) + " is already used on line " +
                     std::to_string(source.lines[static_cast<std::size_t>(it->second)].line));
         }
       }
-      ++index;
     }
-    const auto lineCount = static_cast<std::int32_t>(list.size());
-    index = 0;
-    for (const YAML::Node& entry : list) {
-      ReadLine(dialogue.messages[index], source.lines[index], entry, labels, lineCount);
-      ++index;
+    const auto lineCount = static_cast<std::int32_t>(list.items.size());
+    for (std::size_t index = 0; index < list.items.size(); ++index) {
+      ReadLine(dialogue.messages[index], source.lines[index], list.items[index], labels, lineCount);
     }
   }
 
-  static int LabelLine(const YAML::Node& entry, int fallback) {
-    for (const auto& field : entry) {
-      if (field.first.IsScalar() && field.first.Scalar() == "label") {
-        return LineOf(field.first, fallback);
-      }
-    }
-    return fallback;
+  // The first label field counts; a second is reported as given twice.
+  static const YamlNode::Entry* LabelField(const YamlNode& entry) {
+    for (const YamlNode::Entry& field : entry.entries)
+      if (field.key == "label") return &field;
+    return nullptr;
   }
 
-  // The line's label, when it has a usable one; reports unusable ones.
-  std::optional<std::string> ReadLabel(const YAML::Node& entry, int entryLine) {
-    if (!entry.IsMap()) return std::nullopt;
-    for (const auto& field : entry) {
-      if (!field.first.IsScalar() || field.first.Scalar() != "label") continue;
-      const int line = LineOf(field.first, entryLine);
-      const YAML::Node& value = field.second;
-      if (!value.IsScalar() || value.Scalar().empty()) {
-        Error(line, "label", "expects a name for the line");
-        return std::nullopt;
-      }
-      const std::string& label = value.Scalar();
-      if (ParseWholeNumber(label).kind != NumberParse::Kind::NotANumber) {
-        Error(line, "label", "a label cannot be a number: a number here would be a line index");
-        return std::nullopt;
-      }
-      if (label == kEndLabel) {
-        Error(line, "label", "'end' is taken: it names the end of the dialogue");
-        return std::nullopt;
-      }
-      return label;  // the first label field counts; a second is reported as given twice
+  // The line's label, when it is a usable one; reports unusable ones.
+  std::optional<std::string> ReadLabel(const YamlNode::Entry& field) {
+    const Place at = KeyPlace(field);
+    const YamlNode& value = field.value;
+    if (!value.IsScalar() || value.scalar.empty()) {
+      Error(at, "label", "expects a name for the message");
+      return std::nullopt;
     }
-    return std::nullopt;
+    const std::string& label = value.scalar;
+    if (ParseWholeNumber(label).kind != NumberParse::Kind::NotANumber) {
+      Error(at, "label", "a label cannot be a number: a number here would be a message number");
+      return std::nullopt;
+    }
+    if (label == kEndLabel) {
+      Error(at, "label", "'end' is taken: it names the end of the dialogue");
+      return std::nullopt;
+    }
+    return label;
   }
 
-  void ReadLine(Message& message, LineSource& source, const YAML::Node& entry,
-                const std::map<std::string, std::int32_t, std::less<>>& labels,
+  void ReadLine(Message& message, LineSource& source, const YamlNode& entry, const Labels& labels,
                 std::int32_t lineCount) {
+    const Place lineAt{source.line, entry.column};
     if (!entry.IsMap()) {
-      Error(source.line, {}, "a line is a map of fields, for example messageText: Hello");
+      Error(lineAt, {}, "a message is a map of fields, for example messageText: Hello");
       return;
     }
     auto& pending = staged_.references;
-    ForEachField(entry, "", kLineFields, source.fields, source.line,
-                 [&](std::string_view field, int line, const YAML::Node& value) {
+    ForEachField(entry, "", kLineFields, source.fields, lineAt,
+                 [&](std::string_view field, Place at, const YamlNode& value) {
                    if (field == "label") {
                      // read with the other labels, before the lines
                    } else if (field == "messageType") {
-                     if (auto type = Type(value, line, field)) message.messageType = *type;
+                     if (auto type = Type(value, at, field)) message.messageType = *type;
                    } else if (field == "messageText") {
-                     if (auto text = Text(value, line, field)) message.messageText = *text;
+                     if (auto text = Text(value, at, field)) message.messageText = *text;
                    } else if (field == "messageImage") {
-                     message.messageImage = Picture(value, line, field);
+                     message.messageImage = Picture(value, at, field);
                    } else if (field == "messageAudioClip") {
-                     message.messageAudioClip = Clip(value, line, field);
+                     message.messageAudioClip = Clip(value, at, field);
                    } else if (field == "saveToGallery") {
-                     if (auto flag = Bool(value, line, field)) message.saveToGallery = *flag;
+                     if (auto flag = Bool(value, at, field)) message.saveToGallery = *flag;
                    } else if (field == "jumpToIndex") {
-                     if (auto flag = Bool(value, line, field)) message.jumpToIndex = *flag;
+                     if (auto flag = Bool(value, at, field)) message.jumpToIndex = *flag;
                    } else if (field == "nextIndex") {
-                     Target(value, line, field, labels, lineCount, message.nextIndex);
+                     Target(value, at, field, labels, lineCount, message.nextIndex, source);
                    } else {
-                     ReadChoice(message.choice, source, value, line, labels, lineCount, pending);
+                     ReadChoice(message.choice, source, value, at, labels, lineCount, pending);
                    }
                  });
   }
 
-  void ReadChoice(PlayerChoice& choice, LineSource& source, const YAML::Node& value, int line,
-                  const std::map<std::string, std::int32_t, std::less<>>& labels,
-                  std::int32_t lineCount, PendingReferences& pending) {
+  void ReadChoice(PlayerChoice& choice, LineSource& source, const YamlNode& value, Place at,
+                  const Labels& labels, std::int32_t lineCount, PendingReferences& pending) {
     if (!value.IsNull() && !value.IsMap()) {
-      Error(line, "choice", "expects the answers: {answerA: ..., nextIndexA: ..., ...}");
+      Error(at, "choice", "expects the answers: {answerA: ..., nextIndexA: ..., ...}");
       return;
     }
-    ForEachField(value, "choice.", kChoiceFields, source.fields, line,
-                 [&](std::string_view field, int fieldLine, const YAML::Node& v) {
+    ForEachField(value, "choice.", kChoiceFields, source.fields, at,
+                 [&](std::string_view field, Place fieldAt, const YamlNode& v) {
                    if (field == "choice.answerA") {
-                     if (auto text = Text(v, fieldLine, field)) choice.answerA = *text;
+                     if (auto text = Text(v, fieldAt, field)) choice.answerA = *text;
                    } else if (field == "choice.answerB") {
-                     if (auto text = Text(v, fieldLine, field)) choice.answerB = *text;
+                     if (auto text = Text(v, fieldAt, field)) choice.answerB = *text;
                    } else if (field == "choice.nextMessagesA") {
-                     ReferenceList(v, fieldLine, field, choice.nextMessagesA, pending.messages);
+                     ReferenceList(v, fieldAt, field, choice.nextMessagesA, pending.messages);
                    } else if (field == "choice.nextMessagesB") {
-                     ReferenceList(v, fieldLine, field, choice.nextMessagesB, pending.messages);
+                     ReferenceList(v, fieldAt, field, choice.nextMessagesB, pending.messages);
                    } else if (field == "choice.nextIndexA") {
-                     Target(v, fieldLine, field, labels, lineCount, choice.nextIndexA);
+                     Target(v, fieldAt, field, labels, lineCount, choice.nextIndexA, source);
                    } else {
-                     Target(v, fieldLine, field, labels, lineCount, choice.nextIndexB);
+                     Target(v, fieldAt, field, labels, lineCount, choice.nextIndexB, source);
                    }
                  });
   }
 
-  bool IsListOrNothing(const YAML::Node& value, int line, std::string_view field,
+  bool IsListOrNothing(const YamlNode& value, Place at, std::string_view field,
                        std::string_view of) {
     if (value.IsNull() || value.IsSequence()) return true;
-    Error(line, field,
+    Error(at, field,
           "expects a list of " + std::string(of) + ", not " + std::string(KindName(value)));
     return false;
   }
 
-  std::nullptr_t MissingEntry(int line, std::string_view field) {
-    Error(line, field, "an empty entry; every entry needs a value");
+  std::nullptr_t MissingEntry(Place at, std::string_view field) {
+    Error(at, field, "an empty entry; every entry needs a value");
     return nullptr;
   }
 
-  std::optional<std::string> Text(const YAML::Node& value, int line, std::string_view field) {
+  std::optional<std::string> Text(const YamlNode& value, Place at, std::string_view field) {
+    at = PlaceOf(value, at);  // what is wrong is the value
     if (value.IsNull()) return std::string();
-    if (value.IsScalar()) return value.Scalar();
-    Error(line, field, "expects text, not " + std::string(KindName(value)));
+    if (value.IsScalar()) return value.scalar;
+    Error(at, field, "expects text, not " + std::string(KindName(value)));
     return std::nullopt;
   }
 
-  std::optional<bool> Bool(const YAML::Node& value, int line, std::string_view field) {
+  std::optional<bool> Bool(const YamlNode& value, Place at, std::string_view field) {
+    at = PlaceOf(value, at);  // what is wrong is the value
     if (value.IsNull()) return false;
-    bool flag = false;
-    if (value.IsScalar() && YAML::convert<bool>::decode(value, flag)) return flag;
-    Error(line, field, "expects true or false, not " + Describe(value));
+    if (value.IsScalar()) {
+      if (std::optional<bool> flag = ParseFlag(value.scalar)) return flag;
+    }
+    Error(at, field, "expects true or false, not " + Describe(value));
     return std::nullopt;
   }
 
-  std::optional<MessageType> Type(const YAML::Node& value, int line, std::string_view field) {
+  std::optional<MessageType> Type(const YamlNode& value, Place at, std::string_view field) {
+    at = PlaceOf(value, at);  // what is wrong is the value
     if (value.IsNull()) return MessageType::Text;
     if (value.IsScalar()) {
-      const NumberParse number = ParseWholeNumber(value.Scalar());
+      const NumberParse number = ParseWholeNumber(value.scalar);
       if (number.kind == NumberParse::Kind::Number) return static_cast<MessageType>(number.value);
       if (number.kind == NumberParse::Kind::NotANumber) {
-        if (auto type = MessageTypeFromName(value.Scalar())) return type;
+        if (auto type = MessageTypeFromName(value.scalar)) return type;
       }
     }
-    Error(line, field, "expects Text, Image, Choice or Audio (or 0 to 3), not " + Describe(value));
+    engine::NameSuggestion suggestion(value.IsScalar() ? value.scalar : std::string());
+    for (std::string_view name : {"Text", "Image", "Choice", "Audio"}) suggestion.Consider(name);
+    Error(at, field,
+          "expects Text, Image, Choice or Audio (or 0 to 3), not " + Describe(value) +
+              suggestion.DidYouMean());
     return std::nullopt;
   }
 
   // A line index or the label of a line; labels become indexes here.
-  void Target(const YAML::Node& value, int line, std::string_view field,
-              const std::map<std::string, std::int32_t, std::less<>>& labels,
-              std::int32_t lineCount, std::int32_t& target) {
+  void Target(const YamlNode& value, Place at, std::string_view field, const Labels& labels,
+              std::int32_t lineCount, std::int32_t& target, LineSource& line) {
+    at = PlaceOf(value, at);  // what is wrong is the value
     if (value.IsNull()) return;
     if (!value.IsScalar()) {
-      Error(line, field, "expects a line index or a label, not " + std::string(KindName(value)));
+      Error(at, field, "expects a message number or a label, not " + std::string(KindName(value)));
       return;
     }
-    const std::string& text = value.Scalar();
+    const std::string& text = value.scalar;
     const NumberParse number = ParseWholeNumber(text);
     if (number.kind == NumberParse::Kind::Number) {
       target = number.value;
     } else if (number.kind == NumberParse::Kind::OutOfRange) {
-      Error(line, field, "the index " + Quoted(text) + " is out of range");
+      Error(at, field, "the index " + Quoted(text) + " is out of range");
+      line.broken.push_back({std::string(field), text});
     } else if (text == kEndLabel) {
       target = lineCount;
     } else if (auto it = labels.find(text); it != labels.end()) {
       target = it->second;
     } else {
-      Error(line, field, "no line of this dialogue has the label " + Quoted(text));
+      engine::NameSuggestion suggestion(text);
+      for (const auto& [label, index] : labels) suggestion.Consider(label);
+      suggestion.Consider(kEndLabel);
+      Error(at, field,
+            "no message of this dialogue has the label " + Quoted(text) + suggestion.DidYouMean());
+      line.broken.push_back({std::string(field), text});
     }
   }
 
-  const engine::PictureAsset* Picture(const YAML::Node& value, int line, std::string_view field) {
+  const engine::PictureAsset* Picture(const YamlNode& value, Place at, std::string_view field) {
+    at = PlaceOf(value, at);  // what is wrong is the value
     if (value.IsNull()) return nullptr;
     if (!value.IsScalar()) {
-      Error(line, field,
+      Error(at, field,
             "expects a picture key such as GalleryImages/Office, not " +
                 std::string(KindName(value)));
       return nullptr;
     }
-    const std::string& key = value.Scalar();
+    const std::string& key = value.scalar;
     if (key.empty()) return nullptr;
     const engine::PictureAsset* picture = catalogue_.FindPicture(key);
     if (picture == nullptr) {
-      Error(line, field, "no picture " + Quoted(key) + " in the assets" + AssetKeyHint(key));
+      Error(at, field,
+            "no picture " + Quoted(key) + " in the assets" + AssetKeyHint(key) +
+                NearestAssetKey(key, catalogue_.All(engine::AssetKind::Picture)));
     }
     return picture;
   }
 
-  const engine::ClipAsset* Clip(const YAML::Node& value, int line, std::string_view field) {
+  const engine::ClipAsset* Clip(const YamlNode& value, Place at, std::string_view field) {
+    at = PlaceOf(value, at);  // what is wrong is the value
     if (value.IsNull()) return nullptr;
     if (!value.IsScalar()) {
-      Error(line, field,
+      Error(at, field,
             "expects a clip key such as calls/MiaWelcome, not " + std::string(KindName(value)));
       return nullptr;
     }
-    const std::string& key = value.Scalar();
+    const std::string& key = value.scalar;
     if (key.empty()) return nullptr;
     const engine::ClipAsset* clip = catalogue_.FindClip(key);
     if (clip == nullptr) {
-      Error(line, field, "no clip " + Quoted(key) + " in the assets" + AssetKeyHint(key));
+      Error(at, field,
+            "no clip " + Quoted(key) + " in the assets" + AssetKeyHint(key) +
+                NearestAssetKey(key, catalogue_.All(engine::AssetKind::Clip)));
     }
     return clip;
   }
 
   template <class T>
-  void Reference(const YAML::Node& value, int line, std::string_view field, const T** slot,
+  void Reference(const YamlNode& value, Place at, std::string_view field, const T** slot,
                  std::vector<PendingReference<T>>& pending) {
+    at = PlaceOf(value, at);  // what is wrong is the value
     if (value.IsNull()) return;
     if (!value.IsScalar()) {
-      Error(line, field, "expects a record name, not " + std::string(KindName(value)));
+      Error(at, field, "expects a record name, not " + std::string(KindName(value)));
       return;
     }
-    if (value.Scalar().empty()) return;
-    pending.push_back({slot, value.Scalar(), file_, line, std::string(field)});
+    if (value.scalar.empty()) return;
+    pending.push_back({slot, owner_, value.scalar, file_, at.line, std::string(field), at.column});
   }
 
   template <class T>
-  void ReferenceList(const YAML::Node& value, int line, std::string_view field,
+  void ReferenceList(const YamlNode& value, Place at, std::string_view field,
                      std::vector<const T*>& list, std::vector<PendingReference<T>>& pending) {
-    if (!IsListOrNothing(value, line, field, "record names")) return;
+    if (!IsListOrNothing(value, at, field, "record names")) return;
     // Sized before any slot is taken: the pending references point into the list.
-    list.assign(value.size(), nullptr);
-    std::size_t index = 0;
-    for (const YAML::Node& entry : value) {
-      const int entryLine = LineOf(entry, line);
-      if (!entry.IsScalar() || entry.Scalar().empty()) {
-        Error(entryLine, field, "expects a record name, not " + Describe(entry));
+    list.assign(value.items.size(), nullptr);
+    for (std::size_t index = 0; index < value.items.size(); ++index) {
+      const YamlNode& entry = value.items[index];
+      const Place entryAt = PlaceOf(entry, at);
+      if (!entry.IsScalar() || entry.scalar.empty()) {
+        Error(entryAt, field, "expects a record name, not " + Describe(entry));
       } else {
-        pending.push_back({&list[index], entry.Scalar(), file_, entryLine, std::string(field)});
+        pending.push_back({&list[index], owner_, entry.scalar, file_, entryAt.line,
+                           std::string(field), entryAt.column});
       }
-      ++index;
     }
-  }
-
-  static std::string Describe(const YAML::Node& value) {
-    return value.IsScalar() ? Quoted(value.Scalar()) : std::string(KindName(value));
   }
 
   const std::string& file_;
   const engine::AssetCatalogue& catalogue_;
   ContentErrors& errors_;
   StagedRecord& staged_;
+  const void* owner_ = nullptr;  // the record being read, whose references are taken
 };
 
 }  // namespace
 
 StagedRecord ReadRecord(RecordType type, std::string_view name, const std::string& file,
-                        const YAML::Node& root, const engine::AssetCatalogue& catalogue,
+                        const YamlNode& root, const engine::AssetCatalogue& catalogue,
                         ContentErrors& errors) {
   StagedRecord staged;
   RecordReader reader(file, catalogue, errors, staged);
-  RecordSource source{file, LineOf(root, 1), {}, {}};
+  RecordSource source{file, root.line > 0 ? root.line : 1, {}, {}, {}};
   if (!root.IsNull() && !root.IsMap()) {
     errors.Add(file, source.line, {},
-               "a record is a map of fields, not " + std::string(KindName(root)));
+               "a record is a map of fields, not " + std::string(KindName(root)), root.column);
   }
-  const YAML::Node fields = root.IsMap() ? root : YAML::Node();
+  static const YamlNode kNoFields;
+  const YamlNode& fields = root.IsMap() ? root : kNoFields;
   switch (type) {
     case RecordType::Character: {
       staged.character = std::make_unique<CharacterSO>();
@@ -489,7 +545,7 @@ StagedRecord ReadRecord(RecordType type, std::string_view name, const std::strin
     case RecordType::Conversation: {
       staged.message = std::make_unique<MessageSO>();
       staged.message->name = name;
-      RecordSource inlineSource{file, 0, {}, {}};
+      RecordSource inlineSource{file, 0, {}, {}, {}};
       reader.ReadConversation(*staged.message, source, fields, inlineSource);
       staged.sources.emplace_back(staged.message.get(), std::move(source));
       if (staged.inlineDialogue) {

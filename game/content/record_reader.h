@@ -8,14 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/data/data_error.h"
+#include "engine/data/yaml_tree.h"
 #include "engine/io/asset_catalogue.h"
-#include "game/content/content_error.h"
 #include "game/content/content_folders.h"
 #include "game/content/content_store.h"
-
-namespace YAML {
-class Node;
-}
 
 namespace game {
 
@@ -25,11 +22,12 @@ class ContentErrors {
  public:
   static constexpr std::size_t kMaxErrorsPerFile = 100;
 
-  void Add(const std::string& file, int line, std::string field, std::string message);
-  std::vector<ContentError> Take();
+  void Add(const std::string& file, int line, std::string field, std::string message,
+           int column = 0);
+  engine::DataErrors Take();
 
  private:
-  std::vector<ContentError> errors_;
+  engine::DataErrors errors_;
   std::map<std::string, std::size_t, std::less<>> perFile_;
 };
 
@@ -38,10 +36,12 @@ class ContentErrors {
 template <class T>
 struct PendingReference {
   const T** slot = nullptr;
+  const void* owner = nullptr;  // the record whose field it is
   std::string name;
   std::string file;
   int line = 0;
   std::string field;
+  int column = 0;
 };
 
 struct PendingReferences {
@@ -64,7 +64,7 @@ struct StagedRecord {
 
 // Builds the record of one file from its YAML root (a map, or null for an empty file).
 StagedRecord ReadRecord(RecordType type, std::string_view name, const std::string& file,
-                        const YAML::Node& root, const engine::AssetCatalogue& catalogue,
+                        const engine::YamlNode& root, const engine::AssetCatalogue& catalogue,
                         ContentErrors& errors);
 
 }  // namespace game

@@ -22,10 +22,19 @@ struct FieldLines {
   }
 };
 
+// A reference written in a file that leads nowhere: a name that no record has (or one whose file
+// could not be read), a label that no message of the dialogue has. The load reports it; tools
+// that draw the records draw it as broken rather than as the default it leaves behind.
+struct BrokenReference {
+  std::string field;  // "messageRequirements", "choice.nextIndexB"
+  std::string name;   // as written
+};
+
 struct LineSource {
   int line = 0;
   std::string label;  // empty when the line has none
   FieldLines fields;
+  std::vector<BrokenReference> broken;
 };
 
 struct RecordSource {
@@ -33,6 +42,7 @@ struct RecordSource {
   int line = 0;
   FieldLines fields;
   std::vector<LineSource> lines;  // dialogues only: one per line, in order
+  std::vector<BrokenReference> broken;  // the record's own fields (not its lines')
 };
 
 }  // namespace game

@@ -5,12 +5,14 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "game/messaging/inbox.h"
 #include "game/messaging/typing_pause.h"
+#include "game/save/save_data_owners.h"
 #include "game/services/game_manager.h"
 
 namespace game {
 
 void Chat::OnCreate() {
-  ClaimInstance(engine::NewcomerRule::DestroyAndStop, engine::Lifetime::AcrossLoads);
+  if (!ClaimInstance(engine::NewcomerRule::DestroyAndStop, engine::Lifetime::AcrossLoads)) return;
+  SaveDataOwners::Join(*this, &Chat::ReloadFromSaves);
 }
 
 void Chat::OnStart() {
@@ -40,6 +42,21 @@ void Chat::SetDialogue(std::shared_ptr<const DialogueSO> newDialogue) {
 }
 
 void Chat::ResetDialogue() {
+  ClearDialogue();
+  if (StoryCoverage* coverage = Coverage(); coverage && currentDialogue)
+    coverage->ConversationOpened(currentMessageSO->name);
+  StartRunner();
+}
+
+void Chat::ReloadFromSaves() {
+  ClearDialogue();
+  currentMessageSO.reset();
+  currentDialogue.reset();
+  skipRequested = false;
+  if (continueObject) continueObject->SetActive(false);
+}
+
+void Chat::ClearDialogue() {
   StopAllRoutines();
   if (engine::SceneNode* list = messageParent.Get()) {
     // Destruction waits for the end of the frame, so the list does not change under the loop.
@@ -51,9 +68,6 @@ void Chat::ResetDialogue() {
   ClearChoices();
   if (typingTemplate) typingTemplate->SetActive(false);
   currentMessageIndex = 0;
-  if (StoryCoverage* coverage = Coverage(); coverage && currentDialogue)
-    coverage->ConversationOpened(currentMessageSO->name);
-  StartRunner();
 }
 
 void Chat::RequestSkip() {

@@ -73,6 +73,10 @@ class Chat final : public engine::SingleInstance<Chat> {
   // The skip control: the running typing pause ends within a frame; a request made while no
   // pause runs is forgotten when the next typing starts.
   void RequestSkip();
+  // After the reset has deleted the save files: stops what plays and clears the list, the
+  // answer buttons and the conversation, leaving the idle chat of a first start, so a dialogue
+  // that was running cannot complete afterwards and save its conversation again.
+  void ReloadFromSaves();
 
   // An answer's tap: the player's bubble, the answer buttons gone, the dialogue on at
   // `nextIndex` (which may be before, after or beyond the choice line).
@@ -81,7 +85,7 @@ class Chat final : public engine::SingleInstance<Chat> {
   void HandleChoice(std::int32_t nextIndex);
 
   // Answer labels are cut to this many UTF-16 units, and "..." added.
-  static constexpr std::size_t kAnswerLabelLength = 35;
+  static constexpr std::size_t kAnswerLabelLength = game::kAnswerLabelLength;
 
  protected:
   void OnCreate() override;
@@ -96,6 +100,8 @@ class Chat final : public engine::SingleInstance<Chat> {
   engine::Routine DialoguePause(double delay);
   void CompleteDialogue();
   void StartRunner();
+  // Stops every routine and leaves an empty list at line 0: ResetDialogue before it plays.
+  void ClearDialogue();
 
   // Bubbles, choices and answers (chat_bubbles.cpp). Lines are copied into the routines, so a
   // dialogue replaced while one runs cannot pull a line from under it.

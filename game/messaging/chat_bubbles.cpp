@@ -3,11 +3,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/utf8.h"
 #include "game/media/audio_message.h"
 #include "game/media/gallery_manager.h"
-#include "game/messaging/answer_label.h"
 #include "game/messaging/chat.h"
 #include "game/services/audio_manager.h"
+#include "game/services/text_size_scaler.h"
 
 namespace game {
 
@@ -37,7 +38,9 @@ engine::SceneNode* Chat::MakeBubble(const engine::Template* bubbleTemplate, cons
                        ": its template or the bubble list is not set.");
     return nullptr;
   }
-  return &GetEngine().Instantiate(*bubbleTemplate, *messageParent);
+  engine::SceneNode& bubble = GetEngine().Instantiate(*bubbleTemplate, *messageParent);
+  TextSizeScaler::FitNewLabels(bubble);
+  return &bubble;
 }
 
 void Chat::FillCharacterInfo(engine::SceneNode& bubble) const {
@@ -118,9 +121,10 @@ void Chat::InstantiateChoiceButton(const std::string& answer, std::int32_t nextI
     return;
   }
   engine::SceneNode& made = GetEngine().Instantiate(*choiceButtonTemplate, *choiceContainer);
+  TextSizeScaler::FitNewLabels(made);
   auto* button = made.GetComponent<engine::Button>();
   if (auto* label = made.GetComponentInChildren<engine::Text>(engine::IncludeInactive::Yes))
-    label->text = AnswerLabel(answer, kAnswerLabelLength);
+    label->text = engine::utf8::ShortenedToUtf16(answer, kAnswerLabelLength);
   if (auto* fade = made.GetComponent<engine::CanvasGroup>()) fade->interactable = true;
   if (button == nullptr) return;
   // The full answer, not the shortened label, becomes the player's bubble.

@@ -8,7 +8,9 @@
 #include "game/content/story_coverage.h"
 #include "game/messaging/message_handler.h"
 #include "game/messaging/phone_call.h"
+#include "game/save/save_data_owners.h"
 #include "game/save/save_system.h"
+#include "game/services/text_size_scaler.h"
 
 namespace game {
 
@@ -21,7 +23,8 @@ const char* TrueOrFalse(bool value) {
 }  // namespace
 
 void Inbox::OnCreate() {
-  ClaimInstance(engine::NewcomerRule::DestroyAndStop, engine::Lifetime::AcrossLoads);
+  if (!ClaimInstance(engine::NewcomerRule::DestroyAndStop, engine::Lifetime::AcrossLoads)) return;
+  SaveDataOwners::Join(*this, &Inbox::ReloadFromSaves);
 }
 
 void Inbox::OnStart() {
@@ -57,6 +60,7 @@ void Inbox::PopulateInbox() {
     if (shown.contains(record->name)) continue;
     engine::SceneNode& entry = GetEngine().Instantiate(*messageTemplate, *inboxParent);
     entry.SetName(record->name);
+    TextSizeScaler::FitNewLabels(entry);
     if (auto* handler = entry.GetComponent<MessageHandler>()) {
       handler->InitializeMessage(record);
     } else {
@@ -158,17 +162,32 @@ void Inbox::TriggerPhoneCall() {
 void Inbox::ResetAndPopulateInbox() {
   completionData.completedMessages.clear();
   SaveSystem::Save(completionData);
-  if (engine::SceneNode* list = inboxParent.Get()) {
-    // Out of the list at once, so the populate below sees none of the old entries.
-    while (list->ChildCount() > 0) {
-      engine::SceneNode& entry = list->Child(list->ChildCount() - 1);
-      entry.SetActive(false);
-      entry.SetParent(nullptr);
-      GetEngine().Destroy(entry);
-    }
-  }
+  RemoveAllEntries();
   PopulateInbox();
   UpdateMessageAvailability();
+}
+
+void Inbox::ReloadFromSaves() {
+  completionData = SaveSystem::Load();
+  // A call queued by a conversation the reset took away must not ring on the next visit home.
+  phoneCallQueued = false;
+  queuedPhoneCallClip = nullptr;
+  queuedCallerName_.clear();
+  queuedCallerPicture_ = nullptr;
+  RemoveAllEntries();
+  PopulateInbox();
+  UpdateMessageAvailability();
+}
+
+void Inbox::RemoveAllEntries() {
+  engine::SceneNode* list = inboxParent.Get();
+  if (list == nullptr) return;
+  while (list->ChildCount() > 0) {
+    engine::SceneNode& entry = list->Child(list->ChildCount() - 1);
+    entry.SetActive(false);
+    entry.SetParent(nullptr);
+    GetEngine().Destroy(entry);
+  }
 }
 
 }  // namespace game

@@ -25,7 +25,8 @@ class PhoneCall;
 // completed when, besides, every conversation is.
 //
 // One lives for the whole run, kept across scene loads; a copy arriving with a later scene
-// removes its own object. It loads the completions once, when it first becomes active.
+// removes its own object. It loads the completions when it first becomes active, and again
+// only after the game reset has deleted the file.
 class Inbox final : public engine::SingleInstance<Inbox> {
  public:
   // Set in the scene.
@@ -50,6 +51,10 @@ class Inbox final : public engine::SingleInstance<Inbox> {
   void TriggerPhoneCall();
   // Forgets every completion (saved) and fills the list again from scratch.
   void ResetAndPopulateInbox();
+  // After the reset has deleted the save files: drops the completions, the list's entries and
+  // the queued call, reads the (missing) file again and fills the list as a first start does,
+  // so the next completion does not write the old ones back.
+  void ReloadFromSaves();
 
  protected:
   void OnCreate() override;
@@ -62,6 +67,8 @@ class Inbox final : public engine::SingleInstance<Inbox> {
                       const engine::PictureAsset* profilePicture);
   bool IsCompleted(const std::string& name) const;
   void ShowCallerOn(PhoneCall* phone) const;
+  // Takes every entry out of the list at once, so a populate that follows sees none of them.
+  void RemoveAllEntries();
 
   // The waiting call's caller, also written on the phone-call screen when it rings: the screen
   // may not have existed when the call was queued.

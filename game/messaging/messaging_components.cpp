@@ -2,7 +2,6 @@
 
 #include "engine/data/component_registry.h"
 #include "game/messaging/chat.h"
-#include "game/messaging/home_screen_entry.h"
 #include "game/messaging/inbox.h"
 #include "game/messaging/message_handler.h"
 #include "game/messaging/phone_call.h"
@@ -59,9 +58,6 @@ void RegisterMessagingComponents(engine::ComponentRegistry& registry) {
       .Field("callerIDText", &PhoneCall::callerIDText)
       .Field("callerIDImage", &PhoneCall::callerIDImage)
       .Method("TriggerCall", &PhoneCall::TriggerCall);
-
-  // Until the screen flow: what the controls leading home do for the messages.
-  registry.Register<HomeScreenEntry>("HomeScreenEntry").Method("Enter", &HomeScreenEntry::Enter);
 }
 
 }  // namespace game

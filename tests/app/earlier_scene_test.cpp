@@ -108,7 +108,7 @@ TEST_F(EarlierSceneTest, ThePlaythroughTouchesNothingOfTheCurrentGeneration) {
 TEST_F(EarlierSceneTest, ThePlaySceneAndTheTrainingPhoneLoadAfterEachOtherAndBothWork) {
   ASSERT_TRUE(host_->StartScene("PlayScene"));
   harness_->Frames(2);
-  Expect(harness_->ExpectActive("Phone/Screens/Home"));
+  Expect(harness_->ExpectActive("Phone/Lock"));
 
   // The play scene's managers carry on; the training phone's copies stand down.
   Expect(harness_->LoadScene("EarlierScene"));
@@ -126,11 +126,17 @@ TEST_F(EarlierSceneTest, ThePlaySceneAndTheTrainingPhoneLoadAfterEachOtherAndBot
   Expect(harness_->ExpectActive("Phone/Screens/Settings/Panel/Chat/Speed/Slider"));
 
   // And back: the phone's screens and its gallery, which the chat has just added to.
+  // The phone starts on its lock screen again; each of its moves plays the transition.
+  constexpr double kTransition = 0.5;
   Expect(harness_->LoadScene("PlayScene"));
-  Expect(harness_->ExpectActive("Phone/Screens/Home"));
+  Expect(harness_->ExpectActive("Phone/Lock"));
+  Expect(harness_->Tap("Phone/Lock"));
+  harness_->Wait(kTransition);
   Expect(harness_->Tap("Phone/Screens/Home/Apps/Gallery"));
-  Expect(harness_->ExpectText("Phone/Screens/Gallery/Header/Count", "1 / 8 Collected"));
+  harness_->Wait(kTransition);
+  Expect(harness_->ExpectText("Phone/Screens/Gallery/Header/Count", "1 / 15 Collected"));
   Expect(harness_->Tap("Phone/Screens/TopBar/Back"));
+  harness_->Wait(kTransition);
   Expect(harness_->ExpectActive("Phone/Screens/Home"));
 
   // The training phone remembers nothing of its last visit but what it stored.

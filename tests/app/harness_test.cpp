@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/io/preference_store.h"
 #include "game/services/game_manager.h"
 #include "tests/app/host_test_support.h"
 
@@ -119,6 +121,29 @@ TEST_F(HarnessTest, FailedVerbsSayWhatWasFoundInstead) {
     EXPECT_FALSE(c.result.ok) << c.message;
     EXPECT_EQ(c.result.message, c.message);
   }
+}
+
+TEST_F(HarnessTest, ThePreferenceSoundAndLogExpectationsSayWhatTheyFound) {
+  Harness& h = *harness_;
+  engine::PreferenceStore& store = h.Host().Preferences();
+  store.SetFloat("ChatSpeed", 1.5f);
+  store.SetInt("TextSize", 2);
+  store.SetString("PlayerName", "Kim Doe");
+  EXPECT_TRUE(h.ExpectPreference("ChatSpeed", "1.5").ok);
+  EXPECT_TRUE(h.ExpectPreference("TextSize", "2").ok);
+  EXPECT_TRUE(h.ExpectPreference("PlayerName", "Kim Doe").ok);
+  EXPECT_EQ(h.ExpectPreference("ChatSpeed", "2").message, "ChatSpeed holds 1.5, not 2");
+  EXPECT_EQ(h.ExpectPreference("MusicVolume", "1").message, "no preference MusicVolume");
+
+  EXPECT_EQ(h.ExpectSounding("Screen/Title").message, "Screen/Title has no audio source");
+  engine::AudioSource& source = h.Find("Screen/Title")->AddComponent<engine::AudioSource>();
+  source.playOnAwake = false;
+  EXPECT_EQ(h.ExpectSounding("Screen/Title").message, "Screen/Title is silent");
+
+  EXPECT_TRUE(h.ExpectNoLog(engine::LogLevel::Error).ok);
+  engine::Log::Error("Something broke.");
+  EXPECT_EQ(h.ExpectNoLog(engine::LogLevel::Error).message,
+            "the error line \"Something broke.\" was logged");
 }
 
 TEST_F(HarnessTest, AScriptNamesItsSceneAndSeed) {

@@ -9,6 +9,7 @@
 #include "app/harness/game_host.h"
 #include "app/harness/harness.h"
 #include "engine/core/log.h"
+#include "game/save/save_system.h"
 
 namespace unread::test {
 
@@ -32,9 +33,19 @@ class HostTest : public ::testing::Test {
     host_ = GameHost::Create(settings, error);
     ASSERT_TRUE(host_) << error;
     harness_ = std::make_unique<Harness>(*host_);
+    game::SaveSystem::ResetPaths();  // the save files follow this test's data directory
     ASSERT_TRUE(host_->StartScene(scene));
     harness_->Frames(1);
   }
+  void Expect(const VerbResult& result) { EXPECT_TRUE(result.ok) << result.message; }
+  // A control that leads to another screen of the phone, and the transition that hides the
+  // change (half a second, cover and uncover).
+  void Go(const std::string& path) {
+    Expect(harness_->Tap(path));
+    harness_->Wait(kTransition);
+  }
+  static constexpr double kTransition = 0.5;
+
   void TearDown() override {
     harness_.reset();
     host_.reset();

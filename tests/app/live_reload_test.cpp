@@ -104,13 +104,15 @@ TEST_F(LiveReloadTest, ABrokenFileIsShownWithItsLineAndTheGameGoesOnUntilItIsFix
   WaitForALook();
   const std::string where = (assets_ / kHello).string() + ":18: ";
   EXPECT_TRUE(Logged(engine::LogLevel::Error,
-                     where + "choice.nextIndexB: no line of this dialogue has the label 'hwo'"));
+                     where +
+                         "choice.nextIndexB: no message of this dialogue has the label 'hwo'; "
+                         "did you mean 'who'?"));
   EXPECT_TRUE(Logged(engine::LogLevel::Error,
                      "Not reloaded: fix what is above and save again; the game plays on with the "
                      "last version that read without errors."));
   EXPECT_THAT(Notice().Shown(),
               StartsWith("Not reloaded: the game plays on with the last good version.\n"
-                         "content/conversations/Hello.yaml:18: choice.nextIndexB: no line"));
+                         "content/conversations/Hello.yaml:18: choice.nextIndexB: no message"));
   EXPECT_TRUE(harness_->ExpectActive("ReloadNotice/Panel/Text").ok) << "on the screen";
 
   // The last good version plays on: its second answer still leads to its line.

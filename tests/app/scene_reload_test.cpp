@@ -15,7 +15,6 @@
 #include "engine/core/log.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/flow/game_state_manager.h"
 #include "game/media/background_manager.h"
 #include "game/media/gallery_manager.h"
 #include "game/services/audio_manager.h"
@@ -33,8 +32,7 @@ class SceneReloadTest : public test::HostTest {
     StartGame(std::filesystem::path(UNREAD_SOURCE_DIR) / "assets", "TitleScene");
   }
 
-  void Expect(const VerbResult& result) { EXPECT_TRUE(result.ok) << result.message; }
-  // The title screen's button, as the player leaves it.
+  // The title screen's button, as the player leaves it, and the phone unlocked.
   void StartPlaying() {
     // Each visit to the title screen shows the disclaimer first, over the start button.
     if (harness_->ExpectActive("Title/Disclaimer/Screen").ok) {
@@ -43,14 +41,14 @@ class SceneReloadTest : public test::HostTest {
     }
     Expect(harness_->Tap("Title/Start"));
     harness_->Frames(2);
+    Expect(harness_->ExpectActive("Phone/Lock"));
+    Go("Phone/Lock");
     Expect(harness_->ExpectActive("Phone/Screens/Home"));
   }
-  // The play scene has no way back to the title yet; the scene-level machine does what its
-  // control will do.
+  // From the home screen: back locks the phone, and the lock screen leads to the title.
   void BackToTitle() {
-    game::GameStateManager* states = game::GameStateManager::Instance(host_->Engine());
-    ASSERT_NE(states, nullptr);
-    states->LoadSceneAndSwitchState("TitleScene", states->TitleState);
+    Go("Phone/Screens/TopBar/Back");
+    Expect(harness_->Tap("Phone/Lock/TitleScreen"));
     harness_->Frames(2);
     Expect(harness_->ExpectActive("Title/Start"));
   }
@@ -100,7 +98,9 @@ TEST_F(SceneReloadTest, ThePhoneOfAPlaySceneLoadedAgainStillWorks) {
   const std::size_t quiet = ClicksSounding();
   Expect(harness_->Tap("Phone/Screens/Home/Apps/Settings"));
   EXPECT_EQ(ClicksSounding(), quiet + 1);
+  harness_->Wait(kTransition);
   Expect(harness_->ExpectActive("Phone/Screens/Settings"));
+  Expect(harness_->ExpectText("Phone/Screens/TopBar/Title", "Settings"));
 
   // The sliders are positioned and listened to.
   engine::Slider& speed = SliderAt("Phone/Screens/Settings/Chat/Speed/Slider");
@@ -117,11 +117,13 @@ TEST_F(SceneReloadTest, ThePhoneOfAPlaySceneLoadedAgainStillWorks) {
   Expect(harness_->ExpectText("Phone/Screens/Settings/Version",
                               "Version " + std::string(game::GameManager::ProjectVersion())));
 
-  // The gallery button opens a gallery that shows the collection.
-  Expect(harness_->Tap("Phone/Screens/TopBar/Back"));
-  Expect(harness_->Tap("Phone/Screens/Home/Apps/Gallery"));
+  // The gallery button opens a gallery that shows the collection. Back from the settings locks
+  // the phone.
+  Go("Phone/Screens/TopBar/Back");
+  Go("Phone/Lock");
+  Go("Phone/Screens/Home/Apps/Gallery");
   Expect(harness_->ExpectActive("Phone/Screens/Gallery"));
-  Expect(harness_->ExpectText("Phone/Screens/Gallery/Header/Count", "0 / 8 Collected"));
+  Expect(harness_->ExpectText("Phone/Screens/Gallery/Header/Count", "0 / 15 Collected"));
 
   EXPECT_THAT(harness_->Log().Texts(engine::LogLevel::Error), IsEmpty());
 }

@@ -64,6 +64,9 @@ TEST(ScriptTest, MistakesAreReportedWithFileAndLine) {
        "right, home or end), got 'space'"},
       {"release", "play.script:1: release needs an argument"},
       {"tap-label Phone/Chat/Answers", "play.script:1: tap-label needs a text"},
+      {"expect-no-log loud",
+       "play.script:1: expect-no-log needs a level (info, warning or error), got 'loud'"},
+      {"expect-pref ChatSpeed", "play.script:1: expect-pref needs a text"},
   };
   for (const Case& c : cases) {
     const ScriptParseResult parsed = ParseScript(c.line, "play.script");

@@ -6,31 +6,75 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/core/outside_text.h"
+#include "engine/ui/utf8.h"
 #include "game/content/content_strings.h"
 #include "game/content/tool/dialogue_paths.h"
 #include "game/content/tool/entry_key_check.h"
+#include "game/content/tool/file_name_check.h"
 
 namespace game {
 
 std::string ContentFinding::ToString() const {
   std::string text = file;
   if (line > 0) text += ":" + std::to_string(line);
-  text += severity == FindingSeverity::Error ? ": error: " : ": warning: ";
-  return text + message;
+  if (line > 0 && column > 0) text += ":" + std::to_string(column);
+  switch (severity) {
+    case FindingSeverity::Error:
+      text += ": error: ";
+      break;
+    case FindingSeverity::Warning:
+      text += ": warning: ";
+      break;
+    case FindingSeverity::Note:
+      text += ": note: ";
+      break;
+  }
+  if (!field.empty()) text += field + ": ";
+  return engine::EscapeForLog(text + message);
 }
 
+std::string ContentFinding::ToStringWithoutSeverity() const {
+  return engine::EscapeForLog(engine::DataError::ToString());
+}
+
+ContentFinding FindingOf(engine::DataError error) {
+  ContentFinding finding;
+  static_cast<engine::DataError&>(finding) = std::move(error);
+  return finding;
+}
+
+namespace {
+int CountOf(const std::vector<ContentFinding>& findings, FindingSeverity severity) {
+  return static_cast<int>(std::count_if(findings.begin(), findings.end(),
+                                        [&](const auto& f) { return f.severity == severity; }));
+}
+}  // namespace
+
 int ContentCheckReport::Errors() const {
-  return static_cast<int>(std::count_if(findings.begin(), findings.end(), [](const auto& f) {
-    return f.severity == FindingSeverity::Error;
-  }));
+  return CountOf(findings, FindingSeverity::Error);
 }
 
 int ContentCheckReport::Warnings() const {
-  return static_cast<int>(findings.size()) - Errors();
+  return CountOf(findings, FindingSeverity::Warning);
+}
+
+int ContentCheckReport::Notes() const {
+  return CountOf(findings, FindingSeverity::Note);
 }
 
 std::string ContentCheckReport::Summary() const {
-  return std::to_string(Errors()) + " errors, " + std::to_string(Warnings()) + " warnings";
+  std::string summary =
+      std::to_string(Errors()) + " errors, " + std::to_string(Warnings()) + " warnings";
+  if (const int notes = Notes(); notes > 0) summary += ", " + std::to_string(notes) + " notes";
+  return summary;
+}
+
+void ContentCheckReport::Sort() {
+  std::stable_sort(findings.begin(), findings.end(),
+                   [](const ContentFinding& a, const ContentFinding& b) {
+                     return a.file != b.file ? a.file < b.file : a.line < b.line;
+                   });
 }
 
 namespace {
@@ -66,6 +110,14 @@ std::string TypeText(MessageType type) {
   return name.empty() ? std::to_string(static_cast<int>(type)) : std::string(name);
 }
 
+// A message of a dialogue as a designer finds it: by its label where it has one, else by its
+// number counting from 0 (as targets count). "Line" is kept for the lines of the file.
+std::string MessageName(const RecordSource* source, std::size_t index) {
+  if (source && index < source->lines.size() && !source->lines[index].label.empty())
+    return "message " + Quoted(source->lines[index].label);
+  return "message " + std::to_string(index);
+}
+
 class ContentChecker {
  public:
   // Files in `skipped` are not checked: they did not load whole, so what is missing from their
@@ -75,6 +127,8 @@ class ContentChecker {
       : library_(library), catalogue_(catalogue), skipped_(std::move(skipped)) {}
 
   std::vector<ContentFinding> Run() {
+    for (const auto& conversation : library_.Conversations())
+      playedByTheChat_.insert(conversation->dialogueSO);
     for (const auto& character : library_.All<CharacterSO>()) CheckCharacter(*character);
     for (const auto& conversation : library_.Conversations()) CheckConversation(*conversation);
     for (const auto& dialogue : library_.All<DialogueSO>()) CheckDialogue(*dialogue);
@@ -84,16 +138,30 @@ class ContentChecker {
   }
 
  private:
-  void Report(FindingSeverity severity, const RecordSource* source, int line, std::string message) {
+  void Report(FindingSeverity severity, AtStartUp atStartUp, const RecordSource* source, int line,
+              std::string message) {
     if (source && skipped_.count(source->file)) return;
-    findings_.push_back(
-        {severity, source ? source->file : std::string(), line, std::move(message)});
+    ContentFinding finding;
+    finding.file = source ? source->file : std::string();
+    finding.line = line;
+    finding.message = std::move(message);
+    finding.severity = severity;
+    finding.atStartUp = atStartUp;
+    findings_.push_back(std::move(finding));
   }
+  // What the records promise the code and the code does not check: the game refuses to start.
+  void Broken(const RecordSource* source, int line, std::string message) {
+    Report(FindingSeverity::Error, AtStartUp::Refuse, source, line, std::move(message));
+  }
+  // A fault the game has a behaviour for: an error to the designer, a warning in the game.
   void Error(const RecordSource* source, int line, std::string message) {
-    Report(FindingSeverity::Error, source, line, std::move(message));
+    Report(FindingSeverity::Error, AtStartUp::Warn, source, line, std::move(message));
   }
   void Warning(const RecordSource* source, int line, std::string message) {
-    Report(FindingSeverity::Warning, source, line, std::move(message));
+    Report(FindingSeverity::Warning, AtStartUp::Warn, source, line, std::move(message));
+  }
+  void Note(const RecordSource* source, int line, std::string message) {
+    Report(FindingSeverity::Note, AtStartUp::Warn, source, line, std::move(message));
   }
 
   static int FieldLine(const RecordSource* source, std::string_view field) {
@@ -108,6 +176,18 @@ class ContentChecker {
     }
   }
 
+  // "; write characterSO: and one of Dana, Mia, ...": the fix, with the names to pick from.
+  std::string CharacterChoice() const {
+    constexpr std::size_t kNamed = 8;
+    const auto characters = library_.All<CharacterSO>();
+    if (characters.empty()) return "; add a character record under characters/ and name it here";
+    std::string names;
+    for (std::size_t i = 0; i < characters.size() && i < kNamed; ++i)
+      names += (i == 0 ? "" : ", ") + Printable(characters[i]->name);
+    if (characters.size() > kNamed) names += ", ...";
+    return "; write characterSO: and one of " + names;
+  }
+
   void CheckConversation(const MessageSO& conversation) {
     const RecordSource* source = library_.SourceOf(&conversation);
     if (std::find(std::begin(kFixedPreferenceKeys), std::end(kFixedPreferenceKeys),
@@ -118,12 +198,14 @@ class ContentChecker {
                 "overwrite that setting; rename the file");
     }
     if (conversation.characterSO == nullptr) {
-      Error(source, FieldLine(source, "characterSO"),
-            "no characterSO: the inbox entry and the chat need the character who writes");
+      Broken(source, FieldLine(source, "characterSO"),
+             "no characterSO: the inbox entry and the chat need the character who writes" +
+                 CharacterChoice());
     }
     if (conversation.dialogueSO == nullptr) {
-      Error(source, FieldLine(source, "dialogueSO"),
-            "no dialogueSO: opening this conversation would have no lines to play");
+      Broken(source, FieldLine(source, "dialogueSO"),
+             "no dialogueSO: opening this conversation would have no messages to play; write "
+             "them under dialogueSO (messages: ...), or name a dialogue record");
     } else if (library_.Find<DialogueSO>(conversation.dialogueSO->name).get() !=
                conversation.dialogueSO) {
       // Written inside the conversation: no other record leads to it.
@@ -132,14 +214,14 @@ class ContentChecker {
     if (conversation.triggersPhoneCall) {
       const int line = FieldLine(source, "triggersPhoneCall");
       if (conversation.callerCharacterSO == nullptr) {
-        Error(source, line,
-              "triggersPhoneCall is true but there is no callerCharacterSO: completing the "
-              "conversation needs the caller's name and picture");
+        Broken(source, line,
+               "triggersPhoneCall is true but there is no callerCharacterSO: completing the "
+               "conversation needs the caller's name and picture");
       }
       if (conversation.phoneCallClip == nullptr) {
-        Error(source, line,
-              "triggersPhoneCall is true but there is no phoneCallClip: the call would be "
-              "refused");
+        Broken(source, line,
+               "triggersPhoneCall is true but there is no phoneCallClip: the call would be "
+               "refused");
       }
     }
   }
@@ -161,21 +243,21 @@ class ContentChecker {
             {"choice.nextIndexA", line.choice.nextIndexA},
             {"choice.nextIndexB", line.choice.nextIndexB}}) {
         if (target < 0) {
-          Error(source, fieldLine(i, field),
-                std::string(field) + " is " + std::to_string(target) +
-                    ": targets count lines from 0 and cannot be negative");
+          Broken(source, fieldLine(i, field),
+                 std::string(field) + " is " + std::to_string(target) +
+                     ": messages count from 0, so a target cannot be negative");
         }
       }
       if (MessageTypeName(line.messageType).empty()) {
         Warning(source, fieldLine(i, "messageType"),
                 "messageType " + TypeText(line.messageType) +
-                    " is none of Text, Image, Choice, Audio: the chat passes over this line");
+                    " is none of Text, Image, Choice, Audio: the chat passes over this message");
       }
       if (source && i < source->lines.size()) {
         for (const auto& [field, fieldLineNumber] : source->lines[i].fields.lines) {
           if (!LineUses(line.messageType, field)) {
             Warning(source, fieldLineNumber,
-                    field + " does nothing on a line of type " + TypeText(line.messageType) +
+                    field + " does nothing on a " + TypeText(line.messageType) + " message" +
                         (field == "messageImage" || field == "messageAudioClip" || field == "choice"
                              ? " (is messageType missing?)"
                              : ""));
@@ -188,17 +270,23 @@ class ContentChecker {
         }
       }
       CheckMedia(line, source, lineOf(i), [&](std::string_view f) { return fieldLine(i, f); });
+      if (playedByTheChat_.count(&dialogue))
+        CheckAnswers(line, source, [&](std::string_view f) { return fieldLine(i, f); });
       if (line.messageType == MessageType::Choice && line.choice.answerA.empty() &&
           line.choice.answerB.empty()) {
         Error(source, fieldLine(i, "choice"),
               "a choice without answers shows no button: the dialogue stops here for good");
       }
+      CheckLeadsBackToItself(
+          dialogue, i, source,
+          fieldLine(i, line.messageType == MessageType::Choice ? "choice" : "nextIndex"));
     }
     const DialoguePaths paths = TraceDialogue(dialogue);
     for (std::size_t i = 0; i < paths.reached.size(); ++i) {
       if (!paths.reached[i]) {
-        Warning(source, lineOf(i),
-                "line " + std::to_string(i) + " is never shown: no path from line 0 reaches it");
+        Warning(
+            source, lineOf(i),
+            MessageName(source, i) + " is never shown: no path from the first message reaches it");
       }
     }
     if (!paths.endReached) {
@@ -210,6 +298,46 @@ class ContentChecker {
     }
   }
 
+  // A line after which the chat can only show that line again: the conversation never ends,
+  // however long the player waits or whichever answer they pick.
+  void CheckLeadsBackToItself(const DialogueSO& dialogue, std::size_t index,
+                              const RecordSource* source, int line) {
+    const std::vector<std::size_t> next = NextLines(dialogue, index);
+    const bool onlyItself = !next.empty() && std::all_of(next.begin(), next.end(),
+                                                         [&](std::size_t n) { return n == index; });
+    if (!onlyItself) return;
+    const std::string name = MessageName(source, index);
+    if (dialogue.messages[index].messageType == MessageType::Choice) {
+      Error(source, line,
+            "every answer of " + name +
+                " leads back to it: the dialogue can never go past this choice");
+    } else {
+      Error(source, line,
+            name +
+                " jumps to itself: the chat would show it again and again, and the dialogue "
+                "would never end");
+    }
+  }
+
+  // An answer the chat's button cuts. Only the chat cuts answers: a dialogue no conversation
+  // plays is the earlier chat's, whose buttons show them whole.
+  template <class FieldLineOf>
+  void CheckAnswers(const Message& line, const RecordSource* source, FieldLineOf fieldLine) {
+    if (line.messageType != MessageType::Choice) return;
+    for (const auto& [field, answer] :
+         {std::pair<std::string_view, const std::string*>{"choice.answerA", &line.choice.answerA},
+          {"choice.answerB", &line.choice.answerB}}) {
+      const std::size_t units = engine::utf8::Utf16Length(*answer);
+      if (units <= kAnswerLabelLength) continue;
+      Note(source, fieldLine(field),
+           std::string(field) + " has " + std::to_string(units) +
+               " characters, and the answer button shows " + std::to_string(kAnswerLabelLength) +
+               " (an emoji counts as two): it will read " +
+               Quoted(engine::utf8::ShortenedToUtf16(*answer, kAnswerLabelLength)) +
+               "; the player's bubble shows the whole answer");
+    }
+  }
+
   template <class FieldLineOf>
   void CheckMedia(const Message& line, const RecordSource* source, int lineNumber,
                   FieldLineOf fieldLine) {
@@ -217,20 +345,20 @@ class ContentChecker {
       if (line.messageImage == nullptr) {
         if (line.saveToGallery) {
           Error(source, fieldLine("saveToGallery"),
-                "saveToGallery is true on an Image line without a messageImage");
+                "saveToGallery is true on an Image message without a messageImage");
         } else {
-          Warning(source, lineNumber, "an Image line without a messageImage shows no picture");
+          Warning(source, lineNumber, "an Image message without a messageImage shows no picture");
         }
       } else if (line.saveToGallery &&
                  catalogue_.FindPicture("GalleryImages/" + line.messageImage->name) == nullptr) {
-        Error(source, fieldLine("messageImage"),
-              "the gallery finds its pictures again as GalleryImages/<name>, and there is no "
-              "GalleryImages/" +
-                  line.messageImage->name +
-                  ": the picture would be lost from the gallery after a restart");
+        Broken(source, fieldLine("messageImage"),
+               "the gallery finds its pictures again as GalleryImages/<name>, and there is no "
+               "GalleryImages/" +
+                   line.messageImage->name +
+                   ": the picture would be lost from the gallery after a restart");
       }
     } else if (line.messageType == MessageType::Audio && line.messageAudioClip == nullptr) {
-      Warning(source, lineNumber, "an Audio line without a messageAudioClip plays nothing");
+      Warning(source, lineNumber, "an Audio message without a messageAudioClip plays nothing");
     }
   }
 
@@ -245,9 +373,9 @@ class ContentChecker {
               "no images: the moderation game refuses an empty image set");
     }
     if (criteria < images) {
-      Error(source,
-            FieldLine(source, source && source->fields.Has("criteria") ? "criteria" : "images"),
-            counts + ": every image needs its right judgement");
+      Broken(source,
+             FieldLine(source, source && source->fields.Has("criteria") ? "criteria" : "images"),
+             counts + ": every image needs its right judgement");
     } else if (criteria > images) {
       Warning(source, FieldLine(source, "criteria"), counts + ": the extra ones are never used");
     }
@@ -265,8 +393,11 @@ class ContentChecker {
       for (const auto& conversation : conversations) {
         if (shown.count(conversation.get())) continue;
         const auto& requirements = conversation->messageRequirements;
-        const bool met = std::all_of(requirements.begin(), requirements.end(),
-                                     [&](const MessageSO* r) { return completable.count(r) > 0; });
+        // A requirement that names nothing has its own error from the load; counting it as
+        // met keeps its followers from being reported for it too.
+        const bool met =
+            std::all_of(requirements.begin(), requirements.end(),
+                        [&](const MessageSO* r) { return r == nullptr || completable.count(r); });
         if (!met) continue;
         shown.insert(conversation.get());
         grew = true;
@@ -297,9 +428,14 @@ class ContentChecker {
     }
   }
 
+  // Whether the conversation can be completed once shown, as far as its followers are
+  // concerned: one whose file has load errors, or that lacks its character or dialogue, has an
+  // error of its own that stops the game from starting, and its followers would only repeat it.
   bool Completes(const MessageSO& conversation) const {
-    return conversation.characterSO != nullptr && conversation.dialogueSO != nullptr &&
-           completingDialogues_.count(conversation.dialogueSO) > 0;
+    const RecordSource* source = library_.SourceOf(&conversation);
+    if (source && skipped_.count(source->file)) return true;
+    if (conversation.characterSO == nullptr || conversation.dialogueSO == nullptr) return true;
+    return completingDialogues_.count(conversation.dialogueSO) > 0;
   }
 
   // The shortest chain of requirements, among conversations never shown, that leads from
@@ -330,6 +466,7 @@ class ContentChecker {
   std::unordered_set<std::string> skipped_;
   std::vector<ContentFinding> findings_;
   std::unordered_set<const DialogueSO*> completingDialogues_;
+  std::unordered_set<const DialogueSO*> playedByTheChat_;
 };
 
 }  // namespace
@@ -338,21 +475,16 @@ ContentCheckReport CheckContent(const ContentLoadResult& load,
                                 const engine::AssetCatalogue& catalogue) {
   ContentCheckReport report;
   std::unordered_set<std::string> filesWithErrors;
-  for (const ContentError& error : load.errors) {
+  for (const engine::DataError& error : load.errors) {
     filesWithErrors.insert(error.file);
-    report.findings.push_back(
-        {FindingSeverity::Error, error.file, error.line,
-         error.field.empty() ? error.message : error.field + ": " + error.message});
+    report.findings.push_back(FindingOf(error));
   }
   std::vector<ContentFinding> found =
       ContentChecker(load.library, catalogue, std::move(filesWithErrors)).Run();
   report.findings.insert(report.findings.end(), found.begin(), found.end());
   std::vector<ContentFinding> keys = CheckEntryTemplateKeys(load.library, catalogue);
   report.findings.insert(report.findings.end(), keys.begin(), keys.end());
-  std::stable_sort(report.findings.begin(), report.findings.end(),
-                   [](const ContentFinding& a, const ContentFinding& b) {
-                     return a.file != b.file ? a.file < b.file : a.line < b.line;
-                   });
+  report.Sort();
   return report;
 }
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/data/yaml_tree.h"
-#include "engine/io/text_file.h"
+#include "game/content/tool/component_field_scan.h"
 
 namespace game {
 
@@ -55,39 +55,15 @@ class EntryKeyChecker {
   EntryKeyChecker(const ContentLibrary& library, const engine::AssetCatalogue& catalogue) {
     for (const auto& conversation : library.Conversations())
       conversations_.insert(conversation->name);
-    for (engine::AssetKind kind : {engine::AssetKind::Scene, engine::AssetKind::Template}) {
-      for (const engine::AssetFile* file : catalogue.All(kind)) CheckFile(*file);
-    }
+    ForEachWrittenField(catalogue, kEntryFields, [&](const WrittenField& written) {
+      file_ = written.file.file.string();
+      CheckTemplates(written.value);
+    });
   }
 
   std::vector<ContentFinding> Findings() && { return std::move(findings_); }
 
  private:
-  void CheckFile(const engine::AssetFile& file) {
-    const engine::ReadResult text = engine::ReadTextFile(file.file);
-    if (!text.ok) return;
-    const engine::YamlParseResult parsed = engine::ParseYamlTree(text.text);
-    if (!parsed.ok) return;
-    file_ = file.file.string();
-    Walk(parsed.root);
-  }
-
-  // Components can sit at any depth of a scene or template: every map is looked at.
-  void Walk(const engine::YamlNode& node) {
-    if (node.IsSequence()) {
-      for (const engine::YamlNode& item : node.items) Walk(item);
-      return;
-    }
-    if (!node.IsMap()) return;
-    if (const engine::YamlNode* type = node.Find("type"); type != nullptr && type->IsScalar()) {
-      for (const auto& [component, field] : kEntryFields) {
-        if (type->scalar != component) continue;
-        if (const engine::YamlNode* value = node.Find(field)) CheckTemplates(*value);
-      }
-    }
-    for (const engine::YamlNode::Entry& entry : node.entries) Walk(entry.value);
-  }
-
   // A template is written `Key` or `{template: Key}`, alone or in a list.
   void CheckTemplates(const engine::YamlNode& value) {
     if (value.IsSequence()) {
@@ -112,11 +88,14 @@ class EntryKeyChecker {
     }
     if (clash.empty()) return;
     if (!reported_.insert({file_, reference.line}).second) return;
-    findings_.push_back({FindingSeverity::Error, file_, reference.line,
-                         "entry template '" + reference.scalar + "' keeps its status under '" +
-                             key + "', which is also " + clash +
-                             ": the two would overwrite each other; give the template another "
-                             "name"});
+    ContentFinding finding;
+    finding.severity = FindingSeverity::Error;
+    finding.file = file_;
+    finding.line = reference.line;
+    finding.message = "entry template '" + reference.scalar + "' keeps its status under '" + key +
+                      "', which is also " + clash +
+                      ": the two would overwrite each other; give the template another name";
+    findings_.push_back(std::move(finding));
   }
 
   std::set<std::string, std::less<>> conversations_;

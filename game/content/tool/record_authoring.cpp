@@ -113,6 +113,39 @@ std::optional<std::string> RecordNameProblem(std::string_view name) {
   return std::nullopt;
 }
 
+namespace {
+
+// The messages a new dialogue starts with, at `indent` spaces: one to edit, and a choice with
+// labels behind "# ", to take in by removing the "# " of each of its lines. Designers change a
+// working example far more surely than they guess the shape of one.
+std::string ExampleMessages(std::size_t indent) {
+  const std::string in(indent, ' ');
+  const std::string lines[] = {
+      "messages:",
+      "  - messageText: Hello! This is the first message; write your own.",
+      "  # A choice waits for the player's answer, and each answer goes on at the message",
+      "  # with its label (end ends the conversation). To use it, remove the \"# \" of each",
+      "  # line below:",
+      "  # - messageType: Choice",
+      "  #   choice:",
+      "  #     answerA: Yes, tell me more.      # the button shows 35 characters",
+      "  #     nextIndexA: more",
+      "  #     answerB: Not now.                # leave answerB out for one button",
+      "  #     nextIndexB: later",
+      "  # - label: more",
+      "  #   messageText: Here is more.",
+      "  #   jumpToIndex: true                  # go on at nextIndex, not at the next message",
+      "  #   nextIndex: end",
+      "  # - label: later",
+      "  #   messageText: Later, then.",
+  };
+  std::string text;
+  for (const std::string& line : lines) text += in + line + "\n";
+  return text;
+}
+
+}  // namespace
+
 std::string NewRecordText(RecordType type) {
   switch (type) {
     case RecordType::Character:
@@ -123,15 +156,18 @@ std::string NewRecordText(RecordType type) {
     case RecordType::Conversation:
       return "# A conversation: one entry of the inbox. Characters, the dialogue and the\n"
              "# required conversations are named by their record names; the clip by its key.\n"
+             "# The inbox shows only the conversations its list names: add this one to\n"
+             "# Inbox.messages in assets/scenes/PlayScene.yaml.\n"
              "characterSO: ~\n"
-             "dialogueSO: ~\n"
              "messageRequirements: []\n"
              "phoneCallClip: ~\n"
              "triggersPhoneCall: false\n"
-             "callerCharacterSO: ~\n";
+             "callerCharacterSO: ~\n"
+             "# The messages, written out here; or the name of a dialogue record instead.\n"
+             "dialogueSO:\n" +
+             ExampleMessages(2);
     case RecordType::Dialogue:
-      return "# The lines of a conversation, played from the first.\n"
-             "messages: []\n";
+      return "# The messages of a conversation, played from the first.\n" + ExampleMessages(0);
     case RecordType::ImageSet:
       return "# The pictures of a moderation game and, for each, whether thumbs up is right.\n"
              "images: []\n"

@@ -32,7 +32,9 @@ const RecordMenuEntry* FindRecordMenuEntry(std::string_view text);
 // trailing spaces, the empty name and names longer than 200 bytes.
 std::optional<std::string> RecordNameProblem(std::string_view name);
 
-// A new record of the type with every field at its default, as YAML.
+// A new record of the type with every field at its default, as YAML; a dialogue, and a
+// conversation's own, start with one example message and, in comments, an example choice
+// with labels.
 std::string NewRecordText(RecordType type);
 
 struct NewRecordResult {
@@ -41,7 +43,7 @@ struct NewRecordResult {
   std::string error;
 };
 
-// Writes assets/content/<folder>/<name>.yaml with the defaults. Never replaces a file, and
+// Writes assets/content/<folder>/<name>.yaml with NewRecordText. Never replaces a file, and
 // refuses a name that a record of the type already has anywhere in its folder.
 NewRecordResult CreateRecordFile(const std::filesystem::path& assetsDir, RecordType type,
                                  std::string_view name);

@@ -67,7 +67,7 @@ class MapWriter {
   explicit MapWriter(const StoryMapInput& input) : input_(input) {
     // Known before anything is drawn, so that a message drawn as a broken arrow is not also
     // repeated as a mark on its line.
-    for (const ContentError& error : input_.loadErrors)
+    for (const engine::DataError& error : input_.loadErrors)
       if (IsReferenceField(error.field))
         drawnAsBroken_.insert(
             FindingKey(error.file, error.line, error.field + ": " + error.message));
@@ -139,7 +139,7 @@ class MapWriter {
   bool BrokenField(const MessageSO& conversation, const std::string& file, const char* field,
                    const char* what) {
     bool broken = false;
-    for (const ContentError& error : input_.loadErrors) {
+    for (const engine::DataError& error : input_.loadErrors) {
       if (error.file != file || error.field != field) continue;
       BrokenArrow(conversation.name, DotQuoted(conversation.name), what, error);
       broken = true;
@@ -148,7 +148,7 @@ class MapWriter {
   }
 
   void BrokenArrow(const std::string& conversation, const std::string& from,
-                   const std::string& label, const ContentError& error) {
+                   const std::string& label, const engine::DataError& error) {
     const std::string mark = Id(conversation, "broken" + std::to_string(brokenMarks_++));
     out_ += "    " + mark + " [label=" + DotRows(WrapText("✗ " + error.message, 30, 3)) +
             ", shape=plaintext, style=\"\", fontcolor=\"" + kErrorColour + "\"];\n";
@@ -213,7 +213,7 @@ class MapWriter {
           {&line.choice.answerB, line.choice.nextIndexB, "choice.nextIndexB", 1}};
       for (const auto& [answer, index, field, slot] : answers) {
         if (answer->empty()) continue;
-        if (const ContentError* broken = TargetError(source, i, field)) {
+        if (const engine::DataError* broken = TargetError(source, i, field)) {
           BrokenArrow(name, from, *answer, *broken);
           continue;
         }
@@ -230,7 +230,7 @@ class MapWriter {
       return;
     }
     if (line.jumpToIndex) {
-      if (const ContentError* broken = TargetError(source, i, "nextIndex")) {
+      if (const engine::DataError* broken = TargetError(source, i, "nextIndex")) {
         BrokenArrow(name, from, "jumps to", *broken);
         return;
       }
@@ -258,7 +258,7 @@ class MapWriter {
     out_ += "    " + Id(name, "call") + " [label=" + DotRows(rows) + ", shape=note, fillcolor=\"" +
             (rang ? "#E6F4EA" : kUnreachedFill) + "\"];\n";
     out_ += "    " + Id(name, "end") + " -> " + Id(name, "call") + ";\n";
-    for (const ContentError& error : input_.loadErrors) {
+    for (const engine::DataError& error : input_.loadErrors) {
       if (error.file == file &&
           (error.field == "callerCharacterSO" || error.field == "phoneCallClip"))
         BrokenArrow(name, Id(name, "call"), error.field == "phoneCallClip" ? "recording" : "caller",
@@ -432,11 +432,11 @@ class MapWriter {
     return Count(input_.coverage->Pictures(), picture.key) > 0;
   }
 
-  const ContentError* TargetError(const RecordSource* source, std::size_t index,
+  const engine::DataError* TargetError(const RecordSource* source, std::size_t index,
                                   const char* field) const {
     if (source == nullptr || index >= source->lines.size()) return nullptr;
     const int at = source->lines[index].fields.LineOf(field, -1);
-    for (const ContentError& error : input_.loadErrors)
+    for (const engine::DataError& error : input_.loadErrors)
       if (error.file == source->file && error.field == field && error.line == at) return &error;
     return nullptr;
   }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/content/content_error.h"
+#include "engine/data/data_error.h"
 #include "game/content/content_library.h"
 #include "game/content/story_coverage.h"
 #include "game/content/tool/content_check.h"
@@ -16,7 +16,7 @@ namespace game {
 // given, what playthroughs recorded.
 struct StoryMapInput {
   const ContentLibrary* library = nullptr;
-  std::vector<ContentError> loadErrors;
+  std::vector<engine::DataError> loadErrors;
   std::vector<ContentFinding> findings;
   std::vector<ModerationQueue> queues;
   const StoryCoverage* coverage = nullptr;

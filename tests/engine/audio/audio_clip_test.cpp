@@ -138,6 +138,19 @@ TEST(AudioClipTest, LoadsACatalogueEntryUnderTheEntrysName) {
   EXPECT_EQ(result.clip->Name(), "MiaWelcome");
 }
 
+// The clips the game ships, as the game finds them: every call, voice note and sound decodes
+// with the game's own decoders, and none is empty.
+TEST(AudioClipTest, EveryClipTheGameShipsDecodes) {
+  const AssetCatalogue catalogue = AssetCatalogue::Scan(fs::path(UNREAD_SOURCE_DIR) / "assets");
+  const std::vector<const AssetFile*> clips = catalogue.All(AssetKind::Clip);
+  ASSERT_FALSE(clips.empty());
+  for (const AssetFile* file : clips) {
+    const ClipLoadResult result = AudioClip::Load(*catalogue.FindClip(file->key));
+    ASSERT_TRUE(result) << result.error;
+    EXPECT_GT(result.clip->Length(), 0.0) << file->key;
+  }
+}
+
 std::vector<std::byte> Bytes(std::string_view text) {
   const auto* begin = reinterpret_cast<const std::byte*>(text.data());
   return {begin, begin + text.size()};

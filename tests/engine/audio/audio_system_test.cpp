@@ -108,5 +108,31 @@ TEST(AudioSystemTest, PlayersAreMixedOnlyWhileSomeoneHoldsThem) {
   EXPECT_EQ(kept->TimeFrames(), 480);
 }
 
+// In the background nothing is heard and nothing moves on unheard: a voice message waits at the
+// word it had reached, however long the game was away and whatever the frames report.
+TEST(AudioSystemTest, WhileSuspendedEveryPlayerStandsWhereItWas) {
+  CapturedSystem audio;
+  auto player = audio.system.CreatePlayer();
+  player->SetClip(ConstantClip(48000, 0.25f));
+  player->Play();
+  audio.system.Update(0.01);
+  ASSERT_EQ(player->TimeFrames(), 480);
+
+  audio.system.Suspend();
+  audio.system.Suspend();  // twice is once
+  EXPECT_TRUE(audio.system.Suspended());
+  audio.device.ClearCaptured();
+  for (int i = 0; i < 10; ++i) audio.system.Update(0.5);
+  EXPECT_EQ(player->TimeFrames(), 480);
+  EXPECT_TRUE(player->IsPlaying());
+  EXPECT_TRUE(audio.device.Captured().empty());
+
+  audio.system.Resume();
+  EXPECT_FALSE(audio.system.Suspended());
+  audio.system.Update(0.01);
+  EXPECT_EQ(player->TimeFrames(), 960);
+  EXPECT_EQ(audio.device.Captured().size(), 2u * 480u);
+}
+
 }  // namespace
 }  // namespace engine

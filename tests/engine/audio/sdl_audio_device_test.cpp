@@ -81,16 +81,22 @@ TEST(SdlAudioDeviceTest, DiskDriverReceivesTheClipAtTheGroupsLevel) {
 namespace engine {
 namespace {
 
+// A real SDL device on SDL's dummy driver, which plays into nothing: null, with why, where SDL
+// has no audio at all. SDL_Quit ends it.
+SdlAudioDeviceOpenResult OpenOnTheDummyDriver() {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (SDL_Init(SDL_INIT_AUDIO) != 0)
+    return {nullptr, std::string("no SDL audio: ") + SDL_GetError()};
+  SdlAudioDeviceOpenResult opened = SdlAudioDevice::Open();
+  if (!opened.device) SDL_Quit();
+  return opened;
+}
+
 // Quitting stops the sound at once and leaves the device to the end of the process: it is
 // paused, holds nothing more, takes nothing more, and is still open after the object is gone.
 TEST(SdlAudioDeviceTest, StoppingForExitSilencesAndLeavesTheDeviceOpen) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  if (SDL_Init(SDL_INIT_AUDIO) != 0) GTEST_SKIP() << "no SDL audio: " << SDL_GetError();
-  SdlAudioDeviceOpenResult opened = SdlAudioDevice::Open();
-  if (!opened.device) {
-    SDL_Quit();
-    GTEST_SKIP() << opened.error;
-  }
+  SdlAudioDeviceOpenResult opened = OpenOnTheDummyDriver();
+  if (!opened.device) GTEST_SKIP() << opened.error;
   const SDL_AudioDeviceID id = opened.device->Id();
   {
     AudioSystem system(std::move(opened.device));
@@ -109,6 +115,29 @@ TEST(SdlAudioDeviceTest, StoppingForExitSilencesAndLeavesTheDeviceOpen) {
     EXPECT_TRUE(player->IsPlaying());
   }
   EXPECT_EQ(SDL_GetAudioDeviceStatus(id), SDL_AUDIO_PAUSED) << "closed after all";
+  SDL_Quit();
+}
+
+TEST(SdlAudioDeviceTest, SuspendPausesSdlsDeviceAndResumeStartsItAgain) {
+  SdlAudioDeviceOpenResult opened = OpenOnTheDummyDriver();
+  if (!opened.device) GTEST_SKIP() << opened.error;
+  {
+    AudioSystem system(std::move(opened.device));
+    const auto id = static_cast<SdlAudioDevice&>(system.Device()).Id();
+    auto player = system.CreatePlayer();
+    player->SetClip(test::ConstantClip(48000, 0.5f));
+    player->Play();
+    system.Update(0.01);
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(id), SDL_AUDIO_PLAYING);
+    system.Suspend();
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(id), SDL_AUDIO_PAUSED);
+    system.Update(0.01);
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(id), SDL_AUDIO_PAUSED) << "a paused device is not lost";
+    system.Resume();
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(id), SDL_AUDIO_PLAYING);
+    system.Update(0.01);
+    EXPECT_TRUE(system.Device().WantsSamples());
+  }
   SDL_Quit();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/template.h"
 #include "engine/data/component_registry.h"
+#include "engine/data/scene_name.h"
 #include "engine/io/asset_catalogue.h"
 
 namespace engine::samples {
@@ -112,6 +113,7 @@ class Everything : public Component {
   std::vector<std::string> texts;
   std::vector<const PictureAsset*> pictures;
   std::vector<Ref<SceneNode>> nodes;
+  SceneName scene;
   ClickEvent onClick;
   ControlEvent<float> onValue;
   ControlEvent<std::string> onText;
@@ -171,6 +173,7 @@ inline void RegisterSampleComponents(ComponentRegistry& registry) {
       .Field("texts", &Everything::texts)
       .Field("pictures", &Everything::pictures)
       .Field("nodes", &Everything::nodes)
+      .Field("scene", &Everything::scene)
       .Field("onClick", &Everything::onClick)
       .Field("onValue", &Everything::onValue)
       .Field("onText", &Everything::onText)
@@ -182,14 +185,15 @@ inline ContentResolver SampleContentResolver() {
   auto welcome = std::make_shared<const MessageSO>(MessageSO{"Welcome"});
   auto firstShift = std::make_shared<const MessageSO>(MessageSO{"FirstShift"});
   auto mia = std::make_shared<const CharacterSO>(CharacterSO{"Mia"});
-  return [=](std::type_index type, std::string_view name) -> std::shared_ptr<const void> {
-    if (type == std::type_index(typeid(MessageSO))) {
-      if (name == "Welcome") return welcome;
-      if (name == "FirstShift") return firstShift;
-    }
-    if (type == std::type_index(typeid(CharacterSO)) && name == "Mia") return mia;
-    return nullptr;
-  };
+  return {[=](std::type_index type, std::string_view name) -> std::shared_ptr<const void> {
+            if (type == std::type_index(typeid(MessageSO))) {
+              if (name == "Welcome") return welcome;
+              if (name == "FirstShift") return firstShift;
+            }
+            if (type == std::type_index(typeid(CharacterSO)) && name == "Mia") return mia;
+            return nullptr;
+          },
+          {}};
 }
 
 // The pictures and clips that sample files name.

@@ -10,6 +10,7 @@
 #include "engine/data/file_parser.h"
 #include "engine/data/scene_file_source.h"
 #include "engine/data/scene_loader.h"
+#include "fuzz/scene_loader_properties.h"
 #include "tests/engine/data/data_test_support.h"
 
 namespace engine {
@@ -57,7 +58,7 @@ TEST(SceneErrorsTest, EachKindOfErrorNamesFileLineAndField) {
       {"unknown_node_key.yaml", 3, "node", "unknown key 'nmae'; expected name, active, rect"},
       {"not_a_scene.yaml", 1, "", "a scene file is a map with a list of nodes under 'nodes'"},
       {"empty.yaml", 0, "", "the file is empty"},
-      {"malformed.yaml", 4, "", "malformed YAML: end of map flow not found"},
+      {"malformed.yaml", 3, "", "the list opened with '[' here is never closed: end it with ']'"},
       {"too_deep.yaml", 1, "", "nested more than 100 levels deep"},
       {"alias.yaml", 5, "", "aliases (*name) are not supported"},
       {"duplicate_key.yaml", 4, "", "duplicate key 'name'"},
@@ -165,25 +166,38 @@ TEST(SceneErrorsTest, AMissingSceneFileIsAnErrorNotACrash) {
   EXPECT_NE(result.errors[0].message.find("cannot be read: "), std::string::npos);
 }
 
+// What a check of the assets finds: every scene and template file read as a load reads it,
+// each error once, although a broken template is named by several files.
+TEST(SceneErrorsTest, ReadingEveryFileFindsWhatALoadWouldRefuseOnce) {
+  DataFixture data;
+  data.loader.Templates().Provide("AlsoBroken",
+                                  "root:\n  children:\n    - template: BrokenEntry\n"
+                                  "    - template: BrokenEntry\n",
+                                  "templates/AlsoBroken.yaml");
+  data.catalogue.Add(AssetKind::Template, "AlsoBroken", "unused");
+  EXPECT_EQ(JoinErrors(data.loader.ReadAllFiles()),
+            "templates/AlsoBroken.yaml:3: template: template 'BrokenEntry' has errors\n"
+            "assets/templates/BrokenEntry.yaml:4: Label.txt: unknown field (Label has text)\n"
+            "templates/AlsoBroken.yaml:4: template: template 'BrokenEntry' has errors\n"
+            "assets/templates/SelfInstance.yaml:3: template: template 'SelfInstance' contains an "
+            "instance of itself");
+  // The scene that read well is kept, and loads.
+  EXPECT_NE(data.loader.Load("PlayFixture").scene, nullptr);
+}
+
 // The fuzz target's kept corpus, replayed: whatever the input, a scene or errors, never both
-// and never neither; and a scene that loads runs a frame.
+// and never neither; a scene that loads runs a frame; the inputs named "ok-" load.
 TEST(SceneErrorsTest, FuzzCorpusReplays) {
   const std::filesystem::path corpus =
       std::filesystem::path(UNREAD_SOURCE_DIR) / "tests" / "fuzz_corpus" / "scene_loader";
-  DataFixture data;
+  const fuzzing::SceneFuzzAssets assets(UNREAD_FIXTURES_DIR);
   int replayed = 0;
   for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
     SCOPED_TRACE(entry.path().filename().string());
-    SceneLoadResult result = data.loader.LoadFromText(ReadFixture(entry.path()), "corpus", "Fuzz");
-    EXPECT_NE(result.scene == nullptr, result.errors.empty()) << JoinErrors(result.errors);
-    for (const DataError& error : result.errors) EXPECT_FALSE(error.message.empty());
+    const fuzzing::SceneCheck check = fuzzing::CheckSceneInput(assets, ReadFixture(entry.path()));
+    EXPECT_EQ(check.failure, "");
     if (entry.path().filename().string().starts_with("ok-")) {
-      EXPECT_NE(result.scene, nullptr) << JoinErrors(result.errors);
-    }
-    if (result.scene) {
-      Engine engine;
-      engine.AddScene(std::move(result.scene));
-      engine.Step(1.0 / 60.0);
+      EXPECT_TRUE(check.loaded) << JoinErrors(check.errors);
     }
     ++replayed;
   }

@@ -37,14 +37,14 @@ TEST(YamlTreeTest, RefusesWithTheLineWhereTheTroubleStarts) {
       std::string(kMaxYamlNesting + 1, '[') + std::string(kMaxYamlNesting + 1, ']');
   const std::string veryDeep = std::string(5000, '[') + std::string(5000, ']');
   const std::vector<std::tuple<std::string, int, const char*>> cases = {
-      {"a: [1, 2\n", 2, "malformed YAML: end of sequence flow not found"},
-      {"a: 1\n b: 2\n", 2, "malformed YAML"},
+      {"a: [1, 2\n", 1, "the list opened with '[' here is never closed"},
+      {"a: 1\n b: 2\n", 2, "this line is indented further than the line above"},
       {"x: &anchor {a: 1}\ny: *anchor\n", 2, "aliases (*name) are not supported"},
       {"? [a, b]\n: c\n", 1, "map keys must be plain names"},
       {"a: 1\n---\nb: 2\n", 2, "one document per file"},
       {deep, 1, "nested more than 100 levels deep"},
       {veryDeep, 1, "nested"},
-      {"\t- a", 1, "malformed YAML"},
+      {"\t- a", 1, "a tab indents this line"},
       // On this text yaml-cpp reports empty documents without end; we stop at the second.
       {",nodes:\n  -\xe0\x91\x9esize:\x92\x9a\xc5\xdf*hone? /Bakk\n=", 1, "one document per file"},
   };
@@ -68,6 +68,53 @@ TEST(YamlTreeTest, ReportsEveryDuplicateKey) {
   EXPECT_EQ(parsed.problems[1].line, 4);
   EXPECT_EQ(parsed.problems[2].line, 5);
   EXPECT_EQ(parsed.problems[2].message, "duplicate key 'b'");
+}
+
+TEST(YamlTreeTest, PlacesEveryValueAndKeyAtItsColumn) {
+  const YamlParseResult parsed = ParseYamlTree("top:\n  - {a: 1,  b: [x]}\n  - c: 'q'\n");
+  ASSERT_TRUE(parsed.ok);
+  const YamlNode& list = *parsed.root.Find("top");
+  EXPECT_EQ(parsed.root.entries[0].keyColumn, 1);
+  EXPECT_EQ(list.items[0].column, 5);
+  EXPECT_EQ(list.items[0].entries[1].keyColumn, 13);
+  EXPECT_EQ(list.items[0].Find("b")->items[0].column, 17);
+  EXPECT_EQ(list.items[1].entries[0].keyColumn, 5);
+  EXPECT_EQ(list.items[1].Find("c")->column, 8);
+  EXPECT_EQ(parsed.depth, 4);  // the document's map, the list, a map, the list in it
+
+  const YamlParseResult broken = ParseYamlTree("a:\n  b: [1, 2\n");
+  ASSERT_EQ(broken.problems.size(), 1u);
+  EXPECT_GT(broken.problems[0].column, 0);
+}
+
+// Content files read with the same reader under their own rules: shallower, duplicate keys
+// left to the record reader, and refusals in the words of records.
+TEST(YamlTreeTest, ReadsUnderTheRulesOfTheFileKind) {
+  YamlReadRules rules;
+  rules.maxNesting = 3;
+  rules.keepDuplicateKeys = true;
+  rules.secondDocument = "one record per file";
+  rules.keyNotPlain = "a field name must be plain text";
+  rules.tooDeepReason = "; no record needs that";
+
+  const YamlParseResult kept = ParseYamlTree("a: 1\nb: [[2]]\na: 3\n", rules);
+  ASSERT_TRUE(kept.ok);
+  ASSERT_EQ(kept.root.entries.size(), 3u);
+  EXPECT_EQ(kept.root.entries[2].key, "a");
+  EXPECT_EQ(kept.root.Find("a")->scalar, "1");  // the first of equal keys
+
+  const std::vector<std::tuple<std::string, std::string, bool>> cases = {
+      {"a: [[[1]]]\n", "nested more than 3 levels deep; no record needs that", true},
+      {"a: 1\n---\nb: 2\n", "one record per file", false},
+      {"? [a]\n: 1\n", "a field name must be plain text", false},
+  };
+  for (const auto& [text, message, tooDeep] : cases) {
+    SCOPED_TRACE(text);
+    const YamlParseResult parsed = ParseYamlTree(text, rules);
+    ASSERT_EQ(parsed.problems.size(), 1u);
+    EXPECT_EQ(parsed.problems[0].message, message);
+    EXPECT_EQ(parsed.tooDeep, tooDeep);
+  }
 }
 
 }  // namespace

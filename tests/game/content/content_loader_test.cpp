@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "record_defaults.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +10,7 @@
 
 #include "content_test_support.h"
 #include "engine/core/log.h"
+#include "record_defaults.h"
 
 namespace game {
 namespace {
@@ -214,7 +213,7 @@ TEST_P(BrokenContentTest, NamesFileLineAndField) {
   const ContentLoadResult result = ParseContent(files, catalogue);
 
   ASSERT_EQ(result.errors.size(), 1u) << result.ErrorText();
-  const ContentError& error = result.errors[0];
+  const engine::DataError& error = result.errors[0];
   EXPECT_EQ(error.file, file.string());
   EXPECT_EQ(error.line, broken.line) << error.ToString();
   EXPECT_EQ(error.field, broken.field) << error.ToString();
@@ -237,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"conversations/MissingClip", 3, "phoneCallClip", "no clip 'calls/Nobody'"},
         BrokenCase{"dialogues/UnknownLabel", 4, "nextIndex", "label 'nowhere'"},
         BrokenCase{"dialogues/DuplicateLabel", 4, "label", "already used on line 2"},
-        BrokenCase{"dialogues/MalformedYaml", 3, "", "malformed YAML"},
+        BrokenCase{"dialogues/MalformedYaml", 3, "",
+                   "indented 1 space, which matches no line above it"},
         BrokenCase{"dialogues/DeepNesting", 1, "", "nested more than 32 levels"},
         BrokenCase{"dialogues/Alias", 3, "", "aliases"},
         BrokenCase{"dialogues/BadMessageType", 2, "messageType", "'Video'"},
@@ -261,16 +261,34 @@ TEST_F(ContentLoaderTest, ReportsEveryFaultOfAFileInLineOrder) {
   const ContentLoadResult result = ParseContent(files, catalogue_);
 
   std::vector<std::string> texts;
-  for (const ContentError& error : result.errors) texts.push_back(error.ToString());
+  for (const engine::DataError& error : result.errors) texts.push_back(error.ToString());
   EXPECT_EQ(texts, (std::vector<std::string>{
                        "ManyFaults.yaml:1: characterSO: no character named 'Nobody'",
                        "ManyFaults.yaml:4: messageText: expects text, not a list",
-                       "ManyFaults.yaml:6: choice.nextIndexA: no line of this dialogue has the "
-                       "label 'missing'",
-                       "ManyFaults.yaml:6: choice.answerC: unknown field; the fields here are "
-                       "answerA, nextMessagesA, answerB, nextMessagesB, nextIndexA, nextIndexB",
+                       "ManyFaults.yaml:6: choice.nextIndexA: no message of this dialogue has "
+                       "the label 'missing'",
+                       "ManyFaults.yaml:6: choice.answerC: unknown field; did you mean "
+                       "'answerA' or 'answerB'?",
                        "ManyFaults.yaml:7: triggersPhoneCall: expects true or false, not 'maybe'",
                    }));
+}
+
+// Content errors are the scene files' error type, with the column where the problem starts.
+TEST_F(ContentLoaderTest, ErrorsCarryTheColumnWhereTheyStart) {
+  const ContentLoadResult result =
+      ParseContent("conversations/Columns",
+                   "dialogueSO:\n  messages:\n    - {messageText: hi, jumpToIndex: maybe}\n"
+                   "messageRequirements: [Columns,  Ghost]\n",
+                   catalogue_);
+  ASSERT_EQ(result.errors.size(), 2u) << result.ErrorText();
+  const engine::DataError& flag = result.errors[0];
+  EXPECT_EQ(flag.ToString(),
+            "conversations/Columns:3: jumpToIndex: expects true or false, not 'maybe'");
+  EXPECT_EQ(flag.column, 38);  // at the value that is wrong, not at its field's name
+  const engine::DataError& requirement = result.errors[1];
+  EXPECT_EQ(requirement.line, 4);
+  EXPECT_EQ(requirement.column, 33);
+  EXPECT_EQ(requirement.message, "no conversation named 'Ghost'");
 }
 
 TEST(BundledContentTest, LoadsWithoutErrors) {

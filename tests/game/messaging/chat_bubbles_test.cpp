@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/messaging/answer_label.h"
+#include "engine/ui/utf8.h"
 #include "tests/game/messaging/messaging_test_support.h"
 
 namespace game {
@@ -41,8 +41,8 @@ TEST(AnswerLabelTest, LongAnswersAreCutAtUtf16UnitsWithoutSplittingACharacter) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
-    EXPECT_EQ(Utf16Length(c.answer), c.units);
-    EXPECT_EQ(AnswerLabel(c.answer, Chat::kAnswerLabelLength), c.label);
+    EXPECT_EQ(engine::utf8::Utf16Length(c.answer), c.units);
+    EXPECT_EQ(engine::utf8::ShortenedToUtf16(c.answer, Chat::kAnswerLabelLength), c.label);
   }
 }
 

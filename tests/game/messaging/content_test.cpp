@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/flow/flow_state_manager.h"
 #include "tests/game/messaging/moderation_test_scene.h"
 
 namespace game {
@@ -205,6 +206,7 @@ TEST_F(ContentTest, PassingButtonLeadsBackThroughTheTransitionAndAFailedGameDoes
   JudgeScreen screen;
   auto scene = std::make_unique<engine::Scene>("PlayScene");
   scene->CreateNode("Transition").AddComponent<engine::TransitionEffect>();
+  scene->CreateNode("Flow").AddComponent<FlowStateManager>();  // what switches at the cut point
   screen = moderation_test::AddJudgeScreen(*scene, set, moderation_test::Conversation("X"));
   run.engine->AddScene(std::move(scene));
   run.Step();

@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/messaging/home_screen_entry.h"
 #include "tests/game/messaging/messaging_test_support.h"
 
 namespace game {
@@ -31,12 +30,6 @@ class InboxTest : public messaging_test::MessagingTest {
   }
   std::vector<std::shared_ptr<const MessageSO>> All() const {
     return {welcome_, firstShift_, stranger_, afterShift_};
-  }
-  // The entry's tap, as the player makes it.
-  void Tap(const std::string& entry) {
-    engine::SceneNode* node = phone_.entries->Find(entry);
-    ASSERT_NE(node, nullptr) << entry;
-    node->GetComponent<engine::Button>()->Press();
   }
   // Plays the opened conversation to its end.
   void Finish() {
@@ -292,26 +285,6 @@ TEST_F(InboxTest, AResetForgetsEveryCompletionAndListsTheFirstConversationsAgain
   EXPECT_EQ(phone_.entries->ChildCount(), 1u) << "the old entries left the list at once";
   EXPECT_EQ(disk_.SaveFile(kMessageFile), R"({"completedMessages":[],"pendingMessages":[]})");
   EXPECT_TRUE(phone_.inbox->phoneCallQueued) << "the call queue is left alone";
-}
-
-TEST_F(InboxTest, GoingHomeFillsTheInboxAndRingsTheQueuedCallOnce) {
-  Start(All());
-  Tap("Welcome");
-  Finish();
-  HomeScreenEntry& home =
-      phone_.list->GetScene()->CreateNode("Home").AddComponent<HomeScreenEntry>();
-  log_.capture.Clear();
-  home.Enter();
-  EXPECT_THAT(phone_.EntryNames(), ElementsAre("FirstShift", "Stranger"));
-  EXPECT_TRUE(phone_.callScreen->ActiveSelf());
-  EXPECT_TRUE(log_.capture.Contains(engine::LogLevel::Info, "Phone call triggered."));
-
-  phone_.answer->Press();
-  phone_.hangUp->Press();
-  log_.capture.Clear();
-  home.Enter();
-  EXPECT_FALSE(phone_.callScreen->ActiveSelf());
-  EXPECT_FALSE(log_.capture.ContainsFragment(engine::LogLevel::Info, "call"));
 }
 
 }  // namespace

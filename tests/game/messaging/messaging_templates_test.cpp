@@ -15,6 +15,7 @@
 #include "engine/ui/transition_components.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
+#include "game/flow/flow_components.h"
 #include "game/media/media_components.h"
 #include "game/messaging/messaging_components.h"
 #include "game/services/services_components.h"
@@ -25,7 +26,7 @@ namespace {
 
 using ::testing::IsEmpty;
 
-// The chat screen, and what its controls call into until the screen flow takes over.
+// The chat screen, and the navigation handlers its controls and the inbox entries call.
 constexpr const char* kScene = R"(
 nodes:
   - name: Options
@@ -59,14 +60,8 @@ nodes:
                 components: [{type: AudioManager}]
           - template: ChatPanel
             name: Chat
-      - name: Nav
-        children:
-          - name: Home
-            components: [{type: ActiveSwitch}, {type: HomeScreenEntry}]
-          - name: Chat
-            components: [{type: ActiveSwitch, target: {node: Phone/Screens/Chat}}]
-          - name: ChatContinue
-            components: [{type: ActiveSwitch, target: {node: Phone/Screens/Chat/Composer/Continue}}]
+  - name: Navigation
+    components: [{type: SwitchState}]
 )";
 
 class MessagingTemplatesTest : public ::testing::Test {
@@ -79,6 +74,7 @@ class MessagingTemplatesTest : public ::testing::Test {
     RegisterServicesComponents(registry_);
     RegisterMediaComponents(registry_);
     RegisterMessagingComponents(registry_);
+    RegisterFlowComponents(registry_);
     engine_.GetServices().Provide(&catalogue_);
   }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "tests/game/messaging/phone_rig.h"
@@ -54,7 +55,14 @@ class MessagingTest : public ::testing::Test {
         std::shared_ptr<const DialogueSO>(conversation, conversation->dialogueSO);
     chat.ResetDialogue();
   }
-  void DevMode(bool on = true) { phone_.options->devMode = on; }
+  // The inbox entry's tap, as the player makes it.
+  void Tap(const std::string& entry) {
+    engine::SceneNode* node = phone_.entries->Find(entry);
+    ASSERT_NE(node, nullptr) << entry;
+    node->GetComponent<engine::Button>()->Press();
+  }
+  // On the options manager in charge, which a scene loaded again keeps from the first.
+  void DevMode(bool on = true) { GameManager::Instance(GetEngine())->devMode = on; }
   // Frames until the chat's runner waits for an answer or has finished (devMode runs a line a
   // frame), at most `limit`.
   void Settle(int limit = 200) {

@@ -14,8 +14,9 @@ TEST(ModerationScoreTest, AccuracyMultipliesBeforeItDivides) {
     const char* label;
   };
   const std::vector<Case> cases = {
-      {8, 10, "80%"},   {7, 10, "70%"}, {2, 3, "66%"},    {0, 2, "0%"}, {53, 100, "53%"},
-      {59, 100, "59%"}, {1, 3, "33%"},  {10, 10, "100%"}, {0, 0, "0%"},
+      {8, 10, "80%"},   {7, 10, "70%"},   {2, 3, "66%"}, {0, 2, "0%"},
+      {53, 100, "53%"}, {59, 100, "59%"}, {1, 3, "33%"}, {10, 10, "100%"},
+      {0, 0, "0%"},     {29, 100, "29%"},  // dividing first gives 28.999999999999996: 28%
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.right) + "/" + std::to_string(c.total));

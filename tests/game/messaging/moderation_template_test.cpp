@@ -18,6 +18,7 @@
 #include "game/flow/flow_components.h"
 #include "game/messaging/content.h"
 #include "game/messaging/moderation_components.h"
+#include "game/services/services_components.h"
 #include "tests/game/messaging/moderation_test_scene.h"
 
 namespace game {
@@ -28,6 +29,9 @@ nodes:
   - name: Transition
     rect: {anchor: stretch}
     components: [{type: TransitionEffect}]
+  # What the results panel's "Continue" switches at the transition's cut point.
+  - name: FlowStateManager
+    components: [{type: FlowStateManager}]
   - name: Phone
     rect: {anchor: stretch}
     components: [{type: Canvas}]
@@ -49,6 +53,7 @@ class ModerationTemplateTest : public ::testing::Test {
     engine::RegisterTransitionComponents(registry_);
     RegisterFlowComponents(registry_);
     RegisterModerationComponents(registry_);
+    RegisterServicesComponents(registry_);  // the how-to card's HintToggle
     engine_.GetServices().Provide(&catalogue_);
     engine_.GetServices().Provide(&preferences_);
   }
@@ -58,11 +63,12 @@ class ModerationTemplateTest : public ::testing::Test {
     loader_ = std::make_unique<engine::SceneLoader>(registry_, catalogue_);
     const ContentLibrary* library = &story_.library;
     loader_->SetContentResolver(
-        [library](std::type_index type, std::string_view name) -> std::shared_ptr<const void> {
-          if (type == typeid(MessageSO)) return library->Find<MessageSO>(name);
-          if (type == typeid(ImageSetSO)) return library->Find<ImageSetSO>(name);
-          return nullptr;
-        });
+        {[library](std::type_index type, std::string_view name) -> std::shared_ptr<const void> {
+           if (type == typeid(MessageSO)) return library->Find<MessageSO>(name);
+           if (type == typeid(ImageSetSO)) return library->Find<ImageSetSO>(name);
+           return nullptr;
+         },
+         {}});
     engine::SceneLoadResult result = loader_->LoadFromText(kScene, "moderation", "PlayScene");
     for (const auto& error : result.errors) ADD_FAILURE() << error.ToString();
     ASSERT_NE(result.scene, nullptr);

@@ -71,5 +71,32 @@ TEST_F(TextSizeScalerTest, LabelsAddedLaterAreTakenInByTheNextChangeOrOnRequest)
   EXPECT_EQ(bubble.fontSize, 30);
 }
 
+TEST_F(TextSizeScalerTest, ANewSubtreeIsFittedAloneToTheScalerAboveIt) {
+  preferences_.SetInt("TextSize", 2);
+  StartScreen();
+  engine::SceneNode& list = screen_->CreateChild("List");
+  engine::Text& older = list.CreateChild("Older").AddComponent<engine::Text>();
+  older.fontSize = 20;
+  engine::SceneNode& bubble = list.CreateChild("Bubble");
+  engine::Text& line = bubble.CreateChild("Line").AddComponent<engine::Text>();
+  line.fontSize = 24;
+
+  TextSizeScaler::FitNewLabels(bubble);
+  EXPECT_EQ(line.fontSize, 30);
+  EXPECT_EQ(older.fontSize, 20) << "only the new subtree is visited";
+  TextSizeScaler::FitNewLabels(bubble);
+  EXPECT_EQ(line.fontSize, 30) << "fitting twice never compounds";
+
+  preferences_.SetInt("TextSize", 0);
+  Frame();
+  EXPECT_EQ(line.fontSize, 21) << "a fitted label follows later changes from its own size";
+
+  engine::SceneNode& loose = outside_->Node().CreateChild("Loose");
+  engine::Text& free = loose.AddComponent<engine::Text>();
+  free.fontSize = 24;
+  TextSizeScaler::FitNewLabels(loose);
+  EXPECT_EQ(free.fontSize, 24) << "no scaler above: nothing changes";
+}
+
 }  // namespace
 }  // namespace game

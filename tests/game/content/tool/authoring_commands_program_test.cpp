@@ -123,12 +123,17 @@ TEST_F(AuthoringCommandsTest, CheckAsJsonHasTheFindingsOfTheText) {
   std::string rebuilt;
   for (const engine::Json& finding : parsed.value["findings"]) {
     const int line = finding["line"].get<int>();
+    const int column = finding["column"].get<int>();
+    const std::string field = finding["field"].get<std::string>();
     rebuilt += finding["file"].get<std::string>() + (line > 0 ? ":" + std::to_string(line) : "") +
-               ": " + finding["severity"].get<std::string>() + ": " +
+               (line > 0 && column > 0 ? ":" + std::to_string(column) : "") + ": " +
+               finding["severity"].get<std::string>() + ": " + (field.empty() ? "" : field + ": ") +
                finding["message"].get<std::string>() + "\n";
   }
+  const int notes = parsed.value["notes"].get<int>();
   rebuilt += std::to_string(parsed.value["errors"].get<int>()) + " errors, " +
-             std::to_string(parsed.value["warnings"].get<int>()) + " warnings\n";
+             std::to_string(parsed.value["warnings"].get<int>()) + " warnings" +
+             (notes > 0 ? ", " + std::to_string(notes) + " notes" : "") + "\n";
   EXPECT_EQ(rebuilt, plain.out);
 
   const ToolRun clean = Run({"check", "--format", "json"});

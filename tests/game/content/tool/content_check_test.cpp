@@ -18,37 +18,44 @@ struct Expected {
   int line;
   FindingSeverity severity;
   const char* fragment;
+  bool refusesStart = false;  // the game will not start on it
 };
 
 constexpr auto E = FindingSeverity::Error;
 constexpr auto W = FindingSeverity::Warning;
+constexpr bool kRefuses = true;
 
-// Every file of the fixture breaks one rule (NoAnswers breaks two); each finding names it.
+// Every file of the fixture breaks one rule (NoAnswers and NeverEnds break two); each finding
+// names it. The game refuses to start on the invariants that the code relies on unchecked;
+// faults it has a behaviour for are warnings there.
 const Expected kInvalidFindings[] = {
     {"characters/Nameless.yaml", 1, W, "no characterName"},
     {"conversations/AfterCycle.yaml", 3, E, "requires 'CycleB', which can never be completed"},
     {"conversations/AfterNeverEnds.yaml", 3, E,
      "requires 'NeverEnds', which can never be completed"},
-    {"conversations/CallWithoutCaller.yaml", 3, E, "no callerCharacterSO"},
-    {"conversations/CallWithoutClip.yaml", 3, E, "no phoneCallClip"},
+    {"conversations/CallWithoutCaller.yaml", 3, E, "no callerCharacterSO", kRefuses},
+    {"conversations/CallWithoutClip.yaml", 3, E, "no phoneCallClip", kRefuses},
     {"conversations/ChatSpeed.yaml", 0, E, "is a preference key of the game's settings"},
     {"conversations/CycleA.yaml", 3, E, "in a circle: CycleA -> CycleB -> CycleA"},
     {"conversations/CycleB.yaml", 3, E, "in a circle: CycleB -> CycleA -> CycleB"},
-    {"conversations/Gallery.yaml", 5, E, "there is no GalleryImages/Mia"},
+    {"conversations/Gallery.yaml", 5, E, "there is no GalleryImages/Mia", kRefuses},
     {"conversations/NeverEnds.yaml", 3, E, "never reaches its end"},
-    {"conversations/NoCharacter.yaml", 1, E, "no characterSO"},
-    {"conversations/NoDialogue.yaml", 1, E, "no dialogueSO"},
+    {"conversations/NeverEnds.yaml", 6, E, "message 0 jumps to itself"},
+    {"conversations/NoCharacter.yaml", 1, E, "no characterSO", kRefuses},
+    {"conversations/NoDialogue.yaml", 1, E, "no dialogueSO", kRefuses},
     {"conversations/SelfRequired.yaml", 3, E, "in a circle: SelfRequired -> SelfRequired"},
-    {"dialogues/NegativeTarget.yaml", 5, E, "choice.nextIndexA is -1"},
+    {"dialogues/AnswersLeadBack.yaml", 6, E, "every answer of message 1 leads back to it"},
+    {"dialogues/JumpsToItself.yaml", 8, E, "message 'stuck' jumps to itself"},
+    {"dialogues/NegativeTarget.yaml", 5, E, "choice.nextIndexA is -1", kRefuses},
     {"dialogues/NextWithoutJump.yaml", 3, W, "nextIndex does nothing without jumpToIndex"},
     {"dialogues/NoAnswers.yaml", 1, E, "never reaches its end"},
     {"dialogues/NoAnswers.yaml", 2, E, "a choice without answers"},
     {"dialogues/OddType.yaml", 2, W, "messageType 9 is none of"},
-    {"dialogues/Unreachable.yaml", 5, W, "line 1 is never shown"},
-    {"dialogues/UnusedField.yaml", 2, W, "messageImage does nothing on a line of type Text"},
+    {"dialogues/Unreachable.yaml", 5, W, "message 1 is never shown"},
+    {"dialogues/UnusedField.yaml", 2, W, "messageImage does nothing on a Text message"},
     {"imagesets/Empty.yaml", 1, W, "no images"},
     {"imagesets/LongCriteria.yaml", 2, W, "criteria has 2 entries for 1 images"},
-    {"imagesets/ShortCriteria.yaml", 2, E, "criteria has 1 entries for 2 images"},
+    {"imagesets/ShortCriteria.yaml", 2, E, "criteria has 1 entries for 2 images", kRefuses},
 };
 
 class ContentCheckTest : public ::testing::Test {
@@ -77,8 +84,9 @@ TEST_F(ContentCheckTest, ReportsEveryBrokenRuleWithFileAndLine) {
     EXPECT_EQ(finding.line, expected.line);
     EXPECT_EQ(finding.severity, expected.severity);
     EXPECT_NE(finding.message.find(expected.fragment), std::string::npos);
+    EXPECT_EQ(finding.RefusesStart(), expected.refusesStart);
   }
-  EXPECT_EQ(report.Summary(), "16 errors, 7 warnings");
+  EXPECT_EQ(report.Summary(), "19 errors, 7 warnings");
 }
 
 TEST_F(ContentCheckTest, TheBundledStoryIsClean) {
@@ -105,10 +113,11 @@ TEST_F(ContentCheckTest, LoadErrorsAreReportedInsteadOfWhatTheyLeftOut) {
   std::vector<std::string> texts;
   for (const ContentFinding& finding : report.findings) texts.push_back(finding.ToString());
   EXPECT_EQ(texts, (std::vector<std::string>{
-                       "Call.yaml:1: error: characterSO: no character named 'Nobody'",
-                       "Call.yaml:4: error: phoneCallClip: no clip 'calls/Typo' in the assets",
+                       "Call.yaml:1:14: error: characterSO: no character named 'Nobody'",
+                       "Call.yaml:4:16: error: phoneCallClip: no clip 'calls/Typo' in the assets",
                        "Fine.yaml:1: error: no characterSO: the inbox entry and the chat need "
-                       "the character who writes",
+                       "the character who writes; add a character record under characters/ "
+                       "and name it here",
                    }));
   EXPECT_EQ(report.Errors(), 3);
 }
@@ -123,9 +132,8 @@ TEST_F(ContentCheckTest, ConversationsNamedLikeASettingAreRefused) {
       {"MusicVolume", true},     {"EffectsVolume", true}, {"DialogueVolume", true},
       {"ChatSpeed", true},       {"PlayerName", true},    {"ProfilePictureIndex", true},
       {"ImageColor", true},      {"ButtonColor", true},   {"TutorialCompleted", true},
-      {"HasPlayedBefore", true}, {"TextSize", true},       {"ReducedMotion", true},
-      {"musicVolume", false},    {"MusicVolume2", false},
-      {"FirstShift", false},
+      {"HasPlayedBefore", true}, {"TextSize", true},      {"ReducedMotion", true},
+      {"musicVolume", false},    {"MusicVolume2", false}, {"FirstShift", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -160,11 +168,90 @@ TEST_F(ContentCheckTest, FollowsAnswersAndJumpsToFindWhatIsReached) {
   std::vector<std::string> texts;
   for (const ContentFinding& finding : report.findings) texts.push_back(finding.ToString());
   EXPECT_EQ(texts, (std::vector<std::string>{
-                       "dialogues/Paths:4: warning: line 1 is never shown: no path from line 0 "
-                       "reaches it",
-                       "dialogues/Paths:5: warning: line 2 is never shown: no path from line 0 "
-                       "reaches it",
+                       "dialogues/Paths:4: warning: message 1 is never shown: no path from the "
+                       "first message reaches it",
+                       "dialogues/Paths:5: warning: message 2 is never shown: no path from the "
+                       "first message reaches it",
                    }));
+}
+
+struct StoryCase {
+  const char* what;
+  std::vector<ContentText> files;
+  std::vector<std::string> findings;  // every one, as the tool prints it
+  const char* summary;
+};
+
+// What is reported once, at its cause, and not again at everything that follows from it; and
+// how an answer will show that the designer may not expect.
+TEST_F(ContentCheckTest, ReportsACauseOnceAndHowAnswersWillShow) {
+  const ContentText mia{"characters/Mia", "characterName: Mia\n", "Mia.yaml"};
+  const ContentText later{"conversations/Later",
+                          "characterSO: Mia\nmessageRequirements: [First]\n"
+                          "dialogueSO: {messages: [{messageText: Later}]}\n",
+                          "Later.yaml"};
+  const StoryCase cases[] = {
+      {"a requirement misspelt: its followers are not reported for it",
+       {mia,
+        later,
+        {"conversations/First",
+         "characterSO: Mia\nmessageRequirements: [Strat]\n"
+         "dialogueSO: {messages: [{messageText: Hi}]}\n",
+         "First.yaml"},
+        {"conversations/Start", "characterSO: Mia\ndialogueSO: {messages: [{messageText: Go}]}\n",
+         "Start.yaml"}},
+       {"First.yaml:2:23: error: messageRequirements: no conversation named 'Strat'; did you mean "
+        "'Start'?"},
+       "1 errors, 0 warnings"},
+      {"a required conversation without its character: the game will not start on it, and its "
+       "followers would only repeat it",
+       {mia,
+        later,
+        {"conversations/First", "dialogueSO: {messages: [{messageText: Hi}]}\n", "First.yaml"}},
+       {"First.yaml:1: error: no characterSO: the inbox entry and the chat need the character who "
+        "writes; write characterSO: and one of Mia"},
+       "1 errors, 0 warnings"},
+      {"a required conversation in a file that does not parse",
+       {mia, later, {"conversations/First", "characterSO: Mia\n\tdialogueSO: x\n", "First.yaml"}},
+       {"First.yaml:2:1: error: a tab indents this line, and YAML indents with spaces only: "
+        "replace the tab with spaces",
+        "Later.yaml:2:23: error: messageRequirements: the conversation 'First' is in a file that "
+        "could not be read: First.yaml (its own error says why)"},
+       "2 errors, 0 warnings"},
+      {"an answer the chat's button cuts",
+       {mia,
+        {"conversations/First",
+         "characterSO: Mia\n"
+         "dialogueSO:\n"
+         "  messages:\n"
+         "    - messageType: Choice\n"
+         "      choice:\n"
+         "        answerA: \"Could we talk about this later on?\\U0001F600\"\n"
+         "        nextIndexA: end\n",
+         "First.yaml"}},
+       // The emoji would straddle the limit, so it is left out whole.
+       {"First.yaml:6: note: choice.answerA has 36 characters, and the answer button shows 35 (an "
+        "emoji counts as two): it will read 'Could we talk about this later on?...'; the "
+        "player's bubble shows the whole answer"},
+       "0 errors, 0 warnings, 1 notes"},
+      {"a long answer in a dialogue only the earlier chat plays, which shows it whole",
+       {{"dialogues/Earlier",
+         "messages:\n  - messageType: Choice\n"
+         "    choice: {answerA: An answer far longer than the chat's button shows, nextIndexA: "
+         "end}\n",
+         "Earlier.yaml"}},
+       {},
+       "0 errors, 0 warnings"},
+  };
+  engine::AssetCatalogue catalogue;
+  for (const StoryCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ContentCheckReport report = CheckContent(ParseContent(c.files, catalogue), catalogue);
+    std::vector<std::string> texts;
+    for (const ContentFinding& finding : report.findings) texts.push_back(finding.ToString());
+    EXPECT_EQ(texts, c.findings);
+    EXPECT_EQ(report.Summary(), c.summary);
+  }
 }
 
 }  // namespace

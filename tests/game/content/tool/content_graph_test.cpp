@@ -61,5 +61,77 @@ TEST_F(ContentGraphTest, QuotesTextAndGreysOutLinesNothingReaches) {
   EXPECT_TRUE(Has(graph, "\"Odd/0\" -> \"Odd/end\";"));
 }
 
+// What the check reports as broken is drawn broken: a red edge ending in a mark that names what
+// is not there, not an arrow to the first message or no edge at all.
+TEST_F(ContentGraphTest, DrawsBrokenReferencesAsBroken) {
+  std::vector<ContentText> files =
+      content_testing::ContentTextsUnder(content_testing::FixturesDir() / "small/content");
+  files.push_back(
+      {"conversations/Broken",
+       "characterSO: Mai\n"
+       "messageRequirements: [Helo]\n"
+       "dialogueSO:\n"
+       "  messages:\n"
+       "    - messageType: Choice\n"
+       "      choice: {answerA: Go on, nextIndexA: dor, answerB: Stop, nextIndexB: end}\n"
+       "    - messageText: jumps nowhere\n"
+       "      jumpToIndex: true\n"
+       "      nextIndex: nowhere\n"
+       "    - label: door\n"
+       "      messageText: the door\n",
+       {}});
+  const ContentLoadResult load = ParseContent(files, catalogue_);
+  ASSERT_EQ(load.errors.size(), 4u) << load.ErrorText();
+  const std::string graph = ConversationGraph(load.library);
+
+  EXPECT_TRUE(Has(graph, "label=\"Broken (\xE2\x9C\x97 no character 'Mai')\";")) << graph;
+  EXPECT_TRUE(Has(graph,
+                  "\"Broken/broken/0/choice.nextIndexA\" [label=\"\xE2\x9C\x97 'dor'\\nno such "
+                  "label\", shape=plaintext, fontcolor=red];\n"
+                  "    \"Broken/0\" -> \"Broken/broken/0/choice.nextIndexA\" [label=\"Go on\", "
+                  "color=red, fontcolor=red, arrowhead=tee];"))
+      << graph;
+  EXPECT_FALSE(Has(graph, "\"Broken/0\" -> \"Broken/0\""));  // the label's default target
+  EXPECT_TRUE(Has(graph, "\"Broken/0\" -> \"Broken/end\" [label=\"Stop\"];"));
+  EXPECT_TRUE(Has(graph, "\"Broken/1\" -> \"Broken/broken/1/nextIndex\" [color=red"));
+  EXPECT_FALSE(Has(graph, "\"Broken/1\" -> \"Broken/0\""));
+  // A misspelt requirement does not make the conversation look available from the start.
+  EXPECT_TRUE(Has(graph,
+                  "\"Broken/broken/requires/Helo\" [label=\"\xE2\x9C\x97 'Helo'\\nno such "
+                  "conversation\", shape=plaintext, fontcolor=red];\n"
+                  "    \"Broken\" -> \"Broken/broken/requires/Helo\" [label=\"requires\", "
+                  "color=red, fontcolor=red, arrowhead=tee];"))
+      << graph;
+  EXPECT_TRUE(Has(graph, "\"Broken\" [label=\"Broken\", style=\"rounded,bold\"];"));
+  EXPECT_TRUE(Has(graph,
+                  "\"Hello\" [label=\"Hello\\navailable at the start\", style=\"rounded,bold\", "
+                  "color=darkgreen, fontcolor=darkgreen, penwidth=2];"));
+}
+
+// Texts are shown over rows, long enough to tell messages apart; answers as their buttons
+// show them, so two that start alike still differ.
+TEST_F(ContentGraphTest, ShowsTextsLongEnoughToTellThemApart) {
+  const std::string graph =
+      Graph({{"conversations/Long",
+              "characterSO: Mia\n"
+              "dialogueSO:\n"
+              "  messages:\n"
+              "    - messageText: Small thing. Compliance says someone on your phone opened an old "
+              "removed post last night, and they want to know who it was.\n"
+              "    - messageType: Choice\n"
+              "      choice:\n"
+              "        answerA: Someone sent it to me, I never asked for it\n"
+              "        nextIndexA: end\n"
+              "        answerB: Someone sent it to me. Who is Dana?\n"
+              "        nextIndexB: end\n",
+              {}}});
+  EXPECT_TRUE(Has(graph,
+                  "\"Long/0\" [label=\"0 Small thing. Compliance says\\nsomeone on your phone "
+                  "opened an old\\nremoved post last night, and they...\"];"))
+      << graph;
+  EXPECT_TRUE(Has(graph, "[label=\"Someone sent it to me, I never aske...\"];")) << graph;
+  EXPECT_TRUE(Has(graph, "[label=\"Someone sent it to me. Who is Dana?\"];")) << graph;
+}
+
 }  // namespace
 }  // namespace game

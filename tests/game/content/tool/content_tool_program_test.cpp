@@ -24,7 +24,9 @@ TEST(ContentToolProgramTest, CheckExitsNonZeroOnErrorsOnly) {
   EXPECT_EQ(broken.exitCode, 1);
   EXPECT_NE(broken.out.find("conversations/CycleA.yaml:3: error: "), std::string::npos)
       << broken.out;
-  EXPECT_TRUE(broken.out.ends_with("16 errors, 7 warnings\n")) << broken.out;
+  // The fixture has no scenes: the two the game loads by name are missing, and no inbox lists
+  // its conversations.
+  EXPECT_TRUE(broken.out.ends_with("22 errors, 7 warnings\n")) << broken.out;
 
   const ToolRun story = RunTool({"--assets", UNREAD_SOURCE_DIR "/assets", "check"}, work.Path());
   EXPECT_EQ(story.exitCode, 0) << story.out;
@@ -33,6 +35,32 @@ TEST(ContentToolProgramTest, CheckExitsNonZeroOnErrorsOnly) {
   // A folder with no content is not a clean bill of health.
   EXPECT_EQ(RunTool({"check", "--assets", work.Path().string()}, work.Path()).exitCode, 1);
   EXPECT_EQ(RunTool({"check", "extra"}, work.Path()).exitCode, 2);
+}
+
+// Scenes and templates are read with the game's own components: a mistake in a field of a real
+// component is found, and a scene the game loads by name must exist.
+TEST(ContentToolProgramTest, CheckReadsScenesAndTemplatesAsTheGameDoes) {
+  content_testing::TempFolder work;
+  const std::filesystem::path assets = UNREAD_FIXTURES_DIR "/check";
+  const ToolRun run = RunTool({"check", "--assets", assets.string()}, work.Path());
+  EXPECT_EQ(run.exitCode, 1);
+  for (const std::string& line : {
+           std::string("check/scenes/PlayScene.yaml:4: error: type: unknown component type 'Imag'"),
+           std::string("check/scenes/PlayScene.yaml:6: error: Image.colour: unknown field (Image "
+                       "has color, "),
+           std::string("check/scenes/PlayScene.yaml:8: error: Button.onClick[0]: no node at path "
+                       "'Navigation'"),
+           std::string("check/scenes/PlayScene.yaml:10: error: template: template 'Entry' has "
+                       "errors"),
+           std::string("check/scenes/PlayScene.yaml:11: error: template: no template 'Nowhere' "
+                       "in the assets"),
+           std::string("check/templates/Entry.yaml:4: error: Text.txt: unknown field (Text has "),
+           (assets / "content/conversations/Hello.yaml").string() +
+               ":9: error: message 'loop' jumps to itself",
+       }) {
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << "\nnot in\n" << run.out;
+  }
+  EXPECT_TRUE(run.out.ends_with("7 errors, 0 warnings\n")) << run.out;
 }
 
 TEST(ContentToolProgramTest, NewWritesIntoTheAssetsOfTheWorkingFolder) {

@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "../record_defaults.h"
-
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "../content_test_support.h"
+#include "../record_defaults.h"
 #include "engine/core/log.h"
 #include "engine/io/asset_catalogue.h"
 #include "game/content/content_loader.h"
+#include "game/content/tool/content_check.h"
 #include "temp_folder.h"
 
 namespace game {
@@ -36,18 +36,73 @@ TEST(RecordAuthoringTest, MenuEntriesWriteRecordsThatLoadBackWithTheDefaults) {
   ASSERT_NE(character, nullptr);
   testing::ExpectDefaults(*character);
 
+  // A conversation has every field at its default but its dialogue, which is written out with
+  // one example message, as is a dialogue record's.
   const auto conversation = load.library.Find<MessageSO>("MessageSO");
   ASSERT_NE(conversation, nullptr);
-  testing::ExpectDefaults(*conversation);
-
+  EXPECT_EQ(conversation->characterSO, nullptr);
+  EXPECT_TRUE(conversation->messageRequirements.empty());
+  EXPECT_EQ(conversation->phoneCallClip, nullptr);
+  EXPECT_FALSE(conversation->triggersPhoneCall);
+  EXPECT_EQ(conversation->callerCharacterSO, nullptr);
   const auto dialogue = load.library.Find<DialogueSO>("DialogueSO");
   ASSERT_NE(dialogue, nullptr);
-  EXPECT_TRUE(dialogue->messages.empty());
+  for (const DialogueSO* written : {conversation->dialogueSO, dialogue.get()}) {
+    ASSERT_NE(written, nullptr);
+    ASSERT_EQ(written->messages.size(), 1u);
+    EXPECT_EQ(written->messages[0].messageType, MessageType::Text);
+    EXPECT_FALSE(written->messages[0].messageText.empty());
+  }
 
   const auto imageSet = load.library.Find<ImageSetSO>("New Image Set");
   ASSERT_NE(imageSet, nullptr);
   EXPECT_TRUE(imageSet->images.empty());
   EXPECT_TRUE(imageSet->criteria.empty());
+}
+
+// The text with the example's commented lines taken in, as a designer would: the "# " before
+// "- " or before a field of an entry removed. Notes in comments stay as they are.
+std::string TakenIn(const std::string& text) {
+  std::string result;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    std::string line = text.substr(start, end - start);
+    const std::size_t hash = line.find_first_not_of(' ');
+    if (hash != std::string::npos && line.compare(hash, 2, "# ") == 0 &&
+        (line.compare(hash + 2, 2, "- ") == 0 || line.compare(hash + 2, 2, "  ") == 0)) {
+      line.erase(hash, 2);
+    }
+    result += line + "\n";
+    start = end == std::string::npos ? text.size() : end + 1;
+  }
+  return result;
+}
+
+// The commented choice is a working one: taken in, it loads, and the check finds nothing wrong
+// with the dialogue (every message reached, the end too).
+TEST(RecordAuthoringTest, TheExampleChoiceWorksOnceItsLinesAreTakenIn) {
+  for (const RecordType type : {RecordType::Dialogue, RecordType::Conversation}) {
+    SCOPED_TRACE(ContentFolder(type));
+    const std::string text = TakenIn(NewRecordText(type));
+    const engine::AssetCatalogue catalogue;
+    const std::string key = std::string(ContentFolder(type)) + "/Example";
+    const ContentLoadResult load = ParseContent(key, text, catalogue);
+    ASSERT_TRUE(load.Ok()) << load.ErrorText() << text;
+    const DialogueSO* dialogue = type == RecordType::Dialogue
+                                     ? load.library.Find<DialogueSO>("Example").get()
+                                     : load.library.Find<MessageSO>("Example")->dialogueSO;
+    ASSERT_NE(dialogue, nullptr);
+    ASSERT_EQ(dialogue->messages.size(), 4u) << text;
+    EXPECT_EQ(dialogue->messages[1].messageType, MessageType::Choice);
+    EXPECT_EQ(dialogue->messages[1].choice.nextIndexA, 2);
+    EXPECT_EQ(dialogue->messages[1].choice.nextIndexB, 3);
+    EXPECT_EQ(dialogue->messages[2].nextIndex, 4);  // end
+    for (const ContentFinding& finding : CheckContent(load, catalogue).findings) {
+      // The new conversation has no character yet: that is for the designer to fill in.
+      EXPECT_NE(finding.message.find("no characterSO"), std::string::npos) << finding.ToString();
+    }
+  }
 }
 
 TEST(RecordAuthoringTest, NeverReplacesAFileOrReusesARecordName) {

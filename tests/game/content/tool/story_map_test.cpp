@@ -105,7 +105,7 @@ TEST_F(StoryMapTest, BrokenReferencesAreDrawnAsBrokenNotAsArrowsSomewherePlausib
   EXPECT_THAT(answer, HasSubstr("[label=\"No\\l\", color=\"#D62828\""));
   EXPECT_THAT(answer, HasSubstr("arrowhead=tee"));
   EXPECT_THAT(answer, Not(HasSubstr("\"Start/1\" -> \"Start/0\""))) << "not drawn back to 0";
-  EXPECT_THAT(map, HasSubstr("✗ no line of this dialogue has\\lthe label 'dor'"));
+  EXPECT_THAT(map, HasSubstr("✗ no message of this dialogue\\lhas the label 'dor'"));
   // A misspelt requirement does not vanish (nor make Next available from the start).
   EXPECT_THAT(map, HasSubstr("\"Next\" -> \"Next/broken"));
   EXPECT_THAT(map, HasSubstr("✗ no conversation named\\l'Strat'"));

@@ -1,0 +1,58 @@
+#include "game/content/tool/story_check.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "game/content/missing_record.h"
+#include "game/content/tool/file_name_check.h"
+#include "game/content/tool/inbox_listing_check.h"
+#include "game/content/tool/media_check.h"
+
+namespace game {
+namespace {
+
+// Records and scenes alike say that a record is in a file that could not be read; once is
+// enough, at the first place that names it.
+void KeepFirstMentionOfUnreadable(const ContentLoadResult& content, ContentCheckReport& report) {
+  std::set<std::string> mentions;
+  for (const UnreadableRecord& record : content.unreadable)
+    mentions.insert(UnreadableRecordMessage(record));
+  std::set<std::string> told;
+  std::erase_if(report.findings, [&](const ContentFinding& finding) {
+    return mentions.count(finding.message) > 0 && !told.insert(finding.message).second;
+  });
+}
+
+}  // namespace
+
+ContentCheckReport CheckStory(const ContentLoadResult& content, const StoryFiles& files) {
+  ContentCheckReport report = CheckContent(content, files.catalogue);
+  // A scene or template that does not load is refused when the game gets to it; refusing it at
+  // start-up says so before the player is stranded on the way.
+  for (engine::DataError& error : files.scenes.ReadAllFiles())
+    report.findings.push_back(FindingOf(std::move(error)));
+  for (std::string_view name : files.scenesLoadedByName) {
+    if (files.catalogue.FindScene(name)) continue;
+    ContentFinding finding;
+    finding.file = (files.catalogue.Root() / "scenes").string();
+    finding.message = "no scene file " + std::string(name) +
+                      ".yaml, and the game loads the scene '" + std::string(name) + "' by name";
+    // Loading a scene that does not exist is logged and changes nothing.
+    finding.atStartUp = AtStartUp::Warn;
+    report.findings.push_back(std::move(finding));
+  }
+  for (ContentFinding& finding : CheckFileNames(files.catalogue))
+    report.findings.push_back(std::move(finding));
+  for (ContentFinding& finding : CheckInboxListings(content.library, files.catalogue))
+    report.findings.push_back(std::move(finding));
+  if (files.media == MediaFiles::Decoded) {
+    for (ContentFinding& finding : CheckMediaFiles(files.catalogue))
+      report.findings.push_back(std::move(finding));
+  }
+  report.Sort();
+  KeepFirstMentionOfUnreadable(content, report);
+  return report;
+}
+
+}  // namespace game

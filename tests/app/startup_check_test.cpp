@@ -1,0 +1,181 @@
+// At start-up the game checks the story as `unread-content check` does: it refuses to start on
+// content that breaks what the code relies on, naming the file and line as the tool does, and
+// plays on with a warning where the game has a behaviour for the fault.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/harness/game_host.h"
+#include "engine/core/log.h"
+
+namespace unread {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kInvalid = UNREAD_FIXTURES_DIR "/content/invalid";
+
+// An assets folder with the invalid fixture's pictures and clip, the character and dialogue
+// the fixture's records name, two scenes that load, and the content files of one case.
+class StartupCheckTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    root_ = fs::temp_directory_path() /
+            ("unread-startup-" + std::string(test->name()) + "-" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "assets/scenes");
+    fs::create_directories(root_ / "data");
+    fs::copy(kInvalid / "pictures", Assets() / "pictures", fs::copy_options::recursive);
+    fs::copy(kInvalid / "audio", Assets() / "audio", fs::copy_options::recursive);
+    for (const char* file : {"characters/Mia.yaml", "dialogues/Lines.yaml"}) AddContent(file);
+    for (const char* scene : {"TitleScene", "PlayScene"})
+      WriteFile(Assets() / "scenes" / (std::string(scene) + ".yaml"), "nodes:\n  - name: Empty\n");
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  fs::path Assets() const { return root_ / "assets"; }
+
+  void AddContent(const std::string& file) {
+    fs::create_directories((Assets() / "content" / file).parent_path());
+    fs::copy_file(kInvalid / "content" / file, Assets() / "content" / file,
+                  fs::copy_options::overwrite_existing);
+  }
+  static void WriteFile(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+  }
+
+  std::unique_ptr<GameHost> Start(std::string& error) {
+    HostSettings settings;
+    settings.assetsDir = Assets();
+    settings.dataDir = root_ / "data";
+    return GameHost::Create(settings, error);
+  }
+
+  // "…/content/dialogues/NegativeTarget.yaml:5: ", as the tool prints it.
+  // "file:line: ", or "file:line:column: " where the column is known.
+  std::string Where(const std::string& file, int line, int column = 0) const {
+    return (Assets() / "content" / file).string() + ":" + std::to_string(line) +
+           (column > 0 ? ":" + std::to_string(column) : std::string()) + ": ";
+  }
+
+  fs::path root_;
+};
+
+struct RefusedCase {
+  const char* file;  // below content/
+  int line;
+  const char* message;
+};
+
+// The invariants the code relies on without checking them: the game does not start, and says
+// where the fault is.
+TEST_F(StartupCheckTest, RefusesToStartOnABrokenInvariantAndNamesFileAndLine) {
+  const RefusedCase cases[] = {
+      {"dialogues/NegativeTarget.yaml", 5, "choice.nextIndexA is -1"},
+      {"imagesets/ShortCriteria.yaml", 2, "criteria has 1 entries for 2 images"},
+      {"conversations/Gallery.yaml", 5, "the gallery finds its pictures again as"},
+      {"conversations/CallWithoutCaller.yaml", 3,
+       "triggersPhoneCall is true but there is no callerCharacterSO"},
+      {"conversations/CallWithoutClip.yaml", 3,
+       "triggersPhoneCall is true but there is no phoneCallClip"},
+      {"conversations/NoDialogue.yaml", 1, "no dialogueSO"},
+  };
+  for (const RefusedCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    AddContent(c.file);
+    engine::LogCapture log;
+    std::string error;
+    EXPECT_EQ(Start(error), nullptr);
+    EXPECT_TRUE(
+        error.starts_with("The story has errors; the game will not start until they are "
+                          "fixed:\n"))
+        << error;
+    EXPECT_NE(error.find(Where(c.file, c.line) + "error: " + c.message), std::string::npos)
+        << error;
+    fs::remove(Assets() / "content" / c.file);
+  }
+}
+
+TEST_F(StartupCheckTest, RefusesToStartOnAFileItCannotRead) {
+  WriteFile(Assets() / "scenes/PlayScene.yaml",
+            "nodes:\n  - name: Phone\n    components:\n"
+            "      - type: Buton\n");
+  fs::create_directories(Assets() / "content/conversations");
+  WriteFile(Assets() / "content/conversations/Typo.yaml", "characterSo: Mia\n");
+  std::string error;
+  EXPECT_EQ(Start(error), nullptr);
+  EXPECT_NE(error.find("assets/scenes/PlayScene.yaml:4: error: type: unknown component type "
+                       "'Buton'"),
+            std::string::npos)
+      << error;
+  EXPECT_NE(error.find(Where("conversations/Typo.yaml", 1, 1) +
+                       "error: " + "characterSo: unknown field; did you mean 'characterSO'?"),
+            std::string::npos)
+      << error;
+}
+
+struct PlayedCase {
+  const char* file;
+  int line;
+  const char* message;  // empty: a designer's warning, which the game does not log
+};
+
+// Faults the game has a behaviour for (a conversation that requires itself is never shown, a
+// choice without answers stops its dialogue): a warning naming file and line, and the game
+// starts. The check's warnings are for designers and stay out of the game's log.
+TEST_F(StartupCheckTest, PlaysOnWithAWarningWhereTheGameHasABehaviourForTheFault) {
+  const PlayedCase cases[] = {
+      {"conversations/SelfRequired.yaml", 3, "never shown in the inbox: its requirements go round"},
+      {"dialogues/NoAnswers.yaml", 2, "a choice without answers shows no button"},
+      {"dialogues/JumpsToItself.yaml", 8, "message 'stuck' jumps to itself"},
+      {"conversations/NeverEnds.yaml", 3, "dialogue 'NeverEnds' never reaches its end"},
+      {"dialogues/Unreachable.yaml", 5, ""},
+  };
+  for (const PlayedCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    AddContent(c.file);
+    engine::LogCapture log;
+    std::string error;
+    EXPECT_NE(Start(error), nullptr) << error;
+    // The fixture's assets carry no fonts of their own; that warning is not the check's.
+    std::vector<std::string> warnings;
+    for (const std::string& text : log.Texts(engine::LogLevel::Warning))
+      if (!text.starts_with("The game's own fonts are missing")) warnings.push_back(text);
+    if (*c.message != '\0') {
+      EXPECT_TRUE(
+          log.ContainsFragment(engine::LogLevel::Warning, Where(c.file, c.line) + c.message))
+          << ::testing::PrintToString(warnings);
+    } else {
+      EXPECT_TRUE(warnings.empty()) << ::testing::PrintToString(warnings);
+    }
+    fs::remove(Assets() / "content" / c.file);
+  }
+}
+
+// A note of the check (an answer the button cuts) is for the designer: the game starts, and
+// does not log it.
+TEST_F(StartupCheckTest, NotesNeitherRefuseTheStartNorReachTheLog) {
+  fs::create_directories(Assets() / "content/conversations");
+  WriteFile(
+      Assets() / "content/conversations/Long.yaml",
+      "characterSO: Mia\n"
+      "dialogueSO:\n"
+      "  messages:\n"
+      "    - messageType: Choice\n"
+      "      choice: {answerA: An answer far longer than its button shows, nextIndexA: end}\n");
+  engine::LogCapture log;
+  std::string error;
+  EXPECT_NE(Start(error), nullptr) << error;
+  for (const engine::LogLevel level : {engine::LogLevel::Warning, engine::LogLevel::Error}) {
+    for (const std::string& text : log.Texts(level))
+      EXPECT_EQ(text.find("answer button"), std::string::npos) << text;
+  }
+}
+
+}  // namespace
+}  // namespace unread

@@ -1,0 +1,269 @@
+// What a story designer is told about the mistakes they make, by the tool itself: each case
+// copies a small story the check finds nothing wrong with, makes one mistake and compares the
+// whole report (or, for the story map, the lines that draw the mistake) with what a designer
+// must read: the sentence, the file, the line and column, the suggestion.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../content_test_support.h"
+#include "temp_folder.h"
+#include "tool_run.h"
+
+namespace game {
+namespace {
+
+#ifdef UNREAD_CONTENT_EXE
+
+namespace fs = std::filesystem;
+
+const fs::path kStory = UNREAD_FIXTURES_DIR "/designer";
+
+// A file of the copy, below its assets folder: new text, or nothing to remove it.
+struct Edit {
+  const char* file;
+  std::optional<std::string> text;
+};
+
+struct MistakeCase {
+  const char* mistake;
+  std::vector<Edit> edits;
+  std::vector<std::string> command;   // "check", or "graph" and what it draws
+  std::vector<std::string> expected;  // check: every line; graph: lines among the others
+};
+
+const std::string kHello =
+    "characterSO: Mia\n"
+    "dialogueSO:\n"
+    "  messages:\n"
+    "    - messageText: Hi! The door is open.\n"
+    "    - messageType: Image\n"
+    "      messageImage: GalleryImages/RoofParty\n"
+    "      saveToGallery: true\n"
+    "    - messageType: Choice\n"
+    "      choice:\n"
+    "        answerA: Come in\n"
+    "        nextIndexA: door\n"
+    "        answerB: Later\n"
+    "        nextIndexB: end\n"
+    "    - label: door\n"
+    "      messageText: Welcome in.\n";
+
+// kHello with `from` replaced by `to` once.
+std::string Hello(const std::string& from, const std::string& to) {
+  std::string text = kHello;
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+const char* const kHelloFile = "content/conversations/Hello.yaml";
+const char* const kLaterFile = "content/conversations/Later.yaml";
+
+const std::vector<std::string> kCheck = {"check"};
+const std::vector<std::string> kGraph = {"graph"};
+
+std::vector<MistakeCase> Cases() {
+  return {
+      // 1. A slip of YAML: what it is, where, and how to mend it.
+      {"1: a text with a colon in it",
+       {{kHelloFile, Hello("Hi! The door is open.", "Note: the door is open.")}},
+       kCheck,
+       {"assets/content/conversations/Hello.yaml:4:24: error: a text with a colon in it must be "
+        "in quotes, or YAML reads the ': ' as the start of a field: write messageText: \"Note: "
+        "the door is open.\"",
+        "assets/content/conversations/Later.yaml:2:23: error: messageRequirements: the "
+        "conversation 'Hello' is in a file that could not be read: "
+        "assets/content/conversations/Hello.yaml (its own error says why)",
+        "2 errors, 0 warnings"}},
+      {"1: a wrong indent",
+       {{kHelloFile, Hello("        answerB: Later", "       answerB: Later")}},
+       kCheck,
+       {"assets/content/conversations/Hello.yaml:12:8: error: this line is indented 7 spaces, "
+        "which matches no line above it: indent it like the line above (8 spaces)",
+        "assets/content/conversations/Later.yaml:2:23: error: messageRequirements: the "
+        "conversation 'Hello' is in a file that could not be read: "
+        "assets/content/conversations/Hello.yaml (its own error says why)",
+        "2 errors, 0 warnings"}},
+      {"1: a tab",
+       {{kHelloFile, Hello("    - label: door", "\t- label: door")}},
+       kCheck,
+       {"assets/content/conversations/Hello.yaml:14:1: error: a tab indents this line, and YAML "
+        "indents with spaces only: replace the tab with spaces",
+        "assets/content/conversations/Later.yaml:2:23: error: messageRequirements: the "
+        "conversation 'Hello' is in a file that could not be read: "
+        "assets/content/conversations/Hello.yaml (its own error says why)",
+        "2 errors, 0 warnings"}},
+      // 2. One report for an unreadable file, however many places name what it holds: here
+      // the inbox too, which would otherwise say there is no such record.
+      {"2: a record in a file that cannot be read",
+       {{kLaterFile, "characterSO: Jonah\nmessageRequirements: [Hello\n"}},
+       kCheck,
+       {"assets/content/conversations/Later.yaml:2:22: error: the list opened with '[' here is "
+        "never closed: end it with ']'",
+        "assets/scenes/PlayScene.yaml:5: error: Inbox.messages[1]: the conversation 'Later' is "
+        "in a file that could not be read: assets/content/conversations/Later.yaml (its own "
+        "error says why)",
+        "2 errors, 0 warnings"}},
+      // 3. The nearest name, where one is close.
+      {"3: a misspelt character",
+       {{kHelloFile, Hello("characterSO: Mia", "characterSO: Maa")}},
+       kCheck,
+       {"assets/content/conversations/Hello.yaml:1:14: error: characterSO: no character named "
+        "'Maa'; did you mean 'Mia'?",
+        "1 errors, 0 warnings"}},
+      {"3: a misspelt label",
+       {{kHelloFile, Hello("nextIndexA: door", "nextIndexA: dor")}},
+       kCheck,
+       {"assets/content/conversations/Hello.yaml:11:21: error: choice.nextIndexA: no message of "
+        "this dialogue has the label 'dor'; did you mean 'door'?",
+        "1 errors, 0 warnings"}},
+      {"3: a misspelt picture",
+       {{kHelloFile, Hello("GalleryImages/RoofParty", "GalleryImages/RoofPary")}},
+       kCheck,
+       {"assets/content/conversations/Hello.yaml:6:21: error: messageImage: no picture "
+        "'GalleryImages/RoofPary' in the assets; did you mean 'GalleryImages/RoofParty'?",
+        "1 errors, 0 warnings"}},
+      {"3: a misspelt requirement",
+       {{kLaterFile,
+         "characterSO: Jonah\nmessageRequirements: [Helo]\n"
+         "dialogueSO: {messages: [{messageText: Hi}]}\n"}},
+       kCheck,
+       {"assets/content/conversations/Later.yaml:2:23: error: messageRequirements: no "
+        "conversation named 'Helo'; did you mean 'Hello'?",
+        "1 errors, 0 warnings"}},
+      {"3: a misspelt field",
+       {{kHelloFile, Hello("saveToGallery: true", "saveToGalery: true")}},
+       kCheck,
+       {"assets/content/conversations/Hello.yaml:7:7: error: saveToGalery: unknown field; did "
+        "you mean 'saveToGallery'?",
+        "1 errors, 0 warnings"}},
+      // 4. Messages of a dialogue are messages, by label or number; lines are the file's.
+      {"4: a message nothing reaches",
+       {{kHelloFile, Hello("nextIndexA: door", "nextIndexA: end")}},
+       kCheck,
+       {"assets/content/conversations/Hello.yaml:14: warning: message 'door' is never shown: no "
+        "path from the first message reaches it",
+        "0 errors, 1 warnings"}},
+      // 5. The traps: a conversation no inbox lists, an answer the button cuts, a file the
+      // game cannot decode.
+      {"5: a conversation no inbox lists",
+       {{"scenes/PlayScene.yaml",
+         "nodes:\n  - name: Inbox\n    components:\n      - type: Inbox\n"
+         "        messages: [Hello]\n"}},
+       kCheck,
+       {"assets/content/conversations/Later.yaml: error: no inbox lists 'Later', so the game "
+        "never shows it: add it to Inbox.messages in scenes/PlayScene.yaml",
+        "1 errors, 0 warnings"}},
+      {"5: an answer the button cuts",
+       {{kHelloFile,
+         Hello("answerA: Come in", "answerA: Come in, the kettle has just boiled over")}},
+       kCheck,
+       {"assets/content/conversations/Hello.yaml:10: note: choice.answerA has 40 characters, "
+        "and the answer button shows 35 (an emoji counts as two): it will read 'Come in, the "
+        "kettle has just boiled...'; the player's bubble shows the whole answer",
+        "0 errors, 0 warnings, 1 notes"}},
+      {"5: a picture the game cannot decode",
+       {{"pictures/GalleryImages/RoofParty.png", "not a picture\n"}},
+       kCheck,
+       {"assets/pictures/GalleryImages/RoofParty.png: error: the game cannot decode this picture "
+        "(Unsupported image format): save it again as PNG or JPEG",
+        "1 errors, 0 warnings"}},
+      // 6. What `new` writes checks clean but for what only the designer can fill in.
+      {"6: a new conversation",
+       {},
+       {"new", "conversation", "Night"},
+       {"assets/content/conversations/Night.yaml"}},
+      // 7. The story map draws a broken reference as broken.
+      {"7: a misspelt label on the map",
+       {{kHelloFile, Hello("nextIndexA: door", "nextIndexA: dor")}},
+       kGraph,
+       {"    \"Hello/broken/2/choice.nextIndexA\" [label=\"\xE2\x9C\x97 'dor'\\nno such label\", "
+        "shape=plaintext, fontcolor=red];",
+        "    \"Hello/2\" -> \"Hello/broken/2/choice.nextIndexA\" [label=\"Come in\", color=red, "
+        "fontcolor=red, arrowhead=tee];",
+        "    \"Hello\" [label=\"Hello\\navailable at the start\", style=\"rounded,bold\", "
+        "color=darkgreen, fontcolor=darkgreen, penwidth=2];"}},
+  };
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+class DesignerMessagesTest : public ::testing::Test {
+ protected:
+  // The story, copied as ./assets of the working folder, with the case's mistake made.
+  void MakeStory(const std::vector<Edit>& edits) {
+    const fs::path assets = work_.Path() / "assets";
+    fs::remove_all(assets);
+    fs::copy(kStory, assets, fs::copy_options::recursive);
+    fs::remove(assets / "README.md");
+    for (const Edit& edit : edits) {
+      if (!edit.text) {
+        fs::remove(assets / edit.file);
+        continue;
+      }
+      std::ofstream(assets / edit.file, std::ios::binary) << *edit.text;
+    }
+  }
+
+  content_testing::TempFolder work_;
+};
+
+TEST_F(DesignerMessagesTest, EachMistakeIsToldAsADesignerReadsIt) {
+  MakeStory({});
+  const content_testing::ToolRun clean = content_testing::RunTool({"check"}, work_.Path());
+  ASSERT_EQ(clean.out, "0 errors, 0 warnings\n");
+
+  for (const MistakeCase& c : Cases()) {
+    SCOPED_TRACE(c.mistake);
+    MakeStory(c.edits);
+    const content_testing::ToolRun run = content_testing::RunTool(c.command, work_.Path());
+    const std::vector<std::string> lines = Lines(run.out);
+    if (c.command == kGraph) {
+      for (const std::string& line : c.expected) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\nnot in\n"
+                                                                            << run.out;
+      }
+      continue;
+    }
+    EXPECT_EQ(lines, c.expected) << run.out;
+  }
+}
+
+// A new conversation is a working one: the check asks only for the character, which only the
+// designer can choose, and for the conversation's place in the inbox.
+TEST_F(DesignerMessagesTest, ANewConversationAsksOnlyForWhatTheDesignerMustChoose) {
+  MakeStory({});
+  ASSERT_EQ(content_testing::RunTool({"new", "conversation", "Night"}, work_.Path()).exitCode, 0);
+  const content_testing::ToolRun run = content_testing::RunTool({"check"}, work_.Path());
+  EXPECT_EQ(Lines(run.out),
+            (std::vector<std::string>{
+                "assets/content/conversations/Night.yaml: error: no inbox lists 'Night', so the "
+                "game never shows it: add it to Inbox.messages in scenes/PlayScene.yaml",
+                "assets/content/conversations/Night.yaml:5: error: no characterSO: the inbox "
+                "entry and the chat need the character who writes; write characterSO: and one "
+                "of Jonah, Mia",
+                "2 errors, 0 warnings",
+            }));
+}
+
+#endif  // UNREAD_CONTENT_EXE
+
+}  // namespace
+}  // namespace game

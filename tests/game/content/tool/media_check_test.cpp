@@ -1,0 +1,51 @@
+#include "game/content/tool/media_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../content_test_support.h"
+#include "engine/core/log.h"
+
+namespace game {
+namespace {
+
+// Each file of the fixture that the game cannot use, with what the designer is told; the ones
+// that decode (Fine.png, Fine.wav, Fine.ogg) are not named.
+TEST(MediaCheckTest, NamesEveryFileTheGameCannotUseAndWhatToDo) {
+  const std::filesystem::path folder = content_testing::FixturesDir() / "media";
+  engine::Log::SetConsoleEnabled(false);
+  const engine::AssetCatalogue catalogue = engine::AssetCatalogue::Scan(folder);
+  engine::Log::SetConsoleEnabled(true);
+
+  ContentCheckReport report{CheckMediaFiles(catalogue)};
+  report.Sort();
+  std::vector<std::string> texts;
+  for (const ContentFinding& finding : report.findings) {
+    EXPECT_FALSE(finding.RefusesStart());
+    texts.push_back(finding.ToString().substr(folder.string().size() + 1));
+  }
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{
+                "audio/Broken.wav: error: the game cannot decode this sound (damaged WAV file: no "
+                "data chunk within the file): save it again as Ogg Vorbis or WAV, at 1000 to "
+                "384000 samples a second",
+                "audio/Slow.wav: error: the game cannot decode this sound (unsupported sample "
+                "rate): save it again as Ogg Vorbis or WAV, at 1000 to 384000 samples a second",
+                "audio/Song.mp3: warning: the game does not read .mp3 files, so this one is left "
+                "out of the assets: save it as Ogg Vorbis",
+                "pictures/Cut.png: error: the game cannot decode this picture (Error reading the "
+                "PNG file): save it again as PNG or JPEG",
+                "pictures/Garbage.png: error: the game cannot decode this picture (Unsupported "
+                "image format): save it again as PNG or JPEG",
+                "pictures/Moving.gif: warning: the game does not read .gif files, so this one is "
+                "left out of the assets: save it as PNG",
+                "pictures/Wide.png: warning: the picture is 4097 x 1 pixels, and phones whose "
+                "graphics hold no more than 4096 on a side show a plain rectangle instead: scale "
+                "it down",
+            }));
+}
+
+}  // namespace
+}  // namespace game
