@@ -1,5 +1,6 @@
 // Content records are written by hand and arrive with every build: the loader must survive any
-// text, and so must the check and the graph, which walk whatever the loader let through.
+// text, and so must the check, the graphs and the coverage report, which walk whatever the
+// loader let through.
 //
 // Input: the file's catalogue key on the first line ("conversations/Welcome"), then its text.
 // A few fixed records stand beside it, so its references can resolve and its requirements can
@@ -14,6 +15,8 @@
 #include "game/content/content_loader.h"
 #include "game/content/tool/content_check.h"
 #include "game/content/tool/content_graph.h"
+#include "game/content/tool/coverage_report.h"
+#include "game/content/tool/story_map.h"
 
 namespace {
 
@@ -51,7 +54,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
        newline == std::string_view::npos ? std::string() : std::string(input.substr(newline + 1)),
        "fuzz.yaml"});
   const game::ContentLoadResult load = game::ParseContent(files, catalogue);
-  game::CheckContent(load, catalogue);
+  const game::ContentCheckReport check = game::CheckContent(load, catalogue);
   game::ConversationGraph(load.library);
+  // A record that reached some of the fuzzed conversation, and lines it may not have.
+  static const game::StoryCoverage coverage = [] {
+    game::StoryCoverage record;
+    record.ConversationOpened("Fuzz");
+    for (std::int32_t line : {0, 1, 2, 5, 1000}) record.LineShown("Fuzz", line);
+    record.AnswerTaken("Fuzz", 1, game::ChoiceAnswer::B);
+    record.PictureCollected("GalleryImages/Office");
+    return record;
+  }();
+  game::ReportCoverage(load.library, coverage).ToText();
+  game::StoryMapInput map;
+  map.library = &load.library;
+  map.loadErrors = load.errors;
+  map.findings = check.findings;
+  map.coverage = &coverage;
+  game::StoryMap(map);
   return 0;
 }

@@ -112,6 +112,10 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
   host->engine_->SetSceneSource(host->source_.get());
   host->ui_ = std::make_unique<engine::UiSystem>(*host->engine_);
   host->ProvideServices();
+  if (settings.watch) {
+    host->live_ = std::make_unique<LiveReload>(LiveReload::Parts{
+        *host->engine_, host->catalogue_, *host->loader_, host->content_});
+  }
   if (settings.headless) {
     // Nobody looks at a browser during a headless run: the page is named in the log instead.
     engine::SetUrlOpenerForTesting([](const std::string& url) {
@@ -159,6 +163,7 @@ bool GameHost::ClaimDataDirectory(std::string& error) {
 
 GameHost::~GameHost() {
   // Scenes go first: their components hold pointers into the stores, templates and clips.
+  live_.reset();
   render_.reset();
   ui_.reset();
   engine_.reset();
@@ -203,6 +208,7 @@ void GameHost::ProvideServices() {
   services.Provide(clips_.get());
   services.Provide<engine::FieldRewriter>(&rewriter_);
   services.Provide(&launch_);
+  if (settings_.coverage) services.Provide(settings_.coverage);
 }
 
 bool GameHost::StartScene(const std::string& name) {
@@ -234,6 +240,7 @@ engine::RenderSystem& GameHost::AttachRenderer(SDL_Renderer* renderer, int width
 void GameHost::Step(double delta) {
   engine_->Step(delta);
   audio_->Update(delta);
+  if (live_) live_->Advance(delta);
 }
 
 void GameHost::Flush() {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/harness/live_reload.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/clip_cache.h"
 #include "engine/core/engine.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/content/content_library.h"
 #include "game/content/content_loader.h"
+#include "game/content/story_coverage.h"
 #include "game/services/launch_options.h"
 
 namespace unread {
@@ -34,6 +36,11 @@ struct HostSettings {
   // No audio device: playback runs on the simulated device, which advances with the frames.
   bool headless = true;
   bool fast = false;
+  // Where what is played is counted (provided to the components as a service), or null. Owned
+  // by the program, so that it outlives a restart of the game.
+  game::StoryCoverage* coverage = nullptr;
+  // Reads changed content, scene and template files again while the game runs (LiveReload).
+  bool watch = false;
 };
 
 // Everything one running game is made of, in the order it must be built and torn down: the
@@ -72,6 +79,8 @@ class GameHost {
   const engine::AssetCatalogue& Catalogue() const { return catalogue_; }
   const game::ContentLibrary& Content() const { return content_; }
   const HostSettings& Settings() const { return settings_; }
+  // Null unless the settings ask to watch the files.
+  LiveReload* Live() { return live_.get(); }
 
   // Loads a scene now, before the first frame (start-up): false and an error line if it does
   // not exist or does not load.
@@ -113,6 +122,7 @@ class GameHost {
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::UiSystem> ui_;
   std::unique_ptr<engine::RenderSystem> render_;
+  std::unique_ptr<LiveReload> live_;  // before the engine it draws in goes
 };
 
 }  // namespace unread

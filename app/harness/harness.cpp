@@ -8,6 +8,7 @@
 #include "engine/audio/audio_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/io/text_file.h"
+#include "engine/ui/button.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -35,6 +36,16 @@ bool IsWithin(const engine::SceneNode* node, const engine::SceneNode& ancestor) 
   return false;
 }
 
+// The first node at or under `node` (depth-first, active ones only) whose label shows `text`.
+const engine::SceneNode* LabelShowing(const engine::SceneNode& node, std::string_view text) {
+  if (!node.ActiveInHierarchy() || node.IsDestroyRequested()) return nullptr;
+  if (const auto* label = node.GetComponent<engine::Text>(); label && label->text == text)
+    return &node;
+  for (const auto& child : node.Children())
+    if (const engine::SceneNode* found = LabelShowing(*child, text)) return found;
+  return nullptr;
+}
+
 }  // namespace
 
 Harness::Harness(GameHost& host, Restarter restarter)
@@ -54,12 +65,17 @@ VerbResult Harness::FindActive(std::string_view path, engine::SceneNode*& out) c
 VerbResult Harness::Reachable(std::string_view path, engine::Vec2& centre) {
   engine::SceneNode* node = nullptr;
   if (VerbResult found = FindActive(path, node); !found.ok) return found;
+  return Reachable(*node, std::string(path), centre);
+}
+
+VerbResult Harness::Reachable(const engine::SceneNode& node, const std::string& what,
+                              engine::Vec2& centre) {
   host_->Ui().LayoutNow();
-  centre = Middle(*node);
+  centre = Middle(node);
   // A player can only tap what is on top; say what covers the control instead of tapping it.
   engine::SceneNode* hit = engine::RaycastTopmost(host_->Engine(), centre);
-  if (!IsWithin(hit, *node)) {
-    return VerbResult::Fail(std::string(path) + " is covered by " +
+  if (!IsWithin(hit, node)) {
+    return VerbResult::Fail(what + " is covered by " +
                             (hit ? PathOf(*hit) : std::string("nothing that takes a tap")));
   }
   return VerbResult::Pass();
@@ -68,6 +84,28 @@ VerbResult Harness::Reachable(std::string_view path, engine::Vec2& centre) {
 VerbResult Harness::Tap(std::string_view path) {
   engine::Vec2 centre;
   if (VerbResult reached = Reachable(path, centre); !reached.ok) return reached;
+  host_->Ui().Input().Tap(centre);
+  Frames(1);
+  return VerbResult::Pass();
+}
+
+VerbResult Harness::TapLabel(std::string_view path, std::string_view text) {
+  engine::SceneNode* under = nullptr;
+  if (VerbResult found = FindActive(path, under); !found.ok) return found;
+  const engine::SceneNode* label = LabelShowing(*under, text);
+  if (label == nullptr)
+    return VerbResult::Fail("nothing under " + std::string(path) + " shows \"" + std::string(text) +
+                            "\"");
+  const engine::SceneNode* control = label;
+  for (const engine::SceneNode* n = label; n != nullptr && IsWithin(n, *under); n = n->Parent()) {
+    if (n->GetComponent<engine::Button>()) {
+      control = n;
+      break;
+    }
+  }
+  engine::Vec2 centre;
+  const std::string what = "the control showing \"" + std::string(text) + "\"";
+  if (VerbResult reached = Reachable(*control, what, centre); !reached.ok) return reached;
   host_->Ui().Input().Tap(centre);
   Frames(1);
   return VerbResult::Pass();

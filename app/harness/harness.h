@@ -38,6 +38,9 @@ class Harness {
   const engine::LogCapture& Log() const { return log_; }
 
   VerbResult Tap(std::string_view path);
+  // Taps the control under `path` (itself included) that holds a text label showing `text`:
+  // the label's nearest button, or the label itself when no button holds it.
+  VerbResult TapLabel(std::string_view path, std::string_view text);
   VerbResult Type(std::string_view path, std::string_view text);
   // A press held over frames, as a finger on a slider: Press puts the pointer down on the
   // middle of the node, Release moves it to the middle of another (or the same) and lets go.
@@ -77,6 +80,8 @@ class Harness {
   VerbResult FindActive(std::string_view path, engine::SceneNode*& out) const;
   // The middle of the node at `path`, which must be active and on top there.
   VerbResult Reachable(std::string_view path, engine::Vec2& centre);
+  VerbResult Reachable(const engine::SceneNode& node, const std::string& what,
+                       engine::Vec2& centre);
 
   GameHost* host_;
   Restarter restarter_;

@@ -26,8 +26,13 @@ std::string UsageText() {
          "                      lists, under --assets (or the current folder)\n"
          "  --seed N            seed the random source\n"
          "  --fast              no typing pauses\n"
+         "  --watch             while playing, load changed content records, scenes and\n"
+         "                      templates again (errors are shown on screen and logged)\n"
          "  --window WxH        window size on the desktop (default 405x720)\n"
          "  --screenshot FILE   write the last frame as PNG when quitting\n"
+         "  --coverage FILE     record the conversations, lines, answers, pictures and calls\n"
+         "                      played into FILE (JSON) when quitting; see unread-content\n"
+         "                      coverage\n"
          "  --version, --help\n";
 }
 
@@ -49,6 +54,8 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
       o.headless = true;
     } else if (arg == "--fast") {
       o.fast = true;
+    } else if (arg == "--watch") {
+      o.watch = true;
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (arg == "--version") {
@@ -71,6 +78,9 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
     } else if (arg == "--screenshot") {
       if (!value(v)) return result;
       o.screenshot = v;
+    } else if (arg == "--coverage") {
+      if (!value(v)) return result;
+      o.coverage = v;
     } else if (arg == "--frames") {
       if (!value(v)) return result;
       int n = 0;

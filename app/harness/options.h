@@ -10,13 +10,15 @@ namespace unread {
 // What `unread` was asked to do.
 struct Options {
   bool headless = false;
-  bool fast = false;  // no typing pauses
+  bool fast = false;   // no typing pauses
+  bool watch = false;  // reload changed content, scenes and templates while playing
   std::optional<std::string> dataDir;
   std::optional<std::string> assetsDir;
   std::optional<std::string> assetIndex;  // the assets are packed, as on Android
   std::optional<std::string> script;
   std::optional<std::string> scene;  // start in this scene instead of the title
   std::optional<std::string> screenshot;
+  std::optional<std::string> coverage;  // record what is played into this file
   std::optional<int> frames;
   std::uint64_t seed = 0;  // 0: seeded from the clock
   bool seedGiven = false;

@@ -18,8 +18,9 @@ struct VerbShape {
   bool textRequired;  // for Argument::Text: an empty text is a mistake
 };
 
-constexpr std::array<VerbShape, 21> kVerbs = {{
+constexpr std::array<VerbShape, 22> kVerbs = {{
     {"tap", Argument::One, false},
+    {"tap-label", Argument::Text, true},
     {"press", Argument::One, false},
     {"release", Argument::One, false},
     {"key", Argument::One, false},

@@ -12,6 +12,8 @@ namespace unread {
 
 // One line of a playthrough script:
 //   tap PATH                 press and release the control at PATH
+//   tap-label PATH TEXT      press and release the control under PATH whose label shows TEXT
+//                            (one of several copies of a template, such as the second answer)
 //   press PATH               press the pointer on the middle of PATH and hold it there
 //   release PATH             move the held pointer to the middle of PATH and let go
 //   key NAME                 press a key: escape, back (Android's), enter, backspace, left,

@@ -23,6 +23,7 @@ engine::LogLevel Level(const std::string& name) {
 
 VerbResult RunOne(Harness& harness, const ScriptCommand& c) {
   if (c.verb == "tap") return harness.Tap(c.path);
+  if (c.verb == "tap-label") return harness.TapLabel(c.path, c.text);
   if (c.verb == "type") return harness.Type(c.path, c.text);
   if (c.verb == "press") return harness.Press(c.path);
   if (c.verb == "release") return harness.Release(c.path);

@@ -23,6 +23,8 @@
 #include "engine/io/text_file.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device_locale.h"
+#include "game/content/coverage_file.h"
+#include "game/content/story_coverage.h"
 
 namespace unread {
 
@@ -85,6 +87,18 @@ bool ApplyScriptSettings(const ScriptParseResult& script, Options& options) {
     options.scene = script.scene;
   }
   return true;
+}
+
+// Keeps what the run played. A record that cannot be written fails a run that had passed: a
+// designer must not read an old record as this run's.
+int KeepCoverage(const std::string& file, const game::StoryCoverage& coverage, int status) {
+  const engine::IoResult written = game::WriteCoverageFile(file, coverage);
+  if (!written.ok) {
+    engine::Log::Error("Cannot write the coverage record " + file + ": " + written.error);
+    return status == 0 ? kExitFailedExpectation : status;
+  }
+  engine::Log::Info("Coverage written to " + file + ".");
+  return status;
 }
 
 int RunHeadless(std::unique_ptr<GameHost>& host, const Options& options,
@@ -164,11 +178,24 @@ int RunUnread(const std::vector<std::string>& arguments, Launch launch) {
     if (!ApplyScriptSettings(*script, options)) return kExitCannotStart;
   }
 
+  // Asked before anything is played, so that a long session is never played for nothing.
+  std::optional<game::StoryCoverage> coverage;
+  if (options.coverage) {
+    if (const std::string problem = game::CoverageTargetProblem(*options.coverage);
+        !problem.empty()) {
+      engine::Log::Error("Cannot record coverage: " + problem + ".");
+      return kExitCannotStart;
+    }
+    coverage.emplace();
+  }
+
   HostSettings settings;
   ChooseAssets(options, launch, settings);
+  if (coverage) settings.coverage = &*coverage;
   settings.dataDir = engine::ResolveAppDataDirectory(options.dataDir);
   settings.headless = options.headless;
   settings.fast = options.fast;
+  settings.watch = options.watch;
   settings.seed = options.seedGiven
                       ? options.seed
                       : static_cast<std::uint64_t>(
@@ -193,6 +220,7 @@ int RunUnread(const std::vector<std::string>& arguments, Launch launch) {
     window.processEndsAfter = launch == Launch::Program;
     status = RunWindowed(*host, window);
   }
+  if (coverage) status = KeepCoverage(*options.coverage, *coverage, status);
   // The host's end writes the preferences, once, after the scenes are gone.
   return status;
 }

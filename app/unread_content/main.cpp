@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/harness/game_host.h"
+#include "app/unread_content/authoring_commands.h"
 #include "engine/core/log.h"
 #include "engine/data/component_registry.h"
 #include "engine/data/scene_loader.h"
@@ -186,6 +187,7 @@ int Graph(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto handled = unread_content::RunAuthoringCommand(argc, argv, kUsage)) return *handled;
   const auto options = ParseOptions(argc, argv);
   if (!options || options->words.empty()) {
     std::cerr << kUsage;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/scene.h"
 #include "engine/data/content_resolver.h"
@@ -36,13 +37,21 @@ class SceneLoader {
   // loaded: scene and template files already read keep the records they found.
   void SetContentResolver(ContentResolver resolver) { content_ = std::move(resolver); }
 
-  TemplateLibrary& Templates() { return templates_; }
+  TemplateLibrary& Templates() { return *templates_; }
 
   // The scene file of that catalogue name; "Scene 'X' does not exist." for an unknown one.
   SceneLoadResult Load(std::string_view name);
   // A scene file's text, read every time; `file` names it in errors.
   SceneLoadResult LoadFromText(std::string_view text, const std::string& file,
                                std::string sceneName);
+
+  // Reads again, as if for the first time, every scene file loaded so far and every template
+  // those files or the game asked for: for a designer's edit while the game runs. All or
+  // nothing: when any file has errors, the loader keeps what it had and `errors` says why, each
+  // with its file and line. Otherwise later loads build the new files, and every template
+  // already handed out builds from its new file too (templates keep their addresses). Content
+  // records named by the files are found through the resolver as it is now.
+  bool ReloadFiles(DataErrors& errors);
 
   // Reads every scene and template file of the catalogue as loads would, so that what a later
   // load would refuse is found now; the files that read well are kept for those loads. Each
@@ -52,6 +61,8 @@ class SceneLoader {
  private:
   bool Parse(std::string_view text, const std::string& file, NodeTreeBlueprint& blueprint,
              DataErrors& errors);
+  bool ParseWith(TemplateLibrary& templates, std::string_view text, const std::string& file,
+                 NodeTreeBlueprint& blueprint, DataErrors& errors);
   // The scene file's blueprint, read once; null, with errors, when it does not read.
   const NodeTreeBlueprint* Read(std::string_view name, DataErrors& errors);
   static SceneLoadResult Build(const NodeTreeBlueprint& blueprint, std::string sceneName);
@@ -59,7 +70,9 @@ class SceneLoader {
   const ComponentRegistry& registry_;
   const AssetCatalogue& catalogue_;
   ContentResolver content_;
-  TemplateLibrary templates_;
+  std::unique_ptr<TemplateLibrary> templates_;
+  // Libraries replaced by a reload: components made from them still hold their templates.
+  std::vector<std::unique_ptr<TemplateLibrary>> retired_;
   std::map<std::string, NodeTreeBlueprint, std::less<>> scenes_;  // by catalogue name
 };
 

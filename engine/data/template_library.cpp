@@ -123,6 +123,27 @@ const Template* TemplateLibrary::Get(std::string_view key) {
   return found;
 }
 
+std::vector<std::string> TemplateLibrary::ReadyKeys() const {
+  std::vector<std::string> keys;
+  for (const auto& [key, entry] : entries_)
+    if (entry.state == State::Ready) keys.push_back(key);
+  return keys;
+}
+
+void TemplateLibrary::ForwardTo(const TemplateLibrary& newer) {
+  for (auto& [key, entry] : entries_) {
+    const auto found = newer.entries_.find(key);
+    if (found == newer.entries_.end() || found->second.state != State::Ready) continue;
+    // The blueprint's setters are shared, not copied; references in it point at the newer
+    // library's templates, which live as long as this one does (SceneLoader keeps both).
+    entry.file->blueprint_ = found->second.file->blueprint_;
+    entry.file->valid_ = true;
+    entry.state = State::Ready;
+    entry.levels = found->second.levels;
+    entry.errors.clear();
+  }
+}
+
 const TemplateFile* TemplateLibrary::AddFromText(std::string key, std::string_view text,
                                                  std::string file, DataErrors& errors) {
   if (!Provide(key, std::string(text), std::move(file))) return nullptr;

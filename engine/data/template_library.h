@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/template.h"
 #include "engine/data/data_error.h"
@@ -52,6 +53,13 @@ class TemplateLibrary {
   // `levelsAbove` says how deep in other files the template would start (FileNesting);
   // TooDeep when the template would go past kMaxYamlNesting from there.
   Lookup Resolve(std::string_view key, int levelsAbove = 0);
+
+  // The keys of the templates read without errors, in key order.
+  std::vector<std::string> ReadyKeys() const;
+  // Makes each template of this library that `newer` read without errors build from the newer
+  // file from now on. The templates keep their addresses, so a component that holds one builds
+  // the newer version without being told: what live reloading needs.
+  void ForwardTo(const TemplateLibrary& newer);
 
  private:
   enum class State { NotRead, Loading, Broken, Ready };

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/outside_text.h"
+#include "game/content/story_coverage.h"
 #include "game/media/gallery_image_script.h"
 #include "game/media/gallery_pictures.h"
 #include "game/save/save_data_owners.h"
@@ -53,6 +54,8 @@ void GalleryManager::LoadGalleryFromData() {
 
 void GalleryManager::AddImageToGallery(const engine::PictureAsset* image) {
   if (image == nullptr) return;
+  // Counted for every showing, also of a picture collected on an earlier run.
+  if (auto* coverage = GetEngine().Service<StoryCoverage>()) coverage->PictureCollected(image->key);
   if (loadedImageIdentifiers.contains(image->name)) return;  // a dialogue replayed
 
   galleryImages.push_back(image);

@@ -43,6 +43,8 @@ void Chat::SetDialogue(std::shared_ptr<const DialogueSO> newDialogue) {
 
 void Chat::ResetDialogue() {
   ClearDialogue();
+  if (StoryCoverage* coverage = Coverage(); coverage && currentDialogue)
+    coverage->ConversationOpened(currentMessageSO->name);
   StartRunner();
 }
 
@@ -103,6 +105,7 @@ engine::Routine Chat::ProcessDialogue() {
       co_return;
     }
     const Message line = lines[static_cast<std::size_t>(currentMessageIndex)];
+    bool shown = true;
     switch (line.messageType) {
       case MessageType::Text:
         co_await SimulateTyping();
@@ -118,10 +121,13 @@ engine::Routine Chat::ProcessDialogue() {
         break;
       case MessageType::Choice:
         DisplayChoices(line.choice);
+        ReportLineShown();
         co_return;  // the answer starts the next runner
       default:
-        break;  // a type this game does not know: passed over
+        shown = false;  // a type this game does not know: passed over
+        break;
     }
+    if (shown) ReportLineShown();
     currentMessageIndex = line.jumpToIndex ? line.nextIndex : currentMessageIndex + 1;
   }
 }
@@ -171,6 +177,15 @@ const CharacterSO* Chat::Character() const {
 
 std::string Chat::ConversationName() const {
   return currentMessageSO ? currentMessageSO->name : std::string("the chat");
+}
+
+StoryCoverage* Chat::Coverage() const {
+  return currentMessageSO ? GetEngine().Service<StoryCoverage>() : nullptr;
+}
+
+void Chat::ReportLineShown() const {
+  if (StoryCoverage* coverage = Coverage())
+    coverage->LineShown(currentMessageSO->name, currentMessageIndex);
 }
 
 }  // namespace game

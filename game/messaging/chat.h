@@ -20,6 +20,7 @@
 #include "game/content/message.h"
 #include "game/content/message_so.h"
 #include "game/content/player_choice.h"
+#include "game/content/story_coverage.h"
 #include "game/services/profile_manager.h"
 
 namespace game {
@@ -111,8 +112,10 @@ class Chat final : public engine::SingleInstance<Chat> {
   engine::Routine DisplayAudioMessage(Message message);
   engine::Routine DisplayPlayerMessage(std::string messageText);
   void DisplayChoices(const PlayerChoice& choice);
-  void InstantiateChoiceButton(const std::string& answer, std::int32_t nextIndex);
-  void OnAnswerClicked(std::uint64_t choice, std::int32_t nextIndex, const std::string& answer);
+  void InstantiateChoiceButton(const std::string& answer, std::int32_t nextIndex,
+                               ChoiceAnswer slot);
+  void OnAnswerClicked(std::uint64_t choice, std::int32_t nextIndex, const std::string& answer,
+                       ChoiceAnswer slot);
   void ClearChoices();
   engine::SceneNode* MakeBubble(const engine::Template* bubbleTemplate, const char* what);
   void FillCharacterInfo(engine::SceneNode& bubble) const;
@@ -120,6 +123,10 @@ class Chat final : public engine::SingleInstance<Chat> {
 
   const CharacterSO* Character() const;
   std::string ConversationName() const;
+  // Where what the player reaches of the conversation is counted: null without a coverage
+  // record or without a conversation (a dialogue handed over on its own).
+  StoryCoverage* Coverage() const;
+  void ReportLineShown() const;
 
   // The answer buttons on show belong to choice `openChoice_` (0: none may answer). A tap on a
   // button of an older choice, or a second tap in the frame of the first, is ignored.

@@ -103,14 +103,17 @@ engine::Routine Chat::DisplayPlayerMessage(std::string messageText) {
 
 void Chat::DisplayChoices(const PlayerChoice& choice) {
   openChoice_ = ++lastChoice_;
-  if (!choice.answerA.empty()) InstantiateChoiceButton(choice.answerA, choice.nextIndexA);
-  if (!choice.answerB.empty()) InstantiateChoiceButton(choice.answerB, choice.nextIndexB);
+  if (!choice.answerA.empty())
+    InstantiateChoiceButton(choice.answerA, choice.nextIndexA, ChoiceAnswer::A);
+  if (!choice.answerB.empty())
+    InstantiateChoiceButton(choice.answerB, choice.nextIndexB, ChoiceAnswer::B);
   if (choice.answerA.empty() && choice.answerB.empty())
     engine::Log::Warning("The choice at line " + std::to_string(currentMessageIndex) + " of " +
                          ConversationName() + " has no answer; the dialogue cannot go on.");
 }
 
-void Chat::InstantiateChoiceButton(const std::string& answer, std::int32_t nextIndex) {
+void Chat::InstantiateChoiceButton(const std::string& answer, std::int32_t nextIndex,
+                                   ChoiceAnswer slot) {
   if (choiceButtonTemplate == nullptr || !choiceContainer) {
     engine::Log::Error(
         "The chat cannot offer an answer: its button template or container is "
@@ -126,14 +129,17 @@ void Chat::InstantiateChoiceButton(const std::string& answer, std::int32_t nextI
   if (button == nullptr) return;
   // The full answer, not the shortened label, becomes the player's bubble.
   button->onClick.AddListener(
-      [chat = engine::Ref<Chat>(this), choice = openChoice_, nextIndex, answer] {
-        if (Chat* self = chat.Get()) self->OnAnswerClicked(choice, nextIndex, answer);
+      [chat = engine::Ref<Chat>(this), choice = openChoice_, nextIndex, answer, slot] {
+        if (Chat* self = chat.Get()) self->OnAnswerClicked(choice, nextIndex, answer, slot);
       });
 }
 
-void Chat::OnAnswerClicked(std::uint64_t choice, std::int32_t nextIndex,
-                           const std::string& answer) {
+void Chat::OnAnswerClicked(std::uint64_t choice, std::int32_t nextIndex, const std::string& answer,
+                           ChoiceAnswer slot) {
   if (choice != openChoice_) return;  // answered already, or left behind by a reset
+  // Still the choice's own line: the answer moves the dialogue on below.
+  if (StoryCoverage* coverage = Coverage())
+    coverage->AnswerTaken(currentMessageSO->name, currentMessageIndex, slot);
   PlayerMadeChoice(nextIndex, answer);
 }
 

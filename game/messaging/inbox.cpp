@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "game/content/story_coverage.h"
 #include "game/messaging/message_handler.h"
 #include "game/messaging/phone_call.h"
 #include "game/save/save_data_owners.h"
@@ -94,6 +95,9 @@ void Inbox::UpdateMessageAvailability() {
 }
 
 void Inbox::MarkMessageAsCompleted(const std::string& messageName) {
+  // Counted every time, also for a conversation completed on an earlier run.
+  if (auto* coverage = GetEngine().Service<StoryCoverage>())
+    coverage->ConversationCompleted(messageName);
   if (IsCompleted(messageName)) return;
   completionData.completedMessages.push_back(messageName);
   SaveSystem::Save(completionData);

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "game/content/story_coverage.h"
 #include "game/messaging/inbox.h"
 #include "game/services/audio_manager.h"
 
@@ -38,6 +39,7 @@ void PhoneCall::TriggerCall() {
   phoneRingSource->SetClip(phoneRingClip);
   phoneRingSource->SetLoop(true);
   phoneRingSource->Play();
+  if (auto* coverage = GetEngine().Service<StoryCoverage>()) coverage->CallRang(phoneCallClip->key);
   if (engine::Button* answer = answerCallButton.Get()) {
     answer->Node().SetActive(true);
     answer->interactable = true;

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/io/preference_store.h"
+#include "game/services/game_manager.h"
 #include "tests/app/host_test_support.h"
 
 namespace unread {
@@ -164,6 +165,32 @@ TEST_F(HarnessTest, AScriptNamesItsSceneAndSeed) {
   EXPECT_EQ(unknown.message, "scene Nowhere does not load");
   EXPECT_TRUE(h.Log().Contains(engine::LogLevel::Error, "Scene 'Nowhere' does not exist."));
   EXPECT_TRUE(h.ExpectActive("Screen/Open").ok) << "the loaded scene stays";
+}
+
+// Copies of one template share a name; a script picks one by the label it shows.
+class TapLabelTest : public test::HostTest {
+ protected:
+  void SetUp() override {
+    StartGame(std::filesystem::path(UNREAD_FIXTURES_DIR) / "authoring", "Story");
+    host_->Engine().SingleInstances().Find<game::GameManager>()->devMode = true;
+    ASSERT_TRUE(harness_->Tap("Phone/Inbox/Hello").ok);
+    harness_->Frames(4);
+  }
+};
+
+TEST_F(TapLabelTest, TheControlShowingTheTextIsTapped) {
+  const VerbResult tapped = harness_->TapLabel("Phone/Chat/Answers", "Who are you again?");
+  ASSERT_TRUE(tapped.ok) << tapped.message;
+  harness_->Frames(2);
+  EXPECT_TRUE(
+      harness_->ExpectText("Phone/Chat/List/Reply(Clone)/Message/MessageText", "Who are you again?")
+          .ok);
+}
+
+TEST_F(TapLabelTest, NothingShowingTheTextIsSaid) {
+  EXPECT_EQ(harness_->TapLabel("Phone/Chat/Answers", "Maybe").message,
+            "nothing under Phone/Chat/Answers shows \"Maybe\"");
+  EXPECT_EQ(harness_->TapLabel("Phone/Nowhere", "Maybe").message, "no node at Phone/Nowhere");
 }
 
 }  // namespace

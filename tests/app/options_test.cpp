@@ -9,7 +9,8 @@ TEST(OptionsTest, EveryOptionAndItsMistakes) {
   const OptionsResult ok = ParseOptions({"--headless", "--script", "a.script", "--frames", "3",
                                          "--seed", "42", "--scene", "PlayScene", "--data-dir",
                                          "/tmp/x", "--fast", "--window", "600x900",
-                                         "--assets", "packed", "--asset-index", "index.txt"});
+                                         "--assets", "packed", "--asset-index", "index.txt",
+                                         "--coverage", "run.json", "--watch"});
   ASSERT_TRUE(ok.error.empty()) << ok.error;
   EXPECT_TRUE(ok.options.headless);
   EXPECT_EQ(*ok.options.script, "a.script");
@@ -20,6 +21,10 @@ TEST(OptionsTest, EveryOptionAndItsMistakes) {
   EXPECT_EQ(ok.options.windowHeight, 900);
   EXPECT_EQ(*ok.options.assetsDir, "packed");
   EXPECT_EQ(*ok.options.assetIndex, "index.txt");
+  EXPECT_EQ(*ok.options.coverage, "run.json");
+  EXPECT_TRUE(ok.options.watch);
+  EXPECT_FALSE(ParseOptions({}).options.coverage) << "nothing is recorded unless asked";
+  EXPECT_FALSE(ParseOptions({}).options.watch);
 
   for (const auto& bad : std::vector<std::vector<std::string>>{{"--frames"},
                                                                {"--frames", "-1"},
@@ -28,7 +33,8 @@ TEST(OptionsTest, EveryOptionAndItsMistakes) {
                                                                {"--window", "1x1"},
                                                                {"--what"},
                                                                {"--asset-index"},
-                                                               {"--data-dir", ""}}) {
+                                                               {"--data-dir", ""},
+                                                               {"--coverage"}}) {
     EXPECT_FALSE(ParseOptions(bad).error.empty()) << bad[0];
   }
 }

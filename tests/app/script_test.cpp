@@ -63,6 +63,7 @@ TEST(ScriptTest, MistakesAreReportedWithFileAndLine) {
        "play.script:1: key needs a key name (escape, back, enter, backspace, left, "
        "right, home or end), got 'space'"},
       {"release", "play.script:1: release needs an argument"},
+      {"tap-label Phone/Chat/Answers", "play.script:1: tap-label needs a text"},
       {"expect-no-log loud",
        "play.script:1: expect-no-log needs a level (info, warning or error), got 'loud'"},
       {"expect-pref ChatSpeed", "play.script:1: expect-pref needs a text"},

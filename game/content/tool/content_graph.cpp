@@ -7,6 +7,8 @@
 #include "engine/ui/utf8.h"
 #include "game/content/player_choice.h"
 #include "game/content/tool/dialogue_paths.h"
+#include "game/content/tool/dot_text.h"
+#include "game/content/tool/story_text.h"
 
 namespace game {
 namespace {
@@ -15,21 +17,10 @@ namespace {
 constexpr std::size_t kBoxWidth = 36;  // characters a row
 constexpr std::size_t kBoxRows = 3;
 
-// Escapes one row of a DOT string. Backslashes are doubled because DOT reads "\n", "\l" and
-// "\N" in labels as layout escapes; control characters become spaces.
+// One row of a DOT string, escaped as DotQuoted escapes it, without the quotes.
 std::string DotRow(std::string_view text) {
-  std::string escaped;
-  for (char c : text) {
-    if (c == '"' || c == '\\') {
-      escaped += '\\';
-      escaped += c;
-    } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-      escaped += ' ';
-    } else {
-      escaped += c;
-    }
-  }
-  return escaped;
+  const std::string quoted = DotQuoted(text);
+  return quoted.substr(1, quoted.size() - 2);
 }
 
 // A DOT string in double quotes, its rows one under the other.

@@ -1,32 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstddef>
-#include <cstdint>
-#include <filesystem>
-#include <string>
-
-#include "../content_test_support.h"
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+#include "tests/game/content/fuzz_replay.h"
 
 namespace game {
 namespace {
 
-// Every input the content fuzz target keeps must still go through the loader, the check and
-// the graph; under the sanitizers this is also a memory check of each.
+// Every input the content fuzz target keeps must still go through the loader, the check, the
+// graphs and the coverage report.
 TEST(ContentFuzzReplayTest, ReplaysTheKeptCorpus) {
-  const std::filesystem::path corpus = UNREAD_SOURCE_DIR "/tests/fuzz_corpus/content";
-  std::size_t replayed = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
-    if (!entry.is_regular_file()) continue;
-    const std::string input = content_testing::ReadFile(entry.path());
-    SCOPED_TRACE(entry.path().filename().string());
-    EXPECT_EQ(
-        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size()),
-        0);
-    ++replayed;
-  }
-  EXPECT_GT(replayed, 0u);
+  content_testing::ReplayCorpus("content");
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "../content_test_support.h"
 #include "temp_folder.h"

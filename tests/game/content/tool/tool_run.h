@@ -1,5 +1,8 @@
 #pragma once
 
+// Runs the unread-content program itself, as a designer's shell would, for the tests of what
+// only the program decides: exit codes, where it looks for the assets, what it writes.
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../content_test_support.h"
+#include "tests/game/content/content_test_support.h"
 
 extern char** environ;
 
@@ -20,12 +23,14 @@ namespace game::content_testing {
 struct ToolRun {
   int exitCode = -1;
   std::string out;
+  std::string err;
 };
 
-// Runs the program with `args` in `workingDir`, standard output to a file; no shell.
+// Runs the program with `args` in `workingDir`, its output to files; no shell.
 inline ToolRun RunTool(const std::vector<std::string>& args,
                        const std::filesystem::path& workingDir) {
   const std::filesystem::path outFile = workingDir / "tool-output.txt";
+  const std::filesystem::path errFile = workingDir / "tool-errors.txt";
   // Cross-built, the program runs under the emulator that runs this test.
   std::vector<std::string> words;
   std::istringstream emulator{std::string(UNREAD_TEST_EMULATOR)};
@@ -40,7 +45,8 @@ inline ToolRun RunTool(const std::vector<std::string>& args,
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0600);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
   // The working folder decides the default assets folder.
   posix_spawn_file_actions_addchdir_np(&actions, workingDir.c_str());
   pid_t child = 0;
@@ -51,8 +57,10 @@ inline ToolRun RunTool(const std::vector<std::string>& args,
   int status = 0;
   waitpid(child, &status, 0);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = content_testing::ReadFile(outFile);
+  run.out = ReadFile(outFile);
+  run.err = ReadFile(errFile);
   std::filesystem::remove(outFile);
+  std::filesystem::remove(errFile);
   return run;
 }
 
