@@ -11,10 +11,35 @@ namespace engine {
 namespace {
 // Nine-slice sources are small; photographs are not worth keeping a second copy of.
 constexpr int kKeptPixels = 256 * 256;
+// A scaled copy is at most the size of a large glow; all of them together stay small.
+constexpr int kMaxScaledPixels = 512 * 512;
+constexpr std::size_t kScaledBudgetBytes = std::size_t{16} << 20;
+
+// `source` in ARGB8888 with its colour channels multiplied by `tint` (0xRRGGBB): a new surface.
+SDL_Surface* TintedCopy(SDL_Surface* source, std::uint32_t tint) {
+  SDL_Surface* copy = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!copy || (tint & 0xFFFFFFu) == 0xFFFFFFu) return copy;
+  const Uint32 r = (tint >> 16) & 0xFF;
+  const Uint32 g = (tint >> 8) & 0xFF;
+  const Uint32 b = tint & 0xFF;
+  SDL_LockSurface(copy);
+  for (int y = 0; y < copy->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
+    for (int x = 0; x < copy->w; ++x) {
+      const Uint32 p = row[x];
+      row[x] = (p & 0xFF000000u) | ((((p >> 16) & 0xFF) * r / 255) << 16) |
+               ((((p >> 8) & 0xFF) * g / 255) << 8) | ((p & 0xFF) * b / 255);
+    }
+  }
+  SDL_UnlockSurface(copy);
+  return copy;
+}
 }  // namespace
 
 PictureCache::~PictureCache() {
   for (auto& [key, texture] : tinted_)
+    if (texture) SDL_DestroyTexture(texture);
+  for (auto& [key, texture] : scaled_)
     if (texture) SDL_DestroyTexture(texture);
   for (auto& [picture, entry] : entries_) {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
@@ -64,21 +89,8 @@ SDL_Texture* PictureCache::TintedTexture(const PictureAsset& picture, std::uint3
   SDL_Texture* texture = nullptr;
   const Entry& entry = Load(picture);
   if (entry.pixels) {
-    SDL_Surface* copy = SDL_ConvertSurfaceFormat(entry.pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* copy = TintedCopy(entry.pixels, tint);
     if (copy) {
-      const Uint32 r = (tint >> 16) & 0xFF;
-      const Uint32 g = (tint >> 8) & 0xFF;
-      const Uint32 b = tint & 0xFF;
-      SDL_LockSurface(copy);
-      for (int y = 0; y < copy->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
-        for (int x = 0; x < copy->w; ++x) {
-          const Uint32 p = row[x];
-          row[x] = (p & 0xFF000000u) | ((((p >> 16) & 0xFF) * r / 255) << 16) |
-                   ((((p >> 8) & 0xFF) * g / 255) << 8) | ((p & 0xFF) * b / 255);
-        }
-      }
-      SDL_UnlockSurface(copy);
       texture = SDL_CreateTextureFromSurface(renderer_, copy);
       SDL_FreeSurface(copy);
       if (texture) {
@@ -88,6 +100,33 @@ SDL_Texture* PictureCache::TintedTexture(const PictureAsset& picture, std::uint3
     }
   }
   tinted_.emplace(key, texture);
+  return texture;
+}
+
+SDL_Texture* PictureCache::ScaledTexture(const PictureAsset& picture, std::uint32_t tint,
+                                         int width, int height) {
+  const auto key = std::make_tuple(&picture, tint & 0xFFFFFFu, width, height);
+  if (const auto it = scaled_.find(key); it != scaled_.end()) return it->second;
+  const auto bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+  const Entry& entry = Load(picture);
+  if (!entry.pixels || width <= 0 || height <= 0 || width * height > kMaxScaledPixels ||
+      scaledBytes_ + bytes > kScaledBudgetBytes)
+    return nullptr;
+  SDL_Texture* texture = nullptr;
+  if (SDL_Surface* source = TintedCopy(entry.pixels, tint)) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (target && SDL_SoftStretchLinear(source, nullptr, target, nullptr) == 0) {
+      texture = SDL_CreateTextureFromSurface(renderer_, target);
+      if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        scaledBytes_ += bytes;
+      }
+    }
+    if (target) SDL_FreeSurface(target);
+    SDL_FreeSurface(source);
+  }
+  scaled_.emplace(key, texture);
   return texture;
 }
 

@@ -33,6 +33,13 @@ class PictureCache : public PictureSizes {
   // Null when the picture is not kept in memory (draw with a colour modulation instead).
   SDL_Texture* TintedTexture(const PictureAsset& picture, std::uint32_t tint);
 
+  // The picture (multiplied by `tint`, 0xRRGGBB; 0xFFFFFF for none) scaled once to `width` x
+  // `height` pixels with linear filtering, for a software renderer, which would otherwise
+  // scale it on every draw (the title's glow: a third of a frame). Small pictures only, within
+  // a budget of memory; null otherwise (draw it scaled).
+  SDL_Texture* ScaledTexture(const PictureAsset& picture, std::uint32_t tint, int width,
+                             int height);
+
   // The one colour (ARGB) every pixel of a part of a small picture has, if it has one: the
   // middle of a nine-slice box usually does, and is then filled rather than stretched.
   std::optional<std::uint32_t> UniformColor(const PictureAsset& picture, int x, int y, int width,
@@ -51,6 +58,8 @@ class PictureCache : public PictureSizes {
   std::map<std::tuple<const PictureAsset*, int, int, int, int>, std::optional<std::uint32_t>>
       uniform_;
   std::map<std::pair<const PictureAsset*, std::uint32_t>, SDL_Texture*> tinted_;
+  std::map<std::tuple<const PictureAsset*, std::uint32_t, int, int>, SDL_Texture*> scaled_;
+  std::size_t scaledBytes_ = 0;
 };
 
 }  // namespace engine

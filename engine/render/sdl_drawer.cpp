@@ -51,7 +51,10 @@ void Modulate(SDL_Texture* texture, Color color) {
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer)
-    : renderer_(renderer), pictures_(renderer), texts_(renderer) {}
+    : renderer_(renderer), pictures_(renderer), texts_(renderer) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void SdlDrawer::Draw(const DrawList& list, const CanvasViewport& viewport, Color clear) {
   const std::size_t first = Begin(list, viewport, clear);
@@ -188,9 +191,23 @@ void SdlDrawer::DrawImage(const DrawCommand& command) {
     DrawSolid(area, color);
     return;
   }
+  const std::uint32_t tint = (std::uint32_t{Channel(color.r)} << 16) |
+                             (std::uint32_t{Channel(color.g)} << 8) | Channel(color.b);
+  if (software_ && command.imageType == ImageType::Simple) {
+    // A whole picture scaled: a copy made at this size once, then drawn pixel for pixel.
+    const SDL_Rect target = Snapped(area);
+    int pictureWidth = 0;
+    int pictureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &pictureWidth, &pictureHeight);
+    if ((target.w != pictureWidth || target.h != pictureHeight) && target.w > 0 && target.h > 0) {
+      if (SDL_Texture* scaled = pictures_.ScaledTexture(*command.picture, tint, target.w, target.h)) {
+        Modulate(scaled, {1.0f, 1.0f, 1.0f, color.a});
+        SDL_RenderCopy(renderer_, scaled, nullptr, &target);
+        return;
+      }
+    }
+  }
   if (color.r < 1.0f || color.g < 1.0f || color.b < 1.0f) {
-    const std::uint32_t tint = (std::uint32_t{Channel(color.r)} << 16) |
-                               (std::uint32_t{Channel(color.g)} << 8) | Channel(color.b);
     if (SDL_Texture* tinted = pictures_.TintedTexture(*command.picture, tint)) {
       texture = tinted;
       color = {1.0f, 1.0f, 1.0f, color.a};

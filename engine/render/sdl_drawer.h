@@ -49,6 +49,7 @@ class SdlDrawer {
   TextTextureCache texts_;
   CanvasViewport viewport_;
   std::vector<FillVertex> triangles_;
+  bool software_ = false;  // SDL's software renderer: scaling a picture costs on every draw
 };
 
 }  // namespace engine
