@@ -54,7 +54,8 @@ void StillFrame(benchmark::State& state, const char* scene) {
       return;
     }
     RenderSystem& render = host->EnableOffscreenRendering();
-    for (int i = 0; i < 10; ++i) host->Step(kFrame);
+    // Four seconds in: the title's disclaimer has faded in (an animation, drawn every frame).
+    for (int i = 0; i < 240; ++i) host->Step(kFrame);
     const std::uint64_t drawn = render.FramesDrawn();
     for (auto _ : state) host->Step(kFrame);
     state.counters["drawn"] = benchmark::Counter(static_cast<double>(render.FramesDrawn() - drawn),
