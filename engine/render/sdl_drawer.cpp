@@ -11,6 +11,10 @@ namespace engine {
 
 namespace {
 
+// Blended fills at least this large are copied from a texture of their colour (DrawSolid).
+constexpr int kSolidCopyPixels = 64 * 64;
+constexpr std::size_t kSolidColours = 4;
+
 Uint8 Channel(float value) {
   return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
@@ -54,6 +58,10 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer)
     : renderer_(renderer), pictures_(renderer), texts_(renderer) {
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SdlDrawer::~SdlDrawer() {
+  for (const Solid& solid : solids_) SDL_DestroyTexture(solid.texture);
 }
 
 void SdlDrawer::Draw(const DrawList& list, const CanvasViewport& viewport, Color clear) {
@@ -147,7 +155,50 @@ void SdlDrawer::SetClip(const DrawCommand& command) {
   SDL_RenderSetClipRect(renderer_, &clip);
 }
 
+SDL_Texture* SdlDrawer::SolidTexture(std::uint32_t rgb, int width, int height) {
+  const auto found = std::find_if(solids_.begin(), solids_.end(),
+                                  [rgb](const Solid& solid) { return solid.rgb == rgb; });
+  if (found != solids_.end() && found->width >= width && found->height >= height)
+    return found->texture;
+  // The few colours of dimmers and cards; more are filled as they come.
+  if (found == solids_.end() && solids_.size() >= kSolidColours) return nullptr;
+  const int w = std::max(width, found != solids_.end() ? found->width : 0);
+  const int h = std::max(height, found != solids_.end() ? found->height : 0);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+  if (!surface) return nullptr;
+  SDL_FillRect(surface, nullptr,
+               SDL_MapRGB(surface->format, static_cast<Uint8>(rgb >> 16),
+                          static_cast<Uint8>((rgb >> 8) & 0xFF), static_cast<Uint8>(rgb & 0xFF)));
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (found != solids_.end()) {
+    SDL_DestroyTexture(found->texture);
+    *found = {rgb, texture, w, h};
+  } else {
+    solids_.push_back({rgb, texture, w, h});
+  }
+  return texture;
+}
+
 void SdlDrawer::DrawSolid(const Rect& rect, Color color) {
+  // A large translucent rectangle (a dimmer, a fading card) with SDL's software renderer: a
+  // copy of an opaque texture of its colour at the fill's alpha blends some three times
+  // faster than the blended fill, for the same pixels give or take a rounding.
+  if (software_ && color.a > 0.0f && color.a < 1.0f) {
+    const SDL_Rect target = Snapped(rect);
+    if (target.w * target.h >= kSolidCopyPixels) {
+      const std::uint32_t rgb = (std::uint32_t{Channel(color.r)} << 16) |
+                                (std::uint32_t{Channel(color.g)} << 8) | Channel(color.b);
+      if (SDL_Texture* solid = SolidTexture(rgb, target.w, target.h)) {
+        SDL_SetTextureAlphaMod(solid, Channel(color.a));
+        const SDL_Rect source{0, 0, target.w, target.h};
+        SDL_RenderCopy(renderer_, solid, &source, &target);
+        return;
+      }
+    }
+  }
   // An opaque rectangle needs no blending; SDL's software renderer fills it many times faster
   // (a full-screen blended fill costs milliseconds there).
   SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

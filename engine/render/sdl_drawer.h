@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_viewport.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -19,6 +20,9 @@ namespace engine {
 class SdlDrawer {
  public:
   explicit SdlDrawer(SDL_Renderer* renderer);
+  ~SdlDrawer();
+  SdlDrawer(const SdlDrawer&) = delete;
+  SdlDrawer& operator=(const SdlDrawer&) = delete;
 
   void Draw(const DrawList& list, const CanvasViewport& viewport, Color clear);
   // The same in parts, for a renderer that draws some of the list another way: Begin clears
@@ -43,6 +47,8 @@ class SdlDrawer {
   void DrawImage(const DrawCommand& command);
   void DrawText(const DrawCommand& command);
   void DrawSolid(const Rect& rect, Color color);
+  // A texture of one opaque colour (0xRRGGBB) at least `width` x `height`, or null.
+  SDL_Texture* SolidTexture(std::uint32_t rgb, int width, int height);
 
   SDL_Renderer* renderer_;
   PictureCache pictures_;
@@ -50,6 +56,13 @@ class SdlDrawer {
   CanvasViewport viewport_;
   std::vector<FillVertex> triangles_;
   bool software_ = false;  // SDL's software renderer: scaling a picture costs on every draw
+  struct Solid {
+    std::uint32_t rgb;
+    SDL_Texture* texture;
+    int width;
+    int height;
+  };
+  std::vector<Solid> solids_;
 };
 
 }  // namespace engine
