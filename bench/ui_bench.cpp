@@ -33,15 +33,7 @@ class ChatBench {
     pictures_ = fixtures::MakePictures(catalogue_, folder_);
     Scene& scene = engine_.CreateScene("Chat");
     SceneNode& canvas = fixtures::Stretch(scene.CreateNode("Canvas"));
-    SceneNode& screen = fixtures::Stretch(fixtures::Child(canvas, "Dialogue"));
-    screen.Rect().offsetMin = {0, 80};
-    view_ = fixtures::MakeChatView(screen, true);
-    const fixtures::BubbleLook look{pictures_.roundedBox, pictures_.disc};
-    for (int i = 0; i < bubbles; ++i) {
-      const auto index = static_cast<std::size_t>(i);
-      fixtures::AddBubble(view_, i % 2 == 0 ? "Mia" : "You", fixtures::SampleLine(index),
-                          i % 2 == 1, look);
-    }
+    view_ = fixtures::MakeChatScreen(canvas, bubbles, {pictures_.roundedBox, pictures_.disc}, true);
   }
   ~ChatBench() {
     render_.reset();

@@ -58,19 +58,19 @@ chown -R _apt "$work" 2>/dev/null || true
 
 # Fetches the source package of an installed development package into third_party/NAME.
 fetch() {
-  local dev=$1 name=$2 spec folder
+  local dev=$1 name=$2 source_pkg folder
   # One line an installed architecture (arm64 beside amd64, say); they are one version.
-  spec=$(dpkg-query -W -f='${source:Package}=${source:Version}\n' "$dev" | head -n 1)
-  [ -n "$spec" ] || {
+  source_pkg=$(dpkg-query -W -f='${source:Package}=${source:Version}\n' "$dev" | head -n 1)
+  [ -n "$source_pkg" ] || {
     echo "$dev is not installed: run scripts/install-deps.sh first" >&2
     exit 1
   }
-  echo "$name: Debian's $spec" >&2
+  echo "$name: Debian's $source_pkg" >&2
   mkdir -p "$work/src/$name"
   chown _apt "$work/src/$name" 2>/dev/null || true
-  (cd "$work/src/$name" && "${apt[@]}" source "$spec" >/dev/null)
+  (cd "$work/src/$name" && "${apt[@]}" source "$source_pkg" >/dev/null)
   folder=$(find "$work/src/$name" -mindepth 1 -maxdepth 1 -type d | head -n 1)
-  [ -n "$folder" ] || { echo "apt unpacked nothing for $spec" >&2; exit 1; }
+  [ -n "$folder" ] || { echo "apt unpacked nothing for $source_pkg" >&2; exit 1; }
   rm -rf "${third:?}/$name"
   mkdir -p "$third"
   mv "$folder" "$third/$name"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/earlier/inbox_message.h"
-#include "tests/game/earlier/earlier_test_support.h"
+#include "tests/game/earlier/earlier_inbox_rig.h"
 
 namespace game {
 namespace {
