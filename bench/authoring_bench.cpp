@@ -22,7 +22,7 @@
 #include "engine/io/file_watcher.h"
 #include "game/content/story_coverage.h"
 #include "game/messaging/chat.h"
-#include "game/services/game_manager.h"
+#include "game/services/options/game_manager.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "engine/ui/text.h"
 #include "game/flow/flow_state_manager.h"
 #include "game/messaging/chat.h"
-#include "game/services/game_manager.h"
+#include "game/services/options/game_manager.h"
 #include "tests/fixtures/ui/chat_view.h"
 
 namespace {

@@ -26,7 +26,7 @@
 #include "game/media/media_components.h"
 #include "game/messaging/messaging_components.h"
 #include "game/messaging/moderation_components.h"
-#include "game/services/game_mixer.h"
+#include "game/services/audio/game_mixer.h"
 #include "game/services/services_components.h"
 
 namespace unread {

@@ -22,7 +22,7 @@
 #include "game/content/content_library.h"
 #include "game/content/content_loader.h"
 #include "game/content/story_coverage.h"
-#include "game/services/launch_options.h"
+#include "game/services/options/launch_options.h"
 
 namespace unread {
 

@@ -8,8 +8,8 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "game/earlier/first_text_label.h"
 #include "game/media/gallery_manager.h"
-#include "game/services/audio_manager.h"
-#include "game/services/game_manager.h"
+#include "game/services/audio/audio_manager.h"
+#include "game/services/options/game_manager.h"
 
 namespace game {
 

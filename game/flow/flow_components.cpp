@@ -7,7 +7,7 @@
 #include "game/flow/switch_state.h"
 #include "game/messaging/chat.h"
 #include "game/messaging/inbox.h"
-#include "game/services/new_messages_tracker.h"
+#include "game/services/status/new_messages_tracker.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "game/messaging/chat.h"
 #include "game/messaging/content.h"
 #include "game/messaging/inbox.h"
-#include "game/services/new_messages_tracker.h"
+#include "game/services/status/new_messages_tracker.h"
 
 // Every state's steps in the order the screens need them: the apps screen rings a queued call
 // only after the inbox is filled and the badge refreshed, so the call rings over a home screen

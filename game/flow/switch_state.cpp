@@ -5,7 +5,7 @@
 #include "game/flow/flow_state_manager.h"
 #include "game/flow/game_state_manager.h"
 #include "game/flow/scene_names.h"
-#include "game/services/display_options.h"
+#include "game/services/options/display_options.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "game/services/audio_manager.h"
+#include "game/services/audio/audio_manager.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "game/messaging/inbox.h"
 #include "game/messaging/typing_pause.h"
 #include "game/save/save_data_owners.h"
-#include "game/services/game_manager.h"
+#include "game/services/options/game_manager.h"
 
 namespace game {
 

@@ -21,7 +21,7 @@
 #include "game/content/message_so.h"
 #include "game/content/player_choice.h"
 #include "game/content/story_coverage.h"
-#include "game/services/profile_manager.h"
+#include "game/services/profile/profile_manager.h"
 
 namespace game {
 

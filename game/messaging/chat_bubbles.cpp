@@ -7,8 +7,8 @@
 #include "game/media/audio_message.h"
 #include "game/media/gallery_manager.h"
 #include "game/messaging/chat.h"
-#include "game/services/audio_manager.h"
-#include "game/services/text_size_scaler.h"
+#include "game/services/audio/audio_manager.h"
+#include "game/services/options/text_size_scaler.h"
 
 namespace game {
 

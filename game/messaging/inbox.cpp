@@ -10,7 +10,7 @@
 #include "game/messaging/phone_call.h"
 #include "game/save/save_data_owners.h"
 #include "game/save/save_system.h"
-#include "game/services/text_size_scaler.h"
+#include "game/services/options/text_size_scaler.h"
 
 namespace game {
 

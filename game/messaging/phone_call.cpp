@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "game/content/story_coverage.h"
 #include "game/messaging/inbox.h"
-#include "game/services/audio_manager.h"
+#include "game/services/audio/audio_manager.h"
 
 namespace game {
 

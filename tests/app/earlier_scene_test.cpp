@@ -17,7 +17,7 @@
 #include "engine/io/preference_store.h"
 #include "engine/io/text_file.h"
 #include "game/save/save_system.h"
-#include "game/services/audio_manager.h"
+#include "game/services/audio/audio_manager.h"
 #include "tests/engine/io/temp_dir.h"
 
 namespace unread {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "game/services/game_manager.h"
+#include "game/services/options/game_manager.h"
 #include "tests/app/host_test_support.h"
 
 namespace unread {

@@ -8,7 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/io/preference_store.h"
-#include "game/services/game_manager.h"
+#include "game/services/options/game_manager.h"
 #include "tests/app/host_test_support.h"
 
 namespace unread {

@@ -14,7 +14,7 @@
 #include "app/harness/harness.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
-#include "game/services/game_manager.h"
+#include "game/services/options/game_manager.h"
 #include "tests/engine/io/temp_dir.h"
 
 namespace unread {

@@ -11,7 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "game/flow/flow_state_manager.h"
-#include "game/services/display_options.h"
+#include "game/services/options/display_options.h"
 #include "tests/app/host_test_support.h"
 
 namespace unread {

@@ -17,8 +17,8 @@
 #include "engine/ui/text.h"
 #include "game/media/background_manager.h"
 #include "game/media/gallery_manager.h"
-#include "game/services/audio_manager.h"
-#include "game/services/game_manager.h"
+#include "game/services/audio/audio_manager.h"
+#include "game/services/options/game_manager.h"
 #include "tests/app/host_test_support.h"
 
 namespace unread {

@@ -12,8 +12,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "game/services/typewriter_effect.h"
-#include "game/services/username_generator.h"
+#include "game/services/title/typewriter_effect.h"
+#include "game/services/title/username_generator.h"
 #include "tests/app/host_test_support.h"
 
 namespace unread {

@@ -24,7 +24,7 @@
 #include "game/earlier/content_manager.h"
 #include "game/earlier/inbox_manager.h"
 #include "game/earlier/inbox_message.h"
-#include "game/services/game_manager.h"
+#include "game/services/options/game_manager.h"
 #include "tests/game/media/media_test_support.h"
 
 namespace game::earlier_test {

@@ -22,7 +22,7 @@
 #include "game/flow/switch_state.h"
 #include "game/messaging/messaging_components.h"
 #include "game/messaging/moderation_components.h"
-#include "game/services/new_messages_tracker.h"
+#include "game/services/status/new_messages_tracker.h"
 #include "tests/game/messaging/messaging_test_support.h"
 #include "tests/game/messaging/moderation_test_scene.h"
 

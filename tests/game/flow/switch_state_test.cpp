@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/services/display_options.h"
+#include "game/services/options/display_options.h"
 #include "tests/game/flow/flow_test_phone.h"
 
 namespace game::flow_test {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/io/preference_store.h"
-#include "game/services/settings_manager.h"
+#include "game/services/settings/settings_manager.h"
 #include "tests/game/media/gallery_test_scene.h"
 #include "tests/game/media/media_test_support.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/messaging/messaging_components.h"
-#include "game/services/settings_manager.h"
+#include "game/services/settings/settings_manager.h"
 #include "tests/game/messaging/messaging_test_support.h"
 
 namespace game {

@@ -19,8 +19,8 @@
 #include "game/messaging/inbox.h"
 #include "game/messaging/message_handler.h"
 #include "game/messaging/phone_call.h"
-#include "game/services/game_manager.h"
-#include "game/services/profile_manager.h"
+#include "game/services/options/game_manager.h"
+#include "game/services/profile/profile_manager.h"
 #include "tests/game/media/media_test_support.h"
 
 namespace game::messaging_test {

@@ -1,4 +1,4 @@
-#include "game/services/audio_manager.h"
+#include "game/services/audio/audio_manager.h"
 
 #include <gtest/gtest.h>
 

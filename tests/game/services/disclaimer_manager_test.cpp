@@ -1,4 +1,4 @@
-#include "game/services/disclaimer_manager.h"
+#include "game/services/title/disclaimer_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/services/display_options.h"
+#include "game/services/options/display_options.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "game/services/fading_notice.h"
+#include "game/services/behaviours/fading_notice.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
-#include "game/services/display_options.h"
+#include "game/services/options/display_options.h"
 #include "tests/game/services/behaviour_test_support.h"
 
 namespace game {

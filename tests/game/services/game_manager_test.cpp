@@ -1,4 +1,4 @@
-#include "game/services/game_manager.h"
+#include "game/services/options/game_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "engine/platform/application.h"
 #include "engine/ui/button.h"
-#include "game/services/launch_options.h"
+#include "game/services/options/launch_options.h"
 #include "tests/game/services/services_test_support.h"
 
 namespace game {

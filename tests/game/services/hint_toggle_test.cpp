@@ -1,4 +1,4 @@
-#include "game/services/hint_toggle.h"
+#include "game/services/behaviours/hint_toggle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/services/image_animator.h"
+#include "game/services/behaviours/image_animator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/services/keep_at_bottom.h"
+#include "game/services/behaviours/keep_at_bottom.h"
 
 #include <gtest/gtest.h>
 

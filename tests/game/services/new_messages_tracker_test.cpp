@@ -1,4 +1,4 @@
-#include "game/services/new_messages_tracker.h"
+#include "game/services/status/new_messages_tracker.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -29,12 +29,12 @@
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
 #include "game/save/save_system.h"
-#include "game/services/audio_manager.h"
-#include "game/services/game_manager.h"
-#include "game/services/game_mixer.h"
-#include "game/services/profile_manager.h"
+#include "game/services/audio/audio_manager.h"
+#include "game/services/options/game_manager.h"
+#include "game/services/audio/game_mixer.h"
+#include "game/services/profile/profile_manager.h"
 #include "game/services/services_components.h"
-#include "game/services/settings_manager.h"
+#include "game/services/settings/settings_manager.h"
 #include "tests/game/services/services_test_support.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/services/patreon_button.h"
+#include "game/services/settings/patreon_button.h"
 
 #include <gtest/gtest.h>
 

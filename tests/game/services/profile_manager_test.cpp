@@ -1,4 +1,4 @@
-#include "game/services/profile_manager.h"
+#include "game/services/profile/profile_manager.h"
 
 #include <gtest/gtest.h>
 

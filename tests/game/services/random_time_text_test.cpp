@@ -1,4 +1,4 @@
-#include "game/services/random_time_text.h"
+#include "game/services/behaviours/random_time_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/services/reduced_motion_option.h"
+#include "game/services/options/reduced_motion_option.h"
 
 #include <gtest/gtest.h>
 

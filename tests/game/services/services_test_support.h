@@ -25,7 +25,7 @@
 #include "engine/io/asset_catalogue.h"
 #include "engine/io/preference_store.h"
 #include "engine/ui/ui_components.h"
-#include "game/services/game_mixer.h"
+#include "game/services/audio/game_mixer.h"
 #include "game/services/services_components.h"
 #include "tests/engine/audio/test_audio.h"
 #include "tests/engine/io/temp_dir.h"

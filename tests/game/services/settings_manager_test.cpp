@@ -1,4 +1,4 @@
-#include "game/services/settings_manager.h"
+#include "game/services/settings/settings_manager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include "engine/platform/color_hex.h"
 #include "engine/ui/transition_effect.h"
 #include "game/save/save_system.h"
-#include "game/services/reset_game_manager.h"
+#include "game/services/settings/reset_game_manager.h"
 #include "tests/game/services/services_test_support.h"
 
 namespace game {

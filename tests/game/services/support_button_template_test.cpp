@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/ui/text.h"
-#include "game/services/patreon_button.h"
+#include "game/services/settings/patreon_button.h"
 #include "tests/game/services/template_test_support.h"
 
 namespace game {

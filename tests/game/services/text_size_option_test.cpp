@@ -1,4 +1,4 @@
-#include "game/services/text_size_option.h"
+#include "game/services/options/text_size_option.h"
 
 #include <gtest/gtest.h>
 

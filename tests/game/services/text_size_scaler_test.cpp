@@ -1,4 +1,4 @@
-#include "game/services/text_size_scaler.h"
+#include "game/services/options/text_size_scaler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/services/typewriter_effect.h"
+#include "game/services/title/typewriter_effect.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/services/username_generator.h"
+#include "game/services/title/username_generator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/services/reset_game_manager.h"
+#include "game/services/settings/reset_game_manager.h"
 
 #include "engine/core/log.h"
 

@@ -1,4 +1,4 @@
-#include "game/services/settings_manager.h"
+#include "game/services/settings/settings_manager.h"
 
 #include <optional>
 
@@ -9,7 +9,7 @@
 #include "engine/ui/transition_effect.h"
 #include "game/save/save_data_owners.h"
 #include "game/save/save_system.h"
-#include "game/services/unset_references.h"
+#include "engine/core/unset_references.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ std::optional<engine::Color> StoredColor(const engine::PreferenceStore& store,
 }  // namespace
 
 void SettingsManager::OnStart() {
-  ReportUnsetReferences("SettingsManager",
+  engine::ReportUnsetReferences("SettingsManager",
                         {{"targetImage", bool(targetImage)}, {"buttonImage", bool(buttonImage)}});
   LoadColors();
 }

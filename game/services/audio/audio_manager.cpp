@@ -1,4 +1,4 @@
-#include "game/services/audio_manager.h"
+#include "game/services/audio/audio_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/io/preference_store.h"
-#include "game/services/unset_references.h"
+#include "engine/core/unset_references.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ float ToDecibels(float volume) {
 void AudioManager::OnCreate() {
   if (!ClaimInstance(engine::NewcomerRule::DestroyAndStop, engine::Lifetime::AcrossLoads)) return;
 
-  ReportUnsetReferences("AudioManager", {{"buttonAudioSource", bool(buttonAudioSource)},
+  engine::ReportUnsetReferences("AudioManager", {{"buttonAudioSource", bool(buttonAudioSource)},
                                          {"messageAudioSource", bool(messageAudioSource)},
                                          {"musicAudioSource", bool(musicAudioSource)},
                                          {"dialogueAudioSource", bool(dialogueAudioSource)},

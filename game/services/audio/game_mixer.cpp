@@ -1,9 +1,9 @@
-#include "game/services/game_mixer.h"
+#include "game/services/audio/game_mixer.h"
 
 #include <string>
 
 #include "engine/audio/mixer.h"
-#include "game/services/audio_manager.h"
+#include "game/services/audio/audio_manager.h"
 
 namespace game {
 

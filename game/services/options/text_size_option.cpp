@@ -1,4 +1,4 @@
-#include "game/services/text_size_option.h"
+#include "game/services/options/text_size_option.h"
 
 #include <cmath>
 #include <cstdint>
@@ -6,14 +6,14 @@
 
 #include "engine/core/engine.h"
 #include "engine/io/preference_store.h"
-#include "game/services/unset_references.h"
+#include "engine/core/unset_references.h"
 
 namespace game {
 
 using DisplayOptions::TextSize;
 
 void TextSizeOption::OnStart() {
-  ReportUnsetReferences("TextSizeOption", {{"textSizeSlider", bool(textSizeSlider)}});
+  engine::ReportUnsetReferences("TextSizeOption", {{"textSizeSlider", bool(textSizeSlider)}});
   const TextSize stored = DisplayOptions::StoredTextSize(GetEngine());
   ShowName(stored);
   if (engine::Slider* slider = textSizeSlider.Get()) {

@@ -1,4 +1,4 @@
-#include "game/services/profile_manager.h"
+#include "game/services/profile/profile_manager.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/io/preference_store.h"
-#include "game/services/unset_references.h"
+#include "engine/core/unset_references.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ engine::Image* ImageOf(const engine::Button& button) {
 void ProfileManager::OnStart() {
   bool buttonsSet = !profilePictureButtons.empty();
   for (const auto& button : profilePictureButtons) buttonsSet = buttonsSet && bool(button);
-  ReportUnsetReferences("ProfileManager", {{"nameInputField", bool(nameInputField)},
+  engine::ReportUnsetReferences("ProfileManager", {{"nameInputField", bool(nameInputField)},
                                            {"profilePictureButtons", buttonsSet}});
   for (const auto& button : profilePictureButtons) {
     if (button && ImageOf(*button) == nullptr)

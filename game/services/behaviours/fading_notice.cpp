@@ -1,11 +1,11 @@
-#include "game/services/fading_notice.h"
+#include "game/services/behaviours/fading_notice.h"
 
 #include <algorithm>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_clock.h"
 #include "engine/core/scene_node.h"
-#include "game/services/display_options.h"
+#include "game/services/options/display_options.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/services/clock_display.h"
+#include "game/services/status/clock_display.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/services/patreon_button.h"
+#include "game/services/settings/patreon_button.h"
 
 #include "engine/core/log.h"
 #include "engine/platform/url_opener.h"

@@ -1,10 +1,10 @@
-#include "game/services/unset_references.h"
+#include "engine/core/unset_references.h"
 
 #include <string>
 
 #include "engine/core/log.h"
 
-namespace game {
+namespace engine {
 
 bool ReportUnsetReferences(std::string_view component,
                            std::initializer_list<std::pair<std::string_view, bool>> references) {
@@ -12,10 +12,10 @@ bool ReportUnsetReferences(std::string_view component,
   for (const auto& [name, set] : references) {
     if (set) continue;
     all = false;
-    engine::Log::Error(std::string(component) + ": " + std::string(name) +
+    Log::Error(std::string(component) + ": " + std::string(name) +
                        " is not set in the scene.");
   }
   return all;
 }
 
-}  // namespace game
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "game/services/typewriter_effect.h"
+#include "game/services/title/typewriter_effect.h"
 
 #include <cstddef>
 #include <string_view>
@@ -7,7 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/utf8.h"
-#include "game/services/display_options.h"
+#include "game/services/options/display_options.h"
 
 namespace game {
 

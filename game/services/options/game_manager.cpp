@@ -1,4 +1,4 @@
-#include "game/services/game_manager.h"
+#include "game/services/options/game_manager.h"
 
 #include <algorithm>
 
@@ -6,8 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/io/preference_store.h"
 #include "engine/platform/application.h"
-#include "game/services/launch_options.h"
-#include "game/services/unset_references.h"
+#include "game/services/options/launch_options.h"
+#include "engine/core/unset_references.h"
 
 namespace game {
 
@@ -34,7 +34,7 @@ void GameManager::OnCreate() {
   ClaimInstance(engine::NewcomerRule::DestroyAndFinishCreation, engine::Lifetime::AcrossLoads);
   if (const auto* launch = GetEngine().Service<LaunchOptions>(); launch && launch->fast)
     devMode = true;
-  ReportUnsetReferences("GameManager",
+  engine::ReportUnsetReferences("GameManager",
                         {{"quitButton", bool(quitButton)}, {"versionText", bool(versionText)}});
 
   if (!chatSpeedSlider) chatSpeedSlider = GetEngine().FindFirst<engine::Slider>();

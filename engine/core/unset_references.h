@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-namespace game {
+namespace engine {
 
 // The scene must set these references; a scene that forgets one gets an error line naming it
 // (once, when the component is created) and the component skips what needs it, instead of the
@@ -13,4 +13,4 @@ namespace game {
 bool ReportUnsetReferences(std::string_view component,
                            std::initializer_list<std::pair<std::string_view, bool>> references);
 
-}  // namespace game
+}  // namespace engine

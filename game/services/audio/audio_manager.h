@@ -8,7 +8,7 @@
 #include "engine/core/single_instance.h"
 #include "engine/io/asset_catalogue.h"
 #include "engine/ui/slider.h"
-#include "game/services/game_mixer.h"
+#include "game/services/audio/game_mixer.h"
 
 namespace engine {
 class AudioMixer;

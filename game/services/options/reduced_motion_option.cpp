@@ -1,14 +1,14 @@
-#include "game/services/reduced_motion_option.h"
+#include "game/services/options/reduced_motion_option.h"
 
 #include "engine/core/engine.h"
 #include "engine/io/preference_store.h"
-#include "game/services/display_options.h"
-#include "game/services/unset_references.h"
+#include "game/services/options/display_options.h"
+#include "engine/core/unset_references.h"
 
 namespace game {
 
 void ReducedMotionOption::OnStart() {
-  ReportUnsetReferences("ReducedMotionOption", {{"switchButton", bool(switchButton)}});
+  engine::ReportUnsetReferences("ReducedMotionOption", {{"switchButton", bool(switchButton)}});
   if (switchKnob) knobOff_ = switchKnob->Rect();
   reducedMotion = DisplayOptions::ReducedMotion(GetEngine());
   Show();

@@ -6,7 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "game/services/display_options.h"
+#include "game/services/options/display_options.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/services/interact_with_first_child.h"
+#include "game/services/behaviours/interact_with_first_child.h"
 
 #include "engine/core/scene_node.h"
 #include "engine/ui/button.h"

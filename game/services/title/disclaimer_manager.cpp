@@ -1,17 +1,17 @@
-#include "game/services/disclaimer_manager.h"
+#include "game/services/title/disclaimer_manager.h"
 
 #include <algorithm>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_clock.h"
 #include "engine/platform/application.h"
-#include "game/services/display_options.h"
-#include "game/services/unset_references.h"
+#include "game/services/options/display_options.h"
+#include "engine/core/unset_references.h"
 
 namespace game {
 
 void DisclaimerManager::OnStart() {
-  ReportUnsetReferences("DisclaimerManager", {{"disclaimerFadeGroup", bool(disclaimerFadeGroup)},
+  engine::ReportUnsetReferences("DisclaimerManager", {{"disclaimerFadeGroup", bool(disclaimerFadeGroup)},
                                               {"acceptButton", bool(acceptButton)},
                                               {"disclaimerScreen", bool(disclaimerScreen)}});
   if (disclaimerScreen) disclaimerScreen->SetActive(true);
