@@ -1,5 +1,7 @@
 #include "app/harness/game_host.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_components.h"
 #include "engine/audio/sdl_audio_device.h"
 #include "engine/audio/simulated_audio_device.h"
@@ -115,7 +117,7 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
   host->ProvideServices();
   if (settings.watch) {
     host->live_ = std::make_unique<LiveReload>(LiveReload::Parts{
-        *host->engine_, host->catalogue_, *host->loader_, host->content_});
+        *host->engine_, host->registry_, host->catalogue_, *host->loader_, host->content_});
   }
   if (settings.headless) {
     // Nobody looks at a browser during a headless run: the page is named in the log instead.
@@ -245,9 +247,18 @@ engine::RenderSystem& GameHost::AttachRenderer(SDL_Renderer* renderer, int width
 }
 
 void GameHost::Step(double delta) {
-  engine_->Step(delta);
-  audio_->Update(delta);
+  StepFrame(delta);
+  StepAudio(delta);
+}
+
+void GameHost::StepFrame(double delta) {
   if (live_) live_->Advance(delta);
+  engine_->Step(delta);
+}
+
+double GameHost::NextFrameDue() const {
+  const double engine = engine_->NextFrameDue();
+  return live_ ? std::min(engine, live_->NextDue()) : engine;
 }
 
 void GameHost::Flush() {

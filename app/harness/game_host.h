@@ -85,14 +85,16 @@ class GameHost {
   // Loads a scene now, before the first frame (start-up): false and an error line if it does
   // not exist or does not load.
   bool StartScene(const std::string& name);
-  // One frame: the engine's frame, then the audio device's share of it.
+  // One frame: the game's frame, then the audio device's share of it.
   void Step(double delta);
-  // The two halves apart, for a loop that sleeps between frames but keeps the sound fed.
-  void StepFrame(double delta) { engine_->Step(delta); }
+  // The two halves apart, for a loop that sleeps between frames but keeps the sound fed. The
+  // game's frame is the live reload's look at the files (with --watch), then the engine's
+  // frame, which draws what the reload changed.
+  void StepFrame(double delta);
   void StepAudio(double seconds) { audio_->Update(seconds); }
-  // Unscaled seconds until the engine needs its next frame (Engine::NextFrameDue), and until
-  // the sound needs feeding.
-  double NextFrameDue() const { return engine_->NextFrameDue(); }
+  // Unscaled seconds until the game needs its next frame (Engine::NextFrameDue, and the live
+  // reload's next look), and until the sound needs feeding.
+  double NextFrameDue() const;
   double NextAudioDue() const { return audio_->NextUpdateDue(); }
   // Writes the preference store (going to the background). Quitting is destroying the host,
   // which writes it once more after the scenes are gone; callers do not flush at the end.
