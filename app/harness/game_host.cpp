@@ -27,6 +27,7 @@
 #include "game/messaging/messaging_components.h"
 #include "game/messaging/moderation_components.h"
 #include "game/services/audio/game_mixer.h"
+#include "game/save/save_system.h"
 #include "game/services/services_components.h"
 
 namespace unread {
@@ -154,10 +155,16 @@ bool GameHost::ClaimDataDirectory(std::string& error) {
       engine::Log::Warning("The data folder " + shown + " cannot be locked (" + locked.error +
                            "); leftover temporary files are not removed.");
       engine::SetAppDataDirectory(dir);
+      game::SaveSystem::ResetPaths();
+      game::SaveSystem::FinishInterruptedReset();
       return true;
   }
   engine::SetAppDataDirectory(dir);
+  game::SaveSystem::ResetPaths();  // the save files follow the folder this game holds
   engine::RemoveStaleTemporaryFiles(dir);
+  // Before anything reads the save files: a reset cut short by a kill is completed, so the
+  // player never finds some of the progress deleted and some not.
+  game::SaveSystem::FinishInterruptedReset();
   return true;
 }
 

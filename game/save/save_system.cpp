@@ -18,6 +18,7 @@ struct Paths {
   std::string saveFilePath;
   std::string galleryDataPath;
   std::string backgroundDataPath;
+  std::string resetMarkerPath;
 };
 
 std::optional<Paths>& StoredPaths() {
@@ -30,7 +31,8 @@ const Paths& CurrentPaths() {
   if (!paths) {
     const std::filesystem::path& dir = engine::AppDataDirectory();
     paths = Paths{(dir / "messageData.json").string(), (dir / "galleryData.json").string(),
-                  (dir / "backgroundData.json").string()};
+                  (dir / "backgroundData.json").string(),
+                  (dir / SaveSystem::kResetMarkerName).string()};
   }
   return *paths;
 }
@@ -190,10 +192,48 @@ void SaveSystem::DeleteBackgroundData() {
   DeleteRecordFile(backgroundDataPath(), kBackgroundTexts);
 }
 
+namespace {
+
+// What the reset deletes, in order. A file added to the reset is one more row; an interrupted
+// reset finishes with whatever this list holds when the game starts again.
+struct ResetStep {
+  const std::string& (*path)();
+  const FileTexts* texts;
+};
+constexpr ResetStep kResetSteps[] = {
+    {&SaveSystem::saveFilePath, &kMessageTexts},
+    {&SaveSystem::galleryDataPath, &kGalleryTexts},
+    {&SaveSystem::backgroundDataPath, &kBackgroundTexts},
+};
+
+void RunReset() {
+  const std::string& marker = CurrentPaths().resetMarkerPath;
+  // Written (and flushed) before the first deletion, so a kill part-way is finished by the next
+  // start instead of leaving some of the player's progress deleted and some not.
+  if (const engine::IoResult marked = engine::WriteTextFileAtomic(marker, "reset\n"); !marked.ok) {
+    LogError("Failed to note that the reset has begun: ", marked.error);
+  }
+  for (const ResetStep& step : kResetSteps) DeleteRecordFile(step.path(), *step.texts);
+  // Removed even when a deletion failed (that failure has its own line): a marker left behind
+  // would delete, on the next start, the progress the player makes after this reset.
+  if (engine::FileExists(marker)) {
+    if (const engine::IoResult removed = engine::DeleteFile(marker); !removed.ok) {
+      LogError("Failed to note that the reset has ended: ", removed.error);
+    }
+  }
+}
+
+}  // namespace
+
 void SaveSystem::DeleteAllSaveData() {
-  DeleteSaveData();
-  DeleteGalleryData();
-  DeleteBackgroundData();
+  RunReset();
+}
+
+bool SaveSystem::FinishInterruptedReset() {
+  if (!engine::FileExists(CurrentPaths().resetMarkerPath)) return false;
+  engine::Log::Info("Finishing the reset that was interrupted.");
+  RunReset();
+  return true;
 }
 
 }  // namespace game

@@ -47,9 +47,19 @@ class SaveSystem {
   static BackgroundData LoadBackgroundData();
   static void DeleteBackgroundData();
 
+  // Name of the marker that a reset writes before its first deletion and removes after its
+  // last, in the data directory.
+  static constexpr const char* kResetMarkerName = "resetInProgress";
+
   // Deletes the message, gallery and background files in that order; a failure of one does
-  // not stop the others. Records held in memory are not touched.
+  // not stop the others. Records held in memory are not touched. The marker around the
+  // deletions makes the reset one step: a kill part-way leaves it to FinishInterruptedReset.
   static void DeleteAllSaveData();
+
+  // At start-up, before anything reads the save files: when a reset was interrupted (its
+  // marker is there), logs "Finishing the reset that was interrupted." and runs it again whole,
+  // with its log lines. Returns whether it did.
+  static bool FinishInterruptedReset();
 };
 
 }  // namespace game

@@ -174,6 +174,37 @@ TEST_F(SaveSystemTest, AFailedDeleteIsLoggedAndTheOtherFilesAreStillDeleted) {
   EXPECT_EQ(Listing(Dir().Path()), std::vector<std::string>{"messageData.json"});
 }
 
+// A start after a kill inside the reset: the marker says the reset had begun, so it is run again
+// whole, with its lines, and the marker goes; a start without one leaves the files alone.
+TEST_F(SaveSystemTest, AnInterruptedResetIsFinishedByTheNextStartAndOnlyThen) {
+  const struct {
+    const char* name;
+    bool marked;
+    std::vector<std::string> present;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"killed after the first deletion", true, {"galleryData.json", "backgroundData.json"},
+       {"Finishing the reset that was interrupted.", "No save data to delete.",
+        "Gallery data deleted successfully.", "Background data deleted successfully."}},
+      {"killed after the last deletion", true, {},
+       {"Finishing the reset that was interrupted.", "No save data to delete.",
+        "No gallery data to delete.", "No background data to delete."}},
+      {"no reset was under way", false,
+       {"messageData.json", "galleryData.json", "backgroundData.json"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& name : c.present) WriteRaw(Dir() / name, "{}");
+    if (c.marked) WriteRaw(Dir() / SaveSystem::kResetMarkerName, "reset\n");
+    LogCapture capture;
+    EXPECT_EQ(SaveSystem::FinishInterruptedReset(), c.marked);
+    EXPECT_EQ(capture.Texts(), c.lines);
+    EXPECT_EQ(Listing(Dir().Path()).size(), c.marked ? 0u : c.present.size());
+    EXPECT_FALSE(SaveSystem::FinishInterruptedReset()) << "finished once";
+    for (const std::string& name : c.present) fs::remove(Dir() / name);
+  }
+}
+
 // A directory that refuses new entries, root included (the immutable attribute; for other
 // users the permission bits suffice), for as long as this lives.
 class UnwritableDirectory {
