@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/save/background_data.h"
@@ -19,6 +20,10 @@ namespace game {
 // cannot be read, the disk is full), the file is not replaced at all: the game plays on with a
 // new record and every save of that file is refused with its error line, until a copy can be
 // made or the player deletes the file.
+//
+// A save that fails is kept and tried again with the next save of any file and at quit (and
+// when the game goes to the background), until it is written or its file is deleted. When one
+// file's saves fail twice in a row, the player is told once per run.
 class SaveSystem {
  public:
   SaveSystem() = delete;
@@ -31,9 +36,22 @@ class SaveSystem {
   static const std::string& saveFilePath();
   static const std::string& galleryDataPath();
   static const std::string& backgroundDataPath();
-  // Forgets the paths and the files that could not be kept aside, so the next use computes
-  // them again from the data directory (tests give each case a fresh directory).
+  // Forgets the paths, the files that could not be kept aside and the failed saves, so the next use
+  // computes them again from the data directory (tests give each case a fresh directory).
   static void ResetPaths();
+
+  // What the player is told, once per run, when saving keeps failing.
+  static constexpr const char* kSavesKeepFailingMessage =
+      "Your progress cannot be saved right now. Unread keeps trying; if the phone's storage is "
+      "full, free some space so that nothing is lost.";
+  using TroubleListener = std::function<void(const std::string& message)>;
+  // Who shows the message on the screen (the game's host); none by default.
+  static void SetTroubleListener(TroubleListener listener);
+
+  // Writes again every save that failed; each failure is logged again. Called at quit and when
+  // the game goes to the background.
+  static void RetryFailedSaves();
+  static bool HasFailedSaves();
 
   static void Save(const MessageCompletionData& data);
   static MessageCompletionData Load();
