@@ -120,8 +120,8 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
   game::SaveSystem::SetTroubleListener(
       [notice = host->saveTrouble_.get()](const std::string& message) { notice->Show(message); });
   if (settings.watch) {
-    host->live_ = std::make_unique<LiveReload>(
-        LiveReload::Parts{*host->engine_, host->catalogue_, *host->loader_, host->content_});
+    host->live_ = std::make_unique<LiveReload>(LiveReload::Parts{
+        *host->engine_, host->registry_, host->catalogue_, *host->loader_, host->content_});
   }
   if (settings.headless) {
     // Nobody looks at a browser during a headless run: the page is named in the log instead.
@@ -254,17 +254,19 @@ engine::RenderSystem& GameHost::AttachRenderer(SDL_Renderer* renderer, int width
 
 void GameHost::Step(double delta) {
   StepFrame(delta);
-  audio_->Update(delta);
-  if (live_) live_->Advance(delta);
+  StepAudio(delta);
 }
 
 void GameHost::StepFrame(double delta) {
+  // The look first: what a reload changes is drawn by this frame.
+  if (live_) live_->Advance(delta);
   engine_->Step(delta);
   if (saveTrouble_) saveTrouble_->Advance(delta, game::SaveSystem::HasFailedSaves());
 }
 
 double GameHost::NextFrameDue() const {
-  const double due = engine_->NextFrameDue();
+  double due = engine_->NextFrameDue();
+  if (live_) due = std::min(due, live_->NextDue());
   // A frame is needed to take the notice away when its time is up.
   const double notice = saveTrouble_ ? saveTrouble_->SecondsLeft() : 0.0;
   return notice > 0.0 ? std::min(due, notice) : due;

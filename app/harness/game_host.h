@@ -88,13 +88,15 @@ class GameHost {
   // Loads a scene now, before the first frame (start-up): false and an error line if it does
   // not exist or does not load.
   bool StartScene(const std::string& name);
-  // One frame: the engine's frame, then the audio device's share of it.
+  // One frame: the game's frame, then the audio device's share of it.
   void Step(double delta);
-  // The two halves apart, for a loop that sleeps between frames but keeps the sound fed.
+  // The two halves apart, for a loop that sleeps between frames but keeps the sound fed. The
+  // game's frame is the live reload's look at the files (with --watch), then the engine's
+  // frame, which draws what the reload changed.
   void StepFrame(double delta);
   void StepAudio(double seconds) { audio_->Update(seconds); }
-  // Unscaled seconds until the engine needs its next frame (Engine::NextFrameDue), and until
-  // the sound needs feeding.
+  // Unscaled seconds until the game needs its next frame (Engine::NextFrameDue, the live
+  // reload's next look, the notices' time on show), and until the sound needs feeding.
   double NextFrameDue() const;
   double NextAudioDue() const { return audio_->NextUpdateDue(); }
   // Writes the preference store and tries again the saves that failed (going to the

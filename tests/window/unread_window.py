@@ -297,14 +297,22 @@ class Game:
                   reachable: bool = False) -> NodeRect:
         """Waits until a label (under the path `under`, if given) shows `text` exactly; a
         regular expression when `text` is given as re.compile(...)."""
+        return self._wait_for(self._label_test(text, under), self._label_name(text), timeout,
+                              reachable)
+
+    @staticmethod
+    def _label_test(text, under: str) -> Callable[[NodeRect], bool]:
         def matches(node: NodeRect) -> bool:
             if under and not (node.path == under or node.path.startswith(under + "/")):
                 return False
             if isinstance(text, re.Pattern):
                 return bool(text.search(node.text))
             return node.text == text
-        shown = text.pattern if isinstance(text, re.Pattern) else text
-        return self._wait_for(matches, f'a label showing "{shown}"', timeout, reachable)
+        return matches
+
+    @staticmethod
+    def _label_name(text) -> str:
+        return f'a label showing "{text.pattern if isinstance(text, re.Pattern) else text}"'
 
     def wait_no_text(self, text: str, timeout: float = DEFAULT_WAIT) -> None:
         deadline = time.monotonic() + timeout
@@ -336,11 +344,17 @@ class Game:
                 raise Failure(f"{what} was not on screen within {timeout:g} s{covered}")
             time.sleep(0.05)
 
-    def _control_of(self, node: NodeRect) -> NodeRect:
+    @staticmethod
+    def _control_of(nodes: list[NodeRect], at: int) -> NodeRect:
         # A label inside a button: the tap goes to the button's middle, as a finger would aim.
-        controls = [n for n in self.nodes() if n.top is not None and
-                    (n.path == node.path or node.path.startswith(n.path + "/"))]
-        return max(controls, key=lambda n: len(n.path)) if controls else node
+        # Copies of a template share their paths, so the button is the nearest control above
+        # the label in the file's depth-first order whose path leads to it.
+        label = nodes[at]
+        for node in reversed(nodes[:at + 1]):
+            if node.top is not None and (node.path == label.path or
+                                         label.path.startswith(node.path + "/")):
+                return node
+        return label
 
     # ---- input -------------------------------------------------------------------------------
 
@@ -359,18 +373,26 @@ class Game:
         return node
 
     def click_text(self, text: str, timeout: float = DEFAULT_WAIT, under: str = "") -> NodeRect:
-        """Clicks the control whose label shows `text` (the label's own button, or the label)."""
-        label = self.wait_text(text, timeout, under)
-        target = self._control_of(label)
+        """Clicks the control whose label shows `text` (the label's own button, or the label),
+        once a tap would work it."""
+        matches = self._label_test(text, under)
         deadline = time.monotonic() + timeout
-        while target.top is False:
+        found = None
+        while True:
+            self._check_running()
+            nodes = self.nodes()
+            for at, node in enumerate(nodes):
+                if matches(node) and node.width > 0 and node.height > 0:
+                    found = self._control_of(nodes, at)
+                    if found.top is not False:
+                        self._say(f'click-text "{text}" at {found.path}')
+                        self.click(*found.middle)
+                        return found
             if time.monotonic() > deadline:
-                raise Failure(f'the control showing "{text}" stays covered')
+                covered = " (it is there but a tap would not work it)" if found else ""
+                raise Failure(f"{self._label_name(text)} was not on screen within "
+                              f"{timeout:g} s{covered}")
             time.sleep(0.05)
-            target = self._control_of(self.wait_text(text, timeout, under))
-        self._say(f'click-text "{text}" at {target.path}')
-        self.click(*target.middle)
-        return target
 
     def drag(self, start: tuple[int, int], end: tuple[int, int], steps: int = 12) -> None:
         """Presses at `start`, moves to `end` in steps, lets go (a scroll by finger)."""
