@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/harness/app_lifecycle.h"
+#include "app/harness/node_rects.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/sdl_window.h"
@@ -33,7 +34,7 @@ int RunWindowed(GameHost& host, const WindowSettings& settings) {
   std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open(
       "Unread", settings.width, settings.height, mode, host.Ui().CanvasSize(), error);
   if (!window) {
-    engine::Log::Error(error + " (run with --headless where there is no display)");
+    engine::Log::Error(error + ". " + std::string(kNoWindowAdvice));
     return 2;
   }
   engine::RenderSystem& render =
@@ -96,6 +97,13 @@ int RunWindowed(GameHost& host, const WindowSettings& settings) {
     if (lastFrame && settings.screenshot && !render.Screenshot(*settings.screenshot)) return 1;
     const bool presented = render.LastFrameDrawn();
     if (presented) window->Present();
+    if (presented && settings.nodeRects) {
+      std::string problem;
+      if (!NodeRects::Write(host.Engine(), render.Viewport(), *settings.nodeRects, problem)) {
+        engine::Log::Error("Node rectangles not written: " + problem);
+        return 1;
+      }
+    }
     if (lastFrame) break;
 
     const double spent = seconds(now, SDL_GetPerformanceCounter());

@@ -23,6 +23,7 @@
 #include "engine/io/text_file.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device_locale.h"
+#include "engine/platform/sdl_window.h"
 #include "game/content/coverage_file.h"
 #include "game/content/story_coverage.h"
 
@@ -192,6 +193,16 @@ int RunUnread(const std::vector<std::string>& arguments, Launch launch) {
     coverage.emplace();
   }
 
+  // Said at once, before the story is read or a sound device is tried: without a display the
+  // window would open nowhere and the game would run unseen.
+  if (!options.headless && launch == Launch::Program) {
+    std::string why;
+    if (!engine::SdlWindow::CanShowWindow(why)) {
+      engine::Log::Error(why + ". " + std::string(kNoWindowAdvice));
+      return kExitCannotStart;
+    }
+  }
+
   HostSettings settings;
   ChooseAssets(options, launch, settings);
   if (coverage) settings.coverage = &*coverage;
@@ -220,6 +231,7 @@ int RunUnread(const std::vector<std::string>& arguments, Launch launch) {
     window.height = options.windowHeight;
     window.frames = options.frames;
     window.screenshot = options.screenshot;
+    window.nodeRects = options.nodeRects;
     window.processEndsAfter = launch == Launch::Program;
     status = RunWindowed(*host, window);
   }
