@@ -114,6 +114,10 @@ TEST_P(LayoutCheck, EveryScreenOfThePhone) {
   Check("the moderation queue");
   Go("Phone/Screens/Moderation/Rule", 0.5);
   Check("the moderation how-to");
+  Go("Phone/Screens/Moderation/HowTo/Card/Close", 0.5);
+  for (int post = 0; post < 10; ++post) Go("Phone/Screens/Moderation/Thumbs/Up", 0.4);
+  harness_->Wait(3.0);
+  Check("the moderation results");
 }
 
 TEST_P(LayoutCheck, EveryScreenOfTheTrainingPhone) {
