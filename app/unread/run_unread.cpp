@@ -23,6 +23,7 @@
 #include "engine/io/text_file.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device_locale.h"
+#include "engine/platform/sdl_window.h"
 #include "game/content/coverage_file.h"
 #include "game/content/story_coverage.h"
 
@@ -120,6 +121,8 @@ int RunHeadless(std::unique_ptr<GameHost>& host, const Options& options,
   Harness harness(*host, restart);
   if (!host->StartScene(startScene)) return kExitCannotStart;
   if (script) {
+    // A long story logs millions of lines; the script's checks need only a few of them.
+    harness.BoundLog(ExpectedLogLines(*script));
     const ScriptOutcome outcome = RunScript(harness, *script, *options.script);
     if (!outcome.ok) {
       engine::Log::Error("Script failed: " + outcome.message);
@@ -158,6 +161,7 @@ int RunUnread(const std::vector<std::string>& arguments, Launch launch) {
     return kExitCannotStart;
   }
   Options options = parsed.options;
+  if (options.headless) engine::Log::BufferConsoleWhenNotATerminal();
   if (options.help) {
     std::fputs(UsageText().c_str(), stdout);
     return 0;
@@ -187,6 +191,16 @@ int RunUnread(const std::vector<std::string>& arguments, Launch launch) {
       return kExitCannotStart;
     }
     coverage.emplace();
+  }
+
+  // Said at once, before the story is read or a sound device is tried: without a display the
+  // window would open nowhere and the game would run unseen.
+  if (!options.headless && launch == Launch::Program) {
+    std::string why;
+    if (!engine::SdlWindow::CanShowWindow(why)) {
+      engine::Log::Error(why + ". " + std::string(kNoWindowAdvice));
+      return kExitCannotStart;
+    }
   }
 
   HostSettings settings;
