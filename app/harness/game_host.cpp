@@ -72,7 +72,9 @@ GameHost::GameHost(const HostSettings& settings) : settings_(settings) {
   launch_.fast = settings.fast;
 }
 
-std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::string& error) {
+std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::string& error,
+                                           std::vector<std::string>* findings) {
+  if (findings) findings->clear();
   std::unique_ptr<engine::AssetSource> assets = OpenAssets(settings);
   if (const std::string problem = assets->Problem(); !problem.empty()) {
     error = settings.assetIndex
@@ -90,7 +92,7 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
   RegisterComponents(host->registry_);
   host->loader_ = std::make_unique<engine::SceneLoader>(host->registry_, host->catalogue_);
   host->loader_->SetContentResolver(game::ResolverFor(story));
-  if (!host->CheckStory(story, error)) return nullptr;
+  if (!host->CheckStory(story, error, findings)) return nullptr;
   host->preferences_ = std::make_unique<engine::PreferenceStore>(
       settings.dataDir / std::string(engine::PreferenceStore::kFileName));
   host->source_ = std::make_unique<engine::SceneFileSource>(*host->loader_);
@@ -187,7 +189,8 @@ GameHost::~GameHost() {
   if (settings_.headless) engine::SetUrlOpenerForTesting(nullptr);
 }
 
-bool GameHost::CheckStory(const game::ContentLoadResult& story, std::string& error) {
+bool GameHost::CheckStory(const game::ContentLoadResult& story, std::string& error,
+                          std::vector<std::string>* findings) {
   // Packed assets have no modification times to tell a change by: they are checked each time.
   const StoryCheckCache cache = settings_.assetIndex
                                     ? StoryCheckCache()
@@ -204,6 +207,7 @@ bool GameHost::CheckStory(const game::ContentLoadResult& story, std::string& err
   for (const game::ContentFinding& finding : report.findings) {
     if (finding.RefusesStart()) {
       refused += (refused.empty() ? "" : "\n") + finding.ToString();
+      if (findings) findings->push_back(finding.ToString());
     } else if (finding.severity == game::FindingSeverity::Error) {
       warnings.push_back(finding.ToStringWithoutSeverity());
       engine::Log::Warning(warnings.back());
