@@ -1,6 +1,5 @@
 #include "app/harness/game_host.h"
 
-#include "engine/audio/audio_components.h"
 #include "engine/audio/sdl_audio_device.h"
 #include "engine/audio/simulated_audio_device.h"
 #include "engine/core/log.h"
@@ -12,22 +11,13 @@
 #include "engine/io/text_file.h"
 #include "engine/platform/url_opener.h"
 #include "engine/ui/font_library.h"
-#include "engine/ui/transition_components.h"
-#include "engine/ui/ui_components.h"
 #include "game/content/content_loader.h"
 #include "game/content/dialogue_so.h"
 #include "game/content/image_set_so.h"
 #include "game/content/message_so.h"
 #include "game/content/record_resolver.h"
 #include "game/content/tool/story_check.h"
-#include "game/earlier/earlier_components.h"
-#include "game/flow/flow_components.h"
 #include "game/flow/scene_names.h"
-#include "game/media/media_components.h"
-#include "game/messaging/messaging_components.h"
-#include "game/messaging/moderation_components.h"
-#include "game/services/audio/game_mixer.h"
-#include "game/services/services_components.h"
 
 namespace unread {
 
@@ -46,8 +36,8 @@ void UseBundledFonts(const engine::AssetSource& assets) {
   }
   const engine::ReadResult read = assets.Read(*list, engine::kMaxTextFileBytes);
   if (!read.ok) {
-    engine::Log::Error("Font list cannot be read: " + engine::EscapeForLog(list->string()) +
-                       ": " + read.error);
+    engine::Log::Error("Font list cannot be read: " + engine::EscapeForLog(list->string()) + ": " +
+                       read.error);
     return;
   }
   engine::FontLibrary::Shared().LoadFontList(
@@ -64,16 +54,14 @@ std::unique_ptr<engine::AssetSource> OpenAssets(const HostSettings& settings) {
 
 }  // namespace
 
-GameHost::GameHost(const HostSettings& settings) : settings_(settings) {
-  launch_.fast = settings.fast;
-}
+GameHost::GameHost(const HostSettings& settings) : settings_(settings) {}
 
 std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::string& error) {
   std::unique_ptr<engine::AssetSource> assets = OpenAssets(settings);
   if (const std::string problem = assets->Problem(); !problem.empty()) {
-    error = settings.assetIndex ? "The game's assets cannot be read. " + problem + "."
-                                : "The game's assets were not found at " +
-                                      settings.assetsDir.string() + ".";
+    error = settings.assetIndex
+                ? "The game's assets cannot be read. " + problem + "."
+                : "The game's assets were not found at " + settings.assetsDir.string() + ".";
     return nullptr;
   }
   std::unique_ptr<GameHost> host(new GameHost(settings));
@@ -83,15 +71,10 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
   UseBundledFonts(*host->catalogue_.Source());
   game::ContentLoadResult story = game::LoadContent(host->catalogue_);
   host->content_ = story.library;
-  RegisterComponents(host->registry_);
-  host->loader_ = std::make_unique<engine::SceneLoader>(host->registry_, host->catalogue_);
-  host->loader_->SetContentResolver(game::ResolverFor(story));
+  host->scenes_ = std::make_unique<GameSceneFiles>(host->catalogue_);
+  host->scenes_->Loader().SetContentResolver(game::ResolverFor(story));
   if (!host->CheckStory(story, error)) return nullptr;
-  host->preferences_ = std::make_unique<engine::PreferenceStore>(
-      settings.dataDir / std::string(engine::PreferenceStore::kFileName));
-  host->source_ = std::make_unique<engine::SceneFileSource>(*host->loader_);
 
-  host->clips_ = std::make_unique<engine::ClipCache>();
   // Headless, or without a sound card, playback still advances exactly with the frames, so
   // voice messages and calls end when they should.
   std::unique_ptr<engine::AudioDevice> device;
@@ -104,17 +87,21 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
     }
   }
   if (!device)
-    device = std::make_unique<engine::SimulatedAudioDevice>(engine::SimulatedAudioDevice::Capture::No);
-  host->audio_ = std::make_unique<engine::AudioSystem>(std::move(device));
-  game::BuildGameMixer(host->audio_->Mixer());
-
-  host->engine_ = std::make_unique<engine::Engine>(settings.seed);
-  host->engine_->SetSceneSource(host->source_.get());
-  host->ui_ = std::make_unique<engine::UiSystem>(*host->engine_);
-  host->ProvideServices();
+    device =
+        std::make_unique<engine::SimulatedAudioDevice>(engine::SimulatedAudioDevice::Capture::No);
+  host->runtime_ = std::make_unique<GameRuntime>(RuntimeParts{
+      .catalogue = host->catalogue_,
+      .content = host->content_,
+      .registry = host->scenes_->Registry(),
+      .scenes = host->scenes_->Source(),
+      .preferenceFile = settings.dataDir / std::string(engine::PreferenceStore::kFileName),
+      .device = std::move(device),
+      .seed = settings.seed,
+      .launch = {.fast = settings.fast},
+      .coverage = settings.coverage});
   if (settings.watch) {
     host->live_ = std::make_unique<LiveReload>(LiveReload::Parts{
-        *host->engine_, host->catalogue_, *host->loader_, host->content_});
+        host->Engine(), host->catalogue_, host->scenes_->Loader(), host->content_});
   }
   if (settings.headless) {
     // Nobody looks at a browser during a headless run: the page is named in the log instead.
@@ -165,15 +152,13 @@ GameHost::~GameHost() {
   // Scenes go first: their components hold pointers into the stores, templates and clips.
   live_.reset();
   render_.reset();
-  ui_.reset();
-  engine_.reset();
-  Flush();
+  runtime_.reset();  // writes the preference store after its scenes are gone
   if (settings_.headless) engine::SetUrlOpenerForTesting(nullptr);
 }
 
 bool GameHost::CheckStory(const game::ContentLoadResult& story, std::string& error) {
   const game::ContentCheckReport report =
-      game::CheckStory(story, {catalogue_, *loader_, game::kScenesLoadedByName});
+      game::CheckStory(story, {catalogue_, scenes_->Loader(), game::kScenesLoadedByName});
   std::string refused;
   for (const game::ContentFinding& finding : report.findings) {
     if (finding.RefusesStart()) {
@@ -187,45 +172,21 @@ bool GameHost::CheckStory(const game::ContentLoadResult& story, std::string& err
   return false;
 }
 
-void GameHost::RegisterComponents(engine::ComponentRegistry& registry) {
-  engine::RegisterUiComponents(registry);
-  engine::RegisterTransitionComponents(registry);
-  engine::RegisterAudioComponents(registry);
-  game::RegisterFlowComponents(registry);
-  game::RegisterServicesComponents(registry);
-  game::RegisterMediaComponents(registry);
-  game::RegisterModerationComponents(registry);
-  game::RegisterEarlierComponents(registry);
-  game::RegisterMessagingComponents(registry);
-}
-
-void GameHost::ProvideServices() {
-  engine::Services& services = engine_->GetServices();
-  services.Provide(preferences_.get());
-  services.Provide(&catalogue_);
-  services.Provide(&content_);
-  services.Provide(audio_.get());
-  services.Provide(clips_.get());
-  services.Provide<engine::FieldRewriter>(&rewriter_);
-  services.Provide(&launch_);
-  if (settings_.coverage) services.Provide(settings_.coverage);
-}
-
 bool GameHost::StartScene(const std::string& name) {
   std::string error;
-  std::unique_ptr<engine::Scene> scene = source_->BuildScene(name, error);
+  std::unique_ptr<engine::Scene> scene = scenes_->Source().BuildScene(name, error);
   if (!scene) {
     engine::Log::Error(error);
     return false;
   }
-  engine_->AddScene(std::move(scene));
+  Engine().AddScene(std::move(scene));
   return true;
 }
 
 engine::RenderSystem& GameHost::EnableOffscreenRendering() {
   if (!render_) {
-    const engine::Vec2 canvas = ui_->CanvasSize();
-    render_ = engine::RenderSystem::CreateOffscreen(*engine_, *ui_, static_cast<int>(canvas.x),
+    const engine::Vec2 canvas = Ui().CanvasSize();
+    render_ = engine::RenderSystem::CreateOffscreen(Engine(), Ui(), static_cast<int>(canvas.x),
                                                     static_cast<int>(canvas.y));
   }
   return *render_;
@@ -233,18 +194,17 @@ engine::RenderSystem& GameHost::EnableOffscreenRendering() {
 
 engine::RenderSystem& GameHost::AttachRenderer(SDL_Renderer* renderer, int width, int height) {
   render_.reset();
-  render_ = std::make_unique<engine::RenderSystem>(*engine_, *ui_, renderer, width, height);
+  render_ = std::make_unique<engine::RenderSystem>(Engine(), Ui(), renderer, width, height);
   return *render_;
 }
 
 void GameHost::Step(double delta) {
-  engine_->Step(delta);
-  audio_->Update(delta);
+  runtime_->Step(delta);
   if (live_) live_->Advance(delta);
 }
 
 void GameHost::Flush() {
-  if (preferences_) preferences_->Flush();
+  if (runtime_) runtime_->Flush();
 }
 
 }  // namespace unread
