@@ -118,8 +118,8 @@ TEST_F(GalleryManagerTest, TheEmptyNoticeShowsExactlyWhileNothingIsCollected) {
     EXPECT_TRUE(gallery.emptyNotice->ActiveSelf());
     gallery.manager->AddImageToGallery(run.Picture("GalleryImages/Office"));
   }
-  GameRun run(disk_, test::RunOptions().Without(
-                         {"GalleryImages/Office"}));  // a later version without that picture
+  // A later version without that picture.
+  GameRun run(disk_, test::RunOptions().Without({"GalleryImages/Office"}));
   GalleryScreen gallery = Start(run);
   EXPECT_TRUE(gallery.emptyNotice->ActiveSelf()) << "a saved name that finds nothing";
 }
