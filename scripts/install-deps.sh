@@ -18,6 +18,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libyaml-cpp-dev nlohmann-json3-dev libstb-dev
   fonts-dejavu-core fonts-dejavu-extra xvfb xauth graphviz sox
+  xdotool python3
   strace
   imagemagick espeak-ng
 )

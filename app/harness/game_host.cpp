@@ -1,5 +1,7 @@
 #include "app/harness/game_host.h"
 
+#include <algorithm>
+
 #include "engine/audio/sdl_audio_device.h"
 #include "engine/audio/simulated_audio_device.h"
 #include "engine/core/log.h"
@@ -18,6 +20,7 @@
 #include "game/content/record_resolver.h"
 #include "game/content/tool/story_check.h"
 #include "game/flow/scene_names.h"
+#include "game/save/save_system.h"
 
 namespace unread {
 
@@ -99,9 +102,13 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
       .seed = settings.seed,
       .launch = {.fast = settings.fast},
       .coverage = settings.coverage});
+  host->saveTrouble_ = std::make_unique<SaveTroubleNotice>(host->Engine());
+  game::SaveSystem::SetTroubleListener(
+      [notice = host->saveTrouble_.get()](const std::string& message) { notice->Show(message); });
   if (settings.watch) {
-    host->live_ = std::make_unique<LiveReload>(LiveReload::Parts{
-        host->Engine(), host->catalogue_, host->scenes_->Loader(), host->content_});
+    host->live_ = std::make_unique<LiveReload>(
+        LiveReload::Parts{host->Engine(), host->scenes_->Registry(), host->catalogue_,
+                          host->scenes_->Loader(), host->content_});
   }
   if (settings.headless) {
     // Nobody looks at a browser during a headless run: the page is named in the log instead.
@@ -141,18 +148,27 @@ bool GameHost::ClaimDataDirectory(std::string& error) {
       engine::Log::Warning("The data folder " + shown + " cannot be locked (" + locked.error +
                            "); leftover temporary files are not removed.");
       engine::SetAppDataDirectory(dir);
+      game::SaveSystem::ResetPaths();
+      game::SaveSystem::FinishInterruptedReset();
       return true;
   }
   engine::SetAppDataDirectory(dir);
+  game::SaveSystem::ResetPaths();  // the save files follow the folder this game holds
   engine::RemoveStaleTemporaryFiles(dir);
+  // Before anything reads the save files: a reset cut short by a kill is completed, so the
+  // player never finds some of the progress deleted and some not.
+  game::SaveSystem::FinishInterruptedReset();
   return true;
 }
 
 GameHost::~GameHost() {
   // Scenes go first: their components hold pointers into the stores, templates and clips.
+  game::SaveSystem::SetTroubleListener(nullptr);
   live_.reset();
+  saveTrouble_.reset();
   render_.reset();
   runtime_.reset();  // writes the preference store after its scenes are gone
+  game::SaveSystem::RetryFailedSaves();
   if (settings_.headless) engine::SetUrlOpenerForTesting(nullptr);
 }
 
@@ -199,12 +215,28 @@ engine::RenderSystem& GameHost::AttachRenderer(SDL_Renderer* renderer, int width
 }
 
 void GameHost::Step(double delta) {
-  runtime_->Step(delta);
+  StepFrame(delta);
+  StepAudio(delta);
+}
+
+void GameHost::StepFrame(double delta) {
+  // The look first: what a reload changes is drawn by this frame.
   if (live_) live_->Advance(delta);
+  Engine().Step(delta);
+  if (saveTrouble_) saveTrouble_->Advance(delta, game::SaveSystem::HasFailedSaves());
+}
+
+double GameHost::NextFrameDue() const {
+  double due = runtime_->Engine().NextFrameDue();
+  if (live_) due = std::min(due, live_->NextDue());
+  // A frame is needed to take the notice away when its time is up.
+  const double notice = saveTrouble_ ? saveTrouble_->SecondsLeft() : 0.0;
+  return notice > 0.0 ? std::min(due, notice) : due;
 }
 
 void GameHost::Flush() {
   if (runtime_) runtime_->Flush();
+  game::SaveSystem::RetryFailedSaves();
 }
 
 }  // namespace unread

@@ -8,6 +8,7 @@
 
 #include "app/harness/game_runtime.h"
 #include "app/harness/live_reload.h"
+#include "app/harness/save_trouble_notice.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/data/component_registry.h"
@@ -78,21 +79,26 @@ class GameHost {
   const HostSettings& Settings() const { return settings_; }
   // Null unless the settings ask to watch the files.
   LiveReload* Live() { return live_.get(); }
+  // What tells the player that saving keeps failing.
+  const SaveTroubleNotice& SaveTrouble() const { return *saveTrouble_; }
 
   // Loads a scene now, before the first frame (start-up): false and an error line if it does
   // not exist or does not load.
   bool StartScene(const std::string& name);
-  // One frame: the engine's frame, then the audio device's share of it.
+  // One frame: the game's frame, then the audio device's share of it.
   void Step(double delta);
-  // The two halves apart, for a loop that sleeps between frames but keeps the sound fed.
-  void StepFrame(double delta) { Engine().Step(delta); }
-  void StepAudio(double seconds) { Audio().Update(seconds); }
-  // Unscaled seconds until the engine needs its next frame (Engine::NextFrameDue), and until
-  // the sound needs feeding.
-  double NextFrameDue() const { return runtime_->Engine().NextFrameDue(); }
+  // The two halves apart, for a loop that sleeps between frames but keeps the sound fed. The
+  // game's frame is the live reload's look at the files (with --watch), then the engine's
+  // frame, which draws what the reload changed.
+  void StepFrame(double delta);
+  void StepAudio(double seconds) { runtime_->Audio().Update(seconds); }
+  // Unscaled seconds until the game needs its next frame (Engine::NextFrameDue, the live
+  // reload's next look, the notices' time on show), and until the sound needs feeding.
+  double NextFrameDue() const;
   double NextAudioDue() const { return runtime_->Audio().NextUpdateDue(); }
-  // Writes the preference store (going to the background). Quitting is destroying the host,
-  // which writes it once more after the scenes are gone; callers do not flush at the end.
+  // Writes the preference store and tries again the saves that failed (going to the
+  // background). Quitting is destroying the host, which does it once more after the scenes are
+  // gone; callers do not flush at the end.
   void Flush();
 
  private:
@@ -110,7 +116,8 @@ class GameHost {
   std::unique_ptr<GameSceneFiles> scenes_;
   std::unique_ptr<GameRuntime> runtime_;
   std::unique_ptr<engine::RenderSystem> render_;
-  std::unique_ptr<LiveReload> live_;  // before the engine it draws in goes
+  std::unique_ptr<LiveReload> live_;                // before the engine it draws in goes
+  std::unique_ptr<SaveTroubleNotice> saveTrouble_;  // likewise
 };
 
 }  // namespace unread

@@ -6,6 +6,8 @@
 #include "engine/io/text_file.h"
 #include "game/content/content_loader.h"
 #include "game/content/record_resolver.h"
+#include "game/content/tool/story_check.h"
+#include "game/flow/scene_names.h"
 #include "game/messaging/reloaded_story.h"
 
 namespace unread {
@@ -14,7 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kProblemsOnScreen = 6;
+// More would cover much of the screen; the log has them all.
+constexpr std::size_t kProblemsOnScreen = 3;
 
 std::vector<fs::path> WatchedFolders(const fs::path& root) {
   return {root / "content", root / "scenes", root / "templates", root / "pictures", root / "audio"};
@@ -63,7 +66,31 @@ void LiveReload::Advance(double seconds) {
 
 void LiveReload::LookNow() {
   const std::vector<engine::FileWatcher::Change> changes = watcher_.Poll();
-  if (!changes.empty()) Reload(changes);
+  if (!changes.empty()) {
+    // Still being written, perhaps: wait for a look that finds it unchanged.
+    for (const engine::FileWatcher::Change& change : changes) {
+      const auto same = std::find_if(unsettled_.begin(), unsettled_.end(),
+                                     [&](const auto& seen) { return seen.file == change.file; });
+      if (same == unsettled_.end()) {
+        unsettled_.push_back(change);
+      } else if (same->kind != engine::FileWatcher::ChangeKind::Added ||
+                 change.kind == engine::FileWatcher::ChangeKind::Removed) {
+        same->kind = change.kind;  // added and then written to is still added
+      }
+    }
+    return;
+  }
+  if (unsettled_.empty()) return;
+  std::vector<engine::FileWatcher::Change> settled = std::move(unsettled_);
+  unsettled_.clear();
+  std::sort(settled.begin(), settled.end(),
+            [](const auto& a, const auto& b) { return a.file < b.file; });
+  Reload(settled);
+}
+
+double LiveReload::NextDue() const {
+  const double look = std::max(0.0, kLookEverySeconds - sinceLook_);
+  return notice_.Counting() ? std::min(look, notice_.SecondsLeft()) : look;
 }
 
 void LiveReload::LearnNewFiles() {
@@ -95,8 +122,22 @@ LiveReload::Outcome LiveReload::ReloadContent(game::ContentLibrary& into) const 
   }
   game::ContentLoadResult load = game::ParseContent(files, parts_.catalogue);
   for (const engine::DataError& error : load.errors) outcome.problems.push_back(error.ToString());
+  if (outcome.problems.empty()) outcome = CheckAsAtStartUp(load);
   outcome.ok = outcome.problems.empty();
   if (outcome.ok) into = std::move(load.library);
+  return outcome;
+}
+
+LiveReload::Outcome LiveReload::CheckAsAtStartUp(const game::ContentLoadResult& load) const {
+  // A loader of its own: the game's keeps the files it plays until the new ones are taken.
+  engine::SceneLoader scratch(parts_.registry, parts_.catalogue);
+  scratch.SetContentResolver(game::ResolverFor(load));
+  const game::ContentCheckReport report =
+      game::CheckStory(load, {parts_.catalogue, scratch, game::kScenesLoadedByName});
+  Outcome outcome;
+  for (const game::ContentFinding& finding : report.findings)
+    if (finding.RefusesStart()) outcome.problems.push_back(finding.ToStringWithoutSeverity());
+  outcome.ok = outcome.problems.empty();
   return outcome;
 }
 
@@ -160,10 +201,22 @@ void LiveReload::Report(const std::vector<engine::FileWatcher::Change>& changes,
       "Not reloaded: fix what is above and save again; the game plays on with the last version "
       "that read without errors.");
   std::vector<std::string> lines{"Not reloaded: the game plays on with the last good version."};
+  // What was just saved first: a broken file also breaks the files that name its records, and
+  // those come first in the log's order but are not where the fix is.
+  std::vector<std::string> shown = outcome.problems;
+  std::stable_partition(shown.begin(), shown.end(), [&](const std::string& problem) {
+    return std::any_of(changes.begin(), changes.end(), [&](const auto& change) {
+      return problem.starts_with(change.file.string() + ":");
+    });
+  });
+  // Paths below the assets folder, as the designer knows them.
   const std::string prefix = parts_.catalogue.Root().string() + "/";
-  for (std::size_t i = 0; i < outcome.problems.size() && i < kProblemsOnScreen; ++i) {
-    const std::string& problem = outcome.problems[i];
-    lines.push_back(problem.starts_with(prefix) ? problem.substr(prefix.size()) : problem);
+  for (std::size_t i = 0; i < shown.size() && i < kProblemsOnScreen; ++i) {
+    std::string problem = shown[i];
+    for (std::size_t at = problem.find(prefix); at != std::string::npos;
+         at = problem.find(prefix, at))
+      problem.erase(at, prefix.size());
+    lines.push_back(problem);
   }
   if (outcome.problems.size() > kProblemsOnScreen)
     lines.push_back("... and " + std::to_string(outcome.problems.size() - kProblemsOnScreen) +

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/harness/app_lifecycle.h"
+#include "app/harness/node_rects.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/sdl_window.h"
@@ -96,6 +97,13 @@ int RunWindowed(GameHost& host, const WindowSettings& settings) {
     if (lastFrame && settings.screenshot && !render.Screenshot(*settings.screenshot)) return 1;
     const bool presented = render.LastFrameDrawn();
     if (presented) window->Present();
+    if (presented && settings.nodeRects) {
+      std::string problem;
+      if (!NodeRects::Write(host.Engine(), render.Viewport(), *settings.nodeRects, problem)) {
+        engine::Log::Error("Node rectangles not written: " + problem);
+        return 1;
+      }
+    }
     if (lastFrame) break;
 
     const double spent = seconds(now, SDL_GetPerformanceCounter());

@@ -12,6 +12,9 @@ struct WindowSettings {
   int height = 720;
   std::optional<int> frames;              // quit after this many frames
   std::optional<std::string> screenshot;  // written from the last frame before quitting
+  // Where the nodes are on screen, rewritten after every drawn frame (NodeRects), for tests
+  // that drive the window from outside.
+  std::optional<std::string> nodeRects;
   // The process ends with the loop (the desktop program). On Android the app process outlives
   // the game and may start it again, so the devices are handed back as usual.
   bool processEndsAfter = true;

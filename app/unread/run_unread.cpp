@@ -217,6 +217,7 @@ int RunUnread(const std::vector<std::string>& arguments, Launch launch) {
     window.height = options.windowHeight;
     window.frames = options.frames;
     window.screenshot = options.screenshot;
+    window.nodeRects = options.nodeRects;
     window.processEndsAfter = launch == Launch::Program;
     status = RunWindowed(*host, window);
   }

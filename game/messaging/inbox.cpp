@@ -159,6 +159,14 @@ void Inbox::TriggerPhoneCall() {
   phoneCallQueued = false;
 }
 
+void Inbox::RingAgainLater(const engine::ClipAsset* phoneCallClip) {
+  if (phoneCallQueued || phoneCallClip == nullptr) return;
+  queuedPhoneCallClip = phoneCallClip;
+  phoneCallQueued = true;
+  engine::Log::Info("Phone call queued again: " + phoneCallClip->name + " from " +
+                    queuedCallerName_);
+}
+
 void Inbox::ResetAndPopulateInbox() {
   completionData.completedMessages.clear();
   SaveSystem::Save(completionData);

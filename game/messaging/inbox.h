@@ -49,6 +49,9 @@ class Inbox final : public engine::SingleInstance<Inbox> {
   void MarkMessageAsCompleted(const std::string& messageName);
   // Rings the queued call on the scene's phone-call screen and empties the queue.
   void TriggerPhoneCall();
+  // A call that rang and went away unanswered (its screen unloaded with its scene): queued
+  // again with the caller it rang with, unless another call is waiting already.
+  void RingAgainLater(const engine::ClipAsset* phoneCallClip);
   // Forgets every completion (saved) and fills the list again from scratch.
   void ResetAndPopulateInbox();
   // After the reset has deleted the save files: drops the completions, the list's entries and

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/render/picture_header.h"
 #include "engine/render/picture_probe.h"
 
 namespace game {
@@ -25,22 +26,13 @@ ContentFinding FindingAt(const fs::path& file, FindingSeverity severity, std::st
 }
 
 void CheckPicture(const engine::PictureAsset& picture, std::vector<ContentFinding>& findings) {
-  const engine::PictureProbe probe = engine::ProbePicture(picture.file);
+  const engine::PictureProbe probe = engine::ProbePicture(picture);
   if (!probe.ok) {
-    std::string why = probe.error;
-    while (why.ends_with('.')) why.pop_back();
-    findings.push_back(FindingAt(
-        picture.file, FindingSeverity::Error,
-        "the game cannot decode this picture (" + why + "): save it again as PNG or JPEG"));
-    return;
-  }
-  if (std::max(probe.width, probe.height) > kLargestPictureSide) {
-    findings.push_back(FindingAt(picture.file, FindingSeverity::Warning,
-                                 "the picture is " + std::to_string(probe.width) + " x " +
-                                     std::to_string(probe.height) +
-                                     " pixels, and phones whose graphics hold no more than " +
-                                     std::to_string(kLargestPictureSide) +
-                                     " on a side show a plain rectangle instead: scale it down"));
+    findings.push_back(FindingAt(picture.file, FindingSeverity::Error,
+                                 "the game cannot show this picture (" + probe.error +
+                                     "): save it again as PNG or JPEG, at most " +
+                                     std::to_string(engine::kMaxPictureSide) +
+                                     " pixels on a side"));
   }
 }
 

@@ -82,10 +82,14 @@ TEST_F(GalleryViewerTest, BackClosesAnOpenViewerBeforeTheScreenAndLeavingTheScre
   engine::Ref<engine::Button> screenBack;
   run.AddScene([&](engine::Scene& scene) {
     // The phone's back button comes first in the scene; the gallery screen is drawn above it.
+    // The top bar is a strip above the phone's screens, as the phone lays them out (the run
+    // lays the canvas out, so a full-screen gallery would cover the back control).
     engine::SceneNode& topBar = scene.CreateNode("TopBar");
+    topBar.Rect().anchorMax = {1.0f, 0.1f};
     screenBack = topBar.AddComponent<engine::Button>();
     screenBack->backControl = true;
     gallery_ = media_test::AddGallery(scene, &thumbnail_);
+    gallery_.screen->Parent()->Rect().anchorMin = {0.0f, 0.1f};
   });
   run.Step();
   gallery_.manager->AddImageToGallery(run.Picture("GalleryImages/Beach"));
