@@ -86,7 +86,7 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
     if (opened.device) {
       device = std::move(opened.device);
     } else {
-      engine::Log::Warning("No sound: " + opened.error);
+      engine::Log::Warning("No sound: " + opened.error + "; the game plays on silent.");
     }
   }
   if (!device)

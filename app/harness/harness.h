@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/harness/game_host.h"
 #include "engine/core/log.h"
+#include "engine/render/text_placement.h"
 #include "engine/ui/input_event.h"
 
 namespace unread {
@@ -69,6 +72,15 @@ class Harness {
   VerbResult ExpectNoLog(engine::LogLevel level);
   void SetTimeScale(double scale);
   VerbResult Screenshot(const std::string& file);
+  // The labels of the frame as it stands, with their lines set as a window of `window` pixels
+  // sets them (the canvas scaled to fit it), or at the scale the game draws at now when not
+  // given: where each shows and the card or button it sits on (engine/render/text_placement.h).
+  std::vector<engine::PlacedText> PlacedTexts(std::optional<engine::Vec2> window = {});
+  // No label overlaps another, leaves its card or button or breaks a word; the failure lists
+  // every fault, one a line.
+  VerbResult ExpectCleanLayout(engine::Vec2 window);
+  // Writes PlacedTexts as JSON to `file`.
+  VerbResult DumpTexts(const std::string& file, std::optional<engine::Vec2> window = {});
   // Replaces the loaded scenes with `name` and runs frames until its first frame has run.
   VerbResult LoadScene(std::string_view name);
   void Seed(std::uint64_t seed);
@@ -82,6 +94,10 @@ class Harness {
   VerbResult Reachable(std::string_view path, engine::Vec2& centre);
   VerbResult Reachable(const engine::SceneNode& node, const std::string& what,
                        engine::Vec2& centre);
+  // The frame as it stands, for PlacedTexts, and the scale its lines are set at.
+  float BuildFrameList(std::optional<engine::Vec2> window);
+
+  engine::DrawList frameList_;
 
   GameHost* host_;
   Restarter restarter_;

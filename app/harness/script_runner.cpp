@@ -58,6 +58,11 @@ VerbResult RunOne(Harness& harness, const ScriptCommand& c) {
     return VerbResult::Pass();
   }
   if (c.verb == "screenshot") return harness.Screenshot(c.path);
+  // The parser has checked the sizes.
+  if (c.verb == "expect-clean-layout")
+    return harness.ExpectCleanLayout(ParseWindowSize(c.path).value_or(engine::Vec2{}));
+  if (c.verb == "dump-texts")
+    return harness.DumpTexts(c.path, c.text.empty() ? std::nullopt : ParseWindowSize(c.text));
   return VerbResult::Fail("unknown command");
 }
 

@@ -34,7 +34,7 @@ int RunWindowed(GameHost& host, const WindowSettings& settings) {
   std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open(
       "Unread", settings.width, settings.height, mode, host.Ui().CanvasSize(), error);
   if (!window) {
-    engine::Log::Error(error + " (run with --headless where there is no display)");
+    engine::Log::Error(error + ". " + std::string(kNoWindowAdvice));
     return 2;
   }
   engine::RenderSystem& render =

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/harness/game_host.h"
 
@@ -19,6 +20,10 @@ struct WindowSettings {
   // the game and may start it again, so the devices are handed back as usual.
   bool processEndsAfter = true;
 };
+
+// What to do where no window can be shown, after the reason.
+inline constexpr std::string_view kNoWindowAdvice =
+    "Run with --headless to play without a window (scripts, tests).";
 
 // The game in a window: events in, one frame, present; paced by the display. In the background
 // (see AppLifecycle) it runs no frame and waits for events; the preference store is written on

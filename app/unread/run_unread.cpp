@@ -23,6 +23,7 @@
 #include "engine/io/text_file.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device_locale.h"
+#include "engine/platform/sdl_window.h"
 #include "game/content/coverage_file.h"
 #include "game/content/story_coverage.h"
 
@@ -187,6 +188,16 @@ int RunUnread(const std::vector<std::string>& arguments, Launch launch) {
       return kExitCannotStart;
     }
     coverage.emplace();
+  }
+
+  // Said at once, before the story is read or a sound device is tried: without a display the
+  // window would open nowhere and the game would run unseen.
+  if (!options.headless && launch == Launch::Program) {
+    std::string why;
+    if (!engine::SdlWindow::CanShowWindow(why)) {
+      engine::Log::Error(why + ". " + std::string(kNoWindowAdvice));
+      return kExitCannotStart;
+    }
   }
 
   HostSettings settings;

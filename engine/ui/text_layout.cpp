@@ -158,6 +158,19 @@ void LayoutText(const RichText& text, int fontSize, float lineSpacing, float wra
   out.height = static_cast<float>(out.lines.size()) * out.lineHeight;
 }
 
+float MeasureLine(const TextLayout& layout, std::size_t lineIndex, int pixelSize,
+                  FontLibrary& fonts) {
+  if (lineIndex >= layout.lines.size()) return 0.0f;
+  const TextLine& line = layout.lines[lineIndex];
+  const std::string_view plain = layout.plain;
+  float width = 0.0f;
+  for (std::uint32_t r = line.firstRun; r < line.runEnd; ++r) {
+    const TextRun& run = layout.runs[r];
+    width += fonts.Get(run.style, pixelSize).Measure(plain.substr(run.begin, run.end - run.begin));
+  }
+  return width;
+}
+
 std::size_t LineOfOffset(const TextLayout& layout, std::size_t offset) {
   for (std::size_t i = 0; i < layout.lines.size(); ++i) {
     const bool last = i + 1 == layout.lines.size();

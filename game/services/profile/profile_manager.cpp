@@ -19,6 +19,23 @@ engine::Image* ImageOf(const engine::Button& button) {
 
 }  // namespace
 
+void ProfileManager::OnCreate() {
+  EnsureRestored();
+}
+
+void ProfileManager::EnsureRestored() {
+  if (restored_) return;
+  restored_ = true;
+  LoadProfileData();
+  if (playerName.empty()) {
+    // Shown, not stored: the stored name stays empty until the player types again.
+    playerName = kDefaultPlayerName;
+    SetFieldText(playerName);
+  }
+  if (!selectedProfilePicture && !profilePictureButtons.empty() && profilePictureButtons.front())
+    OnProfilePictureSelected(*profilePictureButtons.front());
+}
+
 void ProfileManager::OnStart() {
   bool buttonsSet = !profilePictureButtons.empty();
   for (const auto& button : profilePictureButtons) buttonsSet = buttonsSet && bool(button);
@@ -32,14 +49,7 @@ void ProfileManager::OnStart() {
   if (GetEngine().Service<engine::PreferenceStore>() == nullptr)
     engine::Log::Warning("ProfileManager: there is no preference store; the profile is not kept.");
 
-  LoadProfileData();
-  if (playerName.empty()) {
-    // Shown, not stored: the stored name stays empty until the player types again.
-    playerName = kDefaultPlayerName;
-    SetFieldText(playerName);
-  }
-  if (!selectedProfilePicture && !profilePictureButtons.empty() && profilePictureButtons.front())
-    OnProfilePictureSelected(*profilePictureButtons.front());
+  EnsureRestored();
 
   // Attached only now, so the restoring above stored nothing.
   if (nameInputField)

@@ -20,6 +20,10 @@ namespace game {
 //
 // Only the chosen button's position is stored, so reordering the buttons changes which picture
 // a stored index means. An empty stored name shows as "You" without being written back.
+//
+// The profile is restored once, at the earliest of: the component's creation, its first-active
+// step, or a reader's EnsureRestored. The screen's panel is usually hidden before its first
+// frame, so the chat cannot wait for the player to open Profile to learn the name.
 class ProfileManager final : public engine::Component {
  public:
   std::string playerName{kDefaultPlayerName};
@@ -39,7 +43,13 @@ class ProfileManager final : public engine::Component {
   static constexpr engine::Color kChosenTint{1.0f, 1.0f, 1.0f, 1.0f};
   static constexpr engine::Color kPreviouslyChosenTint{0.5f, 0.5f, 0.5f, 1.0f};
 
+ public:
+  // Restores the stored name and picture if that has not happened yet, wherever the panel sits
+  // and whether or not it was ever shown. Readers of playerName and profilePicture call it.
+  void EnsureRestored();
+
  protected:
+  void OnCreate() override;
   void OnStart() override;
 
  private:
@@ -47,6 +57,8 @@ class ProfileManager final : public engine::Component {
   void OnNameInputChanged(std::string input);
   void OnProfilePictureSelected(engine::Button& clickedButton);
   void SetFieldText(const std::string& text);
+
+  bool restored_ = false;
 };
 
 }  // namespace game

@@ -139,6 +139,40 @@ TEST_F(ProfileManagerTest, ARestartRestoresTheNameAndTheChosenPicture) {
   EXPECT_EQ(rig.images[0]->color, kSceneTint);
 }
 
+TEST_F(ProfileManagerTest, AProfileWhosePanelIsHiddenBeforeItsFirstFrameIsRestoredAllTheSame) {
+  struct Case {
+    const char* what;
+    bool shownAtLoad;  // hidden right after the load (before its first frame), or from the start
+  };
+  const Case cases[] = {{"hidden before its first frame", true}, {"never shown", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Stored([](engine::PreferenceStore& store) {
+      store.SetString("PlayerName", "Ada");
+      store.SetInt("ProfilePictureIndex", 3);
+    });
+    GameRun run(disk_);
+    ProfileRig rig;
+    run.AddScene([&](engine::Scene& scene) {
+      rig = BuildProfile(scene, disk_);
+      if (!c.shownAtLoad) rig.manager->Node().SetActive(false);
+    });
+    if (c.shownAtLoad) rig.manager->Node().SetActive(false);
+    run.Step();
+    rig.manager->EnsureRestored();  // what a reader of the name does first
+    EXPECT_EQ(rig.manager->playerName, "Ada");
+    EXPECT_EQ(rig.manager->profilePicture, rig.images[3]);
+    EXPECT_EQ(rig.field->GetText(), "Ada");
+
+    // Opened later, the screen shows the same and stores what the player types.
+    rig.manager->Node().SetActive(true);
+    run.Step();
+    EXPECT_EQ(rig.manager->profilePicture, rig.images[3]);
+    rig.field->SetText("Bo");
+    EXPECT_EQ(run.preferences.GetString("PlayerName"), "Bo");
+  }
+}
+
 TEST_F(ProfileManagerTest, AStoredIndexOutsideTheButtonsChoosesAndStoresTheFirst) {
   struct Case {
     std::int32_t stored;
