@@ -181,7 +181,7 @@ inline Phone AddPhone(engine::Scene& scene, const GameRun& run, const Templates&
   profileNode.SetActive(false);
   auto& profile = profileNode.AddComponent<ProfileManager>();
   // The name as an earlier run stored it: the profile restores it, though its screen is hidden.
-  if (auto* store = run.engine->Service<engine::PreferenceStore>();
+  if (auto* store = run.Engine().Service<engine::PreferenceStore>();
       store != nullptr && !store->HasKey(ProfileManager::PlayerNameKey))
     store->SetString(ProfileManager::PlayerNameKey, "Alex");
   auto& chosen = profileNode.CreateChild("Chosen").AddComponent<engine::Image>();

@@ -154,7 +154,7 @@ TEST_F(ProfileManagerTest, AProfileWhosePanelIsHiddenBeforeItsFirstFrameIsRestor
     GameRun run(disk_);
     ProfileRig rig;
     run.AddScene([&](engine::Scene& scene) {
-      rig = BuildProfile(scene, disk_);
+      rig = BuildProfile(scene, run);
       if (!c.shownAtLoad) rig.manager->Node().SetActive(false);
     });
     if (c.shownAtLoad) rig.manager->Node().SetActive(false);
@@ -169,7 +169,7 @@ TEST_F(ProfileManagerTest, AProfileWhosePanelIsHiddenBeforeItsFirstFrameIsRestor
     run.Step();
     EXPECT_EQ(rig.manager->profilePicture, rig.images[3]);
     rig.field->SetText("Bo");
-    EXPECT_EQ(run.preferences.GetString("PlayerName"), "Bo");
+    EXPECT_EQ(run.Preferences().GetString("PlayerName"), "Bo");
   }
 }
 
