@@ -166,13 +166,7 @@ VerbResult Harness::Restart() {
 }
 
 VerbResult Harness::ExpectLog(engine::LogLevel level, std::string_view text) {
-  const auto& entries = log_.Entries();
-  for (std::size_t i = logCursor_; i < entries.size(); ++i) {
-    if (entries[i].level == level && entries[i].text == text) {
-      logCursor_ = i + 1;
-      return VerbResult::Pass();
-    }
-  }
+  if (log_.FindNext(level, text)) return VerbResult::Pass();
   return VerbResult::Fail("no " + std::string(engine::LogLevelName(level)) + " line \"" +
                           std::string(text) + "\" was logged after the previous match");
 }
@@ -280,10 +274,9 @@ VerbResult Harness::ExpectSounding(std::string_view path) {
 }
 
 VerbResult Harness::ExpectNoLog(engine::LogLevel level) {
-  for (const engine::LogEntry& entry : log_.Entries())
-    if (entry.level == level)
-      return VerbResult::Fail("the " + std::string(engine::LogLevelName(level)) + " line \"" +
-                              entry.text + "\" was logged");
+  if (const std::optional<engine::LogEntry> first = log_.First(level))
+    return VerbResult::Fail("the " + std::string(engine::LogLevelName(level)) + " line \"" +
+                            first->text + "\" was logged");
   return VerbResult::Pass();
 }
 

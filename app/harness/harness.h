@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/harness/game_host.h"
+#include "app/harness/playthrough_log.h"
 #include "engine/core/log.h"
 #include "engine/render/text_placement.h"
 #include "engine/ui/input_event.h"
@@ -38,7 +39,11 @@ class Harness {
 
   GameHost& Host() { return *host_; }
   engine::Engine& Engine() { return host_->Engine(); }
-  const engine::LogCapture& Log() const { return log_; }
+  // Every line logged since the harness was made, unless the log was bounded.
+  const engine::LogCapture& Log() const { return log_.All(); }
+  // Keeps, from now on, only what expectations of the `wanted` lines and expect-no-log need
+  // (see PlaythroughLog): a long playthrough then runs in bounded memory.
+  void BoundLog(PlaythroughLog::Wanted wanted) { log_.Bound(std::move(wanted)); }
 
   VerbResult Tap(std::string_view path);
   // Taps the control under `path` (itself included) that holds a text label showing `text`:
@@ -101,8 +106,7 @@ class Harness {
 
   GameHost* host_;
   Restarter restarter_;
-  engine::LogCapture log_;
-  std::size_t logCursor_ = 0;  // expect-log looks at lines after the last one it matched
+  PlaythroughLog log_;  // expect-log looks at lines after the last one it matched
 };
 
 }  // namespace unread

@@ -68,6 +68,13 @@ VerbResult RunOne(Harness& harness, const ScriptCommand& c) {
 
 }  // namespace
 
+PlaythroughLog::Wanted ExpectedLogLines(const ScriptParseResult& script) {
+  PlaythroughLog::Wanted wanted;
+  for (const ScriptCommand& command : script.commands)
+    if (command.verb == "expect-log") wanted.emplace(Level(command.path), command.text);
+  return wanted;
+}
+
 ScriptOutcome RunScript(Harness& harness, const ScriptParseResult& script,
                         const std::string& fileName) {
   ScriptOutcome outcome;

@@ -121,6 +121,8 @@ int RunHeadless(std::unique_ptr<GameHost>& host, const Options& options,
   Harness harness(*host, restart);
   if (!host->StartScene(startScene)) return kExitCannotStart;
   if (script) {
+    // A long story logs millions of lines; the script's checks need only a few of them.
+    harness.BoundLog(ExpectedLogLines(*script));
     const ScriptOutcome outcome = RunScript(harness, *script, *options.script);
     if (!outcome.ok) {
       engine::Log::Error("Script failed: " + outcome.message);
@@ -159,6 +161,7 @@ int RunUnread(const std::vector<std::string>& arguments, Launch launch) {
     return kExitCannotStart;
   }
   Options options = parsed.options;
+  if (options.headless) engine::Log::BufferConsoleWhenNotATerminal();
   if (options.help) {
     std::fputs(UsageText().c_str(), stdout);
     return 0;

@@ -77,4 +77,15 @@ std::string EscapeForLog(std::string_view text) {
   return out;
 }
 
+std::size_t CutToCharacters(std::string& text, std::size_t limit) {
+  std::size_t characters = 0;
+  std::size_t keep = 0;
+  for (std::size_t pos = 0; pos < text.size(); ++characters) {
+    pos += ReadUtf8Sequence(text, pos).length;
+    if (characters < limit) keep = pos;
+  }
+  if (characters > limit) text.resize(keep);
+  return characters;
+}
+
 }  // namespace engine

@@ -29,4 +29,9 @@ bool IsHiddenControl(char32_t codePoint);
 // backslashes included, stays as it is: a name that names nothing reads as it was written.
 std::string EscapeForLog(std::string_view text);
 
+// Cuts `text` after its first `limit` characters (UTF-8 sequences; a byte that is not valid
+// UTF-8 counts as one), never inside one, so a text from outside takes bounded memory however
+// long it was. Returns how many characters it had.
+std::size_t CutToCharacters(std::string& text, std::size_t limit);
+
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/core/template.h"
 #include "engine/io/asset_catalogue.h"
 #include "game/content/message_so.h"
+#include "game/messaging/requirement_checks.h"
 #include "game/save/message_completion_data.h"
 
 namespace game {
@@ -65,10 +66,12 @@ class Inbox final : public engine::SingleInstance<Inbox> {
   void OnHandOver(const engine::HandOver& handOver) override;
 
  private:
-  bool AllRequirementsMet(const MessageSO& message) const;
+  bool AllRequirementsMet(std::size_t index);
   void QueuePhoneCall(const engine::ClipAsset* phoneCallClip, const std::string& characterName,
                       const engine::PictureAsset* profilePicture);
-  bool IsCompleted(const std::string& name) const;
+  bool IsCompleted(const std::string& name);
+  // The checks, following `completionData` when it was changed from outside.
+  RequirementChecks& Checks();
   void ShowCallerOn(PhoneCall* phone) const;
   // Takes every entry out of the list at once, so a populate that follows sees none of them.
   void RemoveAllEntries();
@@ -77,6 +80,12 @@ class Inbox final : public engine::SingleInstance<Inbox> {
   // may not have existed when the call was queued.
   std::string queuedCallerName_;
   const engine::PictureAsset* queuedCallerPicture_ = nullptr;
+
+  RequirementChecks checks_;
+  // How many completions of `completionData` `checks_` holds. The list only grows, except when
+  // it is emptied or read again, which the size, or kNotRead, tells.
+  static constexpr std::size_t kNotRead = static_cast<std::size_t>(-1);
+  std::size_t checkedCompletions_ = kNotRead;
 };
 
 }  // namespace game

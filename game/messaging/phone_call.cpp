@@ -138,6 +138,10 @@ void PhoneCall::ClosePhoneCallScreen() {
 }
 
 void PhoneCall::MuteMusic(bool mute) {
+  // Said once a change, so a log shows that no call leaves the music muted.
+  if (mute != mutedMusic_)
+    engine::Log::Info(mute ? "The music is muted for the call."
+                           : "The music plays again after the call.");
   mutedMusic_ = mute;
   AudioManager* audio = AudioManager::Instance(GetEngine());
   if (audio != nullptr && audio->musicAudioSource) audio->musicAudioSource->SetMute(mute);

@@ -80,6 +80,8 @@ TEST_F(BackOverOverlaysTest, BackDuringARingingOrAnsweredCallLeavesTheCallAndThe
   EXPECT_EQ(State(), AppsState());
   Expect(harness_->Tap(std::string(kCall) + "/HangUp"));
   EXPECT_FALSE(MusicMuted());
+  Expect(harness_->ExpectLog(engine::LogLevel::Info, "The music is muted for the call."));
+  Expect(harness_->ExpectLog(engine::LogLevel::Info, "The music plays again after the call."));
   // With the call gone, back is the home screen's again.
   PressBack(1);
   Expect(harness_->ExpectActive("Phone/Lock"));
@@ -92,6 +94,7 @@ TEST_F(BackOverOverlaysTest, AnAnsweredCallWhoseSceneGoesAwayLeavesTheMusicPlayi
   Expect(harness_->LoadScene("TitleScene"));
   harness_->Frames(2);
   EXPECT_FALSE(MusicMuted()) << "the kept music source outlives the call screen";
+  Expect(harness_->ExpectLog(engine::LogLevel::Info, "The music plays again after the call."));
 }
 
 TEST_F(BackOverOverlaysTest, EscapeOverTheResetQuestionClosesOnlyTheQuestion) {

@@ -6,8 +6,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/io/preference_store.h"
+#include "engine/core/outside_text.h"
 #include "engine/core/unset_references.h"
+#include "engine/io/preference_store.h"
 
 namespace game {
 
@@ -67,6 +68,13 @@ void ProfileManager::LoadProfileData() {
   const engine::PreferenceStore* store = GetEngine().Service<engine::PreferenceStore>();
   playerName = store != nullptr && store->HasKey(PlayerNameKey) ? store->GetString(PlayerNameKey)
                                                                 : std::string(kDefaultPlayerName);
+  const std::size_t characters = engine::CutToCharacters(playerName, kMaxPlayerNameLength);
+  if (characters > kMaxPlayerNameLength) {
+    // Only what is shown is cut; the store keeps its value until the player types again.
+    engine::Log::Warning("ProfileManager: the stored player name has " +
+                         std::to_string(characters) + " characters; the first " +
+                         std::to_string(kMaxPlayerNameLength) + " are used.");
+  }
   SetFieldText(playerName);
 
   if (store == nullptr || !store->HasKey(ProfilePictureKey)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,10 @@ class ProfileManager final : public engine::Component {
   static constexpr std::string_view PlayerNameKey = "PlayerName";
   static constexpr std::string_view ProfilePictureKey = "ProfilePictureIndex";
   static constexpr std::string_view kDefaultPlayerName = "You";
+  // The longest stored name taken, in characters (code points), above the name field's own
+  // limit: a longer one (a damaged or edited preference file) is cut on load, with a warning,
+  // since every bubble the player sends draws it.
+  static constexpr std::size_t kMaxPlayerNameLength = 64;
   static constexpr engine::Color kChosenTint{1.0f, 1.0f, 1.0f, 1.0f};
   static constexpr engine::Color kPreviouslyChosenTint{0.5f, 0.5f, 0.5f, 1.0f};
 
