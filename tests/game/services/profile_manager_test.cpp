@@ -155,7 +155,7 @@ TEST_F(ProfileManagerTest, AStoredNamePastTheLimitIsCutOnLoadWithAWarning) {
     log_.capture.Clear();
     GameRun run(disk_);
     ProfileRig rig;
-    run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, disk_); });
+    run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, run); });
     run.Step();
     const std::string shown = stored == atLimit ? atLimit : huge.substr(0, 64);
     EXPECT_EQ(rig.manager->playerName, shown);
