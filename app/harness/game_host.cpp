@@ -59,7 +59,9 @@ std::unique_ptr<engine::AssetSource> OpenAssets(const HostSettings& settings) {
 
 GameHost::GameHost(const HostSettings& settings) : settings_(settings) {}
 
-std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::string& error) {
+std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::string& error,
+                                           std::vector<std::string>* findings) {
+  if (findings) findings->clear();
   std::unique_ptr<engine::AssetSource> assets = OpenAssets(settings);
   if (const std::string problem = assets->Problem(); !problem.empty()) {
     error = settings.assetIndex
@@ -76,7 +78,7 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
   host->content_ = story.library;
   host->scenes_ = std::make_unique<GameSceneFiles>(host->catalogue_);
   host->scenes_->Loader().SetContentResolver(game::ResolverFor(story));
-  if (!host->CheckStory(story, error)) return nullptr;
+  if (!host->CheckStory(story, error, findings)) return nullptr;
 
   // Headless, or without a sound card, playback still advances exactly with the frames, so
   // voice messages and calls end when they should.
@@ -172,13 +174,15 @@ GameHost::~GameHost() {
   if (settings_.headless) engine::SetUrlOpenerForTesting(nullptr);
 }
 
-bool GameHost::CheckStory(const game::ContentLoadResult& story, std::string& error) {
+bool GameHost::CheckStory(const game::ContentLoadResult& story, std::string& error,
+                          std::vector<std::string>* findings) {
   const game::ContentCheckReport report =
       game::CheckStory(story, {catalogue_, scenes_->Loader(), game::kScenesLoadedByName});
   std::string refused;
   for (const game::ContentFinding& finding : report.findings) {
     if (finding.RefusesStart()) {
       refused += (refused.empty() ? "" : "\n") + finding.ToString();
+      if (findings) findings->push_back(finding.ToString());
     } else if (finding.severity == game::FindingSeverity::Error) {
       engine::Log::Warning(finding.ToStringWithoutSeverity());
     }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/harness/game_runtime.h"
 #include "app/harness/live_reload.h"
@@ -51,7 +52,10 @@ class GameHost {
   // refuses to start rather than play a broken story or lose what the player does. It checks
   // the story as `unread-content check` does, naming each file and line the same way; what the
   // game copes with (a conversation that can never be shown, say) is logged as a warning.
-  static std::unique_ptr<GameHost> Create(const HostSettings& settings, std::string& error);
+  // `findings`, when given, gets each finding that refuses the start on a line of its own, as
+  // the check words it (empty when the start failed for another reason).
+  static std::unique_ptr<GameHost> Create(const HostSettings& settings, std::string& error,
+                                          std::vector<std::string>* findings = nullptr);
 
   // Every component type that scene files may name (RegisterGameComponents).
   static void RegisterComponents(engine::ComponentRegistry& registry) {
@@ -106,7 +110,8 @@ class GameHost {
   // Makes the data folder, locks it for this game and removes what interrupted writes left.
   bool ClaimDataDirectory(std::string& error);
   // Checks the story; false, with `error` listing what refuses the start.
-  bool CheckStory(const game::ContentLoadResult& story, std::string& error);
+  bool CheckStory(const game::ContentLoadResult& story, std::string& error,
+                  std::vector<std::string>* findings);
 
   HostSettings settings_;
   // First in, last out: held until the final preference write is done.
