@@ -71,7 +71,9 @@ GameHost::GameHost(const HostSettings& settings) : settings_(settings) {
   launch_.fast = settings.fast;
 }
 
-std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::string& error) {
+std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::string& error,
+                                           std::vector<std::string>* findings) {
+  if (findings) findings->clear();
   std::unique_ptr<engine::AssetSource> assets = OpenAssets(settings);
   if (const std::string problem = assets->Problem(); !problem.empty()) {
     error = settings.assetIndex
@@ -89,7 +91,7 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
   RegisterComponents(host->registry_);
   host->loader_ = std::make_unique<engine::SceneLoader>(host->registry_, host->catalogue_);
   host->loader_->SetContentResolver(game::ResolverFor(story));
-  if (!host->CheckStory(story, error)) return nullptr;
+  if (!host->CheckStory(story, error, findings)) return nullptr;
   host->preferences_ = std::make_unique<engine::PreferenceStore>(
       settings.dataDir / std::string(engine::PreferenceStore::kFileName));
   host->source_ = std::make_unique<engine::SceneFileSource>(*host->loader_);
@@ -186,13 +188,15 @@ GameHost::~GameHost() {
   if (settings_.headless) engine::SetUrlOpenerForTesting(nullptr);
 }
 
-bool GameHost::CheckStory(const game::ContentLoadResult& story, std::string& error) {
+bool GameHost::CheckStory(const game::ContentLoadResult& story, std::string& error,
+                          std::vector<std::string>* findings) {
   const game::ContentCheckReport report =
       game::CheckStory(story, {catalogue_, *loader_, game::kScenesLoadedByName});
   std::string refused;
   for (const game::ContentFinding& finding : report.findings) {
     if (finding.RefusesStart()) {
       refused += (refused.empty() ? "" : "\n") + finding.ToString();
+      if (findings) findings->push_back(finding.ToString());
     } else if (finding.severity == game::FindingSeverity::Error) {
       engine::Log::Warning(finding.ToStringWithoutSeverity());
     }

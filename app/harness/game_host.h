@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/harness/live_reload.h"
 #include "app/harness/save_trouble_notice.h"
@@ -55,7 +56,10 @@ class GameHost {
   // refuses to start rather than play a broken story or lose what the player does. It checks
   // the story as `unread-content check` does, naming each file and line the same way; what the
   // game copes with (a conversation that can never be shown, say) is logged as a warning.
-  static std::unique_ptr<GameHost> Create(const HostSettings& settings, std::string& error);
+  // `findings`, when given, gets each finding that refuses the start on a line of its own, as
+  // the check words it (empty when the start failed for another reason).
+  static std::unique_ptr<GameHost> Create(const HostSettings& settings, std::string& error,
+                                          std::vector<std::string>* findings = nullptr);
 
   // Every component type that scene files may name, as the game registers them. The content
   // tool checks scenes with the same registry.
@@ -109,7 +113,8 @@ class GameHost {
   // Makes the data folder, locks it for this game and removes what interrupted writes left.
   bool ClaimDataDirectory(std::string& error);
   // Checks the story; false, with `error` listing what refuses the start.
-  bool CheckStory(const game::ContentLoadResult& story, std::string& error);
+  bool CheckStory(const game::ContentLoadResult& story, std::string& error,
+                  std::vector<std::string>* findings);
   void ProvideServices();
 
   HostSettings settings_;

@@ -19,10 +19,6 @@ namespace fs = std::filesystem;
 // More would cover much of the screen; the log has them all.
 constexpr std::size_t kProblemsOnScreen = 3;
 
-std::vector<fs::path> WatchedFolders(const fs::path& root) {
-  return {root / "content", root / "scenes", root / "templates", root / "pictures", root / "audio"};
-}
-
 bool Has(const engine::AssetCatalogue& catalogue, engine::AssetKind kind, const std::string& key) {
   switch (kind) {
     case engine::AssetKind::Picture:
@@ -47,10 +43,17 @@ bool IsUnder(const fs::path& file, const fs::path& folder) {
 
 }  // namespace
 
+std::vector<fs::path> LiveReload::WatchedFolders(const fs::path& root) {
+  return {root / "content", root / "scenes", root / "templates", root / "pictures", root / "audio"};
+}
+
+std::vector<std::string> LiveReload::WatchedExtensions() {
+  return {".yaml", ".png", ".jpg", ".jpeg", ".bmp", ".wav", ".ogg"};
+}
+
 LiveReload::LiveReload(Parts parts)
     : parts_(parts),
-      watcher_(WatchedFolders(parts.catalogue.Root()),
-               {".yaml", ".png", ".jpg", ".jpeg", ".bmp", ".wav", ".ogg"}),
+      watcher_(WatchedFolders(parts.catalogue.Root()), WatchedExtensions()),
       notice_(parts.engine) {
   engine::Log::Info("Watching " + parts.catalogue.Root().string() +
                     " for changes to the story, its scenes and templates.");
@@ -65,27 +68,8 @@ void LiveReload::Advance(double seconds) {
 }
 
 void LiveReload::LookNow() {
-  const std::vector<engine::FileWatcher::Change> changes = watcher_.Poll();
-  if (!changes.empty()) {
-    // Still being written, perhaps: wait for a look that finds it unchanged.
-    for (const engine::FileWatcher::Change& change : changes) {
-      const auto same = std::find_if(unsettled_.begin(), unsettled_.end(),
-                                     [&](const auto& seen) { return seen.file == change.file; });
-      if (same == unsettled_.end()) {
-        unsettled_.push_back(change);
-      } else if (same->kind != engine::FileWatcher::ChangeKind::Added ||
-                 change.kind == engine::FileWatcher::ChangeKind::Removed) {
-        same->kind = change.kind;  // added and then written to is still added
-      }
-    }
-    return;
-  }
-  if (unsettled_.empty()) return;
-  std::vector<engine::FileWatcher::Change> settled = std::move(unsettled_);
-  unsettled_.clear();
-  std::sort(settled.begin(), settled.end(),
-            [](const auto& a, const auto& b) { return a.file < b.file; });
-  Reload(settled);
+  const std::vector<engine::FileWatcher::Change> settled = watcher_.Poll();
+  if (!settled.empty()) Reload(settled);
 }
 
 double LiveReload::NextDue() const {

@@ -10,7 +10,7 @@
 #include "engine/data/component_registry.h"
 #include "engine/data/scene_loader.h"
 #include "engine/io/asset_catalogue.h"
-#include "engine/io/file_watcher.h"
+#include "engine/io/settled_file_watcher.h"
 #include "game/content/content_library.h"
 #include "game/content/content_loader.h"
 
@@ -54,6 +54,10 @@ class LiveReload {
 
   explicit LiveReload(Parts parts);
 
+  // The story's files below the assets folder `root`: what a change of is a reload.
+  static std::vector<std::filesystem::path> WatchedFolders(const std::filesystem::path& root);
+  static std::vector<std::string> WatchedExtensions();
+
   // Every frame, with its unscaled time.
   void Advance(double seconds);
   // Looks at the files now: notes what changed, and reloads what changed before this look and
@@ -79,10 +83,9 @@ class LiveReload {
   std::string Shown(const std::filesystem::path& file) const;
 
   Parts parts_;
-  engine::FileWatcher watcher_;
+  engine::SettledFileWatcher watcher_;
   ReloadNotice notice_;
   double sinceLook_ = 0.0;
-  std::vector<engine::FileWatcher::Change> unsettled_;  // seen changing at the last look
 };
 
 }  // namespace unread

@@ -24,19 +24,28 @@ constexpr double kWakeSlack = 0.002;
 
 }  // namespace
 
-int RunWindowed(GameHost& host, const WindowSettings& settings) {
+std::unique_ptr<engine::SdlWindow> OpenGameWindow(const WindowSettings& settings,
+                                                  engine::Vec2 canvasSize) {
 #ifdef __ANDROID__
   const engine::WindowMode mode = engine::WindowMode::FullScreen;
 #else
   const engine::WindowMode mode = engine::WindowMode::Windowed;
 #endif
   std::string error;
-  std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open(
-      "Unread", settings.width, settings.height, mode, host.Ui().CanvasSize(), error);
-  if (!window) {
-    engine::Log::Error(error + ". " + std::string(kNoWindowAdvice));
-    return 2;
-  }
+  std::unique_ptr<engine::SdlWindow> window =
+      engine::SdlWindow::Open("Unread", settings.width, settings.height, mode, canvasSize, error);
+  if (!window) engine::Log::Error(error + ". " + std::string(kNoWindowAdvice));
+  return window;
+}
+
+int RunWindowed(GameHost& host, const WindowSettings& settings) {
+  std::unique_ptr<engine::SdlWindow> window = OpenGameWindow(settings, host.Ui().CanvasSize());
+  if (!window) return 2;
+  return RunWindowed(host, settings, *window);
+}
+
+int RunWindowed(GameHost& host, const WindowSettings& settings, engine::SdlWindow& shown) {
+  engine::SdlWindow* window = &shown;
   engine::RenderSystem& render =
       host.AttachRenderer(window->Renderer(), window->OutputWidth(), window->OutputHeight());
   // Gone before the window (declared after it): the renderer that owns the drawing's textures

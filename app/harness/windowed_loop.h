@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/harness/game_host.h"
+#include "engine/platform/sdl_window.h"
 
 namespace unread {
 
@@ -30,5 +32,12 @@ inline constexpr std::string_view kNoWindowAdvice =
 // the way there (at quit, the host's end writes it).
 // Returns the process's exit status.
 int RunWindowed(GameHost& host, const WindowSettings& settings);
+// The same in a window already open (one that showed something else first), whose canvas is
+// the host's.
+int RunWindowed(GameHost& host, const WindowSettings& settings, engine::SdlWindow& window);
+
+// The game's window, or null after an error line saying why it cannot be had.
+std::unique_ptr<engine::SdlWindow> OpenGameWindow(const WindowSettings& settings,
+                                                  engine::Vec2 canvasSize);
 
 }  // namespace unread

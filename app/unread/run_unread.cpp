@@ -16,6 +16,7 @@
 #include "app/harness/options.h"
 #include "app/harness/script.h"
 #include "app/harness/script_runner.h"
+#include "app/harness/start_refusal.h"
 #include "app/harness/windowed_loop.h"
 #include "engine/core/log.h"
 #include "engine/io/data_directory.h"
@@ -24,6 +25,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/device_locale.h"
 #include "engine/platform/sdl_window.h"
+#include "engine/ui/ui_system.h"
 #include "game/content/coverage_file.h"
 #include "game/content/story_coverage.h"
 
@@ -214,11 +216,27 @@ int RunUnread(const std::vector<std::string>& arguments, Launch launch) {
                       ? options.seed
                       : static_cast<std::uint64_t>(
                             std::chrono::steady_clock::now().time_since_epoch().count());
+  WindowSettings window;
+  window.width = options.windowWidth;
+  window.height = options.windowHeight;
+  window.frames = options.frames;
+  window.screenshot = options.screenshot;
+  window.nodeRects = options.nodeRects;
+  window.processEndsAfter = launch == Launch::Program;
+
   std::string error;
-  std::unique_ptr<GameHost> host = GameHost::Create(settings, error);
+  std::vector<std::string> findings;
+  std::unique_ptr<GameHost> host = GameHost::Create(settings, error, &findings);
+  // The window is opened before the game is: where the game refuses to start, its window
+  // says why (a designer who starts it from a file manager or an editor sees no terminal).
+  std::unique_ptr<engine::SdlWindow> shown;
   if (!host) {
     engine::Log::Error(error);
-    return kExitCannotStart;
+    if (options.headless) return kExitCannotStart;
+    shown = OpenGameWindow(window, engine::UiSystem::kDefaultCanvasSize);
+    if (!shown) return kExitCannotStart;
+    host = ShowStartRefusal(*shown, settings, window, error, findings);
+    if (!host) return kExitCannotStart;
   }
   int status = 0;
   if (options.headless) {
@@ -226,14 +244,7 @@ int RunUnread(const std::vector<std::string>& arguments, Launch launch) {
   } else if (!host->StartScene(options.scene.value_or("TitleScene"))) {
     status = kExitCannotStart;
   } else {
-    WindowSettings window;
-    window.width = options.windowWidth;
-    window.height = options.windowHeight;
-    window.frames = options.frames;
-    window.screenshot = options.screenshot;
-    window.nodeRects = options.nodeRects;
-    window.processEndsAfter = launch == Launch::Program;
-    status = RunWindowed(*host, window);
+    status = shown ? RunWindowed(*host, window, *shown) : RunWindowed(*host, window);
   }
   if (coverage) status = KeepCoverage(*options.coverage, *coverage, status);
   // The host's end writes the preferences, once, after the scenes are gone.

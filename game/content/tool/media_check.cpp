@@ -7,7 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "engine/audio/audio_clip.h"
+#include "engine/audio/clip_measure.h"
 #include "engine/render/picture_header.h"
 #include "engine/render/picture_probe.h"
 
@@ -37,16 +37,14 @@ void CheckPicture(const engine::PictureAsset& picture, std::vector<ContentFindin
 }
 
 void CheckClip(const engine::ClipAsset& clip, std::vector<ContentFinding>& findings) {
-  const engine::ClipLoadResult loaded = engine::AudioClip::Load(clip);
-  if (loaded) return;
-  // The decoder's words start with the clip's name, which the finding's file already gives.
-  std::string why = loaded.error;
-  const std::string prefix = "cannot decode clip '" + clip.name + "': ";
-  if (why.starts_with(prefix)) why.erase(0, prefix.size());
-  findings.push_back(
-      FindingAt(clip.file, FindingSeverity::Error,
-                "the game cannot decode this sound (" + why +
-                    "): save it again as Ogg Vorbis or WAV, at 1000 to 384000 samples a second"));
+  // Measured from the header first and then decoded a chunk at a time: a long clip of many
+  // channels is refused or measured without holding its sound.
+  const engine::ClipMeasure measure = engine::MeasureClip(clip);
+  if (measure.ok) return;
+  findings.push_back(FindingAt(clip.file, FindingSeverity::Error,
+                               "the game cannot decode this sound (" + measure.error +
+                                   "): save it again as Ogg Vorbis or WAV, at 1000 to 384000 "
+                                   "samples a second, 1 to 8 channels, at most 10 minutes"));
 }
 
 struct Unread {

@@ -29,10 +29,20 @@ TEST(MediaCheckTest, NamesEveryFileTheGameCannotUseAndWhatToDo) {
   EXPECT_EQ(texts,
             (std::vector<std::string>{
                 "audio/Broken.wav: error: the game cannot decode this sound (damaged WAV file: no "
-                "data chunk within the file): save it again as Ogg Vorbis or WAV, at 1000 to "
-                "384000 samples a second",
-                "audio/Slow.wav: error: the game cannot decode this sound (unsupported sample "
-                "rate): save it again as Ogg Vorbis or WAV, at 1000 to 384000 samples a second",
+                "data chunk within the file): save it again as Ogg Vorbis or WAV, at 1000 to 384000 "
+                "samples a second, 1 to 8 channels, at most 10 minutes",
+                "audio/Endless.ogg: error: the game cannot decode this sound (it lasts 11 min 0 s by "
+                "its header, and a clip may last at most 10 min 0 s): save it again as Ogg Vorbis or "
+                "WAV, at 1000 to 384000 samples a second, 1 to 8 channels, at most 10 minutes",
+                "audio/Many.wav: error: the game cannot decode this sound (it has 16 channels, and "
+                "the game plays 1 to 8): save it again as Ogg Vorbis or WAV, at 1000 to 384000 "
+                "samples a second, 1 to 8 channels, at most 10 minutes",
+                "audio/Sixteen.ogg: error: the game cannot decode this sound (it has 16 channels, and "
+                "the game plays 1 to 8): save it again as Ogg Vorbis or WAV, at 1000 to 384000 "
+                "samples a second, 1 to 8 channels, at most 10 minutes",
+                "audio/Slow.wav: error: the game cannot decode this sound (unsupported sample rate): "
+                "save it again as Ogg Vorbis or WAV, at 1000 to 384000 samples a second, 1 to 8 "
+                "channels, at most 10 minutes",
                 "audio/Song.mp3: warning: the game does not read .mp3 files, so this one is left "
                 "out of the assets: save it as Ogg Vorbis",
                 "pictures/Cut.png: error: the game cannot show this picture (the file ends "
