@@ -25,6 +25,11 @@ Rect Intersect(const Rect& a, const Rect& b) {
           std::max(0.0f, std::min(a.Bottom(), b.Bottom()) - y)};
 }
 
+bool Inside(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.Right() <= outer.Right() &&
+         inner.Bottom() <= outer.Bottom();
+}
+
 Rect Shown(const DrawCommand& command, const Rect& rect) {
   return command.clipped ? Intersect(rect, command.clip) : rect;
 }
@@ -34,32 +39,6 @@ std::string PathOf(const SceneNode& node) {
   for (const SceneNode* up = node.Parent(); up != nullptr; up = up->Parent())
     path = up->Name() + "/" + path;
   return path;
-}
-
-bool IsSpace(char c) {
-  return c == ' ' || c == '\n';
-}
-
-// Whether a line of the layout ends inside a word: the breaker went on at the very next
-// character instead of after a space or a line break.
-bool BreaksAWord(const TextLayout& layout, std::string* where) {
-  for (std::size_t i = 0; i + 1 < layout.lines.size(); ++i) {
-    const TextLine& line = layout.lines[i];
-    const TextLine& next = layout.lines[i + 1];
-    if (line.end != next.begin || line.end == line.begin || next.begin >= layout.plain.size())
-      continue;
-    if (IsSpace(layout.plain[line.end - 1]) || IsSpace(layout.plain[next.begin])) continue;
-    if (where) {
-      std::size_t from = line.end;
-      while (from > 0 && !IsSpace(layout.plain[from - 1])) --from;
-      std::size_t to = next.begin;
-      while (to < layout.plain.size() && !IsSpace(layout.plain[to])) ++to;
-      *where = layout.plain.substr(from, line.end - from) + "|" +
-               layout.plain.substr(line.end, to - line.end);
-    }
-    return true;
-  }
-  return false;
 }
 
 // The label's block as the output-sized faces set its lines, placed by its alignment.
@@ -119,7 +98,7 @@ std::vector<PlacedText> PlaceTexts(const DrawList& list, float scale, PictureCac
     text.text = layout.plain;
     text.rect = Shown(command, DrawnBlock(label, layout, command, scale));
     text.command = i;
-    text.brokenWord = BreaksAWord(layout, nullptr);
+    text.brokenWord = BreaksWithinWord(layout);
     for (const SceneNode* up = command.node->Parent(); up != nullptr; up = up->Parent()) {
       const auto box = boxes.find(up);
       if (box == boxes.end() || box->second > i) continue;
@@ -140,7 +119,8 @@ std::vector<std::string> FindTextPlacementFaults(const std::vector<PlacedText>& 
   for (std::size_t a = 0; a < texts.size(); ++a) {
     const PlacedText& text = texts[a];
     std::string where;
-    if (text.brokenWord && BreaksAWord(list.commands[text.command].label->CurrentLayout(), &where))
+    if (text.brokenWord &&
+        BreaksWithinWord(list.commands[text.command].label->CurrentLayout(), where))
       faults.push_back(Quoted(text) + " breaks a word: \"" + where + "\"");
     if (text.box) {
       const Rect& r = text.rect;
@@ -154,6 +134,20 @@ std::vector<std::string> FindTextPlacementFaults(const std::vector<PlacedText>& 
                          Number(std::max(0.0f, left)) + "," + Number(std::max(0.0f, top)) + "," +
                          Number(std::max(0.0f, right)) + "," + Number(std::max(0.0f, bottom)) +
                          " (left, top, right, bottom)");
+    }
+    // A picture or box drawn later over part of the label: an edge of it runs across the
+    // words. One that lies over all of the label is a shade that dims the screen under a
+    // dialog, and what the dialog then puts over the dimmed label is the dialog's own.
+    for (std::size_t k = text.command + 1; k < list.commands.size(); ++k) {
+      const DrawCommand& cover = list.commands[k];
+      if (cover.kind != DrawKind::Image) continue;
+      const Rect over = Shown(cover, cover.rect);
+      if (Inside(text.rect, over)) break;
+      const Rect shared = Intersect(text.rect, over);
+      if (shared.width <= kSliver || shared.height <= kSliver) continue;
+      faults.push_back(Quoted(text) + " is partly covered by " + PathOf(*cover.node) + " (" +
+                       Number(shared.width) + "x" + Number(shared.height) + ")");
+      break;
     }
     for (std::size_t b = a + 1; b < texts.size(); ++b) {
       const Rect shared = Intersect(text.rect, texts[b].rect);

@@ -200,7 +200,9 @@ void RegisterUiComponents(ComponentRegistry& registry) {
       .Field("alignment", &Text::alignment)
       .Field("wordWrap", &Text::wordWrap)
       .Field("richText", &Text::richText)
-      .Field("lineSpacing", &Text::lineSpacing);
+      .Field("lineSpacing", &Text::lineSpacing)
+      .Field("shrinkToFit", &Text::shrinkToFit)
+      .Field("minFontSize", &Text::minFontSize);
 
   registry.Register<LayoutElement>("LayoutElement")
       .Field("ignoreLayout", &LayoutElement::ignoreLayout)

@@ -79,6 +79,12 @@ const Case kCases[] = {
        Label(panel, "Over", 30, 30, 200, 30, "Drawn over the title");
      },
      {}},
+    {"a button placed over half of the title",
+     [](Card& c) {
+       SceneNode& button = fixtures::Place(fixtures::Child(*c.screen, "Button"), 60, 25, 200, 20);
+       button.AddComponent<Image>();
+     },
+     {"Screen/Card/Title (\"Night queue\") is partly covered by Screen/Button"}},
     {"the same panel see-through",
      [](Card& c) {
        SceneNode& panel = fixtures::Stretch(fixtures::Child(*c.screen, "Panel"));
