@@ -1,7 +1,7 @@
 // The bundled chat as a player meets it: the stored name and picture on the first answer after
 // a restart, the list that brings the player's own answer into view however far they scrolled
 // back, the "New messages" pill for what arrives out of view, and the reply bar that offers
-// nothing to type.
+// nothing to type; the pill and the bar read cleanly at the largest text size.
 
 #include <gtest/gtest.h>
 
@@ -119,6 +119,26 @@ TEST_F(ChatFollowTest, TheAnswerComesIntoViewAfterScrollingUpAndAPillCallsToWhat
   harness_->Frames(2);
   EXPECT_TRUE(List().IsAtBottom());
   Expect(harness_->ExpectInactive(kPill));
+}
+
+TEST_F(ChatFollowTest, ThePillAndTheReplyBarReadCleanlyAtTheLargestTextSize) {
+  host_->Preferences().SetInt("TextSize", 2);
+  RestartGame();
+  OpenWelcome(true);
+  FramesUntilActive(kAnswer);
+  Fast(false);
+  Expect(harness_->Tap(kAnswer));
+  harness_->Frames(2);
+  WheelUp(20);
+  const int before = BubbleCount();
+  for (int i = 0; i < 60 * 10 && BubbleCount() == before; ++i) harness_->Frames(1);
+  harness_->Frames(2);
+  Expect(harness_->ExpectActive(kPill));
+  for (const engine::Vec2 window :
+       {engine::Vec2{400, 700}, engine::Vec2{540, 960}, engine::Vec2{720, 1280}}) {
+    SCOPED_TRACE(std::to_string(window.x));
+    Expect(harness_->ExpectCleanLayout(window));
+  }
 }
 
 }  // namespace
