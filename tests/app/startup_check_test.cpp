@@ -122,6 +122,54 @@ TEST_F(StartupCheckTest, RefusesToStartOnAFileItCannotRead) {
       << error;
 }
 
+// A passed moderation game stores its conversation's name as a preference key, and the earlier
+// inbox an entry's status under its template's name: named like a setting, either would
+// overwrite it ("PlayerName" would become the number 1). The game does not start, and names
+// the file.
+TEST_F(StartupCheckTest, RefusesToStartOnAConversationOrEntryTemplateNamedLikeASetting) {
+  struct Case {
+    const char* conversation;   // or empty
+    const char* entryTemplate;  // or empty
+    const char* named;          // the file the refusal names, below assets/
+    const char* message;
+  };
+  const Case cases[] = {
+      {"PlayerName", "", "content/conversations/PlayerName.yaml",
+       "the name 'PlayerName' is a preference key of the game's settings (the player's name)"},
+      {"ReducedMotion", "", "content/conversations/ReducedMotion.yaml",
+       "the name 'ReducedMotion' is a preference key of the game's settings"},
+      {"", "TextSize", "scenes/PlayScene.yaml",
+       "entry template 'TextSize' keeps its status under 'TextSize', which is also the preference "
+       "key of the text size"},
+      {"", "ChatSpeed", "scenes/PlayScene.yaml",
+       "entry template 'ChatSpeed' keeps its status under 'ChatSpeed', which is also the "
+       "preference key of the chat speed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.conversation) + c.entryTemplate);
+    fs::create_directories(Assets() / "content/conversations");
+    fs::create_directories(Assets() / "templates");
+    const fs::path conversation =
+        Assets() / "content/conversations" / (std::string(c.conversation) + ".yaml");
+    const fs::path entry = Assets() / "templates" / (std::string(c.entryTemplate) + ".yaml");
+    if (*c.conversation) WriteFile(conversation, "characterSO: Mia\ndialogueSO: Lines\n");
+    if (*c.entryTemplate) {
+      WriteFile(entry, "root:\n  name: Entry\n");
+      WriteFile(Assets() / "scenes/PlayScene.yaml",
+                "nodes:\n  - name: Inbox\n    components:\n      - type: InboxManager\n"
+                "        tutorialMessageTemplate: {template: " +
+                    std::string(c.entryTemplate) + "}\n");
+    }
+    std::string error;
+    EXPECT_EQ(Start(error), nullptr);
+    EXPECT_NE(error.find((Assets() / c.named).string()), std::string::npos) << error;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    fs::remove(conversation);
+    fs::remove(entry);
+    WriteFile(Assets() / "scenes/PlayScene.yaml", "nodes:\n  - name: Empty\n");
+  }
+}
+
 struct PlayedCase {
   const char* file;
   int line;
