@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/io/preference_store.h"
+#include "game/services/options/text_size_scaler.h"
 
 namespace game {
 
@@ -182,7 +183,7 @@ void InboxManager::ResetInbox() {
 
 void InboxManager::CreateEntry(const engine::Template& messageTemplate) {
   if (!inboxParent || !HasEngine()) return;
-  GetEngine().Instantiate(messageTemplate, *inboxParent);
+  TextSizeScaler::FitNewLabels(GetEngine().Instantiate(messageTemplate, *inboxParent));
 }
 
 bool InboxManager::HasEntryFor(const engine::Template& messageTemplate) const {
