@@ -8,29 +8,11 @@
 
 #include "engine/data/yaml_tree.h"
 #include "game/content/tool/component_field_scan.h"
+#include "game/save/preference_keys.h"
 
 namespace game {
 
 namespace {
-
-struct FixedKey {
-  std::string_view key;
-  std::string_view meaning;
-};
-
-// The preference keys the game writes under names of its own.
-constexpr std::array<FixedKey, 10> kFixedKeys = {{
-    {"MusicVolume", "the music volume"},
-    {"EffectsVolume", "the effects volume"},
-    {"DialogueVolume", "the voice volume"},
-    {"ChatSpeed", "the chat speed"},
-    {"PlayerName", "the player's name"},
-    {"ProfilePictureIndex", "the player's picture"},
-    {"ImageColor", "the colour theme"},
-    {"ButtonColor", "the colour theme"},
-    {"TutorialCompleted", "whether the earlier tutorial is completed"},
-    {"HasPlayedBefore", "an earlier inbox flag"},
-}};
 
 // The component fields whose values are entry templates.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kEntryFields = {{
@@ -79,9 +61,8 @@ class EntryKeyChecker {
   void CheckTemplate(const engine::YamlNode& reference) {
     const std::string key = EntryKey(reference.scalar);
     std::string clash;
-    for (const FixedKey& fixed : kFixedKeys) {
-      if (fixed.key == key) clash = "the preference key of " + std::string(fixed.meaning);
-    }
+    if (const FixedPreferenceKey* fixed = FindFixedPreferenceKey(key))
+      clash = "the preference key of " + std::string(fixed->meaning);
     if (clash.empty() && conversations_.count(key) > 0) {
       clash = "the name of the conversation '" + key + "', whose moderation result is stored " +
               "under it";
