@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/data/yaml_tree.h"
+#include "game/content/entry_name.h"
 #include "game/content/tool/component_field_scan.h"
 #include "game/save/preference_keys.h"
 
@@ -21,15 +22,12 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kEntryFie
     {"InboxMessage", "followUpMessages"},
 }};
 
-// The key an entry made from the template gets: its name, the last part of its key, with every
-// "(Clone)" removed, as the earlier inbox does.
+// The key an entry made from the template gets: its name, the last part of its key, made into
+// a key as the earlier inbox does.
 std::string EntryKey(std::string_view templateKey) {
   const std::size_t slash = templateKey.rfind('/');
-  std::string key(slash == std::string_view::npos ? templateKey : templateKey.substr(slash + 1));
-  constexpr std::string_view kClone = "(Clone)";
-  for (std::size_t at = key.find(kClone); at != std::string::npos; at = key.find(kClone))
-    key.erase(at, kClone.size());
-  return key;
+  return NormalizeEntryName(slash == std::string_view::npos ? templateKey
+                                                            : templateKey.substr(slash + 1));
 }
 
 class EntryKeyChecker {
