@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/io/preference_store.h"
 #include "game/content/entry_name.h"
+#include "game/services/options/text_size_scaler.h"
 
 namespace game {
 
@@ -178,7 +179,7 @@ void InboxManager::ResetInbox() {
 
 void InboxManager::CreateEntry(const engine::Template& messageTemplate) {
   if (!inboxParent || !HasEngine()) return;
-  GetEngine().Instantiate(messageTemplate, *inboxParent);
+  TextSizeScaler::FitNewLabels(GetEngine().Instantiate(messageTemplate, *inboxParent));
 }
 
 bool InboxManager::HasEntryFor(const engine::Template& messageTemplate) const {
