@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/harness/app_lifecycle.h"
+#include "app/harness/web_loop.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/sdl_window.h"
@@ -24,6 +25,9 @@ constexpr double kWakeSlack = 0.002;
 }  // namespace
 
 int RunWindowed(GameHost& host, const WindowSettings& settings) {
+#ifdef __EMSCRIPTEN__
+  RunInBrowser(host, settings);  // the page calls the frames; this never returns
+#endif
 #ifdef __ANDROID__
   const engine::WindowMode mode = engine::WindowMode::FullScreen;
 #else

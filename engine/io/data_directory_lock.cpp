@@ -8,6 +8,8 @@
 #include <charconv>
 #include <system_error>
 
+#include "engine/io/browser_storage.h"
+
 namespace engine {
 
 namespace {
@@ -38,6 +40,13 @@ void WriteHolder(int fd) {
 
 DataDirectoryLock::Result DataDirectoryLock::Acquire(const std::filesystem::path& dir) {
   Result result;
+  // Each tab plays on its own copy of the saves in memory, which no file lock reaches: the
+  // page's lock on the saves stands in for it.
+  if (!BrowserTabHoldsSaves()) {
+    result.outcome = Outcome::HeldByAnother;
+    result.error = "another tab holds the saves";
+    return result;
+  }
   const std::filesystem::path file = dir / kFileName;
   // O_NOFOLLOW: a link planted at the name must not make us create or truncate a file elsewhere.
   const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
