@@ -66,7 +66,8 @@ void ReloadTheStory(benchmark::State& state) {
       state.PauseTiming();
       fs::last_write_time(record, fs::last_write_time(record) + std::chrono::seconds(++saves));
       state.ResumeTiming();
-      host->Live()->LookNow();
+      host->Live()->LookNow();  // sees the change
+      host->Live()->LookNow();  // finds it settled, and reloads
     }
   }
   fs::remove_all(work);

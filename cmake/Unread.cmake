@@ -32,6 +32,24 @@ if(UNREAD_TEST_EMULATOR_COMMAND)
   set(UNREAD_TEST_EMULATOR_PREFIX "${UNREAD_TEST_EMULATOR_COMMAND} ")
 endif()
 
+# Every test has a time limit, so that a hang fails as that test, named, instead of running on
+# to CI's own limit. Under an emulator everything runs many times slower.
+set(UNREAD_TEST_TIMEOUT 300)
+if(UNREAD_TEST_EMULATOR_COMMAND)
+  set(UNREAD_TEST_TIMEOUT 1800)
+endif()
+# unread_limit_test_time(): gives the tests added so far in the calling folder that have no
+# TIMEOUT of their own the default one. Call it at the end of a folder that uses add_test.
+function(unread_limit_test_time)
+  get_directory_property(tests TESTS)
+  foreach(test IN LISTS tests)
+    get_test_property(${test} TIMEOUT timeout)
+    if(NOT timeout)
+      set_tests_properties(${test} PROPERTIES TIMEOUT ${UNREAD_TEST_TIMEOUT})
+    endif()
+  endforeach()
+endfunction()
+
 # unread_library(NAME DIR <dir> [DEPS ...] [SYSTEM_DEPS ...])
 # Compiles every .cpp of the folder (not its subfolders) into one static library.
 function(unread_library name)

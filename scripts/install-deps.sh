@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks to build, test and play Unread.
-# Debian packages only. Safe to run again: apt skips what is already there.
+# Debian packages only. Safe to run again: only what is missing is installed, and nothing that is
+# already installed is upgraded (--no-upgrade, and a plan that would upgrade one is refused with
+# its names, changing nothing: the machine is its owner's to upgrade).
 #   scripts/install-deps.sh           the native build, its tests and the game
 #   scripts/install-deps.sh --arm64   also the arm64 cross build and the emulator its tests run on
 set -euo pipefail
@@ -18,22 +20,61 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libyaml-cpp-dev nlohmann-json3-dev libstb-dev
   fonts-dejavu-core fonts-dejavu-extra xvfb xauth graphviz sox
+  xdotool python3
   strace
   imagemagick espeak-ng
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
-done
-
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}" >&2
+
+# The packages named that are not installed.
+missing_of() {
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || printf '%s\n' "$p"
+  done
+}
+
+# apt's own plan for installing the arguments (a simulation, which changes nothing).
+plan_of() {
+  LC_ALL=C apt-get install -s --no-upgrade --no-install-recommends "$@"
+}
+
+# Installs the arguments, upgrading nothing. An arm64 twin of an installed native library must
+# have the native one's version (multiarch), so a twin that would drag its native package up is
+# asked for at the installed native version instead, a few rounds deep. If the plan still
+# upgrades an installed package, nothing is done and the packages are named.
+install_missing() {
+  local wanted=("$@") plan upgrades name version round kept w pinned
   "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+  for round in 1 2 3 4; do
+    plan=$(plan_of "${wanted[@]}")
+    upgrades=$(printf '%s\n' "$plan" | sed -n 's/^Inst \([^ ]*\) \[\([^]]*\)\].*/\1 \2/p')
+    [ -n "$upgrades" ] || break
+    pinned=no
+    while read -r name version; do
+      printf '%s\n' "$plan" | grep -q "^Inst $name:arm64 " || continue
+      kept=()
+      for w in "${wanted[@]}"; do [ "${w%%=*}" = "$name:arm64" ] || kept+=("$w"); done
+      wanted=("${kept[@]}" "$name:arm64=$version")
+      pinned=yes
+    done <<<"$upgrades"
+    [ "$pinned" = yes ] || break
+  done
+  if [ -n "$upgrades" ]; then
+    echo "Installing ${*} would upgrade packages this machine already has:" >&2
+    printf '  %s (installed: %s)\n' $upgrades >&2
+    echo "Nothing was installed. Upgrade them yourself first (apt-get upgrade), then run this again." >&2
+    return 1
+  fi
+  echo "Installing: ${wanted[*]}" >&2
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-upgrade \
+    --no-install-recommends "${wanted[@]}"
+}
+
+mapfile -t missing < <(missing_of "${packages[@]}")
+if [ ${#missing[@]} -gt 0 ]; then install_missing "${missing[@]}"; fi
 [ "$arm64" = yes ] || exit 0
 
 # The arm64 build: Debian's cross compilers, the emulator, and the arm64 development packages
@@ -46,17 +87,9 @@ arm64_packages=(
 )
 if ! dpkg --print-foreign-architectures | grep -qx arm64; then
   "${sudo_cmd[@]}" dpkg --add-architecture arm64
-  "${sudo_cmd[@]}" apt-get update -qq
 fi
-missing=()
-for p in "${arm64_packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}" >&2
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+mapfile -t missing < <(missing_of "${arm64_packages[@]}")
+if [ ${#missing[@]} -gt 0 ]; then install_missing "${missing[@]}"; fi
 
 # yaml-cpp's arm64 development package cannot be installed beside the native one (both own the
 # same headers without declaring them shareable), and installing it removes the native one. Its

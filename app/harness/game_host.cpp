@@ -1,5 +1,7 @@
 #include "app/harness/game_host.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_components.h"
 #include "engine/audio/sdl_audio_device.h"
 #include "engine/audio/simulated_audio_device.h"
@@ -26,6 +28,7 @@
 #include "game/media/media_components.h"
 #include "game/messaging/messaging_components.h"
 #include "game/messaging/moderation_components.h"
+#include "game/save/save_system.h"
 #include "game/services/audio/game_mixer.h"
 #include "game/services/services_components.h"
 
@@ -46,8 +49,8 @@ void UseBundledFonts(const engine::AssetSource& assets) {
   }
   const engine::ReadResult read = assets.Read(*list, engine::kMaxTextFileBytes);
   if (!read.ok) {
-    engine::Log::Error("Font list cannot be read: " + engine::EscapeForLog(list->string()) +
-                       ": " + read.error);
+    engine::Log::Error("Font list cannot be read: " + engine::EscapeForLog(list->string()) + ": " +
+                       read.error);
     return;
   }
   engine::FontLibrary::Shared().LoadFontList(
@@ -68,12 +71,14 @@ GameHost::GameHost(const HostSettings& settings) : settings_(settings) {
   launch_.fast = settings.fast;
 }
 
-std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::string& error) {
+std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::string& error,
+                                           std::vector<std::string>* findings) {
+  if (findings) findings->clear();
   std::unique_ptr<engine::AssetSource> assets = OpenAssets(settings);
   if (const std::string problem = assets->Problem(); !problem.empty()) {
-    error = settings.assetIndex ? "The game's assets cannot be read. " + problem + "."
-                                : "The game's assets were not found at " +
-                                      settings.assetsDir.string() + ".";
+    error = settings.assetIndex
+                ? "The game's assets cannot be read. " + problem + "."
+                : "The game's assets were not found at " + settings.assetsDir.string() + ".";
     return nullptr;
   }
   std::unique_ptr<GameHost> host(new GameHost(settings));
@@ -86,7 +91,7 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
   RegisterComponents(host->registry_);
   host->loader_ = std::make_unique<engine::SceneLoader>(host->registry_, host->catalogue_);
   host->loader_->SetContentResolver(game::ResolverFor(story));
-  if (!host->CheckStory(story, error)) return nullptr;
+  if (!host->CheckStory(story, error, findings)) return nullptr;
   host->preferences_ = std::make_unique<engine::PreferenceStore>(
       settings.dataDir / std::string(engine::PreferenceStore::kFileName));
   host->source_ = std::make_unique<engine::SceneFileSource>(*host->loader_);
@@ -100,11 +105,12 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
     if (opened.device) {
       device = std::move(opened.device);
     } else {
-      engine::Log::Warning("No sound: " + opened.error);
+      engine::Log::Warning("No sound: " + opened.error + "; the game plays on silent.");
     }
   }
   if (!device)
-    device = std::make_unique<engine::SimulatedAudioDevice>(engine::SimulatedAudioDevice::Capture::No);
+    device =
+        std::make_unique<engine::SimulatedAudioDevice>(engine::SimulatedAudioDevice::Capture::No);
   host->audio_ = std::make_unique<engine::AudioSystem>(std::move(device));
   game::BuildGameMixer(host->audio_->Mixer());
 
@@ -112,9 +118,12 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
   host->engine_->SetSceneSource(host->source_.get());
   host->ui_ = std::make_unique<engine::UiSystem>(*host->engine_);
   host->ProvideServices();
+  host->saveTrouble_ = std::make_unique<SaveTroubleNotice>(*host->engine_);
+  game::SaveSystem::SetTroubleListener(
+      [notice = host->saveTrouble_.get()](const std::string& message) { notice->Show(message); });
   if (settings.watch) {
     host->live_ = std::make_unique<LiveReload>(LiveReload::Parts{
-        *host->engine_, host->catalogue_, *host->loader_, host->content_});
+        *host->engine_, host->registry_, host->catalogue_, *host->loader_, host->content_});
   }
   if (settings.headless) {
     // Nobody looks at a browser during a headless run: the page is named in the log instead.
@@ -154,16 +163,24 @@ bool GameHost::ClaimDataDirectory(std::string& error) {
       engine::Log::Warning("The data folder " + shown + " cannot be locked (" + locked.error +
                            "); leftover temporary files are not removed.");
       engine::SetAppDataDirectory(dir);
+      game::SaveSystem::ResetPaths();
+      game::SaveSystem::FinishInterruptedReset();
       return true;
   }
   engine::SetAppDataDirectory(dir);
+  game::SaveSystem::ResetPaths();  // the save files follow the folder this game holds
   engine::RemoveStaleTemporaryFiles(dir);
+  // Before anything reads the save files: a reset cut short by a kill is completed, so the
+  // player never finds some of the progress deleted and some not.
+  game::SaveSystem::FinishInterruptedReset();
   return true;
 }
 
 GameHost::~GameHost() {
   // Scenes go first: their components hold pointers into the stores, templates and clips.
+  game::SaveSystem::SetTroubleListener(nullptr);
   live_.reset();
+  saveTrouble_.reset();
   render_.reset();
   ui_.reset();
   engine_.reset();
@@ -171,13 +188,15 @@ GameHost::~GameHost() {
   if (settings_.headless) engine::SetUrlOpenerForTesting(nullptr);
 }
 
-bool GameHost::CheckStory(const game::ContentLoadResult& story, std::string& error) {
+bool GameHost::CheckStory(const game::ContentLoadResult& story, std::string& error,
+                          std::vector<std::string>* findings) {
   const game::ContentCheckReport report =
       game::CheckStory(story, {catalogue_, *loader_, game::kScenesLoadedByName});
   std::string refused;
   for (const game::ContentFinding& finding : report.findings) {
     if (finding.RefusesStart()) {
       refused += (refused.empty() ? "" : "\n") + finding.ToString();
+      if (findings) findings->push_back(finding.ToString());
     } else if (finding.severity == game::FindingSeverity::Error) {
       engine::Log::Warning(finding.ToStringWithoutSeverity());
     }
@@ -238,13 +257,28 @@ engine::RenderSystem& GameHost::AttachRenderer(SDL_Renderer* renderer, int width
 }
 
 void GameHost::Step(double delta) {
-  engine_->Step(delta);
-  audio_->Update(delta);
+  StepFrame(delta);
+  StepAudio(delta);
+}
+
+void GameHost::StepFrame(double delta) {
+  // The look first: what a reload changes is drawn by this frame.
   if (live_) live_->Advance(delta);
+  engine_->Step(delta);
+  if (saveTrouble_) saveTrouble_->Advance(delta, game::SaveSystem::HasFailedSaves());
+}
+
+double GameHost::NextFrameDue() const {
+  double due = engine_->NextFrameDue();
+  if (live_) due = std::min(due, live_->NextDue());
+  // A frame is needed to take the notice away when its time is up.
+  const double notice = saveTrouble_ ? saveTrouble_->SecondsLeft() : 0.0;
+  return notice > 0.0 ? std::min(due, notice) : due;
 }
 
 void GameHost::Flush() {
   if (preferences_) preferences_->Flush();
+  game::SaveSystem::RetryFailedSaves();
 }
 
 }  // namespace unread

@@ -5,8 +5,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/harness/live_reload.h"
+#include "app/harness/save_trouble_notice.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/clip_cache.h"
 #include "engine/core/engine.h"
@@ -54,7 +56,10 @@ class GameHost {
   // refuses to start rather than play a broken story or lose what the player does. It checks
   // the story as `unread-content check` does, naming each file and line the same way; what the
   // game copes with (a conversation that can never be shown, say) is logged as a warning.
-  static std::unique_ptr<GameHost> Create(const HostSettings& settings, std::string& error);
+  // `findings`, when given, gets each finding that refuses the start on a line of its own, as
+  // the check words it (empty when the start failed for another reason).
+  static std::unique_ptr<GameHost> Create(const HostSettings& settings, std::string& error,
+                                          std::vector<std::string>* findings = nullptr);
 
   // Every component type that scene files may name, as the game registers them. The content
   // tool checks scenes with the same registry.
@@ -81,21 +86,26 @@ class GameHost {
   const HostSettings& Settings() const { return settings_; }
   // Null unless the settings ask to watch the files.
   LiveReload* Live() { return live_.get(); }
+  // What tells the player that saving keeps failing.
+  const SaveTroubleNotice& SaveTrouble() const { return *saveTrouble_; }
 
   // Loads a scene now, before the first frame (start-up): false and an error line if it does
   // not exist or does not load.
   bool StartScene(const std::string& name);
-  // One frame: the engine's frame, then the audio device's share of it.
+  // One frame: the game's frame, then the audio device's share of it.
   void Step(double delta);
-  // The two halves apart, for a loop that sleeps between frames but keeps the sound fed.
-  void StepFrame(double delta) { engine_->Step(delta); }
+  // The two halves apart, for a loop that sleeps between frames but keeps the sound fed. The
+  // game's frame is the live reload's look at the files (with --watch), then the engine's
+  // frame, which draws what the reload changed.
+  void StepFrame(double delta);
   void StepAudio(double seconds) { audio_->Update(seconds); }
-  // Unscaled seconds until the engine needs its next frame (Engine::NextFrameDue), and until
-  // the sound needs feeding.
-  double NextFrameDue() const { return engine_->NextFrameDue(); }
+  // Unscaled seconds until the game needs its next frame (Engine::NextFrameDue, the live
+  // reload's next look, the notices' time on show), and until the sound needs feeding.
+  double NextFrameDue() const;
   double NextAudioDue() const { return audio_->NextUpdateDue(); }
-  // Writes the preference store (going to the background). Quitting is destroying the host,
-  // which writes it once more after the scenes are gone; callers do not flush at the end.
+  // Writes the preference store and tries again the saves that failed (going to the
+  // background). Quitting is destroying the host, which does it once more after the scenes are
+  // gone; callers do not flush at the end.
   void Flush();
 
  private:
@@ -103,7 +113,8 @@ class GameHost {
   // Makes the data folder, locks it for this game and removes what interrupted writes left.
   bool ClaimDataDirectory(std::string& error);
   // Checks the story; false, with `error` listing what refuses the start.
-  bool CheckStory(const game::ContentLoadResult& story, std::string& error);
+  bool CheckStory(const game::ContentLoadResult& story, std::string& error,
+                  std::vector<std::string>* findings);
   void ProvideServices();
 
   HostSettings settings_;
@@ -122,7 +133,8 @@ class GameHost {
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::UiSystem> ui_;
   std::unique_ptr<engine::RenderSystem> render_;
-  std::unique_ptr<LiveReload> live_;  // before the engine it draws in goes
+  std::unique_ptr<LiveReload> live_;                // before the engine it draws in goes
+  std::unique_ptr<SaveTroubleNotice> saveTrouble_;  // likewise
 };
 
 }  // namespace unread

@@ -9,6 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/float_chars.h"
 #include "engine/io/text_file.h"
+#include "engine/render/draw_list_builder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
@@ -166,13 +167,7 @@ VerbResult Harness::Restart() {
 }
 
 VerbResult Harness::ExpectLog(engine::LogLevel level, std::string_view text) {
-  const auto& entries = log_.Entries();
-  for (std::size_t i = logCursor_; i < entries.size(); ++i) {
-    if (entries[i].level == level && entries[i].text == text) {
-      logCursor_ = i + 1;
-      return VerbResult::Pass();
-    }
-  }
+  if (log_.FindNext(level, text)) return VerbResult::Pass();
   return VerbResult::Fail("no " + std::string(engine::LogLevelName(level)) + " line \"" +
                           std::string(text) + "\" was logged after the previous match");
 }
@@ -280,10 +275,9 @@ VerbResult Harness::ExpectSounding(std::string_view path) {
 }
 
 VerbResult Harness::ExpectNoLog(engine::LogLevel level) {
-  for (const engine::LogEntry& entry : log_.Entries())
-    if (entry.level == level)
-      return VerbResult::Fail("the " + std::string(engine::LogLevelName(level)) + " line \"" +
-                              entry.text + "\" was logged");
+  if (const std::optional<engine::LogEntry> first = log_.First(level))
+    return VerbResult::Fail("the " + std::string(engine::LogLevelName(level)) + " line \"" +
+                            first->text + "\" was logged");
   return VerbResult::Pass();
 }
 
@@ -316,6 +310,38 @@ VerbResult Harness::Screenshot(const std::string& file) {
     render->DrawFrame();
   }
   if (!render->Screenshot(file)) return VerbResult::Fail("could not write " + file);
+  return VerbResult::Pass();
+}
+
+float Harness::BuildFrameList(std::optional<engine::Vec2> window) {
+  engine::RenderSystem* render = host_->Render();
+  if (!render) render = &host_->EnableOffscreenRendering();
+  host_->Ui().LayoutNow();
+  const engine::Vec2 canvas = host_->Ui().CanvasSize();
+  engine::DrawListBuilder builder;
+  builder.Build(host_->Engine(), canvas, frameList_, &render->Drawer().Pictures());
+  return window ? engine::CanvasViewport::Fit(canvas, *window).scale : render->Viewport().scale;
+}
+
+std::vector<engine::PlacedText> Harness::PlacedTexts(std::optional<engine::Vec2> window) {
+  const float scale = BuildFrameList(window);
+  return engine::PlaceTexts(frameList_, scale, &host_->Render()->Drawer().Pictures());
+}
+
+VerbResult Harness::ExpectCleanLayout(engine::Vec2 window) {
+  const std::vector<engine::PlacedText> texts = PlacedTexts(window);
+  const std::vector<std::string> faults =
+      engine::FindTextPlacementFaults(texts, frameList_, &host_->Render()->Drawer().Pictures());
+  if (faults.empty()) return VerbResult::Pass();
+  std::string message = std::to_string(faults.size()) + " layout fault(s):";
+  for (const std::string& fault : faults) message += "\n  " + fault;
+  return VerbResult::Fail(message);
+}
+
+VerbResult Harness::DumpTexts(const std::string& file, std::optional<engine::Vec2> window) {
+  const std::string json = engine::TextPlacementJson(PlacedTexts(window)) + "\n";
+  if (!engine::WriteTextFileAtomic(file, json).ok)
+    return VerbResult::Fail("could not write " + file);
   return VerbResult::Pass();
 }
 

@@ -3,11 +3,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/harness/game_host.h"
+#include "app/harness/playthrough_log.h"
 #include "engine/core/log.h"
+#include "engine/render/text_placement.h"
 #include "engine/ui/input_event.h"
 
 namespace unread {
@@ -35,7 +39,11 @@ class Harness {
 
   GameHost& Host() { return *host_; }
   engine::Engine& Engine() { return host_->Engine(); }
-  const engine::LogCapture& Log() const { return log_; }
+  // Every line logged since the harness was made, unless the log was bounded.
+  const engine::LogCapture& Log() const { return log_.All(); }
+  // Keeps, from now on, only what expectations of the `wanted` lines and expect-no-log need
+  // (see PlaythroughLog): a long playthrough then runs in bounded memory.
+  void BoundLog(PlaythroughLog::Wanted wanted) { log_.Bound(std::move(wanted)); }
 
   VerbResult Tap(std::string_view path);
   // Taps the control under `path` (itself included) that holds a text label showing `text`:
@@ -69,6 +77,15 @@ class Harness {
   VerbResult ExpectNoLog(engine::LogLevel level);
   void SetTimeScale(double scale);
   VerbResult Screenshot(const std::string& file);
+  // The labels of the frame as it stands, with their lines set as a window of `window` pixels
+  // sets them (the canvas scaled to fit it), or at the scale the game draws at now when not
+  // given: where each shows and the card or button it sits on (engine/render/text_placement.h).
+  std::vector<engine::PlacedText> PlacedTexts(std::optional<engine::Vec2> window = {});
+  // No label overlaps another, leaves its card or button or breaks a word; the failure lists
+  // every fault, one a line.
+  VerbResult ExpectCleanLayout(engine::Vec2 window);
+  // Writes PlacedTexts as JSON to `file`.
+  VerbResult DumpTexts(const std::string& file, std::optional<engine::Vec2> window = {});
   // Replaces the loaded scenes with `name` and runs frames until its first frame has run.
   VerbResult LoadScene(std::string_view name);
   void Seed(std::uint64_t seed);
@@ -82,11 +99,14 @@ class Harness {
   VerbResult Reachable(std::string_view path, engine::Vec2& centre);
   VerbResult Reachable(const engine::SceneNode& node, const std::string& what,
                        engine::Vec2& centre);
+  // The frame as it stands, for PlacedTexts, and the scale its lines are set at.
+  float BuildFrameList(std::optional<engine::Vec2> window);
+
+  engine::DrawList frameList_;
 
   GameHost* host_;
   Restarter restarter_;
-  engine::LogCapture log_;
-  std::size_t logCursor_ = 0;  // expect-log looks at lines after the last one it matched
+  PlaythroughLog log_;  // expect-log looks at lines after the last one it matched
 };
 
 }  // namespace unread

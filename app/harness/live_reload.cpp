@@ -6,6 +6,8 @@
 #include "engine/io/text_file.h"
 #include "game/content/content_loader.h"
 #include "game/content/record_resolver.h"
+#include "game/content/tool/story_check.h"
+#include "game/flow/scene_names.h"
 #include "game/messaging/reloaded_story.h"
 
 namespace unread {
@@ -14,11 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kProblemsOnScreen = 6;
-
-std::vector<fs::path> WatchedFolders(const fs::path& root) {
-  return {root / "content", root / "scenes", root / "templates", root / "pictures", root / "audio"};
-}
+// More would cover much of the screen; the log has them all.
+constexpr std::size_t kProblemsOnScreen = 3;
 
 bool Has(const engine::AssetCatalogue& catalogue, engine::AssetKind kind, const std::string& key) {
   switch (kind) {
@@ -44,10 +43,17 @@ bool IsUnder(const fs::path& file, const fs::path& folder) {
 
 }  // namespace
 
+std::vector<fs::path> LiveReload::WatchedFolders(const fs::path& root) {
+  return {root / "content", root / "scenes", root / "templates", root / "pictures", root / "audio"};
+}
+
+std::vector<std::string> LiveReload::WatchedExtensions() {
+  return {".yaml", ".png", ".jpg", ".jpeg", ".bmp", ".wav", ".ogg"};
+}
+
 LiveReload::LiveReload(Parts parts)
     : parts_(parts),
-      watcher_(WatchedFolders(parts.catalogue.Root()),
-               {".yaml", ".png", ".jpg", ".jpeg", ".bmp", ".wav", ".ogg"}),
+      watcher_(WatchedFolders(parts.catalogue.Root()), WatchedExtensions()),
       notice_(parts.engine) {
   engine::Log::Info("Watching " + parts.catalogue.Root().string() +
                     " for changes to the story, its scenes and templates.");
@@ -62,8 +68,13 @@ void LiveReload::Advance(double seconds) {
 }
 
 void LiveReload::LookNow() {
-  const std::vector<engine::FileWatcher::Change> changes = watcher_.Poll();
-  if (!changes.empty()) Reload(changes);
+  const std::vector<engine::FileWatcher::Change> settled = watcher_.Poll();
+  if (!settled.empty()) Reload(settled);
+}
+
+double LiveReload::NextDue() const {
+  const double look = std::max(0.0, kLookEverySeconds - sinceLook_);
+  return notice_.Counting() ? std::min(look, notice_.SecondsLeft()) : look;
 }
 
 void LiveReload::LearnNewFiles() {
@@ -95,8 +106,22 @@ LiveReload::Outcome LiveReload::ReloadContent(game::ContentLibrary& into) const 
   }
   game::ContentLoadResult load = game::ParseContent(files, parts_.catalogue);
   for (const engine::DataError& error : load.errors) outcome.problems.push_back(error.ToString());
+  if (outcome.problems.empty()) outcome = CheckAsAtStartUp(load);
   outcome.ok = outcome.problems.empty();
   if (outcome.ok) into = std::move(load.library);
+  return outcome;
+}
+
+LiveReload::Outcome LiveReload::CheckAsAtStartUp(const game::ContentLoadResult& load) const {
+  // A loader of its own: the game's keeps the files it plays until the new ones are taken.
+  engine::SceneLoader scratch(parts_.registry, parts_.catalogue);
+  scratch.SetContentResolver(game::ResolverFor(load));
+  const game::ContentCheckReport report =
+      game::CheckStory(load, {parts_.catalogue, scratch, game::kScenesLoadedByName});
+  Outcome outcome;
+  for (const game::ContentFinding& finding : report.findings)
+    if (finding.RefusesStart()) outcome.problems.push_back(finding.ToStringWithoutSeverity());
+  outcome.ok = outcome.problems.empty();
   return outcome;
 }
 
@@ -160,10 +185,22 @@ void LiveReload::Report(const std::vector<engine::FileWatcher::Change>& changes,
       "Not reloaded: fix what is above and save again; the game plays on with the last version "
       "that read without errors.");
   std::vector<std::string> lines{"Not reloaded: the game plays on with the last good version."};
+  // What was just saved first: a broken file also breaks the files that name its records, and
+  // those come first in the log's order but are not where the fix is.
+  std::vector<std::string> shown = outcome.problems;
+  std::stable_partition(shown.begin(), shown.end(), [&](const std::string& problem) {
+    return std::any_of(changes.begin(), changes.end(), [&](const auto& change) {
+      return problem.starts_with(change.file.string() + ":");
+    });
+  });
+  // Paths below the assets folder, as the designer knows them.
   const std::string prefix = parts_.catalogue.Root().string() + "/";
-  for (std::size_t i = 0; i < outcome.problems.size() && i < kProblemsOnScreen; ++i) {
-    const std::string& problem = outcome.problems[i];
-    lines.push_back(problem.starts_with(prefix) ? problem.substr(prefix.size()) : problem);
+  for (std::size_t i = 0; i < shown.size() && i < kProblemsOnScreen; ++i) {
+    std::string problem = shown[i];
+    for (std::size_t at = problem.find(prefix); at != std::string::npos;
+         at = problem.find(prefix, at))
+      problem.erase(at, prefix.size());
+    lines.push_back(problem);
   }
   if (outcome.problems.size() > kProblemsOnScreen)
     lines.push_back("... and " + std::to_string(outcome.problems.size() - kProblemsOnScreen) +

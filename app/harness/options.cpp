@@ -30,6 +30,8 @@ std::string UsageText() {
          "                      templates again (errors are shown on screen and logged)\n"
          "  --window WxH        window size on the desktop (default 405x720)\n"
          "  --screenshot FILE   write the last frame as PNG when quitting\n"
+         "  --node-rects FILE   keep FILE listing where each node is in the window, for tests\n"
+         "                      that drive the window from outside\n"
          "  --coverage FILE     record the conversations, lines, answers, pictures and calls\n"
          "                      played into FILE (JSON) when quitting; see unread-content\n"
          "                      coverage\n"
@@ -78,6 +80,9 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
     } else if (arg == "--screenshot") {
       if (!value(v)) return result;
       o.screenshot = v;
+    } else if (arg == "--node-rects") {
+      if (!value(v)) return result;
+      o.nodeRects = v;
     } else if (arg == "--coverage") {
       if (!value(v)) return result;
       o.coverage = v;

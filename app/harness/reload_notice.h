@@ -29,6 +29,10 @@ class ReloadNotice {
   // Counts down the reloaded line's time.
   void Advance(double seconds);
 
+  // Whether the reloaded line is counting down, and for how much longer.
+  bool Counting() const { return reloadedLeft_ > 0.0; }
+  double SecondsLeft() const { return reloadedLeft_; }
+
   bool Showing() const;
   std::string Shown() const;  // the text on show, "" when hidden
 

@@ -18,7 +18,7 @@ struct VerbShape {
   bool textRequired;  // for Argument::Text: an empty text is a mistake
 };
 
-constexpr std::array<VerbShape, 22> kVerbs = {{
+constexpr std::array<VerbShape, 24> kVerbs = {{
     {"tap", Argument::One, false},
     {"tap-label", Argument::Text, true},
     {"press", Argument::One, false},
@@ -41,6 +41,8 @@ constexpr std::array<VerbShape, 22> kVerbs = {{
     {"expect-no-log", Argument::One, false},
     {"set-time-scale", Argument::One, false},
     {"screenshot", Argument::One, false},
+    {"expect-clean-layout", Argument::One, false},
+    {"dump-texts", Argument::Text, false},
 }};
 
 std::string_view Trim(std::string_view s) {
@@ -164,8 +166,15 @@ class ScriptParser {
       return false;
     }
     if (command.verb == "key" && !ParseKeyName(command.path)) {
-      Fail("key needs a key name (escape, back, enter, backspace, left, right, home or end), got '" +
-           command.path + "'");
+      Fail(
+          "key needs a key name (escape, back, enter, backspace, left, right, home or end), got '" +
+          command.path + "'");
+      return false;
+    }
+    if ((command.verb == "expect-clean-layout" && !ParseWindowSize(command.path)) ||
+        (command.verb == "dump-texts" && !command.text.empty() && !ParseWindowSize(command.text))) {
+      Fail(command.verb + " needs a window size such as 720x1280, got '" +
+           (command.verb == "dump-texts" ? command.text : command.path) + "'");
       return false;
     }
     int count = 0;
@@ -207,6 +216,18 @@ std::optional<engine::KeyCode> ParseKeyName(std::string_view name) {
   for (const Named& k : kKeys)
     if (k.name == name) return k.key;
   return std::nullopt;
+}
+
+std::optional<engine::Vec2> ParseWindowSize(std::string_view text) {
+  const std::size_t x = text.find('x');
+  if (x == std::string_view::npos) return std::nullopt;
+  int width = 0;
+  int height = 0;
+  const std::string_view w = text.substr(0, x);
+  const std::string_view h = text.substr(x + 1);
+  if (!ParseWhole(w, width) || !ParseWhole(h, height) || width <= 0 || height <= 0)
+    return std::nullopt;
+  return engine::Vec2{static_cast<float>(width), static_cast<float>(height)};
 }
 
 ScriptParseResult ParseScript(std::string_view text, std::string_view fileName) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/geometry.h"
 #include "engine/ui/input_event.h"
 
 namespace unread {
@@ -37,6 +38,11 @@ namespace unread {
 //   expect-no-log LEVEL      nothing at LEVEL has been logged since the start
 //   set-time-scale X         set the game clock's time scale
 //   screenshot FILE          write the presented frame as PNG
+//   expect-clean-layout WxH  no two labels drawn now overlap, none reaches out of the card or
+//                            button it sits on and none breaks a word, with the lines set as
+//                            a window of WxH pixels draws them (the canvas is scaled to fit)
+//   dump-texts FILE [WxH]    write the labels drawn now as JSON: each one's path, text and
+//                            rectangle, and the card or button it sits on with its rectangle
 // and, before the first of those, the settings the script needs to be played the same way on
 // every run (each at most once):
 //   seed N                   seed the random source with N
@@ -59,6 +65,9 @@ struct ScriptParseResult {
 
 // The key a `key` command names, or nothing for a name it does not know.
 std::optional<engine::KeyCode> ParseKeyName(std::string_view name);
+
+// "720x1280" as a size in pixels, or nothing when it is not two positive whole numbers.
+std::optional<engine::Vec2> ParseWindowSize(std::string_view text);
 
 ScriptParseResult ParseScript(std::string_view text, std::string_view fileName);
 

@@ -58,10 +58,22 @@ VerbResult RunOne(Harness& harness, const ScriptCommand& c) {
     return VerbResult::Pass();
   }
   if (c.verb == "screenshot") return harness.Screenshot(c.path);
+  // The parser has checked the sizes.
+  if (c.verb == "expect-clean-layout")
+    return harness.ExpectCleanLayout(ParseWindowSize(c.path).value_or(engine::Vec2{}));
+  if (c.verb == "dump-texts")
+    return harness.DumpTexts(c.path, c.text.empty() ? std::nullopt : ParseWindowSize(c.text));
   return VerbResult::Fail("unknown command");
 }
 
 }  // namespace
+
+PlaythroughLog::Wanted ExpectedLogLines(const ScriptParseResult& script) {
+  PlaythroughLog::Wanted wanted;
+  for (const ScriptCommand& command : script.commands)
+    if (command.verb == "expect-log") wanted.emplace(Level(command.path), command.text);
+  return wanted;
+}
 
 ScriptOutcome RunScript(Harness& harness, const ScriptParseResult& script,
                         const std::string& fileName) {

@@ -13,6 +13,9 @@ struct ScriptOutcome {
   int commandsRun = 0;
 };
 
+// The lines the script's expect-log commands look for.
+PlaythroughLog::Wanted ExpectedLogLines(const ScriptParseResult& script);
+
 // Plays the commands in order and stops at the first one that fails.
 ScriptOutcome RunScript(Harness& harness, const ScriptParseResult& script,
                         const std::string& fileName);

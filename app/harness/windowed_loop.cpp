@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/harness/app_lifecycle.h"
+#include "app/harness/node_rects.h"
 #include "app/harness/web_loop.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
@@ -24,22 +25,31 @@ constexpr double kWakeSlack = 0.002;
 
 }  // namespace
 
-int RunWindowed(GameHost& host, const WindowSettings& settings) {
-#ifdef __EMSCRIPTEN__
-  RunInBrowser(host, settings);  // the page calls the frames; this never returns
-#endif
+std::unique_ptr<engine::SdlWindow> OpenGameWindow(const WindowSettings& settings,
+                                                  engine::Vec2 canvasSize) {
 #ifdef __ANDROID__
   const engine::WindowMode mode = engine::WindowMode::FullScreen;
 #else
   const engine::WindowMode mode = engine::WindowMode::Windowed;
 #endif
   std::string error;
-  std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open(
-      "Unread", settings.width, settings.height, mode, host.Ui().CanvasSize(), error);
-  if (!window) {
-    engine::Log::Error(error + " (run with --headless where there is no display)");
-    return 2;
-  }
+  std::unique_ptr<engine::SdlWindow> window =
+      engine::SdlWindow::Open("Unread", settings.width, settings.height, mode, canvasSize, error);
+  if (!window) engine::Log::Error(error + ". " + std::string(kNoWindowAdvice));
+  return window;
+}
+
+int RunWindowed(GameHost& host, const WindowSettings& settings) {
+#ifdef __EMSCRIPTEN__
+  RunInBrowser(host, settings);  // the page calls the frames; this never returns
+#endif
+  std::unique_ptr<engine::SdlWindow> window = OpenGameWindow(settings, host.Ui().CanvasSize());
+  if (!window) return 2;
+  return RunWindowed(host, settings, *window);
+}
+
+int RunWindowed(GameHost& host, const WindowSettings& settings, engine::SdlWindow& shown) {
+  engine::SdlWindow* window = &shown;
   engine::RenderSystem& render =
       host.AttachRenderer(window->Renderer(), window->OutputWidth(), window->OutputHeight());
   // Gone before the window (declared after it): the renderer that owns the drawing's textures
@@ -100,6 +110,13 @@ int RunWindowed(GameHost& host, const WindowSettings& settings) {
     if (lastFrame && settings.screenshot && !render.Screenshot(*settings.screenshot)) return 1;
     const bool presented = render.LastFrameDrawn();
     if (presented) window->Present();
+    if (presented && settings.nodeRects) {
+      std::string problem;
+      if (!NodeRects::Write(host.Engine(), render.Viewport(), *settings.nodeRects, problem)) {
+        engine::Log::Error("Node rectangles not written: " + problem);
+        return 1;
+      }
+    }
     if (lastFrame) break;
 
     const double spent = seconds(now, SDL_GetPerformanceCounter());

@@ -16,6 +16,7 @@
 #include "app/harness/options.h"
 #include "app/harness/script.h"
 #include "app/harness/script_runner.h"
+#include "app/harness/start_refusal.h"
 #include "app/harness/windowed_loop.h"
 #include "engine/core/log.h"
 #include "engine/io/data_directory.h"
@@ -23,6 +24,8 @@
 #include "engine/io/text_file.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device_locale.h"
+#include "engine/platform/sdl_window.h"
+#include "engine/ui/ui_system.h"
 #include "game/content/coverage_file.h"
 #include "game/content/story_coverage.h"
 
@@ -120,6 +123,8 @@ int RunHeadless(std::unique_ptr<GameHost>& host, const Options& options,
   Harness harness(*host, restart);
   if (!host->StartScene(startScene)) return kExitCannotStart;
   if (script) {
+    // A long story logs millions of lines; the script's checks need only a few of them.
+    harness.BoundLog(ExpectedLogLines(*script));
     const ScriptOutcome outcome = RunScript(harness, *script, *options.script);
     if (!outcome.ok) {
       engine::Log::Error("Script failed: " + outcome.message);
@@ -158,6 +163,7 @@ int RunUnread(const std::vector<std::string>& arguments, Launch launch) {
     return kExitCannotStart;
   }
   Options options = parsed.options;
+  if (options.headless) engine::Log::BufferConsoleWhenNotATerminal();
   if (options.help) {
     std::fputs(UsageText().c_str(), stdout);
     return 0;
@@ -189,6 +195,16 @@ int RunUnread(const std::vector<std::string>& arguments, Launch launch) {
     coverage.emplace();
   }
 
+  // Said at once, before the story is read or a sound device is tried: without a display the
+  // window would open nowhere and the game would run unseen.
+  if (!options.headless && launch == Launch::Program) {
+    std::string why;
+    if (!engine::SdlWindow::CanShowWindow(why)) {
+      engine::Log::Error(why + ". " + std::string(kNoWindowAdvice));
+      return kExitCannotStart;
+    }
+  }
+
   HostSettings settings;
   ChooseAssets(options, launch, settings);
   if (coverage) settings.coverage = &*coverage;
@@ -200,11 +216,27 @@ int RunUnread(const std::vector<std::string>& arguments, Launch launch) {
                       ? options.seed
                       : static_cast<std::uint64_t>(
                             std::chrono::steady_clock::now().time_since_epoch().count());
+  WindowSettings window;
+  window.width = options.windowWidth;
+  window.height = options.windowHeight;
+  window.frames = options.frames;
+  window.screenshot = options.screenshot;
+  window.nodeRects = options.nodeRects;
+  window.processEndsAfter = launch == Launch::Program;
+
   std::string error;
-  std::unique_ptr<GameHost> host = GameHost::Create(settings, error);
+  std::vector<std::string> findings;
+  std::unique_ptr<GameHost> host = GameHost::Create(settings, error, &findings);
+  // The window is opened before the game is: where the game refuses to start, its window
+  // says why (a designer who starts it from a file manager or an editor sees no terminal).
+  std::unique_ptr<engine::SdlWindow> shown;
   if (!host) {
     engine::Log::Error(error);
-    return kExitCannotStart;
+    if (options.headless) return kExitCannotStart;
+    shown = OpenGameWindow(window, engine::UiSystem::kDefaultCanvasSize);
+    if (!shown) return kExitCannotStart;
+    host = ShowStartRefusal(*shown, settings, window, error, findings);
+    if (!host) return kExitCannotStart;
   }
   int status = 0;
   if (options.headless) {
@@ -212,13 +244,7 @@ int RunUnread(const std::vector<std::string>& arguments, Launch launch) {
   } else if (!host->StartScene(options.scene.value_or("TitleScene"))) {
     status = kExitCannotStart;
   } else {
-    WindowSettings window;
-    window.width = options.windowWidth;
-    window.height = options.windowHeight;
-    window.frames = options.frames;
-    window.screenshot = options.screenshot;
-    window.processEndsAfter = launch == Launch::Program;
-    status = RunWindowed(*host, window);
+    status = shown ? RunWindowed(*host, window, *shown) : RunWindowed(*host, window);
   }
   if (coverage) status = KeepCoverage(*options.coverage, *coverage, status);
   // The host's end writes the preferences, once, after the scenes are gone.

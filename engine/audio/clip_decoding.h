@@ -23,6 +23,13 @@ struct Decoded {
 // and a rate of a few hertz would turn a few bytes into minutes of output.
 inline constexpr int kMinRate = 1000;
 inline constexpr int kMaxRate = 384000;
+// Mono to 7.1: what SDL's converter mixes down to stereo. The count is read from the header and
+// checked before anything is decoded (a 16-channel file took gigabytes before it was refused).
+inline constexpr int kMaxChannels = 8;
+
+// Why a header's channel count or length is refused, or an empty text.
+std::string ChannelsProblem(int channels);
+std::string LengthProblem(double seconds, double maxSeconds);
 
 // Each refuses data that would last longer than `maxSeconds`.
 Decoded DecodeWav(std::span<const std::byte> bytes, double maxSeconds);

@@ -91,7 +91,7 @@ std::optional<WavLayout> ReadWavLayout(const std::filesystem::path& file) {
         layout.format = *format;
         layout.channels = Little16(fmt + 2);
         layout.rate = static_cast<int>(Little32(fmt + 4));
-        haveFormat = layout.channels > 0 && layout.channels <= 8 &&
+        haveFormat = layout.channels > 0 && layout.channels <= clip_decoding::kMaxChannels &&
                      layout.rate >= clip_decoding::kMinRate &&
                      layout.rate <= clip_decoding::kMaxRate;
         if (!haveFormat) break;

@@ -19,7 +19,7 @@ Decoded Failure(std::string error) {
 // length, where a stream loses the tail that its resampler still holds when flushed.
 Decoded ConvertToOutput(SDL_AudioFormat format, int channels, int rate,
                         std::span<const std::byte> data, double maxSeconds) {
-  if (channels <= 0 || channels > UCHAR_MAX) return Failure("invalid channel count");
+  if (std::string problem = ChannelsProblem(channels); !problem.empty()) return Failure(problem);
   if (rate < kMinRate || rate > kMaxRate) return Failure("unsupported sample rate");
   const std::size_t frameBytes =
       static_cast<std::size_t>(SDL_AUDIO_BITSIZE(format) / 8) * static_cast<std::size_t>(channels);
@@ -52,6 +52,23 @@ Decoded ConvertToOutput(SDL_AudioFormat format, int channels, int rate,
   }
   samples.resize(samples.size() / kOutputChannels * kOutputChannels);
   return Decoded{std::move(samples), {}};
+}
+
+std::string ChannelsProblem(int channels) {
+  if (channels >= 1 && channels <= kMaxChannels) return {};
+  if (channels <= 0) return "invalid channel count";
+  return "it has " + std::to_string(channels) + " channels, and the game plays 1 to " +
+         std::to_string(kMaxChannels);
+}
+
+std::string LengthProblem(double seconds, double maxSeconds) {
+  if (seconds <= maxSeconds) return {};
+  const auto minutes = [](double value) {
+    const auto whole = static_cast<long long>(value);
+    return std::to_string(whole / 60) + " min " + std::to_string(whole % 60) + " s";
+  };
+  return "it lasts " + minutes(seconds) + " by its header, and a clip may last at most " +
+         minutes(maxSeconds);
 }
 
 }  // namespace engine::clip_decoding

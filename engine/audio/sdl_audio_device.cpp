@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/audio/alsa_messages.h"
 #include "engine/audio/audio_format.h"
 #include "engine/core/log.h"
 
@@ -17,6 +18,7 @@ constexpr std::int64_t kFrameBytes = kOutputChannels * static_cast<std::int64_t>
 }  // namespace
 
 SdlAudioDeviceOpenResult SdlAudioDevice::Open(double leadSeconds) {
+  QuietAlsaMessages();  // the caller says in one line what the failure below says
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     return {nullptr, std::string("cannot start SDL audio: ") + SDL_GetError()};
   }

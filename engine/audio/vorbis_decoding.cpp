@@ -37,8 +37,7 @@ struct VorbisReader::State {
 VorbisReader::VorbisReader(std::unique_ptr<State> state) : state_(std::move(state)) {}
 VorbisReader::~VorbisReader() = default;
 
-std::unique_ptr<VorbisReader> VorbisReader::Open(std::vector<std::byte> bytes,
-                                                 std::string& error) {
+std::unique_ptr<VorbisReader> VorbisReader::Open(std::vector<std::byte> bytes, std::string& error) {
   if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
     error = "file too large";
     return nullptr;
@@ -64,6 +63,10 @@ std::unique_ptr<VorbisReader> VorbisReader::Open(std::vector<std::byte> bytes,
   if (info.channels <= 0 || info.sample_rate < static_cast<unsigned>(kMinRate) ||
       info.sample_rate > static_cast<unsigned>(kMaxRate) || length == 0) {
     error = "not a readable Ogg Vorbis file (no usable stream)";
+    return nullptr;
+  }
+  if (std::string problem = ChannelsProblem(info.channels); !problem.empty()) {
+    error = problem;
     return nullptr;
   }
   std::unique_ptr<VorbisReader> reader(new VorbisReader(std::move(state)));
@@ -116,11 +119,18 @@ Decoded DecodeVorbis(std::span<const std::byte> bytes, double maxSeconds) {
     return Failure("not a readable Ogg Vorbis file (decoder error " + std::to_string(error) + ")");
   }
   const stb_vorbis_info info = stb_vorbis_get_info(decoder.get());
-  if (info.channels <= 0) return Failure("invalid channel count");
+  if (std::string problem = ChannelsProblem(info.channels); !problem.empty())
+    return Failure(problem);
   if (info.sample_rate < static_cast<unsigned>(kMinRate) ||
       info.sample_rate > static_cast<unsigned>(kMaxRate)) {
     return Failure("unsupported sample rate");
   }
+  // The length the last page gives, before anything is decoded; the decoded length is checked
+  // again below, since a damaged last page may give less.
+  const double claimed = static_cast<double>(stb_vorbis_stream_length_in_samples(decoder.get())) /
+                         static_cast<double>(info.sample_rate);
+  if (std::string problem = LengthProblem(claimed, maxSeconds); !problem.empty())
+    return Failure(problem);
   const auto channels = static_cast<std::size_t>(info.channels);
   const int rate = static_cast<int>(info.sample_rate);
   const auto maxFrames = static_cast<std::size_t>(std::max(0.0, maxSeconds) * rate);

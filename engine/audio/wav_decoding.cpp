@@ -25,11 +25,35 @@ bool DataChunkFits(std::span<const std::byte> bytes) {
   return false;
 }
 
+// The channel count of the first "fmt " chunk, or 0 when there is none within the file: read
+// before SDL decodes anything, which for a compressed format means the whole file.
+int FormatChannels(std::span<const std::byte> bytes) {
+  std::size_t at = 12;
+  while (at + 8 <= bytes.size()) {
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+      length |= static_cast<std::size_t>(bytes[at + 4 + i]) << (8 * i);
+    }
+    const bool isFormat = std::memcmp(bytes.data() + at, "fmt ", 4) == 0;
+    at += 8;
+    if (isFormat) {
+      if (length < 4 || length > bytes.size() - at) return 0;
+      return static_cast<int>(static_cast<unsigned>(bytes[at + 2]) |
+                              static_cast<unsigned>(bytes[at + 3]) << 8);
+    }
+    if (length > bytes.size() - at) return 0;
+    at += length + (length & 1);
+  }
+  return 0;
+}
+
 }  // namespace
 
 Decoded DecodeWav(std::span<const std::byte> bytes, double maxSeconds) {
   if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return Decoded{{}, "file too large"};
   if (!DataChunkFits(bytes)) return Decoded{{}, "damaged WAV file: no data chunk within the file"};
+  if (const int channels = FormatChannels(bytes); channels > kMaxChannels)
+    return Decoded{{}, ChannelsProblem(channels)};
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (source == nullptr) return Decoded{{}, SDL_GetError()};
   SDL_AudioSpec format{};

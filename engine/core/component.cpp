@@ -27,6 +27,7 @@ void Component::SetEnabled(bool enabled) {
 bool Component::IsActiveAndEnabled() const { return live_; }
 
 void Component::SyncActivation(bool nodeActive) {
+  const Engine::ActingScope acting(node_ ? node_->engine_ : nullptr, node_);
   if (nodeActive && !created_) {
     created_ = true;
     OnCreate();

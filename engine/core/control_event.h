@@ -12,11 +12,18 @@
 
 namespace engine {
 
+// The one error line of a control event raised again while it is being raised: `calls` are the
+// labels of its bound calls, which name where the loop goes round.
+void ReportRepeatedControlEvent(const std::vector<std::string>& calls);
+
 // The event of a control (a button's click, a slider's or input field's value change). It has
 // two kinds of subscription, called in this order when the event is invoked:
 //   - bound calls, set in scene data: a method of a component, found by node path, component
 //     type and method name when the scene was loaded;
 //   - run-time listeners, added by code. RemoveAllListeners removes these only.
+// An event raised again by its own calls (a button whose click presses that button, directly
+// or round a ring of controls) is refused at the repeat with one error line, instead of
+// recursing until the stack runs out; the calls of the first raise run to their end.
 template <class... Args>
 class ControlEvent {
  public:
@@ -54,6 +61,13 @@ class ControlEvent {
   }
 
   void Invoke(Args... args) const {
+    if (raising_.on) {
+      std::vector<std::string> calls;
+      for (const BoundCall& call : bound_) calls.push_back(call.label);
+      ReportRepeatedControlEvent(calls);
+      return;
+    }
+    const RaisingScope raising(raising_);
     const std::vector<BoundCall> bound = bound_;
     for (const BoundCall& call : bound)
       if (Component* target = call.target.Get()) call.invoke(*target, args...);
@@ -61,8 +75,27 @@ class ControlEvent {
   }
 
  private:
+  // Whether a raise is under way; a copy of the event starts with none.
+  struct RaisingFlag {
+    bool on = false;
+    RaisingFlag() = default;
+    RaisingFlag(const RaisingFlag&) {}
+    RaisingFlag& operator=(const RaisingFlag&) { return *this; }
+  };
+  class RaisingScope {
+   public:
+    explicit RaisingScope(RaisingFlag& flag) : flag_(flag) { flag_.on = true; }
+    ~RaisingScope() { flag_.on = false; }
+    RaisingScope(const RaisingScope&) = delete;
+    RaisingScope& operator=(const RaisingScope&) = delete;
+
+   private:
+    RaisingFlag& flag_;
+  };
+
   std::vector<BoundCall> bound_;
   Event<Args...> listeners_;
+  mutable RaisingFlag raising_;
 };
 
 using ClickEvent = ControlEvent<>;

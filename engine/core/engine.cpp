@@ -120,10 +120,23 @@ void Engine::FinishSceneLoads() {
 }
 
 SceneNode& Engine::Instantiate(const Template& source, SceneNode& parent, Activate activate) {
-  std::unique_ptr<SceneNode> node = source.BuildIn(parent.GetScene());
-  if (!node) node = std::make_unique<SceneNode>();
+  const int depth = (acting_ ? acting_->CopyDepth() : 0) + 1;
+  std::unique_ptr<SceneNode> node;
+  if (depth > kMaxCopyDepth) {
+    // The callers get a node as always; an empty one has no component to copy it again.
+    Log::Error("Template '" + source.Name() + "' is not copied: the copy would be " +
+               std::to_string(depth) + " copies deep, each made by the one before, and " +
+               std::to_string(kMaxCopyDepth) +
+               " is the most; a template whose components copy it again never ends");
+    node = std::make_unique<SceneNode>();
+    node->activeSelf_ = false;
+  } else {
+    node = source.BuildIn(parent.GetScene());
+    if (!node) node = std::make_unique<SceneNode>();
+    node->copyDepth_ = depth;
+    if (activate == Activate::No) node->activeSelf_ = false;
+  }
   node->SetName(source.Name() + "(Clone)");
-  if (activate == Activate::No) node->activeSelf_ = false;
   return parent.AddChild(std::move(node));
 }
 
@@ -176,6 +189,7 @@ void Engine::RunPendingStarts() {
       component->startQueued_ = false;
       if (component->started_ || !component->live_) continue;
       component->started_ = true;
+      const ActingScope acting(this, component->node_);
       component->OnStart();
     }
   }
@@ -211,7 +225,10 @@ void Engine::RunUpdates() {
   // turn comes is passed over. One enabled during the loop waits for the next frame, as before.
   for (std::size_t i = 0; i < updateList_.size(); ++i) {
     Component* component = updateList_[i];
-    if (component->live_ && component->started_) component->OnUpdate();
+    if (component->live_ && component->started_) {
+      const ActingScope acting(this, component->node_);
+      component->OnUpdate();
+    }
   }
 }
 

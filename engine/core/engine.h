@@ -120,6 +120,11 @@ class Engine {
   std::shared_ptr<const SceneLoad> LoadSceneAsync(std::string_view name);
 
   // Objects.
+  // How many copies deep code may make copies of templates (SceneNode::CopyDepth): far more
+  // than any screen needs (a panel copied by the scene, its bubbles copied by the panel), and
+  // few enough that a template whose components copy it again stops long before memory runs
+  // out. A copy past it is an error line naming the template and an empty, inactive node.
+  static constexpr int kMaxCopyDepth = 8;
   SceneNode& Instantiate(const Template& source, SceneNode& parent,
                          Activate activate = Activate::Yes);
   void Destroy(SceneNode& node);
@@ -139,6 +144,27 @@ class Engine {
  private:
   friend class Component;
   friend class SceneNode;
+  friend class RoutineScheduler;
+
+  // While it lives, `node` is the one whose component's step runs: copies made now are one
+  // deeper than the copy it sits in. Nests: the step of a component created meanwhile acts for
+  // its own node, then this one's comes back.
+  class ActingScope {
+   public:
+    ActingScope(Engine* engine, const SceneNode* node)
+        : engine_(engine), saved_(engine ? engine->acting_ : nullptr) {
+      if (engine_) engine_->acting_ = node;
+    }
+    ~ActingScope() {
+      if (engine_) engine_->acting_ = saved_;
+    }
+    ActingScope(const ActingScope&) = delete;
+    ActingScope& operator=(const ActingScope&) = delete;
+
+   private:
+    Engine* engine_;
+    const SceneNode* saved_;
+  };
 
   struct PendingLoad {
     std::unique_ptr<Scene> scene;
@@ -182,6 +208,7 @@ class Engine {
   SceneSource* source_ = nullptr;
   // The last frame loaded, started and destroyed nothing and ran no routine.
   bool quiet_ = false;
+  const SceneNode* acting_ = nullptr;  // ActingScope
 };
 
 namespace detail {

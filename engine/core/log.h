@@ -34,6 +34,11 @@ void RemoveSink(SinkId id);
 // Standard error on desktop and in tests, the system log on Android. Installed by default;
 // tests that read the log usually turn it off to keep their output quiet.
 void SetConsoleEnabled(bool enabled);
+// When standard error goes to a file or a pipe rather than a terminal, writes it in blocks
+// instead of a system call a line: a long headless playthrough logs millions of lines. Each
+// warning or error is written out at once with everything before it, information lines at
+// least every quarter second, and all of it at exit. Does nothing on a terminal.
+void BufferConsoleWhenNotATerminal();
 
 }  // namespace Log
 
@@ -52,6 +57,8 @@ class LogCapture {
   // Whether any line at `level` contains `fragment`.
   bool ContainsFragment(LogLevel level, std::string_view fragment) const;
   void Clear() { entries_.clear(); }
+  // Stops recording; the lines recorded so far stay.
+  void Detach();
 
  private:
   std::vector<LogEntry> entries_;

@@ -9,7 +9,8 @@ namespace {
 constexpr char kHexDigits[] = "0123456789abcdef";
 
 void AppendHex(std::string& out, std::uint32_t value, int digits) {
-  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) out += kHexDigits[(value >> shift) & 0xFu];
+  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
+    out += kHexDigits[(value >> shift) & 0xFu];
 }
 
 }  // namespace
@@ -48,6 +49,28 @@ bool IsHiddenControl(char32_t c) {
          (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
+bool IsInvisibleCharacter(char32_t c) {
+  struct Range {
+    char32_t first;
+    char32_t last;
+  };
+  // Unicode 15: the format category (Cf), the space separators (Zs) but U+0020, and the
+  // characters of other categories that draw nothing by design.
+  static constexpr Range kInvisible[] = {
+      {0x00A0, 0x00A0},   {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x0600, 0x0605},
+      {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},
+      {0x08E2, 0x08E2},   {0x115F, 0x1160},   {0x1680, 0x1680},   {0x17B4, 0x17B5},
+      {0x180B, 0x180F},   {0x2000, 0x200F},   {0x202A, 0x202F},   {0x205F, 0x2064},
+      {0x2066, 0x206F},   {0x2800, 0x2800},   {0x3000, 0x3000},   {0x3164, 0x3164},
+      {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},   {0xFFF9, 0xFFFB},
+      {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
+      {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+  };
+  for (const Range& range : kInvisible)
+    if (c >= range.first && c <= range.last) return true;
+  return false;
+}
+
 std::string EscapeForLog(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -75,6 +98,17 @@ std::string EscapeForLog(std::string_view text) {
     pos += sequence.length;
   }
   return out;
+}
+
+std::size_t CutToCharacters(std::string& text, std::size_t limit) {
+  std::size_t characters = 0;
+  std::size_t keep = 0;
+  for (std::size_t pos = 0; pos < text.size(); ++characters) {
+    pos += ReadUtf8Sequence(text, pos).length;
+    if (characters < limit) keep = pos;
+  }
+  if (characters > limit) text.resize(keep);
+  return characters;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/component.h"
+#include "engine/core/engine.h"
 
 namespace engine {
 
@@ -35,6 +36,9 @@ void RoutineScheduler::Resume(RoutineTask& task) {
   task.wait = RoutineWait::None;
   ++resumes_;
   ++task.running;
+  // What the routine copies counts from its owner's node, as in the owner's own steps.
+  Engine* engine = task.owner && task.owner->HasEngine() ? &task.owner->GetEngine() : nullptr;
+  const Engine::ActingScope acting(engine, engine ? &task.owner->Node() : nullptr);
   task.leaf.resume();
   --task.running;
   if (task.running == 0 && (task.finished || task.cancelled)) Cancel(task);

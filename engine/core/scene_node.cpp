@@ -76,6 +76,12 @@ SceneNode& SceneNode::AddChild(std::unique_ptr<SceneNode> child) {
   return added;
 }
 
+int SceneNode::CopyDepth() const {
+  for (const SceneNode* node = this; node; node = node->parent_)
+    if (node->copyDepth_ > 0) return node->copyDepth_;
+  return 0;
+}
+
 SceneNode& SceneNode::CreateChild(std::string name) {
   return AddChild(std::make_unique<SceneNode>(std::move(name)));
 }

@@ -75,6 +75,11 @@ class SceneNode final : public Object {
 
   bool IsDestroyRequested() const { return destroyRequested_; }
 
+  // How many template copies, each made by code of the one before, this node sits in: 0 for a
+  // node of a scene file, 1 inside a copy that scene code made, 2 inside a copy made by code of
+  // such a copy, and so on (Engine::Instantiate).
+  int CopyDepth() const;
+
   RectTransform& Rect() { return rect_; }
   const RectTransform& Rect() const { return rect_; }
 
@@ -101,6 +106,7 @@ class SceneNode final : public Object {
   bool activeInHierarchy_ = false;
   bool destroyRequested_ = false;
   bool activationPending_ = false;  // marked active, its components' steps not yet run
+  int copyDepth_ = 0;               // set on the root of a template copy
   SceneNode* parent_ = nullptr;
   Scene* sceneOfRoot_ = nullptr;  // set only on a scene's hidden root node
   Engine* engine_ = nullptr;      // set while in a loaded scene

@@ -47,40 +47,52 @@ DataDirectoryLock::Result DataDirectoryLock::Acquire(const std::filesystem::path
     result.error = "another tab holds the saves";
     return result;
   }
-  const std::filesystem::path file = dir / kFileName;
-  // O_NOFOLLOW: a link planted at the name must not make us create or truncate a file elsewhere.
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) {
+  const int directory = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (directory < 0) {
     result.error = ErrorText(errno);
     return result;
   }
+  const std::string holderName(kFileName);
   int status = 0;
   do {
-    status = ::flock(fd, LOCK_EX | LOCK_NB);
+    status = ::flock(directory, LOCK_EX | LOCK_NB);
   } while (status != 0 && errno == EINTR);
   if (status != 0) {
     const int error = errno;
     if (error == EWOULDBLOCK) {
       result.outcome = Outcome::HeldByAnother;
-      result.otherProcess = ReadHolder(fd);
+      // Only read: a game that does not start leaves the folder as it found it.
+      const int holder = ::openat(directory, holderName.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+      if (holder >= 0) {
+        result.otherProcess = ReadHolder(holder);
+        ::close(holder);
+      }
     } else {
-      result.outcome =
-          error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL
-              ? Outcome::NotSupported
-              : Outcome::CannotLock;
+      result.outcome = error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL
+                           ? Outcome::NotSupported
+                           : Outcome::CannotLock;
     }
     result.error = ErrorText(error);
-    ::close(fd);
+    ::close(directory);
     return result;
   }
-  WriteHolder(fd);
+  // O_NOFOLLOW: a link planted at the name must not make us create or truncate a file elsewhere.
+  const int holder =
+      ::openat(directory, holderName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (holder < 0) {
+    result.error = ErrorText(errno);
+    ::close(directory);
+    return result;
+  }
+  WriteHolder(holder);
   result.outcome = Outcome::Locked;
-  result.lock.reset(new DataDirectoryLock(fd));
+  result.lock.reset(new DataDirectoryLock(directory, holder));
   return result;
 }
 
 DataDirectoryLock::~DataDirectoryLock() {
-  ::close(fd_);
+  ::close(holder_);
+  ::close(directory_);
 }
 
 }  // namespace engine

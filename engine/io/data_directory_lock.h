@@ -7,25 +7,30 @@
 
 namespace engine {
 
-// Keeps a second game off a data directory while one plays on it: an advisory lock on
-// "unread.lock" in the directory, held from start-up until the lock object goes. Without it, a
-// second game's start-up clean-up would delete the first one's temporary files mid-save, and
-// both would replace each other's saves.
+// Keeps a second game off a data directory while one plays on it. Without it, a second game's
+// start-up clean-up would delete the first one's temporary files mid-save, and both would
+// replace each other's saves.
 //
-// The lock belongs to the open file, not to the name: it goes when the process ends however it
-// ends (a crash or a kill included), so a stale lock file never keeps the player out. The file
-// is never deleted, since a deleted name could be locked anew by one game while another still
-// holds the old file. It is opened close-on-exec, so a program the game starts (the system's
-// address opener) does not hold it on after the game has quit.
+// The lock is an advisory lock on the directory itself, held from start-up until the lock object
+// goes. A lock on a file inside it would not do: whoever deletes that file (a player tidying the
+// folder, a cleaner) lets the next game lock a new file of the same name while the first one
+// still holds the old one. The directory cannot be deleted while it holds our saves.
+//
+// "unread.lock" in the directory only tells a second game who holds the lock (the holder's
+// process id); deleting it changes nothing but that hint. The lock belongs to the open
+// directory, not to a name: it goes when the process ends however it ends (a crash or a kill
+// included), so nothing stale ever keeps the player out. Both are opened close-on-exec, so a
+// program the game starts (the system's address opener) does not hold the lock on after the
+// game has quit.
 class DataDirectoryLock {
  public:
   static constexpr std::string_view kFileName = "unread.lock";
 
   enum class Outcome {
-    Locked,          // `lock` holds the directory
-    HeldByAnother,   // another game holds it; `otherProcess` names it when known
-    CannotLock,      // the lock file cannot be made or opened; `error` says why
-    NotSupported,    // the file system keeps no locks; play goes on unlocked
+    Locked,         // `lock` holds the directory
+    HeldByAnother,  // another game holds it; `otherProcess` names it when known
+    CannotLock,     // the directory or the lock file cannot be opened; `error` says why
+    NotSupported,   // the file system keeps no locks; play goes on unlocked
   };
   struct Result {
     Outcome outcome = Outcome::CannotLock;
@@ -42,8 +47,9 @@ class DataDirectoryLock {
   DataDirectoryLock& operator=(const DataDirectoryLock&) = delete;
 
  private:
-  explicit DataDirectoryLock(int fd) : fd_(fd) {}
-  int fd_;
+  DataDirectoryLock(int directory, int holderFile) : directory_(directory), holder_(holderFile) {}
+  int directory_;
+  int holder_;
 };
 
 }  // namespace engine

@@ -9,10 +9,57 @@
 
 namespace engine {
 
+namespace {
+
+bool DriverAskedFor() {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked != nullptr && *asked != '\0';
+}
+
+// With video started: false, with `why`, when SDL chose a driver that shows nothing.
+bool DriverShows(std::string& why) {
+  if (DriverAskedFor()) return true;
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver != "offscreen" && driver != "dummy") return true;
+  why = "There is no display to open a window on (SDL found none and fell back to its '" + driver +
+        "' driver, which shows nothing)";
+  return false;
+}
+
+}  // namespace
+
+bool SdlWindow::CanShowWindow(std::string& why) {
+#if defined(__linux__) && !defined(__ANDROID__)
+  if (DriverAskedFor()) return true;
+  // Asked before SDL looks, which would write its own complaints about each display system
+  // it tries and then choose one that shows nothing.
+  const char* x11 = SDL_getenv("DISPLAY");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  if ((x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0')) {
+    why = "There is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return false;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    why = std::string("The display could not be opened: ") + SDL_GetError();
+    return false;
+  }
+  const bool shows = DriverShows(why);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return shows;
+#else
+  (void)why;
+  return true;
+#endif
+}
+
 std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height,
                                            WindowMode mode, Vec2 canvasSize, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("The display could not be opened: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (!DriverShows(error)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
   // Linear filtering keeps scaled pictures smooth; text is rasterised at the output's size.

@@ -38,7 +38,13 @@ struct WindowEvents {
 // are the back keys.
 class SdlWindow {
  public:
-  // Null, with `error`, when SDL's video subsystem or a renderer cannot be had.
+  // Whether a window can be shown here, asked before anything else starts: false, with `why`,
+  // on a desktop with no display server to reach (neither DISPLAY nor WAYLAND_DISPLAY set), or
+  // where SDL would fall back to a driver that shows nothing (its offscreen or dummy one). A
+  // driver asked for by name (SDL_VIDEODRIVER) is taken as asked.
+  static bool CanShowWindow(std::string& why);
+  // Null, with `error`, when SDL's video subsystem or a renderer cannot be had, or the window
+  // would show nothing (see CanShowWindow).
   static std::unique_ptr<SdlWindow> Open(const std::string& title, int width, int height,
                                          WindowMode mode, Vec2 canvasSize, std::string& error);
   ~SdlWindow();

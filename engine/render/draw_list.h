@@ -43,6 +43,7 @@ struct DrawCommand {
   // `offset` moves it from where its label places it (the scrolled text of an input field, a
   // shadow); `rect` is already moved.
   const Text* label = nullptr;
+  bool shadow = false;  // the label's drop shadow, drawn before the label itself
   Color modulate;
   Vec2 offset;
   // What the label's lines were made from (Text::Revision) and how they sit in its rectangle:

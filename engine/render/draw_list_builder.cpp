@@ -215,6 +215,7 @@ void DrawListBuilder::AddText(const Text& label, const State& outer, const Shado
     if (Visible(moved, state.view) && shade.a > 0.0f) {
       DrawCommand& command = Add(DrawKind::Text, label.Node(), moved, shade, state);
       command.label = &label;
+      command.shadow = true;
       command.modulate = shade;
       command.offset = offset + shadow->effectDistance;
     }

@@ -32,8 +32,9 @@ Rect Reach(const DrawCommand& command) {
   return command.clipped ? Intersect(reach, command.clip) : reach;
 }
 
-// Whether every pixel of `area` is painted opaquely by `cover`.
-bool Covers(const DrawCommand& cover, const Rect& area, PictureCache* pictures) {
+}  // namespace
+
+bool CoversArea(const DrawCommand& cover, const Rect& area, PictureCache* pictures) {
   if (cover.kind == DrawKind::Text || cover.color.a < 1.0f) return false;
   if (cover.imageType == ImageType::Filled && cover.fillAmount < 1.0f) return false;
   if (cover.clipped && !Inside(area, cover.clip)) return false;
@@ -57,12 +58,10 @@ bool Covers(const DrawCommand& cover, const Rect& area, PictureCache* pictures) 
          (opaque[1] && opaque[4] && opaque[7] && Inside(area, column));
 }
 
-}  // namespace
-
 bool HiddenByLaterCommands(const DrawList& list, std::size_t index, PictureCache* pictures) {
   const Rect area = Reach(list.commands[index]);
   for (std::size_t j = index + 1; j < list.commands.size(); ++j)
-    if (Covers(list.commands[j], area, pictures)) return true;
+    if (CoversArea(list.commands[j], area, pictures)) return true;
   return false;
 }
 

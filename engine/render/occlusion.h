@@ -15,6 +15,9 @@ class PictureCache;
 // are opaque; without it only plain rectangles hide anything.
 bool HiddenByLaterCommands(const DrawList& list, std::size_t index, PictureCache* pictures);
 
+// Whether `cover` paints every pixel of `area` opaquely, by the same rules.
+bool CoversArea(const DrawCommand& cover, const Rect& area, PictureCache* pictures);
+
 // Whether drawing `now` would give the frame `then` gave: the same commands, but for those
 // hidden in both.
 bool DrawsSameFrame(const DrawList& now, const DrawList& then, PictureCache* pictures);

@@ -1,10 +1,10 @@
 #include "engine/render/picture_cache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/core/log.h"
 #include "engine/core/outside_text.h"
+#include "engine/render/picture_decoding.h"
 
 namespace engine {
 
@@ -51,7 +51,10 @@ const PictureCache::Entry& PictureCache::Load(const PictureAsset& picture) {
   const auto it = entries_.find(&picture);
   if (it != entries_.end()) return it->second;
   Entry entry;
-  SDL_Surface* surface = IMG_Load(picture.file.c_str());
+  // Read and checked before decoding: a picture past the limits, or cut short, is refused
+  // before the decoder allocates what its header claims.
+  const DecodedPicture decoded = DecodePicture(picture);
+  SDL_Surface* surface = decoded.surface;
   if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
     // The frame's own format: SDL's software renderer blends such pictures on its fast path
     // and converts others pixel by pixel on every draw.
@@ -59,8 +62,11 @@ const PictureCache::Entry& PictureCache::Load(const PictureAsset& picture) {
     SDL_FreeSurface(surface);
     surface = converted;
   }
-  if (!surface) {
-    Log::Error("Picture " + EscapeForLog(picture.key) + " cannot be decoded: " + IMG_GetError());
+  if (!decoded.surface) {
+    Log::Error("Picture " + EscapeForLog(picture.key) + " (" + EscapeForLog(picture.file.string()) +
+               ") cannot be shown: " + decoded.error);
+  } else if (!surface) {
+    Log::Error("Picture " + EscapeForLog(picture.key) + " cannot be converted: " + SDL_GetError());
   } else {
     entry.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
     entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -70,7 +76,8 @@ const PictureCache::Entry& PictureCache::Load(const PictureAsset& picture) {
       SDL_FreeSurface(surface);
     }
     if (!entry.texture) {
-      Log::Error("Picture " + EscapeForLog(picture.key) + " cannot be made a texture: " + SDL_GetError());
+      Log::Error("Picture " + EscapeForLog(picture.key) +
+                 " cannot be made a texture: " + SDL_GetError());
     } else {
       SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
@@ -103,8 +110,8 @@ SDL_Texture* PictureCache::TintedTexture(const PictureAsset& picture, std::uint3
   return texture;
 }
 
-SDL_Texture* PictureCache::ScaledTexture(const PictureAsset& picture, std::uint32_t tint,
-                                         int width, int height) {
+SDL_Texture* PictureCache::ScaledTexture(const PictureAsset& picture, std::uint32_t tint, int width,
+                                         int height) {
   const auto key = std::make_tuple(&picture, tint & 0xFFFFFFu, width, height);
   if (const auto it = scaled_.find(key); it != scaled_.end()) return it->second;
   const auto bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
@@ -114,7 +121,8 @@ SDL_Texture* PictureCache::ScaledTexture(const PictureAsset& picture, std::uint3
     return nullptr;
   SDL_Texture* texture = nullptr;
   if (SDL_Surface* source = TintedCopy(entry.pixels, tint)) {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* target =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (target && SDL_SoftStretchLinear(source, nullptr, target, nullptr) == 0) {
       texture = SDL_CreateTextureFromSurface(renderer_, target);
       if (texture) {

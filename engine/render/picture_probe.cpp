@@ -1,15 +1,16 @@
 #include "engine/render/picture_probe.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include "engine/render/picture_decoding.h"
 
 namespace engine {
 
-PictureProbe ProbePicture(const std::filesystem::path& file) {
-  SDL_Surface* surface = IMG_Load(file.c_str());
-  if (surface == nullptr) return {false, 0, 0, IMG_GetError()};
-  PictureProbe probe{true, surface->w, surface->h, {}};
-  SDL_FreeSurface(surface);
+PictureProbe ProbePicture(const PictureAsset& picture) {
+  const DecodedPicture decoded = DecodePicture(picture);
+  if (decoded.surface == nullptr) return {false, 0, 0, decoded.error};
+  PictureProbe probe{true, decoded.surface->w, decoded.surface->h, {}};
+  SDL_FreeSurface(decoded.surface);
   return probe;
 }
 

@@ -115,13 +115,7 @@ TextTextureCache::Drawn TextTextureCache::Render(const Text& label, const TextLa
   std::vector<float> lineWidths(layout.lines.size(), 0.0f);
   float contentWidth = 0.0f;
   for (std::size_t i = 0; i < layout.lines.size(); ++i) {
-    const TextLine& line = layout.lines[i];
-    for (std::uint32_t r = line.firstRun; r < line.runEnd; ++r) {
-      const TextRun& run = layout.runs[r];
-      lineWidths[i] +=
-          fonts.Get(run.style, size)
-              .Measure(std::string_view(layout.plain).substr(run.begin, run.end - run.begin));
-    }
+    lineWidths[i] = MeasureLine(layout, i, size, fonts);
     contentWidth = std::max(contentWidth, lineWidths[i]);
   }
   int width = static_cast<int>(std::ceil(contentWidth));

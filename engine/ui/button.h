@@ -6,8 +6,9 @@
 namespace engine {
 
 // A push button. A click (press and release on it) raises `onClick`. Escape and the Android
-// back key press the topmost visible, interactable button marked `backControl` (see
-// FindBackControl), so an overlay's own close control wins over the screen's back button.
+// back key press the topmost visible, interactable button marked `backControl` that nothing
+// covers (see FindBackControl), so an overlay's own close control wins over the screen's back
+// button, and an overlay without one (a ringing call) keeps back from the screen beneath.
 class Button : public Selectable {
  public:
   ClickEvent onClick;

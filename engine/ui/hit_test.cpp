@@ -1,5 +1,6 @@
 #include "engine/ui/hit_test.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -62,8 +63,9 @@ T* FirstOfKind(SceneNode& node, UiKind kind) {
   return nullptr;
 }
 
+// Every visible, interactable back control, in drawing order.
 struct BackSearch {
-  Button* found = nullptr;
+  std::vector<Button*> found;
   void Visit(SceneNode& node, float alpha) {
     for (const auto& component : node.Components()) {
       const UiComponent* ui = AsUi(component.get());
@@ -73,12 +75,53 @@ struct BackSearch {
     if (alpha <= 0.0f) return;
     if (auto* button = node.GetComponent<Button>();
         button && button->backControl && button->IsInteractable()) {
-      found = button;
+      found.push_back(button);
     }
     for (const auto& child : node.Children())
       if (child->ActiveSelf()) Visit(*child, alpha);
   }
 };
+
+bool IsWithin(const SceneNode* node, const SceneNode& ancestor) {
+  for (; node; node = node->Parent())
+    if (node == &ancestor) return true;
+  return false;
+}
+
+// The chain from the node's top node down to the node.
+std::vector<const SceneNode*> LineOf(const SceneNode& node) {
+  std::vector<const SceneNode*> line;
+  for (const SceneNode* at = &node; at; at = at->Parent()) line.push_back(at);
+  return {line.rbegin(), line.rend()};
+}
+
+// Whether `above` is drawn after `below`, which is neither its ancestor nor its descendant:
+// later top nodes over earlier ones, later siblings over earlier ones.
+bool DrawnAfter(const SceneNode& above, const SceneNode& below,
+                const std::vector<SceneNode*>& roots) {
+  const std::vector<const SceneNode*> a = LineOf(above);
+  const std::vector<const SceneNode*> b = LineOf(below);
+  if (a.front() != b.front()) {
+    const auto rank = [&roots](const SceneNode* root) {
+      return std::find(roots.begin(), roots.end(), root) - roots.begin();
+    };
+    return rank(a.front()) > rank(b.front());
+  }
+  std::size_t at = 0;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+  if (at == a.size() || at == b.size()) return a.size() > b.size();  // a descendant is drawn after
+  return a[at]->SiblingIndex() > b[at]->SiblingIndex();
+}
+
+// Whether something drawn over the control takes a tap at its centre: a call screen or a
+// dialog's backdrop laid over the screen whose back control it hides.
+bool Covered(Engine& engine, const Button& button, const std::vector<SceneNode*>& roots) {
+  const SceneNode& node = button.Node();
+  const Rect& rect = node.Rect().rect;
+  const SceneNode* hit =
+      RaycastTopmost(engine, {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f});
+  return hit != nullptr && !IsWithin(hit, node) && DrawnAfter(*hit, node, roots);
+}
 
 }  // namespace
 
@@ -107,7 +150,9 @@ Button* FindBackControl(Engine& engine) {
   CollectCanvasRoots(engine, roots);
   BackSearch search;
   for (SceneNode* root : roots) search.Visit(*root, 1.0f);
-  return search.found;
+  for (auto it = search.found.rbegin(); it != search.found.rend(); ++it)
+    if (!Covered(engine, **it, roots)) return *it;
+  return nullptr;
 }
 
 }  // namespace engine

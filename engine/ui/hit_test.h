@@ -21,7 +21,10 @@ Selectable* ControlFor(SceneNode* hit);
 // The scroll view that a drag or the wheel on `hit` scrolls.
 ScrollRect* ScrollRectFor(SceneNode* hit);
 
-// The topmost visible, interactable button marked as the back control, or null.
+// The button that Escape and the back key press: the topmost visible, interactable button
+// marked as the back control that is not covered, or null. Covered means that something drawn
+// over it takes a tap at its centre (a call screen, a dialog's backdrop): what covers the
+// screen either brings a back control of its own, which is then the topmost, or blocks back.
 Button* FindBackControl(Engine& engine);
 
 }  // namespace engine

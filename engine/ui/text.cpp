@@ -11,30 +11,56 @@ void Text::Refresh(std::uint64_t pass) const {
   if (pass != 0 && checkedPass_ == pass) return;
   checkedPass_ = pass;
   if (source_.fontSize == fontSize && source_.fontStyle == fontStyle &&
-      source_.richText == richText && source_.lineSpacing == lineSpacing && source_.text == text)
+      source_.richText == richText && source_.lineSpacing == lineSpacing &&
+      source_.shrinkToFit == shrinkToFit && source_.minFontSize == minFontSize &&
+      source_.text == text)
     return;
   source_.text = text;
   source_.fontSize = fontSize;
   source_.fontStyle = fontStyle;
   source_.richText = richText;
   source_.lineSpacing = lineSpacing;
+  source_.shrinkToFit = shrinkToFit;
+  source_.minFontSize = minFontSize;
   widthValid_ = false;
   layoutValid_ = false;
+  fittedValid_ = false;
   ++revision_;
 }
 
-void Text::Make(float width, TextLayout& out) const {
+void Text::Make(float width, int size, TextLayout& out) const {
   const bool bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldItalic;
   const bool italic = fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldItalic;
   ParseRichText(text, richText, bold, italic, scratch_);
-  LayoutText(scratch_, fontSize, lineSpacing, width, FontLibrary::Shared(), out);
+  LayoutText(scratch_, size, lineSpacing, width, FontLibrary::Shared(), out);
+}
+
+const TextLayout& Text::Fitted(float width, float height) const {
+  Refresh(0);
+  width = std::max(0.0f, width);
+  if (fittedValid_ && fittedWidth_ == width && fittedHeight_ == height) return fitted_;
+  // Half a pixel of give: a rectangle made to hold exactly these lines keeps them.
+  constexpr float kGive = 0.5f;
+  const float wrap = wordWrap ? width : kNoWrap;
+  const int smallest = std::max(1, std::min(minFontSize, fontSize));
+  for (int size = fontSize; size >= smallest; --size) {
+    Make(wrap, size, fitted_);
+    const bool fits = !BreaksWithinWord(fitted_) && fitted_.width <= width + kGive &&
+                      fitted_.height <= height + kGive;
+    if (fits) break;
+  }
+  fittedWidth_ = width;
+  fittedHeight_ = height;
+  fittedValid_ = true;
+  ++revision_;
+  return fitted_;
 }
 
 const TextLayout& Text::Layout(float width, std::uint64_t pass) const {
   Refresh(pass);
   const float wrap = wordWrap ? std::max(0.0f, width) : kNoWrap;
   if (!layoutValid_ || layoutWidth_ != wrap) {
-    Make(wrap, layout_);
+    Make(wrap, fontSize, layout_);
     layoutWidth_ = wrap;
     layoutValid_ = true;
     ++revision_;
@@ -47,7 +73,8 @@ const TextLayout& Text::LayoutFor(float width) const {
 }
 
 const TextLayout& Text::CurrentLayout() const {
-  return LayoutFor(Node().Rect().rect.width);
+  const Rect& rect = Node().Rect().rect;
+  return shrinkToFit ? Fitted(rect.width, rect.height) : LayoutFor(rect.width);
 }
 
 float Text::PreferredWidth(std::uint64_t pass) const {
@@ -58,7 +85,7 @@ float Text::PreferredWidth(std::uint64_t pass) const {
       preferredWidth_ = layout_.width;
     } else {
       TextLayout unwrapped;
-      Make(kNoWrap, unwrapped);
+      Make(kNoWrap, fontSize, unwrapped);
       preferredWidth_ = unwrapped.width;
     }
     widthValid_ = true;

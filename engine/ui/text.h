@@ -25,6 +25,14 @@ class Text : public Graphic {
   bool wordWrap = true;
   bool richText = true;
   float lineSpacing = 1.0f;  // a multiple of the font's line height
+  // An app's own labels (an icon's name, a button's caption) keep their words whole and stay
+  // in their rectangles: the label is set at the largest size from `fontSize` down to
+  // `minFontSize` at which no word is broken, the lines are no taller than the rectangle and,
+  // unwrapped, no wider. The layout's own fontSize is the size it was set at. Sizes asked for
+  // by a layout group (PreferredWidth, PreferredHeight) are those of `fontSize`, unshrunk, so
+  // a group that makes room for the label gives it its full size.
+  bool shrinkToFit = false;
+  int minFontSize = 10;
 
   // The width of the text on as few lines as its line breaks allow.
   float PreferredWidth() const { return PreferredWidth(0); }
@@ -58,10 +66,14 @@ class Text : public Graphic {
     FontStyle fontStyle = FontStyle::Normal;
     bool richText = true;
     float lineSpacing = 1.0f;
+    bool shrinkToFit = false;
+    int minFontSize = 10;
   };
   void Refresh(std::uint64_t pass) const;
   const TextLayout& Layout(float width, std::uint64_t pass) const;
-  void Make(float width, TextLayout& out) const;
+  void Make(float width, int size, TextLayout& out) const;
+  // The layout of a shrinking label for a rectangle of that size.
+  const TextLayout& Fitted(float width, float height) const;
 
   mutable Source source_;
   mutable std::uint64_t checkedPass_ = 0;
@@ -70,6 +82,10 @@ class Text : public Graphic {
   mutable bool layoutValid_ = false;
   mutable float layoutWidth_ = 0.0f;
   mutable TextLayout layout_;
+  mutable bool fittedValid_ = false;
+  mutable float fittedWidth_ = 0.0f;
+  mutable float fittedHeight_ = 0.0f;
+  mutable TextLayout fitted_;
   mutable std::uint64_t revision_ = 0;
   mutable RichText scratch_;
 };

@@ -158,6 +158,57 @@ void LayoutText(const RichText& text, int fontSize, float lineSpacing, float wra
   out.height = static_cast<float>(out.lines.size()) * out.lineHeight;
 }
 
+namespace {
+
+bool IsBreakSpace(char c) {
+  return c == ' ' || c == '\n';
+}
+
+// The first line that ends inside a word, or the number of lines.
+std::size_t FirstLineBreakingAWord(const TextLayout& layout) {
+  for (std::size_t i = 0; i + 1 < layout.lines.size(); ++i) {
+    const TextLine& line = layout.lines[i];
+    const TextLine& next = layout.lines[i + 1];
+    if (line.end != next.begin || line.end == line.begin || next.begin >= layout.plain.size())
+      continue;
+    if (!IsBreakSpace(layout.plain[line.end - 1]) && !IsBreakSpace(layout.plain[next.begin]))
+      return i;
+  }
+  return layout.lines.size();
+}
+
+}  // namespace
+
+bool BreaksWithinWord(const TextLayout& layout) {
+  return FirstLineBreakingAWord(layout) < layout.lines.size();
+}
+
+bool BreaksWithinWord(const TextLayout& layout, std::string& where) {
+  const std::size_t i = FirstLineBreakingAWord(layout);
+  if (i >= layout.lines.size()) return false;
+  const std::string& plain = layout.plain;
+  const std::size_t cut = layout.lines[i].end;
+  std::size_t from = cut;
+  while (from > 0 && !IsBreakSpace(plain[from - 1])) --from;
+  std::size_t to = cut;
+  while (to < plain.size() && !IsBreakSpace(plain[to])) ++to;
+  where = plain.substr(from, cut - from) + "|" + plain.substr(cut, to - cut);
+  return true;
+}
+
+float MeasureLine(const TextLayout& layout, std::size_t lineIndex, int pixelSize,
+                  FontLibrary& fonts) {
+  if (lineIndex >= layout.lines.size()) return 0.0f;
+  const TextLine& line = layout.lines[lineIndex];
+  const std::string_view plain = layout.plain;
+  float width = 0.0f;
+  for (std::uint32_t r = line.firstRun; r < line.runEnd; ++r) {
+    const TextRun& run = layout.runs[r];
+    width += fonts.Get(run.style, pixelSize).Measure(plain.substr(run.begin, run.end - run.begin));
+  }
+  return width;
+}
+
 std::size_t LineOfOffset(const TextLayout& layout, std::size_t offset) {
   for (std::size_t i = 0; i < layout.lines.size(); ++i) {
     const bool last = i + 1 == layout.lines.size();

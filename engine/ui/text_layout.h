@@ -49,6 +49,17 @@ inline constexpr float kNoWrap = std::numeric_limits<float>::infinity();
 void LayoutText(const RichText& text, int fontSize, float lineSpacing, float wrapWidth,
                 FontLibrary& fonts, TextLayout& out);
 
+// Whether a line ends inside a word: the word was wider than a whole line, so the breaker went
+// on at its next character instead of after a space or a line break.
+bool BreaksWithinWord(const TextLayout& layout);
+// The same, with the broken word written with a bar where it was broken ("Message|s").
+bool BreaksWithinWord(const TextLayout& layout, std::string& where);
+
+// The width of line `line` set with the faces of `pixelSize` pixels, in those pixels: a canvas
+// drawn scaled sets its labels with the output-sized faces, which hinting makes a little wider
+// or narrower than the logical ones scaled.
+float MeasureLine(const TextLayout& layout, std::size_t line, int pixelSize, FontLibrary& fonts);
+
 // Where a byte offset of `plain` lies on its line, from the line's start. Offsets inside a
 // multi-byte character count as its start.
 float OffsetToX(const TextLayout& layout, std::size_t line, std::size_t offset, FontLibrary& fonts);

@@ -11,6 +11,7 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/new_items_cue.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/shadow.h"
 #include "engine/ui/slider.h"
@@ -199,7 +200,9 @@ void RegisterUiComponents(ComponentRegistry& registry) {
       .Field("alignment", &Text::alignment)
       .Field("wordWrap", &Text::wordWrap)
       .Field("richText", &Text::richText)
-      .Field("lineSpacing", &Text::lineSpacing);
+      .Field("lineSpacing", &Text::lineSpacing)
+      .Field("shrinkToFit", &Text::shrinkToFit)
+      .Field("minFontSize", &Text::minFontSize);
 
   registry.Register<LayoutElement>("LayoutElement")
       .Field("ignoreLayout", &LayoutElement::ignoreLayout)
@@ -235,6 +238,10 @@ void RegisterUiComponents(ComponentRegistry& registry) {
       .Field("scrollSensitivity", &ScrollRect::scrollSensitivity)
       .Method("ScrollToTop", &ScrollRect::ScrollToTop)
       .Method("ScrollToBottom", &ScrollRect::ScrollToBottom);
+  registry.Register<NewItemsCue>("NewItemsCue")
+      .Field("list", &NewItemsCue::list)
+      .Field("cue", &NewItemsCue::cue)
+      .Method("ScrollToLatest", &NewItemsCue::ScrollToLatest);
 
   auto button = registry.Register<Button>("Button");
   SelectableFields(button);

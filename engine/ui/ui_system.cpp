@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
@@ -89,7 +90,12 @@ void UiSystem::HandleKey(const InputEvent& event) {
     return;
   }
   if (back) {
-    if (Button* button = FindBackControl(engine_)) button->Press();
+    if (Button* button = FindBackControl(engine_)) {
+      button->Press();
+    } else {
+      // Said, so that a designer (or a test) can tell a blocked back press from a lost one.
+      Log::Info("Back: no back control on top, nothing happens.");
+    }
   }
 }
 

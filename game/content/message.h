@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -8,6 +9,12 @@
 #include "game/content/player_choice.h"
 
 namespace game {
+
+// The longest text a message, or an answer (whose whole text becomes the player's bubble),
+// holds, in characters (code points): drawing a bubble takes memory in proportion to its text,
+// and this is more than a phone screen shows at once several times over. A longer text is cut
+// there when it is read, and the cut is reported with its line.
+inline constexpr std::size_t kMaxMessageTextLength = 2000;
 
 // One line of a dialogue, held by value inside its DialogueSO. Which fields a line uses
 // depends on its type; jumpToIndex and nextIndex apply after every type but Choice, where the

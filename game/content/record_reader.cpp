@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/core/outside_text.h"
 #include "engine/data/name_suggestion.h"
 #include "game/content/content_strings.h"
 
@@ -323,7 +324,8 @@ class RecordReader {
                    } else if (field == "messageType") {
                      if (auto type = Type(value, at, field)) message.messageType = *type;
                    } else if (field == "messageText") {
-                     if (auto text = Text(value, at, field)) message.messageText = *text;
+                     if (auto text = Text(value, at, field))
+                       message.messageText = Limited(std::move(*text), field, source);
                    } else if (field == "messageImage") {
                      message.messageImage = Picture(value, at, field);
                    } else if (field == "messageAudioClip") {
@@ -349,9 +351,11 @@ class RecordReader {
     ForEachField(value, "choice.", kChoiceFields, source.fields, at,
                  [&](std::string_view field, Place fieldAt, const YamlNode& v) {
                    if (field == "choice.answerA") {
-                     if (auto text = Text(v, fieldAt, field)) choice.answerA = *text;
+                     if (auto text = Text(v, fieldAt, field))
+                       choice.answerA = Limited(std::move(*text), field, source);
                    } else if (field == "choice.answerB") {
-                     if (auto text = Text(v, fieldAt, field)) choice.answerB = *text;
+                     if (auto text = Text(v, fieldAt, field))
+                       choice.answerB = Limited(std::move(*text), field, source);
                    } else if (field == "choice.nextMessagesA") {
                      ReferenceList(v, fieldAt, field, choice.nextMessagesA, pending.messages);
                    } else if (field == "choice.nextMessagesB") {
@@ -383,6 +387,13 @@ class RecordReader {
     if (value.IsScalar()) return value.scalar;
     Error(at, field, "expects text, not " + std::string(KindName(value)));
     return std::nullopt;
+  }
+
+  // The text cut to kMaxMessageTextLength characters, the cut noted for the check to report.
+  static std::string Limited(std::string text, std::string_view field, LineSource& source) {
+    const std::size_t characters = engine::CutToCharacters(text, kMaxMessageTextLength);
+    if (characters > kMaxMessageTextLength) source.cut.push_back({std::string(field), characters});
+    return text;
   }
 
   std::optional<bool> Bool(const YamlNode& value, Place at, std::string_view field) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -30,11 +31,18 @@ struct BrokenReference {
   std::string name;   // as written
 };
 
+// A text longer than the limit, cut when it was read.
+struct CutText {
+  std::string field;           // "messageText", "choice.answerA"
+  std::size_t characters = 0;  // as written
+};
+
 struct LineSource {
   int line = 0;
   std::string label;  // empty when the line has none
   FieldLines fields;
   std::vector<BrokenReference> broken;
+  std::vector<CutText> cut;
 };
 
 struct RecordSource {

@@ -60,6 +60,9 @@ class Chat final : public engine::SingleInstance<Chat> {
   std::shared_ptr<const DialogueSO> currentDialogue;
   const engine::Template* choiceButtonTemplate = nullptr;
   engine::Ref<engine::SceneNode> choiceContainer;
+  // Optional: what the reply bar shows while no answer is offered (the player never types, so
+  // no message field pretends otherwise); hidden while answer buttons are on show.
+  engine::Ref<engine::SceneNode> idleHint;
   std::int32_t currentMessageIndex = 0;  // the line to play next
   engine::Event<> OnDialogueComplete;    // raised when a dialogue runs past its last line
   engine::Ref<engine::Button> skipButton;
@@ -117,6 +120,7 @@ class Chat final : public engine::SingleInstance<Chat> {
   void OnAnswerClicked(std::uint64_t choice, std::int32_t nextIndex, const std::string& answer,
                        ChoiceAnswer slot);
   void ClearChoices();
+  void ShowIdleHint(bool shown);
   engine::SceneNode* MakeBubble(const engine::Template* bubbleTemplate, const char* what);
   void FillCharacterInfo(engine::SceneNode& bubble) const;
   void PlayMessageSound() const;

@@ -3,6 +3,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/utf8.h"
 #include "game/media/audio_message.h"
 #include "game/media/gallery_manager.h"
@@ -91,9 +93,13 @@ engine::Routine Chat::DisplayAudioMessage(Message message) {
 }
 
 engine::Routine Chat::DisplayPlayerMessage(std::string messageText) {
+  // The player's own answer is always seen, with what follows it: the list goes to its end
+  // and keeps to it from there, even when the player had scrolled up to read back.
+  if (engine::ScrollRect* list = engine::ScrollRectFor(messageParent.Get())) list->ScrollToBottom();
   if (engine::SceneNode* bubble = MakeBubble(playerMessageTemplate, "reply")) {
     SetLabel(*bubble, "Message/MessageText", messageText);
-    const ProfileManager* profile = profileManager.Get();
+    ProfileManager* profile = profileManager.Get();
+    if (profile != nullptr) profile->EnsureRestored();  // its panel may never have been shown
     SetLabel(*bubble, "Message/Info/NameText", profile ? profile->playerName : std::string());
     const engine::Image* chosen = profile ? profile->profilePicture.Get() : nullptr;
     SetPicture(*bubble, "Message/Info/ProfilePicture", chosen ? chosen->picture : nullptr);
@@ -107,6 +113,7 @@ void Chat::DisplayChoices(const PlayerChoice& choice) {
     InstantiateChoiceButton(choice.answerA, choice.nextIndexA, ChoiceAnswer::A);
   if (!choice.answerB.empty())
     InstantiateChoiceButton(choice.answerB, choice.nextIndexB, ChoiceAnswer::B);
+  ShowIdleHint(choice.answerA.empty() && choice.answerB.empty());
   if (choice.answerA.empty() && choice.answerB.empty())
     engine::Log::Warning("The choice at line " + std::to_string(currentMessageIndex) + " of " +
                          ConversationName() + " has no answer; the dialogue cannot go on.");
@@ -160,6 +167,11 @@ void Chat::ClearChoices() {
   openChoice_ = 0;
   if (engine::SceneNode* container = choiceContainer.Get())
     for (const auto& child : container->Children()) GetEngine().Destroy(*child);
+  ShowIdleHint(true);
+}
+
+void Chat::ShowIdleHint(bool shown) {
+  if (engine::SceneNode* hint = idleHint.Get()) hint->SetActive(shown);
 }
 
 }  // namespace game

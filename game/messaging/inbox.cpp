@@ -29,6 +29,7 @@ void Inbox::OnCreate() {
 
 void Inbox::OnStart() {
   completionData = SaveSystem::Load();
+  checkedCompletions_ = kNotRead;
   PopulateInbox();
   UpdateMessageAvailability();
 }
@@ -41,9 +42,17 @@ void Inbox::OnHandOver(const engine::HandOver& handOver) {
   UpdateMessageAvailability();
 }
 
-bool Inbox::IsCompleted(const std::string& name) const {
+RequirementChecks& Inbox::Checks() {
   const std::vector<std::string>& completed = completionData.completedMessages;
-  return std::find(completed.begin(), completed.end(), name) != completed.end();
+  if (checkedCompletions_ != completed.size()) {
+    checks_.Reset(completed);
+    checkedCompletions_ = completed.size();
+  }
+  return checks_;
+}
+
+bool Inbox::IsCompleted(const std::string& name) {
+  return Checks().IsCompleted(name);
 }
 
 void Inbox::PopulateInbox() {
@@ -53,10 +62,12 @@ void Inbox::PopulateInbox() {
     const auto* handler = child->GetComponent<MessageHandler>();
     if (handler != nullptr && handler->messageData) shown.insert(handler->messageData->name);
   }
-  for (const std::shared_ptr<const MessageSO>& record : messages) {
+  Checks().Follow(messages);
+  for (std::size_t index = 0; index < messages.size(); ++index) {
+    const std::shared_ptr<const MessageSO>& record = messages[index];
     if (!record) continue;
     // The requirement check comes first, so its log line is there for every record.
-    if (!AllRequirementsMet(*record)) continue;
+    if (!AllRequirementsMet(index)) continue;
     if (shown.contains(record->name)) continue;
     engine::SceneNode& entry = GetEngine().Instantiate(*messageTemplate, *inboxParent);
     entry.SetName(record->name);
@@ -69,18 +80,10 @@ void Inbox::PopulateInbox() {
   }
 }
 
-bool Inbox::AllRequirementsMet(const MessageSO& message) const {
-  if (IsCompleted(message.name)) {
-    engine::Log::Info("Message already completed: " + message.name);
-    return false;
-  }
-  for (const MessageSO* required : message.messageRequirements) {
-    if (required == nullptr || IsCompleted(required->name)) continue;
-    engine::Log::Info("Requirement not met for: " + message.name + ", missing: " + required->name);
-    return false;
-  }
-  engine::Log::Info("All requirements met for: " + message.name);
-  return true;
+bool Inbox::AllRequirementsMet(std::size_t index) {
+  const RequirementChecks::Verdict& verdict = Checks().Check(index);
+  engine::Log::Info(verdict.line);
+  return verdict.outcome == RequirementChecks::Outcome::AllMet;
 }
 
 void Inbox::UpdateMessageAvailability() {
@@ -98,8 +101,11 @@ void Inbox::MarkMessageAsCompleted(const std::string& messageName) {
   // Counted every time, also for a conversation completed on an earlier run.
   if (auto* coverage = GetEngine().Service<StoryCoverage>())
     coverage->ConversationCompleted(messageName);
-  if (IsCompleted(messageName)) return;
+  RequirementChecks& checks = Checks();
+  if (checks.IsCompleted(messageName)) return;
   completionData.completedMessages.push_back(messageName);
+  checks.Complete(messageName);
+  checkedCompletions_ = completionData.completedMessages.size();
   SaveSystem::Save(completionData);
   engine::Log::Info("Marked message as completed: " + messageName);
 
@@ -159,6 +165,14 @@ void Inbox::TriggerPhoneCall() {
   phoneCallQueued = false;
 }
 
+void Inbox::RingAgainLater(const engine::ClipAsset* phoneCallClip) {
+  if (phoneCallQueued || phoneCallClip == nullptr) return;
+  queuedPhoneCallClip = phoneCallClip;
+  phoneCallQueued = true;
+  engine::Log::Info("Phone call queued again: " + phoneCallClip->name + " from " +
+                    queuedCallerName_);
+}
+
 void Inbox::ResetAndPopulateInbox() {
   completionData.completedMessages.clear();
   SaveSystem::Save(completionData);
@@ -169,6 +183,7 @@ void Inbox::ResetAndPopulateInbox() {
 
 void Inbox::ReloadFromSaves() {
   completionData = SaveSystem::Load();
+  checkedCompletions_ = kNotRead;
   // A call queued by a conversation the reset took away must not ring on the next visit home.
   phoneCallQueued = false;
   queuedPhoneCallClip = nullptr;

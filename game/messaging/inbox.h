@@ -11,6 +11,7 @@
 #include "engine/core/template.h"
 #include "engine/io/asset_catalogue.h"
 #include "game/content/message_so.h"
+#include "game/messaging/requirement_checks.h"
 #include "game/save/message_completion_data.h"
 
 namespace game {
@@ -49,6 +50,9 @@ class Inbox final : public engine::SingleInstance<Inbox> {
   void MarkMessageAsCompleted(const std::string& messageName);
   // Rings the queued call on the scene's phone-call screen and empties the queue.
   void TriggerPhoneCall();
+  // A call that rang and went away unanswered (its screen unloaded with its scene): queued
+  // again with the caller it rang with, unless another call is waiting already.
+  void RingAgainLater(const engine::ClipAsset* phoneCallClip);
   // Forgets every completion (saved) and fills the list again from scratch.
   void ResetAndPopulateInbox();
   // After the reset has deleted the save files: drops the completions, the list's entries and
@@ -62,10 +66,12 @@ class Inbox final : public engine::SingleInstance<Inbox> {
   void OnHandOver(const engine::HandOver& handOver) override;
 
  private:
-  bool AllRequirementsMet(const MessageSO& message) const;
+  bool AllRequirementsMet(std::size_t index);
   void QueuePhoneCall(const engine::ClipAsset* phoneCallClip, const std::string& characterName,
                       const engine::PictureAsset* profilePicture);
-  bool IsCompleted(const std::string& name) const;
+  bool IsCompleted(const std::string& name);
+  // The checks, following `completionData` when it was changed from outside.
+  RequirementChecks& Checks();
   void ShowCallerOn(PhoneCall* phone) const;
   // Takes every entry out of the list at once, so a populate that follows sees none of them.
   void RemoveAllEntries();
@@ -74,6 +80,12 @@ class Inbox final : public engine::SingleInstance<Inbox> {
   // may not have existed when the call was queued.
   std::string queuedCallerName_;
   const engine::PictureAsset* queuedCallerPicture_ = nullptr;
+
+  RequirementChecks checks_;
+  // How many completions of `completionData` `checks_` holds. The list only grows, except when
+  // it is emptied or read again, which the size, or kNotRead, tells.
+  static constexpr std::size_t kNotRead = static_cast<std::size_t>(-1);
+  std::size_t checkedCompletions_ = kNotRead;
 };
 
 }  // namespace game

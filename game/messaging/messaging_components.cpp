@@ -40,6 +40,7 @@ void RegisterMessagingComponents(engine::ComponentRegistry& registry) {
       .Field("messageParentRect", &Chat::messageParentRect)
       .Field("choiceButtonTemplate", &Chat::choiceButtonTemplate)
       .Field("choiceContainer", &Chat::choiceContainer)
+      .Field("idleHint", &Chat::idleHint)
       .Field("skipButton", &Chat::skipButton)
       .Method("ResetDialogue", &Chat::ResetDialogue)
       .Method("RequestSkip", &Chat::RequestSkip);

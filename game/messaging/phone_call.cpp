@@ -39,6 +39,7 @@ void PhoneCall::TriggerCall() {
   phoneRingSource->SetClip(phoneRingClip);
   phoneRingSource->SetLoop(true);
   phoneRingSource->Play();
+  ringing_ = true;
   if (auto* coverage = GetEngine().Service<StoryCoverage>()) coverage->CallRang(phoneCallClip->key);
   if (engine::Button* answer = answerCallButton.Get()) {
     answer->Node().SetActive(true);
@@ -54,6 +55,7 @@ void PhoneCall::TriggerCall() {
 
 void PhoneCall::OnAnswerCall() {
   MuteMusic(true);
+  ringing_ = false;
   phoneRingSource->Stop();
   phoneCallSource->Stop();  // from the start, also when the clip is the last call's
   phoneCallSource->SetClip(phoneCallClip);
@@ -66,6 +68,10 @@ void PhoneCall::OnAnswerCall() {
 }
 
 void PhoneCall::OnUpdate() {
+  if ((ringing_ || isCallActive) && !ScreenShown()) {
+    EndWithoutScreen(true);
+    return;
+  }
   if (!isCallActive || hasCallFinished || !phoneCallSource || phoneCallSource->clip == nullptr)
     return;
   const double length = phoneCallSource->ClipLength();
@@ -101,13 +107,42 @@ void PhoneCall::PlayEndCallSFX() {
   endCallSource->Play();
 }
 
+void PhoneCall::OnDisable() {
+  // Its screen goes with it (the scene is unloading, or the phone hidden): nothing to hide.
+  if (ringing_ || isCallActive) EndWithoutScreen(false);
+}
+
+bool PhoneCall::ScreenShown() const {
+  const engine::SceneNode* screen = phoneCallScreen.Get();
+  return screen == nullptr || screen->ActiveInHierarchy();
+}
+
+void PhoneCall::EndWithoutScreen(bool closeScreen) {
+  const bool unanswered = ringing_;
+  if (phoneRingSource) phoneRingSource->Stop();
+  if (phoneCallSource) phoneCallSource->Stop();
+  if (mutedMusic_) MuteMusic(false);
+  ringing_ = false;
+  isCallActive = false;
+  if (closeScreen) ClosePhoneCallScreen();
+  if (!unanswered) return;
+  if (Inbox* inbox = Inbox::Instance(GetEngine()); inbox != nullptr && phoneCallClip != nullptr)
+    inbox->RingAgainLater(phoneCallClip);
+}
+
 void PhoneCall::ClosePhoneCallScreen() {
+  ringing_ = false;
   isCallActive = false;
   if (waveformImage) waveformImage->fillAmount = 0.0f;
   if (phoneCallScreen) phoneCallScreen->SetActive(false);
 }
 
-void PhoneCall::MuteMusic(bool mute) const {
+void PhoneCall::MuteMusic(bool mute) {
+  // Said once a change, so a log shows that no call leaves the music muted.
+  if (mute != mutedMusic_)
+    engine::Log::Info(mute ? "The music is muted for the call."
+                           : "The music plays again after the call.");
+  mutedMusic_ = mute;
   AudioManager* audio = AudioManager::Instance(GetEngine());
   if (audio != nullptr && audio->musicAudioSource) audio->musicAudioSource->SetMute(mute);
 }

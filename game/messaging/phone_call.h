@@ -20,6 +20,11 @@ namespace game {
 //
 //   Closed   -> Ringing (TriggerCall) -> In call (answer) -> Closed (end of clip or hang-up)
 //
+// A call whose screen goes away (hidden from outside, or the scene unloaded) ends quietly and
+// gives back what answering took: the ringtone and the recording stop and the music plays
+// again. One that goes away while it rings is queued again in the inbox, so it rings at the
+// next visit home instead of being lost.
+//
 // A single instance that lives with its scene. Its own object must stay active for the inbox
 // to find it; the screen it shows and hides is `phoneCallScreen`.
 class PhoneCall final : public engine::SingleInstance<PhoneCall> {
@@ -49,6 +54,7 @@ class PhoneCall final : public engine::SingleInstance<PhoneCall> {
  protected:
   void OnCreate() override;
   void OnUpdate() override;
+  void OnDisable() override;
   // The waveform follows the recording while a call is on.
   double NextUpdateDue() const override {
     return isCallActive && !hasCallFinished ? 0.0 : kNothingDue;
@@ -60,7 +66,14 @@ class PhoneCall final : public engine::SingleInstance<PhoneCall> {
   void OnEndCall();
   void PlayEndCallSFX();
   void ClosePhoneCallScreen();
-  void MuteMusic(bool mute) const;
+  void MuteMusic(bool mute);
+  // Ends a ringing or answered call whose screen went away, without the end-call sound;
+  // `closeScreen` when the screen was hidden on its own and the component lives on.
+  void EndWithoutScreen(bool closeScreen);
+  bool ScreenShown() const;
+
+  bool ringing_ = false;     // from TriggerCall until answered or closed
+  bool mutedMusic_ = false;  // answering muted the music; whatever ends the call unmutes it
 };
 
 }  // namespace game

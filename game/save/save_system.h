@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/save/background_data.h"
@@ -19,6 +20,10 @@ namespace game {
 // cannot be read, the disk is full), the file is not replaced at all: the game plays on with a
 // new record and every save of that file is refused with its error line, until a copy can be
 // made or the player deletes the file.
+//
+// A save that fails is kept and tried again with the next save of any file and at quit (and
+// when the game goes to the background), until it is written or its file is deleted. When one
+// file's saves fail twice in a row, the player is told once per run.
 class SaveSystem {
  public:
   SaveSystem() = delete;
@@ -31,9 +36,22 @@ class SaveSystem {
   static const std::string& saveFilePath();
   static const std::string& galleryDataPath();
   static const std::string& backgroundDataPath();
-  // Forgets the paths and the files that could not be kept aside, so the next use computes
-  // them again from the data directory (tests give each case a fresh directory).
+  // Forgets the paths, the files that could not be kept aside and the failed saves, so the next use
+  // computes them again from the data directory (tests give each case a fresh directory).
   static void ResetPaths();
+
+  // What the player is told, once per run, when saving keeps failing.
+  static constexpr const char* kSavesKeepFailingMessage =
+      "Your progress cannot be saved right now. Unread keeps trying; if the phone's storage is "
+      "full, free some space so that nothing is lost.";
+  using TroubleListener = std::function<void(const std::string& message)>;
+  // Who shows the message on the screen (the game's host); none by default.
+  static void SetTroubleListener(TroubleListener listener);
+
+  // Writes again every save that failed; each failure is logged again. Called at quit and when
+  // the game goes to the background.
+  static void RetryFailedSaves();
+  static bool HasFailedSaves();
 
   static void Save(const MessageCompletionData& data);
   static MessageCompletionData Load();
@@ -47,9 +65,19 @@ class SaveSystem {
   static BackgroundData LoadBackgroundData();
   static void DeleteBackgroundData();
 
+  // Name of the marker that a reset writes before its first deletion and removes after its
+  // last, in the data directory.
+  static constexpr const char* kResetMarkerName = "resetInProgress";
+
   // Deletes the message, gallery and background files in that order; a failure of one does
-  // not stop the others. Records held in memory are not touched.
+  // not stop the others. Records held in memory are not touched. The marker around the
+  // deletions makes the reset one step: a kill part-way leaves it to FinishInterruptedReset.
   static void DeleteAllSaveData();
+
+  // At start-up, before anything reads the save files: when a reset was interrupted (its
+  // marker is there), logs "Finishing the reset that was interrupted." and runs it again whole,
+  // with its log lines. Returns whether it did.
+  static bool FinishInterruptedReset();
 };
 
 }  // namespace game

@@ -88,6 +88,24 @@ TEST_F(GameHostStartTest, ASecondGameOnTheSameDataFolderSaysSoAndTouchesNothing)
   EXPECT_FALSE(std::filesystem::exists(dir_ / saving));
 }
 
+// Deleting the lock file while a game plays must not let a second game in to clean up the first
+// one's half-written save.
+TEST_F(GameHostStartTest, ASecondGameStaysOutWhenTheLockFileWasDeleted) {
+  std::string error;
+  std::unique_ptr<GameHost> first = GameHost::Create(SampleGame(dir_.Path()), error);
+  ASSERT_TRUE(first) << error;
+  const std::string saving = "galleryData.json.tmp." + std::to_string(::getpid()) + "-998";
+  WriteRaw(dir_ / saving, "{\"collectedImageNames\":[");
+  ASSERT_TRUE(std::filesystem::remove(dir_ / "unread.lock"));
+
+  std::unique_ptr<GameHost> second = GameHost::Create(SampleGame(dir_.Path()), error);
+  EXPECT_FALSE(second);
+  EXPECT_EQ(error, "Unread is already running with its saves in " + dir_.Path().string() +
+                       ". Close it first, or start this one with --data-dir and another folder.");
+  EXPECT_EQ(ReadRaw(dir_ / saving), "{\"collectedImageNames\":[");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "unread.lock"));
+}
+
 TEST_F(GameHostStartTest, ADataFolderThatCannotBeOneIsASingleClearError) {
   WriteRaw(dir_ / "plain", "x");
   const struct {

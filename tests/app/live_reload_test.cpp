@@ -61,8 +61,9 @@ class LiveReloadTest : public ::testing::Test {
     fs::last_write_time(path, before + std::chrono::seconds(++saves_));
   }
   std::string Text(const std::string& file) const { return ReadRaw(assets_ / file); }
-  // Long enough for the watcher's look, which comes once a second.
-  void WaitForALook() { harness_->Wait(LiveReload::kLookEverySeconds + 0.1); }
+  // Long enough for the watcher's looks: the one that sees the save, the one that finds it
+  // settled.
+  void WaitForALook() { harness_->Wait(LiveReload::kSettledWithinSeconds + 0.1); }
 
   void OpenHello() {
     ASSERT_TRUE(harness_->Tap("Phone/Inbox/Hello").ok);
@@ -147,6 +148,69 @@ TEST_F(LiveReloadTest, AChangedConversationThatIsOpenStartsAgainAndNothingSavedI
   EXPECT_TRUE(harness_->ExpectCount("Phone/Chat/Answers", 2).ok);
   EXPECT_EQ(ReadRaw(data_ / "galleryData.json"), gallery) << "the picture is not collected twice";
   EXPECT_FALSE(fs::exists(data_ / "messageData.json")) << "nothing was completed, nothing saved";
+}
+
+// What the start-up check refuses (the code relies on it without checking) is not taken
+// either: shown as a broken file is, with the last good version playing on.
+TEST_F(LiveReloadTest, AnEditTheStartUpCheckWouldRefuseIsNotTaken) {
+  OpenHello();
+  const std::string good = Text(kHello);
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* problem;  // "file:line: message" as the check words it
+  };
+  const Case cases[] = {
+      {"characterSO: Ada", "characterSO: ~", ":2: no characterSO: "},
+      {"callerCharacterSO: Ada", "callerCharacterSO: ~",
+       ":4: triggersPhoneCall is true but "
+       "there is no callerCharacterSO"},
+      {"nextIndexA: lovely", "nextIndexA: -1", ":16: choice.nextIndexA is -1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    std::string edited = good;
+    edited.replace(edited.find(c.from), std::string(c.from).size(), c.to);
+    Save(kHello, edited);
+    WaitForALook();
+    EXPECT_THAT(Notice().Shown(),
+                StartsWith("Not reloaded: the game plays on with the last good version.\n"
+                           "content/conversations/Hello.yaml"));
+    EXPECT_THAT(Notice().Shown(), HasSubstr(c.problem));
+    EXPECT_FALSE(Logged(engine::LogLevel::Info, "Reloaded: Hello starts again"));
+    EXPECT_EQ(FirstBubble(), "Hello! I'm Ada, from next door.");
+    EXPECT_TRUE(harness_->ExpectCount("Phone/Chat/Answers", 2).ok) << "the chat plays on";
+  }
+  Save(kHello, good);
+  WaitForALook();
+  EXPECT_EQ(Notice().Shown(), "Reloaded content/conversations/Hello.yaml");
+}
+
+// An editor that writes a file in pieces: nothing is read while the file is still changing,
+// and the whole file is read once a look finds it as the last one did.
+TEST_F(LiveReloadTest, AFileIsReadOnlyOnceItHasSettled) {
+  OpenHello();
+  const std::string good = Text(kHello);
+  std::string changed = good;
+  changed.replace(changed.find("Hello! I'm Ada, from next door."), 31, "Hi there, I'm Ada.");
+  const std::size_t half = changed.find("dialogueSO:") + 12;
+  // The looks are taken by hand here, between the pieces, as the frames would take them.
+  for (int look = 0; look < 4; ++look) {
+    // Half of it, then a little more at every look: never the same twice.
+    Save(kHello, changed.substr(0, half + static_cast<std::size_t>(look)));
+    host_->Live()->LookNow();
+  }
+  EXPECT_FALSE(Notice().Showing()) << Notice().Shown();
+  EXPECT_FALSE(Logged(engine::LogLevel::Error, "Not reloaded"));
+  Save(kHello, changed);
+  host_->Live()->LookNow();
+  EXPECT_FALSE(Logged(engine::LogLevel::Info, "Reloaded: Hello starts again"))
+      << "seen changing at this look: not read yet";
+  host_->Live()->LookNow();
+  EXPECT_TRUE(Logged(engine::LogLevel::Info, "Reloaded: Hello starts again from its first line."));
+  EXPECT_FALSE(Logged(engine::LogLevel::Error, "Not reloaded"));
+  harness_->Frames(4);
+  EXPECT_EQ(FirstBubble(), "Hi there, I'm Ada.");
 }
 
 TEST_F(LiveReloadTest, AChangedTemplateMakesTheNextCopiesAndAChangedSceneStartsAgain) {

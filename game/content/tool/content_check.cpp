@@ -248,6 +248,16 @@ class ContentChecker {
                      ": messages count from 0, so a target cannot be negative");
         }
       }
+      if (source && i < source->lines.size()) {
+        for (const CutText& cut : source->lines[i].cut) {
+          Error(source, fieldLine(i, cut.field),
+                cut.field + " has " + std::to_string(cut.characters) +
+                    " characters, and a message holds at most " +
+                    std::to_string(kMaxMessageTextLength) +
+                    ": the game shows the first " + std::to_string(kMaxMessageTextLength) +
+                    "; split the text into several messages");
+        }
+      }
       if (MessageTypeName(line.messageType).empty()) {
         Warning(source, fieldLine(i, "messageType"),
                 "messageType " + TypeText(line.messageType) +

@@ -7,7 +7,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "engine/audio/audio_clip.h"
+#include "engine/audio/clip_measure.h"
+#include "engine/render/picture_header.h"
 #include "engine/render/picture_probe.h"
 
 namespace game {
@@ -25,36 +26,25 @@ ContentFinding FindingAt(const fs::path& file, FindingSeverity severity, std::st
 }
 
 void CheckPicture(const engine::PictureAsset& picture, std::vector<ContentFinding>& findings) {
-  const engine::PictureProbe probe = engine::ProbePicture(picture.file);
+  const engine::PictureProbe probe = engine::ProbePicture(picture);
   if (!probe.ok) {
-    std::string why = probe.error;
-    while (why.ends_with('.')) why.pop_back();
-    findings.push_back(FindingAt(
-        picture.file, FindingSeverity::Error,
-        "the game cannot decode this picture (" + why + "): save it again as PNG or JPEG"));
-    return;
-  }
-  if (std::max(probe.width, probe.height) > kLargestPictureSide) {
-    findings.push_back(FindingAt(picture.file, FindingSeverity::Warning,
-                                 "the picture is " + std::to_string(probe.width) + " x " +
-                                     std::to_string(probe.height) +
-                                     " pixels, and phones whose graphics hold no more than " +
-                                     std::to_string(kLargestPictureSide) +
-                                     " on a side show a plain rectangle instead: scale it down"));
+    findings.push_back(FindingAt(picture.file, FindingSeverity::Error,
+                                 "the game cannot show this picture (" + probe.error +
+                                     "): save it again as PNG or JPEG, at most " +
+                                     std::to_string(engine::kMaxPictureSide) +
+                                     " pixels on a side"));
   }
 }
 
 void CheckClip(const engine::ClipAsset& clip, std::vector<ContentFinding>& findings) {
-  const engine::ClipLoadResult loaded = engine::AudioClip::Load(clip);
-  if (loaded) return;
-  // The decoder's words start with the clip's name, which the finding's file already gives.
-  std::string why = loaded.error;
-  const std::string prefix = "cannot decode clip '" + clip.name + "': ";
-  if (why.starts_with(prefix)) why.erase(0, prefix.size());
-  findings.push_back(
-      FindingAt(clip.file, FindingSeverity::Error,
-                "the game cannot decode this sound (" + why +
-                    "): save it again as Ogg Vorbis or WAV, at 1000 to 384000 samples a second"));
+  // Measured from the header first and then decoded a chunk at a time: a long clip of many
+  // channels is refused or measured without holding its sound.
+  const engine::ClipMeasure measure = engine::MeasureClip(clip);
+  if (measure.ok) return;
+  findings.push_back(FindingAt(clip.file, FindingSeverity::Error,
+                               "the game cannot decode this sound (" + measure.error +
+                                   "): save it again as Ogg Vorbis or WAV, at 1000 to 384000 "
+                                   "samples a second, 1 to 8 channels, at most 10 minutes"));
 }
 
 struct Unread {

@@ -6,8 +6,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/io/preference_store.h"
+#include "engine/core/outside_text.h"
 #include "engine/core/unset_references.h"
+#include "engine/io/preference_store.h"
 
 namespace game {
 
@@ -18,6 +19,23 @@ engine::Image* ImageOf(const engine::Button& button) {
 }
 
 }  // namespace
+
+void ProfileManager::OnCreate() {
+  EnsureRestored();
+}
+
+void ProfileManager::EnsureRestored() {
+  if (restored_) return;
+  restored_ = true;
+  LoadProfileData();
+  if (playerName.empty()) {
+    // Shown, not stored: the stored name stays empty until the player types again.
+    playerName = kDefaultPlayerName;
+    SetFieldText(playerName);
+  }
+  if (!selectedProfilePicture && !profilePictureButtons.empty() && profilePictureButtons.front())
+    OnProfilePictureSelected(*profilePictureButtons.front());
+}
 
 void ProfileManager::OnStart() {
   bool buttonsSet = !profilePictureButtons.empty();
@@ -32,14 +50,7 @@ void ProfileManager::OnStart() {
   if (GetEngine().Service<engine::PreferenceStore>() == nullptr)
     engine::Log::Warning("ProfileManager: there is no preference store; the profile is not kept.");
 
-  LoadProfileData();
-  if (playerName.empty()) {
-    // Shown, not stored: the stored name stays empty until the player types again.
-    playerName = kDefaultPlayerName;
-    SetFieldText(playerName);
-  }
-  if (!selectedProfilePicture && !profilePictureButtons.empty() && profilePictureButtons.front())
-    OnProfilePictureSelected(*profilePictureButtons.front());
+  EnsureRestored();
 
   // Attached only now, so the restoring above stored nothing.
   if (nameInputField)
@@ -57,6 +68,13 @@ void ProfileManager::LoadProfileData() {
   const engine::PreferenceStore* store = GetEngine().Service<engine::PreferenceStore>();
   playerName = store != nullptr && store->HasKey(PlayerNameKey) ? store->GetString(PlayerNameKey)
                                                                 : std::string(kDefaultPlayerName);
+  const std::size_t characters = engine::CutToCharacters(playerName, kMaxPlayerNameLength);
+  if (characters > kMaxPlayerNameLength) {
+    // Only what is shown is cut; the store keeps its value until the player types again.
+    engine::Log::Warning("ProfileManager: the stored player name has " +
+                         std::to_string(characters) + " characters; the first " +
+                         std::to_string(kMaxPlayerNameLength) + " are used.");
+  }
   SetFieldText(playerName);
 
   if (store == nullptr || !store->HasKey(ProfilePictureKey)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,10 @@ namespace game {
 //
 // Only the chosen button's position is stored, so reordering the buttons changes which picture
 // a stored index means. An empty stored name shows as "You" without being written back.
+//
+// The profile is restored once, at the earliest of: the component's creation, its first-active
+// step, or a reader's EnsureRestored. The screen's panel is usually hidden before its first
+// frame, so the chat cannot wait for the player to open Profile to learn the name.
 class ProfileManager final : public engine::Component {
  public:
   std::string playerName{kDefaultPlayerName};
@@ -36,10 +41,20 @@ class ProfileManager final : public engine::Component {
   static constexpr std::string_view PlayerNameKey = "PlayerName";
   static constexpr std::string_view ProfilePictureKey = "ProfilePictureIndex";
   static constexpr std::string_view kDefaultPlayerName = "You";
+  // The longest stored name taken, in characters (code points), above the name field's own
+  // limit: a longer one (a damaged or edited preference file) is cut on load, with a warning,
+  // since every bubble the player sends draws it.
+  static constexpr std::size_t kMaxPlayerNameLength = 64;
   static constexpr engine::Color kChosenTint{1.0f, 1.0f, 1.0f, 1.0f};
   static constexpr engine::Color kPreviouslyChosenTint{0.5f, 0.5f, 0.5f, 1.0f};
 
+ public:
+  // Restores the stored name and picture if that has not happened yet, wherever the panel sits
+  // and whether or not it was ever shown. Readers of playerName and profilePicture call it.
+  void EnsureRestored();
+
  protected:
+  void OnCreate() override;
   void OnStart() override;
 
  private:
@@ -47,6 +62,8 @@ class ProfileManager final : public engine::Component {
   void OnNameInputChanged(std::string input);
   void OnProfilePictureSelected(engine::Button& clickedButton);
   void SetFieldText(const std::string& text);
+
+  bool restored_ = false;
 };
 
 }  // namespace game

@@ -12,6 +12,10 @@ void ResetGameManager::DisableConfirmOrDeny() {
   ShowPanel(false);
 }
 
+void ResetGameManager::OnDisable() {
+  if (confirmOrDeny) confirmOrDeny->SetActive(false);
+}
+
 void ResetGameManager::ShowPanel(bool shown) {
   if (!confirmOrDeny) {
     engine::Log::Error("ConfirmOrDeny SceneNode is not assigned in the inspector!");

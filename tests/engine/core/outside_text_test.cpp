@@ -52,5 +52,32 @@ TEST(ReadUtf8SequenceTest, ValidSequencesDecodeAndBadOnesAreOneByteLong) {
   EXPECT_FALSE(ReadUtf8Sequence("\xe2\x80", 0).valid);
 }
 
+// A text from outside is cut to a number of characters, never inside one.
+TEST(CutToCharactersTest, KeepsWholeCharactersUpToTheLimit) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::size_t limit;
+    std::string kept;
+    std::size_t characters;
+  };
+  const Case cases[] = {
+      {"shorter", "abc", 5, "abc", 3},
+      {"at the limit", "abcde", 5, "abcde", 5},
+      {"longer", "abcdefg", 5, "abcde", 7},
+      {"two-byte letters", "\xc3\xa9\xc3\xa9\xc3\xa9", 2, "\xc3\xa9\xc3\xa9", 3},
+      {"an emoji is one", "a\xf0\x9f\x98\x80" "b", 2, "a\xf0\x9f\x98\x80", 3},
+      {"a bad byte counts as one", "\xff\xfe" "ab", 3, "\xff\xfe" "a", 4},
+      {"a sequence cut short", "ab\xe2\x82", 3, "ab\xe2", 4},
+      {"nothing kept", "abc", 0, "", 3},
+      {"empty", "", 3, "", 0},
+  };
+  for (const Case& c : cases) {
+    std::string text = c.text;
+    EXPECT_EQ(CutToCharacters(text, c.limit), c.characters) << c.what;
+    EXPECT_EQ(text, c.kept) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -40,6 +40,27 @@ TEST(DataDirectoryLockTest, OneGameAtATimeAndTheSecondIsToldWhoHasIt) {
   EXPECT_TRUE(std::filesystem::exists(dir / "unread.lock")) << "the file is never removed";
 }
 
+// The name can be deleted under a running game (a player tidying the folder); the lock is the
+// directory's, so a second game stays out, and the one that is told so leaves no file behind.
+TEST(DataDirectoryLockTest, DeletingTheLockFileDoesNotLetASecondGameIn) {
+  TempDir dir;
+  DataDirectoryLock::Result first = DataDirectoryLock::Acquire(dir.Path());
+  ASSERT_EQ(first.outcome, Outcome::Locked) << first.error;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    ASSERT_TRUE(std::filesystem::remove(dir / "unread.lock"));
+    const DataDirectoryLock::Result second = DataDirectoryLock::Acquire(dir.Path());
+    EXPECT_EQ(second.outcome, Outcome::HeldByAnother);
+    EXPECT_EQ(second.lock, nullptr);
+    EXPECT_EQ(second.otherProcess, 0) << "nobody is left to say who holds it";
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+    testing::WriteRaw(dir / "unread.lock", "a stranger's file\n");
+  }
+  first.lock.reset();
+  EXPECT_EQ(DataDirectoryLock::Acquire(dir.Path()).outcome, Outcome::Locked);
+  EXPECT_EQ(ReadRaw(dir / "unread.lock"), std::to_string(::getpid()) + "\n");
+}
+
 // A game that crashed or was killed holds nothing: its lock went with its process.
 TEST(DataDirectoryLockTest, AKilledHolderLeavesTheDirectoryFree) {
   TempDir dir;

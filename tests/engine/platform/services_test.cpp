@@ -99,17 +99,33 @@ TEST_F(UrlOpenerTest, HiddenControlsAndBadBytesAreRefusedAndLoggedEscaped) {
     const char* what;
     const char* address;
     const char* logged;
+    const char* why;  // the line names what was refused
   };
   const Case cases[] = {
-      {"C1 control sequence introducer", "https://a.org/\xc2\x9b" "31m", "https://a.org/\\u009b31m"},
-      {"C1 next line", "https://a.org/\xc2\x85x", "https://a.org/\\u0085x"},
-      {"right-to-left override", "https://a.org/\xe2\x80\xaegpj.exe", "https://a.org/\\u202egpj.exe"},
-      {"left-to-right embedding", "https://a.org/\xe2\x80\xaax", "https://a.org/\\u202ax"},
-      {"first strong isolate", "https://\xe2\x81\xa8" "a.org", "https://\\u2068a.org"},
-      {"right-to-left mark", "https://a.org/\xe2\x80\x8f", "https://a.org/\\u200f"},
-      {"line separator", "https://a.org/\xe2\x80\xa8x", "https://a.org/\\u2028x"},
-      {"a byte that is not UTF-8", "https://a.org/\xff", "https://a.org/\\xff"},
-      {"an overlong slash", "https://a.org\xc0\xaf", "https://a.org\\xc0\\xaf"},
+      {"C1 control sequence introducer",
+       "https://a.org/\xc2\x9b"
+       "31m",
+       "https://a.org/\\u009b31m", "it holds the control character U+009B"},
+      {"C1 next line", "https://a.org/\xc2\x85x", "https://a.org/\\u0085x",
+       "it holds the control character U+0085"},
+      {"right-to-left override", "https://a.org/\xe2\x80\xaegpj.exe",
+       "https://a.org/\\u202egpj.exe",
+       "it holds the direction control U+202E, which can show the address in another order"},
+      {"left-to-right embedding", "https://a.org/\xe2\x80\xaax", "https://a.org/\\u202ax",
+       "it holds the direction control U+202A, which can show the address in another order"},
+      {"first strong isolate",
+       "https://\xe2\x81\xa8"
+       "a.org",
+       "https://\\u2068a.org",
+       "it holds the direction control U+2068, which can show the address in another order"},
+      {"right-to-left mark", "https://a.org/\xe2\x80\x8f", "https://a.org/\\u200f",
+       "it holds the direction control U+200F, which can show the address in another order"},
+      {"line separator", "https://a.org/\xe2\x80\xa8x", "https://a.org/\\u2028x",
+       "it holds the control character U+2028"},
+      {"a byte that is not UTF-8", "https://a.org/\xff", "https://a.org/\\xff",
+       "it holds a byte that is not UTF-8"},
+      {"an overlong slash", "https://a.org\xc0\xaf", "https://a.org\\xc0\\xaf",
+       "it holds a byte that is not UTF-8"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -118,13 +134,88 @@ TEST_F(UrlOpenerTest, HiddenControlsAndBadBytesAreRefusedAndLoggedEscaped) {
     EXPECT_FALSE(OpenUrl(c.address));
     EXPECT_EQ(log.Texts(LogLevel::Error),
               std::vector<std::string>{"Refused to open \"" + std::string(c.logged) +
-                                       "\": only http and https addresses are opened."});
+                                       "\": " + c.why + "."});
   }
   EXPECT_TRUE(opened.empty());
   // Letters of other scripts are part of real addresses.
   EXPECT_TRUE(OpenUrl("https://xn--r8jz45g.jp/\xe5\x86\x99\xe7\x9c\x9f"));
   EXPECT_TRUE(OpenUrl("https://\xe4\xbe\x8b\xe3\x81\x88.jp/"));
   EXPECT_EQ(opened.size(), 2u);
+}
+
+TEST_F(UrlOpenerTest, InvisibleAndFormatCharactersAreRefusedByName) {
+  struct Case {
+    const char* what;
+    const char* character;  // UTF-8
+    const char* named;
+  };
+  const Case cases[] = {
+      {"zero-width space", "\xe2\x80\x8b", "U+200B"},
+      {"zero-width joiner", "\xe2\x80\x8d", "U+200D"},
+      {"word joiner", "\xe2\x81\xa0", "U+2060"},
+      {"byte order mark", "\xef\xbb\xbf", "U+FEFF"},
+      {"soft hyphen", "\xc2\xad", "U+00AD"},
+      {"interlinear annotation anchor", "\xef\xbf\xb9", "U+FFF9"},
+      {"interlinear annotation terminator", "\xef\xbf\xbb", "U+FFFB"},
+      {"tag letter a", "\xf3\xa0\x81\xa1", "U+E0061"},
+      {"language tag", "\xf3\xa0\x80\x81", "U+E0001"},
+      {"no-break space", "\xc2\xa0", "U+00A0"},
+      {"ideographic space", "\xe3\x80\x80", "U+3000"},
+      {"hangul filler", "\xe3\x85\xa4", "U+3164"},
+      {"arabic number sign (format)", "\xd8\x80", "U+0600"},
+      {"mongolian vowel separator (format)", "\xe1\xa0\x8e", "U+180E"},
+      {"variation selector", "\xef\xb8\x8f", "U+FE0F"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::string& address : {"https://pay" + std::string(c.character) + "pal.com/",
+                                       "https://a.org/x" + std::string(c.character)}) {
+      log.Clear();
+      EXPECT_FALSE(OpenUrl(address));
+      ASSERT_EQ(log.Texts(LogLevel::Error).size(), 1u);
+      const std::string line = log.Texts(LogLevel::Error)[0];
+      EXPECT_NE(line.find("it holds the invisible character " + std::string(c.named) +
+                          ", which can hide what the address says."),
+                std::string::npos)
+          << line;
+      // The line shows the character as an escape, not as nothing.
+      EXPECT_EQ(line.find(c.character), std::string::npos) << line;
+    }
+  }
+  EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(UrlOpenerTest, AUserOrPasswordBeforeTheHostIsRefusedNamingTheRealHost) {
+  struct Case {
+    const char* address;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"https://paypal.com@evil.example/",
+       "it names a user before the host (\"paypal.com@\"), so the page would be one of "
+       "\"evil.example\""},
+      {"http://user:secret@a.org",
+       "it names a user before the host (\"user:secret@\"), so the "
+       "page would be one of \"a.org\""},
+      {"https://a@b@c.example/x?y=@z",
+       "it names a user before the host (\"a@b@\"), so the page "
+       "would be one of \"c.example\""},
+      {"https://a.org@/",
+       "it names a user before the host (\"a.org@\"), so the page would be "
+       "one of no host"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    log.Clear();
+    EXPECT_FALSE(OpenUrl(c.address));
+    EXPECT_EQ(log.Texts(LogLevel::Error),
+              std::vector<std::string>{"Refused to open \"" + std::string(c.address) +
+                                       "\": " + c.why + "."});
+  }
+  EXPECT_TRUE(opened.empty());
+  // An @ after the host belongs to the path or the query.
+  EXPECT_TRUE(OpenUrl("https://a.org/@name?mail=me@example.org#@"));
+  EXPECT_EQ(opened.size(), 1u);
 }
 
 }  // namespace

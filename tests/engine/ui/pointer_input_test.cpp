@@ -238,6 +238,59 @@ TEST_F(Pointer, ABackControlThatCannotReactIsPassedOverForTheOneBelow) {
   }
 }
 
+TEST_F(Pointer, ACoveredBackControlIsNotPressedAndTheCoverDecides) {
+  struct Case {
+    const char* name;
+    // The cover over the screen: a panel over its whole area (or only part of it).
+    Rect cover;
+    bool coverTakesTaps;
+    bool coverHasBackControl;
+    int screenClicks;
+    int coverClicks;
+  };
+  const Case cases[] = {
+      {"a call screen without a back control blocks it", {0, 0, 400, 400}, true, false, 0, 0},
+      {"a dialog with its own back control closes only itself", {0, 0, 400, 400}, true, true, 0, 1},
+      {"a cover that lets taps through leaves it usable", {0, 0, 400, 400}, false, false, 1, 0},
+      {"a cover beside it leaves it usable", {0, 100, 400, 300}, true, false, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneNode& screen = fixtures::Stretch(fixtures::Child(canvas, c.name));
+    Clickable& screenBack = MakeButton(screen, "ScreenBack", {0, 0, 50, 50});
+    screenBack.button->backControl = true;
+    SceneNode& cover = fixtures::Place(fixtures::Child(screen, "Cover"), c.cover.x, c.cover.y,
+                                       c.cover.width, c.cover.height);
+    cover.AddComponent<Image>().raycastTarget = c.coverTakesTaps;
+    Clickable& close = MakeButton(cover, "Close", {100, 200, 50, 50});
+    close.button->backControl = c.coverHasBackControl;
+    Frame();
+    for (int press = 0; press < 5; ++press) {
+      ui.Input().Key(press % 2 ? KeyCode::Back : KeyCode::Escape);
+      Frame();
+      if (c.coverClicks > 0) break;  // a real dialog closes at the first
+    }
+    EXPECT_EQ(screenBack.clicks, c.screenClicks > 0 ? 5 : 0);
+    EXPECT_EQ(close.clicks, c.coverClicks);
+    screen.SetActive(false);
+  }
+}
+
+TEST_F(Pointer, ABackControlOnATopCanvasIsPressedOverTheCanvasBeneath) {
+  Clickable& below = MakeButton(canvas, "Below", {0, 0, 50, 50});
+  below.button->backControl = true;
+  SceneNode& top = fixtures::Stretch(scene.CreateNode("Top"));
+  top.AddComponent<Canvas>().sortOrder = 5;
+  top.AddComponent<Image>();
+  Clickable& topBack = MakeButton(top, "TopBack", {300, 300, 50, 50});
+  topBack.button->backControl = true;
+  Frame();
+  EXPECT_EQ(FindBackControl(engine), topBack.button);
+  topBack.node->SetActive(false);
+  Frame();
+  EXPECT_EQ(FindBackControl(engine), nullptr);  // the top canvas covers the one beneath
+}
+
 TEST_F(Pointer, BackFirstClosesTheKeyboardOfAFocusedField) {
   Clickable& back = MakeButton(canvas, "Back", {0, 0, 50, 50});
   back.button->backControl = true;

@@ -246,3 +246,71 @@ TEST(Fonts, TheBundledListGivesEveryStyleItsOwnFace) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// A label that shrinks to fit keeps its words whole and its lines inside its rectangle, at the
+// largest size that does; one that fits already keeps its own size.
+class ShrinkToFit : public UiTest {
+ protected:
+  const TextLayout& Fit(const char* source, bool wrap, float width, float height) {
+    SceneNode& node = fixtures::Place(fixtures::Child(canvas, "Label"), 0, 0, width, height);
+    Text& label = node.AddComponent<Text>();
+    label.text = source;
+    label.fontSize = 24;
+    label.minFontSize = 10;
+    label.wordWrap = wrap;
+    label.shrinkToFit = true;
+    ui.LayoutNow();
+    return label.CurrentLayout();
+  }
+  float Width(const char* text, int size) {
+    return FontLibrary::Shared().Get(FontStyle::Normal, size).Measure(text);
+  }
+};
+
+TEST_F(ShrinkToFit, TheLargestSizeAtWhichTheWordsStayWholeAndTheLinesFit) {
+  struct Case {
+    const char* what;
+    const char* text;
+    bool wrap;
+    float width;
+    float height;
+    bool shrinks;
+  };
+  const Case cases[] = {
+      {"a name that fits", "Gallery", true, 200.0f, 40.0f, false},
+      {"a name wider than its cell", "Moderation", true, 100.0f, 40.0f, true},
+      {"a caption on one line, too long", "Support the game", false, 160.0f, 52.0f, true},
+      {"lines taller than the box", "Remove threats, scams and private details", true, 200.0f,
+       60.0f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TextLayout& layout = Fit(c.text, c.wrap, c.width, c.height);
+    EXPECT_FALSE(BreaksWithinWord(layout));
+    EXPECT_LE(layout.width, c.width + 0.5f);
+    EXPECT_LE(layout.height, c.height + 0.5f);
+    if (!c.shrinks) {
+      EXPECT_EQ(layout.fontSize, 24);
+      continue;
+    }
+    EXPECT_LT(layout.fontSize, 24);
+    // One size larger no longer fits.
+    const int larger = layout.fontSize + 1;
+    const bool widerThanBox = !c.wrap && Width(c.text, larger) > c.width;
+    TextLayout bigger;
+    RichText rich;
+    ParseRichText(c.text, false, false, false, rich);
+    LayoutText(rich, larger, 1.0f, c.wrap ? c.width : kNoWrap, FontLibrary::Shared(), bigger);
+    EXPECT_TRUE(widerThanBox || BreaksWithinWord(bigger) || bigger.height > c.height + 0.5f);
+  }
+}
+
+TEST_F(ShrinkToFit, NothingFitsAtTheSmallestSizeSoThatIsTheSizeUsed) {
+  EXPECT_EQ(Fit("Incomprehensibilities", true, 20.0f, 200.0f).fontSize, 10);
+}
+
+}  // namespace
+}  // namespace engine::testing

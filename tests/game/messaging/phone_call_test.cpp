@@ -118,6 +118,48 @@ TEST_F(PhoneCallTest, ASecondCallRingsLikeTheFirstWithItsButtonsReadyAgainAndAns
   EXPECT_FALSE(phone_.call->hasCallFinished);
 }
 
+TEST_F(PhoneCallTest, ACallWhoseScreenGoesAwayGivesTheMusicBackAndAnUnansweredOneRingsAgain) {
+  struct Case {
+    const char* what;
+    bool answered;
+    bool wholeCallHidden;  // the call's own object (its scene going), or only its screen
+  };
+  const Case cases[] = {
+      {"ringing, screen hidden", false, false},
+      {"ringing, call object hidden", false, true},
+      {"answered, screen hidden", true, false},
+      {"answered, call object hidden", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(disk_.DataFile("messageData.json"));  // Welcome calls once a run
+    Restart();
+    SetUp();
+    Ring();
+    Frame(2);
+    if (c.answered) phone_.answer->Press();
+    Frame(2);
+    engine::SceneNode& gone = c.wholeCallHidden ? phone_.call->Node() : *phone_.callScreen;
+    gone.SetActive(false);
+    Frame(2);
+    EXPECT_FALSE(phone_.ring->IsPlaying());
+    EXPECT_FALSE(phone_.recording->IsPlaying());
+    EXPECT_FALSE(phone_.endSound->IsPlaying()) << "nobody hung up";
+    EXPECT_FALSE(MusicMuted());
+    EXPECT_TRUE(MusicPlaying());
+    EXPECT_FALSE(phone_.call->isCallActive);
+    EXPECT_EQ(phone_.inbox->phoneCallQueued, !c.answered);
+
+    gone.SetActive(true);
+    phone_.callScreen->SetActive(false);
+    phone_.callerName->text.clear();
+    phone_.inbox->TriggerPhoneCall();  // the next visit home
+    EXPECT_EQ(phone_.callScreen->ActiveSelf(), !c.answered);
+    EXPECT_EQ(phone_.ring->IsPlaying(), !c.answered);
+    EXPECT_EQ(phone_.callerName->text, c.answered ? "" : "Mia");
+  }
+}
+
 TEST_F(PhoneCallTest, ACallMissingAClipOrASourceSaysSoAndClosesItsScreen) {
   struct Case {
     const char* what;

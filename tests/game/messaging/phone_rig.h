@@ -162,7 +162,7 @@ inline engine::Ref<engine::AudioSource> QuietSource(engine::SceneNode& parent, c
 }
 
 // The phone scene, every reference set as the designers set them. The profile's own screen is
-// not there: its name and picture are given.
+// not there: its name is stored and its picture given.
 inline Phone AddPhone(engine::Scene& scene, const GameRun& run, const Templates& templates,
                       const std::vector<std::shared_ptr<const MessageSO>>& messages) {
   Phone phone;
@@ -177,7 +177,10 @@ inline Phone AddPhone(engine::Scene& scene, const GameRun& run, const Templates&
   engine::SceneNode& profileNode = scene.CreateNode("Profile");
   profileNode.SetActive(false);
   auto& profile = profileNode.AddComponent<ProfileManager>();
-  profile.playerName = "Alex";
+  // The name as an earlier run stored it: the profile restores it, though its screen is hidden.
+  if (auto* store = run.engine->Service<engine::PreferenceStore>();
+      store != nullptr && !store->HasKey(ProfileManager::PlayerNameKey))
+    store->SetString(ProfileManager::PlayerNameKey, "Alex");
   auto& chosen = profileNode.CreateChild("Chosen").AddComponent<engine::Image>();
   chosen.picture = run.Picture("GalleryImages/Beach");
   profile.profilePicture = chosen;

@@ -176,6 +176,123 @@ TEST_F(SaveSystemTest, AFailedDeleteIsLoggedAndTheOtherFilesAreStillDeleted) {
   EXPECT_EQ(Listing(Dir().Path()), std::vector<std::string>{"messageData.json"});
 }
 
+// A start after a kill inside the reset: the marker says the reset had begun, so it is run again
+// whole, with its lines, and the marker goes; a start without one leaves the files alone.
+TEST_F(SaveSystemTest, AnInterruptedResetIsFinishedByTheNextStartAndOnlyThen) {
+  const struct {
+    const char* name;
+    bool marked;
+    std::vector<std::string> present;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"killed after the first deletion",
+       true,
+       {"galleryData.json", "backgroundData.json"},
+       {"Finishing the reset that was interrupted.", "No save data to delete.",
+        "Gallery data deleted successfully.", "Background data deleted successfully."}},
+      {"killed after the last deletion",
+       true,
+       {},
+       {"Finishing the reset that was interrupted.", "No save data to delete.",
+        "No gallery data to delete.", "No background data to delete."}},
+      {"no reset was under way",
+       false,
+       {"messageData.json", "galleryData.json", "backgroundData.json"},
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& name : c.present) WriteRaw(Dir() / name, "{}");
+    if (c.marked) WriteRaw(Dir() / SaveSystem::kResetMarkerName, "reset\n");
+    LogCapture capture;
+    EXPECT_EQ(SaveSystem::FinishInterruptedReset(), c.marked);
+    EXPECT_EQ(capture.Texts(), c.lines);
+    EXPECT_EQ(Listing(Dir().Path()).size(), c.marked ? 0u : c.present.size());
+    EXPECT_FALSE(SaveSystem::FinishInterruptedReset()) << "finished once";
+    for (const std::string& name : c.present) fs::remove(Dir() / name);
+  }
+}
+
+// A folder standing at a save file's name makes its saves fail (the rename cannot replace it)
+// until it is taken away: a full disk that gets room again, on any machine.
+void BlockSaves(const fs::path& file) {
+  WriteRaw(file / "in-the-way", "x");
+}
+void UnblockSaves(const fs::path& file) {
+  fs::remove_all(file);
+}
+
+// The owners save only on a change: a picture whose save failed would be lost at the next quit
+// while the conversation that showed it is saved as completed. So the next save of any file
+// writes it first, and so does the retry at quit; and what is deleted since is never written.
+TEST_F(SaveSystemTest, AFailedSaveIsWrittenAgainWithTheNextChangeAndAtQuitUnlessDeletedSince) {
+  const std::string beach = R"({"collectedImageNames":["Beach"],"newImageCount":0})";
+  const std::string welcome = R"({"completedMessages":["Welcome"],"pendingMessages":[]})";
+  const struct {
+    const char* name;
+    std::function<void()> afterTheDiskHasRoom;
+    bool written;
+  } cases[] = {
+      {"the next change of another file",
+       [] {
+         SaveSystem::Save({{"Welcome"}, {}});
+       },
+       true},
+      {"the retry at quit", [] { SaveSystem::RetryFailedSaves(); }, true},
+      {"the reset in between",
+       [] {
+         SaveSystem::DeleteAllSaveData();
+         SaveSystem::Save({{"Welcome"}, {}});
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path gallery = Dir() / "galleryData.json";
+    BlockSaves(gallery);
+    LogCapture capture;
+    SaveSystem::SaveGalleryData({{"Beach"}, 0});
+    EXPECT_EQ(capture.Texts(LogLevel::Error).size(), 1u);
+    EXPECT_TRUE(SaveSystem::HasFailedSaves());
+    UnblockSaves(gallery);
+    capture.Clear();
+    c.afterTheDiskHasRoom();
+    EXPECT_TRUE(capture.Texts(LogLevel::Error).empty()) << capture.Texts()[0];
+    EXPECT_FALSE(SaveSystem::HasFailedSaves());
+    if (c.written) {
+      EXPECT_EQ(ReadRaw(gallery), beach);
+    } else {
+      EXPECT_FALSE(fs::exists(gallery)) << "the reset deleted it; it must not come back";
+    }
+    for (const std::string& name : Listing(Dir().Path())) fs::remove(Dir() / name);
+  }
+}
+
+// Told once per run, after one file's save failed twice in a row (a save and its retry, or two
+// saves), in words meant for the player; a retry that fails as before adds no log line.
+TEST_F(SaveSystemTest, SavingThatKeepsFailingIsToldOnceAndRetriesDoNotRepeatTheSameLine) {
+  std::vector<std::string> told;
+  SaveSystem::SetTroubleListener([&told](const std::string& message) { told.push_back(message); });
+  BlockSaves(Dir() / "galleryData.json");
+  BlockSaves(Dir() / "messageData.json");
+  LogCapture capture;
+  SaveSystem::SaveGalleryData({{"Beach"}, 0});
+  EXPECT_TRUE(told.empty()) << "one failure may be a moment's";
+  SaveSystem::Save({{"Welcome"}, {}});  // retries the gallery, which fails again
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], SaveSystem::kSavesKeepFailingMessage);
+  SaveSystem::Save({{"Welcome", "Second"}, {}});
+  SaveSystem::RetryFailedSaves();
+  EXPECT_EQ(told.size(), 1u) << "once per run";
+  const auto errors = capture.Texts(LogLevel::Error);
+  ASSERT_EQ(errors.size(), 3u) << "each save's failure, no retry's: "
+                               << ::testing::PrintToString(errors);
+  EXPECT_TRUE(errors[0].starts_with("Failed to save gallery data: ")) << errors[0];
+  EXPECT_TRUE(errors[1].starts_with("Failed to save data: ")) << errors[1];
+  EXPECT_TRUE(errors[2].starts_with("Failed to save data: ")) << errors[2];
+  SaveSystem::SetTroubleListener(nullptr);
+}
+
 // A directory that refuses new entries, root included (the immutable attribute; for other
 // users the permission bits suffice), for as long as this lives.
 class UnwritableDirectory {
@@ -343,13 +460,14 @@ bool StraceWorks() {
   return std::system("strace -f -o /dev/null true >/dev/null 2>&1") == 0;
 }
 
-// The command that runs one save of the names "New" and "Second" into `data` under strace.
+// The command that runs one save of the names "New" and "Second" into `data` under strace
+// (after a load of the file, with `loadFirst`).
 // LeakSanitizer cannot work under ptrace; the variable means nothing to other builds.
 std::string StraceSave(const std::string& straceOptions, const fs::path& data,
-                       const fs::path& output) {
+                       const fs::path& output, bool loadFirst = false) {
   return "ASAN_OPTIONS=detect_leaks=0 strace -f " + straceOptions + " " +
-         UNREAD_SAVE_MESSAGES_ONCE + " " + data.string() + " New Second >" + output.string() +
-         " 2>&1";
+         UNREAD_SAVE_MESSAGES_ONCE + " " + data.string() + (loadFirst ? " --load-first" : "") +
+         " New Second >" + output.string() + " 2>&1";
 }
 
 // How many `syscall` calls the saving program makes before the save opens its temporary file,
@@ -413,6 +531,56 @@ TEST_F(SaveSystemTest, InjectedFaultsAreLoggedWithTheSavePrefixAndKeepTheOldFile
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(ReadRaw(output), c.output);
     EXPECT_EQ(ReadRaw(data / "messageData.json"), c.newContent ? newText : oldText);
+    EXPECT_EQ(Listing(data), std::vector<std::string>{"messageData.json"});
+  }
+}
+
+// How many `openat` calls the program makes before it opens `file` by name, counted in a dry
+// run of a load and a save.
+int OpensBefore(const std::string& file, const fs::path& scratch) {
+  const fs::path data = scratch / "dry-run";
+  const fs::path trace = scratch / "trace";
+  fs::create_directories(data);
+  const std::string command =
+      StraceSave("-o " + trace.string() + " -e trace=openat", data, scratch / "out", true);
+  if (std::system(command.c_str()) != 0) return -1;
+  std::istringstream lines(ReadRaw(trace));
+  int calls = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("openat(") == std::string::npos) continue;
+    if (line.find("/" + file + "\"") != std::string::npos) {
+      fs::remove_all(data);
+      return calls;
+    }
+    ++calls;
+  }
+  return -1;
+}
+
+// A transient error on opening a save file that does not exist (an I/O error, a full file
+// table) is logged as a failed load, but there is no damaged file to keep: the save that
+// follows is written.
+TEST_F(SaveSystemTest, ATransientErrorOnOpeningAnAbsentFileDoesNotBlockItsSaves) {
+  if (!StraceWorks()) GTEST_SKIP() << "strace is not available or may not trace here";
+  for (const char* error : {"EIO", "EMFILE", "EINTR"}) {
+    SCOPED_TRACE(error);
+    const int before = OpensBefore("messageData.json", Dir().Path());
+    ASSERT_GE(before, 0) << "the dry run did not load";
+    const std::string injection =
+        std::string("openat:error=") + error + ":when=" + std::to_string(before + 1);
+    const fs::path data = Dir() / "data";
+    fs::remove_all(data);
+    fs::create_directories(data);
+    const fs::path output = Dir() / "output";
+    const int status =
+        std::system(StraceSave("-o /dev/null -e inject=" + injection, data, output, true).c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    const std::string lines = ReadRaw(output);
+    EXPECT_TRUE(lines.starts_with("Failed to load data: ")) << lines;
+    EXPECT_EQ(lines.find("kept aside"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("Failed to save data"), std::string::npos) << lines;
+    EXPECT_EQ(ReadRaw(data / "messageData.json"),
+              R"({"completedMessages":["New","Second"],"pendingMessages":[]})");
     EXPECT_EQ(Listing(data), std::vector<std::string>{"messageData.json"});
   }
 }

@@ -44,8 +44,7 @@ TEST_F(PatreonButtonTest, AnEmptyAddressOrOneThatIsNotAWebPageOpensNothing) {
       {"", "Patreon URL is not set!"},
       {"file:///etc/passwd",
        "Refused to open \"file:///etc/passwd\": only http and https addresses are opened."},
-      {"https://example.com/a b",
-       "Refused to open \"https://example.com/a b\": only http and https addresses are opened."},
+      {"https://example.com/a b", "Refused to open \"https://example.com/a b\": it holds a space."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);

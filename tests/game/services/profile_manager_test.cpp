@@ -139,6 +139,72 @@ TEST_F(ProfileManagerTest, ARestartRestoresTheNameAndTheChosenPicture) {
   EXPECT_EQ(rig.images[0]->color, kSceneTint);
 }
 
+// Every bubble the player sends draws the name: a stored one past the limit (a damaged or
+// edited preference file; a 1 MB name took 3.6 GB to draw) is cut on load, once told, while a
+// name at the limit, of characters of several bytes, is kept whole.
+TEST_F(ProfileManagerTest, AStoredNamePastTheLimitIsCutOnLoadWithAWarning) {
+  const std::string atLimit = [] {
+    std::string name;
+    for (std::size_t i = 0; i < ProfileManager::kMaxPlayerNameLength; ++i) name += "\xc3\xa9";
+    return name;
+  }();
+  std::string huge;
+  while (huge.size() < 900000) huge += "Ada Lovelace ";
+  for (const std::string& stored : {atLimit, huge}) {
+    Stored([&](engine::PreferenceStore& store) { store.SetString("PlayerName", stored); });
+    log_.capture.Clear();
+    GameRun run(disk_);
+    ProfileRig rig;
+    run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, disk_); });
+    run.Step();
+    const std::string shown = stored == atLimit ? atLimit : huge.substr(0, 64);
+    EXPECT_EQ(rig.manager->playerName, shown);
+    EXPECT_EQ(rig.field->GetText(), shown);
+    const std::vector<std::string> warnings = log_.capture.Texts(engine::LogLevel::Warning);
+    if (stored == atLimit) {
+      EXPECT_TRUE(warnings.empty());
+    } else {
+      EXPECT_EQ(warnings, std::vector<std::string>{"ProfileManager: the stored player name has " +
+                                                   std::to_string(huge.size()) +
+                                                   " characters; the first 64 are used."});
+    }
+  }
+}
+
+TEST_F(ProfileManagerTest, AProfileWhosePanelIsHiddenBeforeItsFirstFrameIsRestoredAllTheSame) {
+  struct Case {
+    const char* what;
+    bool shownAtLoad;  // hidden right after the load (before its first frame), or from the start
+  };
+  const Case cases[] = {{"hidden before its first frame", true}, {"never shown", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Stored([](engine::PreferenceStore& store) {
+      store.SetString("PlayerName", "Ada");
+      store.SetInt("ProfilePictureIndex", 3);
+    });
+    GameRun run(disk_);
+    ProfileRig rig;
+    run.AddScene([&](engine::Scene& scene) {
+      rig = BuildProfile(scene, disk_);
+      if (!c.shownAtLoad) rig.manager->Node().SetActive(false);
+    });
+    if (c.shownAtLoad) rig.manager->Node().SetActive(false);
+    run.Step();
+    rig.manager->EnsureRestored();  // what a reader of the name does first
+    EXPECT_EQ(rig.manager->playerName, "Ada");
+    EXPECT_EQ(rig.manager->profilePicture, rig.images[3]);
+    EXPECT_EQ(rig.field->GetText(), "Ada");
+
+    // Opened later, the screen shows the same and stores what the player types.
+    rig.manager->Node().SetActive(true);
+    run.Step();
+    EXPECT_EQ(rig.manager->profilePicture, rig.images[3]);
+    rig.field->SetText("Bo");
+    EXPECT_EQ(run.preferences.GetString("PlayerName"), "Bo");
+  }
+}
+
 TEST_F(ProfileManagerTest, AStoredIndexOutsideTheButtonsChoosesAndStoresTheFirst) {
   struct Case {
     std::int32_t stored;

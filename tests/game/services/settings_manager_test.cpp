@@ -193,6 +193,19 @@ TEST_F(SettingsManagerTest, TheConfirmationPanelOpensAndClosesAndNeedsItsNode) {
   EXPECT_THAT(log_.capture.Texts(engine::LogLevel::Error), ElementsAre(error, error));
 }
 
+TEST_F(SettingsManagerTest, AConfirmationLeftOpenClosesWithItsScreen) {
+  test::GameRun run(disk_);
+  SettingsScreen screen = Start(run);
+  screen.reset->EnableConfirmOrDeny();
+  engine::SceneNode& settings = screen.settings->Node();
+  settings.SetActive(false);  // the player left the settings with the question open
+  run.Step();
+  settings.SetActive(true);
+  run.Step();
+  EXPECT_FALSE(screen.confirm->ActiveSelf());
+  EXPECT_THAT(log_.capture.Texts(), IsEmpty());
+}
+
 TEST_F(SettingsManagerTest, TheResetLoadsItsSceneBehindTheTransitionOrElseDirectly) {
   enum class Effect { Plays, AlreadyPlaying, None };
   struct Case {

@@ -175,6 +175,43 @@ TEST_F(ContentCheckTest, FollowsAnswersAndJumpsToFindWhatIsReached) {
                    }));
 }
 
+// A message text or an answer past the limit (a 0.5 MB one took 2.8 GB to draw) is cut when
+// it is read, at a whole character, and reported at its line; the game plays on with the cut
+// text and logs the finding as a warning. A text at the limit is kept whole.
+TEST_F(ContentCheckTest, TextsPastTheLimitAreCutOnLoadAndReported) {
+  engine::AssetCatalogue catalogue;
+  std::string accents;
+  for (int i = 0; i < 2500; ++i) accents += "\xc3\xa9";
+  const std::string text = "messages:\n"
+                           "  - messageText: " + std::string(kMaxMessageTextLength, 'a') + "\n" +
+                           "  - messageText: " + std::string(500000, 'b') + "\n" +
+                           "  - messageType: Choice\n"
+                           "    choice:\n"
+                           "      answerA: " + accents + "\n" +
+                           "      nextIndexA: end\n";
+  const ContentLoadResult load = ParseContent("dialogues/Long", text, catalogue);
+  ASSERT_TRUE(load.Ok()) << load.ErrorText();
+  const auto& messages = load.library.Find<DialogueSO>("Long")->messages;
+  EXPECT_EQ(messages[0].messageText, std::string(kMaxMessageTextLength, 'a'));
+  EXPECT_EQ(messages[1].messageText, std::string(kMaxMessageTextLength, 'b'));
+  EXPECT_EQ(messages[2].choice.answerA, accents.substr(0, 2 * kMaxMessageTextLength));
+
+  const ContentCheckReport report = CheckContent(load, catalogue);
+  std::vector<std::string> texts;
+  for (const ContentFinding& finding : report.findings) {
+    EXPECT_FALSE(finding.RefusesStart());
+    texts.push_back(finding.ToString());
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "dialogues/Long:3: error: messageText has 500000 characters, and a message "
+                       "holds at most 2000: the game shows the first 2000; split the text into "
+                       "several messages",
+                       "dialogues/Long:6: error: choice.answerA has 2500 characters, and a "
+                       "message holds at most 2000: the game shows the first 2000; split the "
+                       "text into several messages",
+                   }));
+}
+
 struct StoryCase {
   const char* what;
   std::vector<ContentText> files;

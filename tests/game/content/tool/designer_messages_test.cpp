@@ -172,8 +172,9 @@ std::vector<MistakeCase> Cases() {
       {"5: a picture the game cannot decode",
        {{"pictures/GalleryImages/RoofParty.png", "not a picture\n"}},
        kCheck,
-       {"assets/pictures/GalleryImages/RoofParty.png: error: the game cannot decode this picture "
-        "(Unsupported image format): save it again as PNG or JPEG",
+       {"assets/pictures/GalleryImages/RoofParty.png: error: the game cannot show this picture "
+        "(the file is not a PNG, JPEG or BMP picture): save it again as PNG or JPEG, at most "
+        "4096 pixels on a side",
         "1 errors, 0 warnings"}},
       // 6. What `new` writes checks clean but for what only the designer can fill in.
       {"6: a new conversation",

@@ -1,0 +1,27 @@
+#include "engine/render/picture_decoding.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <span>
+
+#include "engine/render/picture_header.h"
+
+namespace engine {
+
+DecodedPicture DecodePicture(const PictureAsset& picture) {
+  const ReadResult read = ReadAsset(picture, kMaxPictureFileBytes);
+  if (!read.ok) return {nullptr, read.error};
+  const PictureHeader header = ReadPictureHeader(std::as_bytes(std::span(read.text)));
+  if (!header.ok) return {nullptr, header.error};
+  SDL_RWops* memory = SDL_RWFromConstMem(read.text.data(), static_cast<int>(read.text.size()));
+  SDL_Surface* surface = memory ? IMG_Load_RW(memory, 1) : nullptr;
+  if (!surface) {
+    std::string why = IMG_GetError();
+    while (why.ends_with('.')) why.pop_back();
+    return {nullptr, why.empty() ? "the decoder gave no picture" : why};
+  }
+  return {surface, {}};
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "game/messaging/requirement_checks.h"
+
+#include <algorithm>
+
+namespace game {
+
+void RequirementChecks::Reset(const std::vector<std::string>& completed) {
+  completed_.clear();
+  completed_.insert(completed.begin(), completed.end());
+  verdicts_.assign(verdicts_.size(), std::nullopt);
+}
+
+void RequirementChecks::Complete(const std::string& name) {
+  if (!completed_.insert(name).second) return;
+  Forget(name);
+}
+
+bool RequirementChecks::IsCompleted(std::string_view name) const {
+  return completed_.find(name) != completed_.end();
+}
+
+void RequirementChecks::Forget(std::string_view name) {
+  const auto it = dependents_.find(name);
+  if (it == dependents_.end()) return;
+  for (const std::size_t index : it->second) verdicts_[index].reset();
+}
+
+const RequirementChecks::Verdict& RequirementChecks::Check(std::size_t index) {
+  std::optional<Verdict>& verdict = verdicts_[index];
+  if (!verdict) verdict = Judge(*records_[index]);
+  return *verdict;
+}
+
+void RequirementChecks::Follow(const Records& records) {
+  if (records == records_) return;  // compares the records' addresses, one by one
+  records_ = records;
+  verdicts_.assign(records.size(), std::nullopt);
+  dependents_.clear();
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (!records[i]) continue;
+    dependents_[records[i]->name].push_back(i);
+    for (const MessageSO* required : records[i]->messageRequirements)
+      if (required != nullptr) dependents_[required->name].push_back(i);
+  }
+}
+
+RequirementChecks::Verdict RequirementChecks::Judge(const MessageSO& message) const {
+  if (IsCompleted(message.name))
+    return {Outcome::AlreadyCompleted, "Message already completed: " + message.name};
+  for (const MessageSO* required : message.messageRequirements) {
+    if (required == nullptr || IsCompleted(required->name)) continue;
+    return {Outcome::RequirementMissing,
+            "Requirement not met for: " + message.name + ", missing: " + required->name};
+  }
+  return {Outcome::AllMet, "All requirements met for: " + message.name};
+}
+
+}  // namespace game

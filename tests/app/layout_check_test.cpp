@@ -1,0 +1,144 @@
+// The bundled scenes at every text size, as windows of three sizes draw them: on every screen a
+// player reaches, no label runs into another, out of its card or button, or through a word.
+// The check reads the frame the game draws (Harness::ExpectCleanLayout); the window sizes
+// matter because a scaled canvas sets its lines with faces of the output's own size.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/harness/game_host.h"
+#include "app/harness/harness.h"
+#include "engine/core/log.h"
+#include "engine/io/preference_store.h"
+#include "game/save/save_system.h"
+#include "game/services/options/display_options.h"
+#include "tests/engine/io/temp_dir.h"
+
+namespace unread {
+namespace {
+
+const std::filesystem::path kAssets = std::filesystem::path(UNREAD_SOURCE_DIR) / "assets";
+constexpr engine::Vec2 kWindows[] = {{400.0f, 700.0f}, {540.0f, 960.0f}, {720.0f, 1280.0f}};
+constexpr double kTransition = 0.6;
+
+using game::DisplayOptions::TextSize;
+
+class LayoutCheck : public ::testing::TestWithParam<TextSize> {
+ protected:
+  void Start(const std::string& scene) {
+    engine::Log::SetConsoleEnabled(false);
+    HostSettings settings;
+    settings.assetsDir = kAssets;
+    settings.dataDir = data_.Path();
+    settings.fast = true;
+    settings.seed = 7;
+    std::string error;
+    host_ = GameHost::Create(settings, error);
+    ASSERT_TRUE(host_) << error;
+    host_->Preferences().SetInt(game::DisplayOptions::TextSizeKey,
+                                static_cast<std::int32_t>(GetParam()));
+    harness_ = std::make_unique<Harness>(*host_);
+    game::SaveSystem::ResetPaths();
+    ASSERT_TRUE(host_->StartScene(scene));
+    harness_->Frames(2);
+  }
+  void TearDown() override {
+    harness_.reset();
+    host_.reset();
+    engine::Log::SetConsoleEnabled(true);
+  }
+
+  void Go(const std::string& path, double seconds = kTransition) {
+    const VerbResult tapped = harness_->Tap(path);
+    ASSERT_TRUE(tapped.ok) << tapped.message;
+    harness_->Wait(seconds);
+  }
+  // The screen as it stands, in each window.
+  void Check(const std::string& screen) {
+    for (const engine::Vec2 window : kWindows) {
+      const VerbResult result = harness_->ExpectCleanLayout(window);
+      EXPECT_TRUE(result.ok) << screen << " in a " << window.x << "x" << window.y
+                             << " window: " << result.message;
+    }
+  }
+
+  engine::testing::TempDir data_;
+  std::unique_ptr<GameHost> host_;
+  std::unique_ptr<Harness> harness_;
+};
+
+TEST_P(LayoutCheck, TheTitleWithItsDisclaimer) {
+  Start("TitleScene");
+  harness_->Wait(1.0);
+  Check("the disclaimer fading in");
+  harness_->Wait(1.5);
+  Check("the disclaimer");
+  Go("Title/Disclaimer/Screen/Card/Accept");
+  Check("the title");
+}
+
+TEST_P(LayoutCheck, EveryScreenOfThePhone) {
+  Start("PlayScene");
+  harness_->Wait(1.0);
+  Check("the lock screen");
+  Go("Phone/Lock");
+  Check("home");
+  Go("Phone/Screens/Home/Apps/Messages");
+  Check("the inbox");
+  Go("Phone/Screens/Messages/List/Viewport/Content/Welcome", 3.0);
+  Check("the chat with its answers");
+  Go("Phone/Screens/Chat/Composer/Choices/ChoiceButton(Clone)", 3.0);
+  Check("the chat played to its end");
+  Go("Phone/Screens/Chat/Composer/Continue/Button", 1.0);
+  Check("the incoming call");
+  Go("Phone/Call/Screen/Answer", 1.0);
+  Check("the answered call");
+  Go("Phone/Call/Screen/HangUp", 1.5);
+  Go("Phone/Screens/Home/Apps/Gallery");
+  Check("the gallery");
+  Go("Phone/Screens/TopBar/Back");
+  Go("Phone/Screens/Home/Apps/Profile");
+  Check("the profile");
+  Go("Phone/Screens/TopBar/Back");
+  Go("Phone/Screens/Home/Apps/Settings");
+  Check("the settings");
+  Go("Phone/Screens/Settings/Phone/Reset/Button", 0.2);
+  Check("the reset confirmation");
+  Go("Phone/Screens/Settings/ConfirmReset/Card/Cancel", 0.2);
+  Go("Phone/Screens/TopBar/Back");
+  Go("Phone/Lock");
+  Go("Phone/Screens/Home/Apps/Moderation");
+  Check("the moderation queue");
+  Go("Phone/Screens/Moderation/Rule", 0.5);
+  Check("the moderation how-to");
+  Go("Phone/Screens/Moderation/HowTo/Card/Close", 0.5);
+  for (int post = 0; post < 10; ++post) Go("Phone/Screens/Moderation/Thumbs/Up", 0.4);
+  harness_->Wait(3.0);
+  Check("the moderation results");
+}
+
+TEST_P(LayoutCheck, EveryScreenOfTheTrainingPhone) {
+  Start("EarlierScene");
+  Check("the training inbox");
+  Go("Phone/Screens/Inbox/List/Viewport/Content/EarlierTraining(Clone)/Entry", 28.0);
+  Check("the training chat with its answer");
+  Go("Phone/Screens/Chat/Answers/EarlierAnswerButton(Clone)", 25.0);
+  Check("the training chat played to its end");
+  Go("Phone/Screens/Chat/Continue", 0.5);
+  Check("the practice queue");
+  Go("Phone/Screens/Moderation/Header/Back", 0.5);
+  Go("Phone/Screens/Inbox/Header/Settings", 0.5);
+  Check("the training settings");
+}
+
+INSTANTIATE_TEST_SUITE_P(TextSizes, LayoutCheck,
+                         ::testing::Values(TextSize::Small, TextSize::Normal, TextSize::Large),
+                         [](const ::testing::TestParamInfo<TextSize>& param) {
+                           return std::string(game::DisplayOptions::TextSizeName(param.param));
+                         });
+
+}  // namespace
+}  // namespace unread
