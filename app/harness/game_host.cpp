@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/audio/audio_components.h"
 #include "engine/audio/sdl_audio_device.h"
 #include "engine/audio/simulated_audio_device.h"
 #include "engine/core/log.h"
@@ -14,23 +13,14 @@
 #include "engine/io/text_file.h"
 #include "engine/platform/url_opener.h"
 #include "engine/ui/font_library.h"
-#include "engine/ui/transition_components.h"
-#include "engine/ui/ui_components.h"
 #include "game/content/content_loader.h"
 #include "game/content/dialogue_so.h"
 #include "game/content/image_set_so.h"
 #include "game/content/message_so.h"
 #include "game/content/record_resolver.h"
 #include "game/content/tool/story_check.h"
-#include "game/earlier/earlier_components.h"
-#include "game/flow/flow_components.h"
 #include "game/flow/scene_names.h"
-#include "game/media/media_components.h"
-#include "game/messaging/messaging_components.h"
-#include "game/messaging/moderation_components.h"
 #include "game/save/save_system.h"
-#include "game/services/audio/game_mixer.h"
-#include "game/services/services_components.h"
 
 namespace unread {
 
@@ -67,9 +57,7 @@ std::unique_ptr<engine::AssetSource> OpenAssets(const HostSettings& settings) {
 
 }  // namespace
 
-GameHost::GameHost(const HostSettings& settings) : settings_(settings) {
-  launch_.fast = settings.fast;
-}
+GameHost::GameHost(const HostSettings& settings) : settings_(settings) {}
 
 std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::string& error,
                                            std::vector<std::string>* findings) {
@@ -88,15 +76,10 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
   UseBundledFonts(*host->catalogue_.Source());
   game::ContentLoadResult story = game::LoadContent(host->catalogue_);
   host->content_ = story.library;
-  RegisterComponents(host->registry_);
-  host->loader_ = std::make_unique<engine::SceneLoader>(host->registry_, host->catalogue_);
-  host->loader_->SetContentResolver(game::ResolverFor(story));
+  host->scenes_ = std::make_unique<GameSceneFiles>(host->catalogue_);
+  host->scenes_->Loader().SetContentResolver(game::ResolverFor(story));
   if (!host->CheckStory(story, error, findings)) return nullptr;
-  host->preferences_ = std::make_unique<engine::PreferenceStore>(
-      settings.dataDir / std::string(engine::PreferenceStore::kFileName));
-  host->source_ = std::make_unique<engine::SceneFileSource>(*host->loader_);
 
-  host->clips_ = std::make_unique<engine::ClipCache>();
   // Headless, or without a sound card, playback still advances exactly with the frames, so
   // voice messages and calls end when they should.
   std::unique_ptr<engine::AudioDevice> device;
@@ -111,19 +94,23 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
   if (!device)
     device =
         std::make_unique<engine::SimulatedAudioDevice>(engine::SimulatedAudioDevice::Capture::No);
-  host->audio_ = std::make_unique<engine::AudioSystem>(std::move(device));
-  game::BuildGameMixer(host->audio_->Mixer());
-
-  host->engine_ = std::make_unique<engine::Engine>(settings.seed);
-  host->engine_->SetSceneSource(host->source_.get());
-  host->ui_ = std::make_unique<engine::UiSystem>(*host->engine_);
-  host->ProvideServices();
-  host->saveTrouble_ = std::make_unique<SaveTroubleNotice>(*host->engine_);
+  host->runtime_ = std::make_unique<GameRuntime>(RuntimeParts{
+      .catalogue = host->catalogue_,
+      .content = host->content_,
+      .registry = host->scenes_->Registry(),
+      .scenes = host->scenes_->Source(),
+      .preferenceFile = settings.dataDir / std::string(engine::PreferenceStore::kFileName),
+      .device = std::move(device),
+      .seed = settings.seed,
+      .launch = {.fast = settings.fast},
+      .coverage = settings.coverage});
+  host->saveTrouble_ = std::make_unique<SaveTroubleNotice>(host->Engine());
   game::SaveSystem::SetTroubleListener(
       [notice = host->saveTrouble_.get()](const std::string& message) { notice->Show(message); });
   if (settings.watch) {
-    host->live_ = std::make_unique<LiveReload>(LiveReload::Parts{
-        *host->engine_, host->registry_, host->catalogue_, *host->loader_, host->content_});
+    host->live_ = std::make_unique<LiveReload>(
+        LiveReload::Parts{host->Engine(), host->scenes_->Registry(), host->catalogue_,
+                          host->scenes_->Loader(), host->content_});
   }
   if (settings.headless) {
     // Nobody looks at a browser during a headless run: the page is named in the log instead.
@@ -182,16 +169,15 @@ GameHost::~GameHost() {
   live_.reset();
   saveTrouble_.reset();
   render_.reset();
-  ui_.reset();
-  engine_.reset();
-  Flush();
+  runtime_.reset();  // writes the preference store after its scenes are gone
+  game::SaveSystem::RetryFailedSaves();
   if (settings_.headless) engine::SetUrlOpenerForTesting(nullptr);
 }
 
 bool GameHost::CheckStory(const game::ContentLoadResult& story, std::string& error,
                           std::vector<std::string>* findings) {
   const game::ContentCheckReport report =
-      game::CheckStory(story, {catalogue_, *loader_, game::kScenesLoadedByName});
+      game::CheckStory(story, {catalogue_, scenes_->Loader(), game::kScenesLoadedByName});
   std::string refused;
   for (const game::ContentFinding& finding : report.findings) {
     if (finding.RefusesStart()) {
@@ -206,45 +192,21 @@ bool GameHost::CheckStory(const game::ContentLoadResult& story, std::string& err
   return false;
 }
 
-void GameHost::RegisterComponents(engine::ComponentRegistry& registry) {
-  engine::RegisterUiComponents(registry);
-  engine::RegisterTransitionComponents(registry);
-  engine::RegisterAudioComponents(registry);
-  game::RegisterFlowComponents(registry);
-  game::RegisterServicesComponents(registry);
-  game::RegisterMediaComponents(registry);
-  game::RegisterModerationComponents(registry);
-  game::RegisterEarlierComponents(registry);
-  game::RegisterMessagingComponents(registry);
-}
-
-void GameHost::ProvideServices() {
-  engine::Services& services = engine_->GetServices();
-  services.Provide(preferences_.get());
-  services.Provide(&catalogue_);
-  services.Provide(&content_);
-  services.Provide(audio_.get());
-  services.Provide(clips_.get());
-  services.Provide<engine::FieldRewriter>(&rewriter_);
-  services.Provide(&launch_);
-  if (settings_.coverage) services.Provide(settings_.coverage);
-}
-
 bool GameHost::StartScene(const std::string& name) {
   std::string error;
-  std::unique_ptr<engine::Scene> scene = source_->BuildScene(name, error);
+  std::unique_ptr<engine::Scene> scene = scenes_->Source().BuildScene(name, error);
   if (!scene) {
     engine::Log::Error(error);
     return false;
   }
-  engine_->AddScene(std::move(scene));
+  Engine().AddScene(std::move(scene));
   return true;
 }
 
 engine::RenderSystem& GameHost::EnableOffscreenRendering() {
   if (!render_) {
-    const engine::Vec2 canvas = ui_->CanvasSize();
-    render_ = engine::RenderSystem::CreateOffscreen(*engine_, *ui_, static_cast<int>(canvas.x),
+    const engine::Vec2 canvas = Ui().CanvasSize();
+    render_ = engine::RenderSystem::CreateOffscreen(Engine(), Ui(), static_cast<int>(canvas.x),
                                                     static_cast<int>(canvas.y));
   }
   return *render_;
@@ -252,7 +214,7 @@ engine::RenderSystem& GameHost::EnableOffscreenRendering() {
 
 engine::RenderSystem& GameHost::AttachRenderer(SDL_Renderer* renderer, int width, int height) {
   render_.reset();
-  render_ = std::make_unique<engine::RenderSystem>(*engine_, *ui_, renderer, width, height);
+  render_ = std::make_unique<engine::RenderSystem>(Engine(), Ui(), renderer, width, height);
   return *render_;
 }
 
@@ -264,12 +226,12 @@ void GameHost::Step(double delta) {
 void GameHost::StepFrame(double delta) {
   // The look first: what a reload changes is drawn by this frame.
   if (live_) live_->Advance(delta);
-  engine_->Step(delta);
+  Engine().Step(delta);
   if (saveTrouble_) saveTrouble_->Advance(delta, game::SaveSystem::HasFailedSaves());
 }
 
 double GameHost::NextFrameDue() const {
-  double due = engine_->NextFrameDue();
+  double due = runtime_->Engine().NextFrameDue();
   if (live_) due = std::min(due, live_->NextDue());
   // A frame is needed to take the notice away when its time is up.
   const double notice = saveTrouble_ ? saveTrouble_->SecondsLeft() : 0.0;
@@ -277,7 +239,7 @@ double GameHost::NextFrameDue() const {
 }
 
 void GameHost::Flush() {
-  if (preferences_) preferences_->Flush();
+  if (runtime_) runtime_->Flush();
   game::SaveSystem::RetryFailedSaves();
 }
 

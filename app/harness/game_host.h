@@ -7,15 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "app/harness/game_runtime.h"
 #include "app/harness/live_reload.h"
 #include "app/harness/save_trouble_notice.h"
 #include "engine/audio/audio_system.h"
-#include "engine/audio/clip_cache.h"
 #include "engine/core/engine.h"
 #include "engine/data/component_registry.h"
-#include "engine/data/registry_field_rewriter.h"
-#include "engine/data/scene_file_source.h"
-#include "engine/data/scene_loader.h"
 #include "engine/io/asset_catalogue.h"
 #include "engine/io/data_directory_lock.h"
 #include "engine/io/preference_store.h"
@@ -24,7 +21,6 @@
 #include "game/content/content_library.h"
 #include "game/content/content_loader.h"
 #include "game/content/story_coverage.h"
-#include "game/services/options/launch_options.h"
 
 namespace unread {
 
@@ -61,17 +57,18 @@ class GameHost {
   static std::unique_ptr<GameHost> Create(const HostSettings& settings, std::string& error,
                                           std::vector<std::string>* findings = nullptr);
 
-  // Every component type that scene files may name, as the game registers them. The content
-  // tool checks scenes with the same registry.
-  static void RegisterComponents(engine::ComponentRegistry& registry);
+  // Every component type that scene files may name (RegisterGameComponents).
+  static void RegisterComponents(engine::ComponentRegistry& registry) {
+    RegisterGameComponents(registry);
+  }
   ~GameHost();
   GameHost(const GameHost&) = delete;
   GameHost& operator=(const GameHost&) = delete;
 
-  engine::Engine& Engine() { return *engine_; }
-  engine::UiSystem& Ui() { return *ui_; }
-  engine::AudioSystem& Audio() { return *audio_; }
-  engine::PreferenceStore& Preferences() { return *preferences_; }
+  engine::Engine& Engine() { return runtime_->Engine(); }
+  engine::UiSystem& Ui() { return runtime_->Ui(); }
+  engine::AudioSystem& Audio() { return runtime_->Audio(); }
+  engine::PreferenceStore& Preferences() { return runtime_->Preferences(); }
   // Null until a frame is to be drawn: headless runs draw only for screenshots.
   engine::RenderSystem* Render() { return render_.get(); }
   // Draws every later frame offscreen at the canvas's own size (for screenshots headless).
@@ -80,7 +77,7 @@ class GameHost {
   engine::RenderSystem& AttachRenderer(SDL_Renderer* renderer, int width, int height);
   // Stops drawing with it: before the window goes, since its renderer owns the textures.
   void DetachRenderer() { render_.reset(); }
-  engine::ComponentRegistry& Registry() { return registry_; }
+  engine::ComponentRegistry& Registry() { return scenes_->Registry(); }
   const engine::AssetCatalogue& Catalogue() const { return catalogue_; }
   const game::ContentLibrary& Content() const { return content_; }
   const HostSettings& Settings() const { return settings_; }
@@ -98,11 +95,11 @@ class GameHost {
   // game's frame is the live reload's look at the files (with --watch), then the engine's
   // frame, which draws what the reload changed.
   void StepFrame(double delta);
-  void StepAudio(double seconds) { audio_->Update(seconds); }
+  void StepAudio(double seconds) { runtime_->Audio().Update(seconds); }
   // Unscaled seconds until the game needs its next frame (Engine::NextFrameDue, the live
   // reload's next look, the notices' time on show), and until the sound needs feeding.
   double NextFrameDue() const;
-  double NextAudioDue() const { return audio_->NextUpdateDue(); }
+  double NextAudioDue() const { return runtime_->Audio().NextUpdateDue(); }
   // Writes the preference store and tries again the saves that failed (going to the
   // background). Quitting is destroying the host, which does it once more after the scenes are
   // gone; callers do not flush at the end.
@@ -115,23 +112,14 @@ class GameHost {
   // Checks the story; false, with `error` listing what refuses the start.
   bool CheckStory(const game::ContentLoadResult& story, std::string& error,
                   std::vector<std::string>* findings);
-  void ProvideServices();
 
   HostSettings settings_;
   // First in, last out: held until the final preference write is done.
   std::unique_ptr<engine::DataDirectoryLock> lock_;
-  game::LaunchOptions launch_;
   engine::AssetCatalogue catalogue_;
   game::ContentLibrary content_;
-  std::unique_ptr<engine::PreferenceStore> preferences_;
-  engine::ComponentRegistry registry_;
-  engine::RegistryFieldRewriter rewriter_{registry_};  // the single instances' hand-over
-  std::unique_ptr<engine::SceneLoader> loader_;
-  std::unique_ptr<engine::SceneFileSource> source_;
-  std::unique_ptr<engine::ClipCache> clips_;
-  std::unique_ptr<engine::AudioSystem> audio_;
-  std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<engine::UiSystem> ui_;
+  std::unique_ptr<GameSceneFiles> scenes_;
+  std::unique_ptr<GameRuntime> runtime_;
   std::unique_ptr<engine::RenderSystem> render_;
   std::unique_ptr<LiveReload> live_;                // before the engine it draws in goes
   std::unique_ptr<SaveTroubleNotice> saveTrouble_;  // likewise

@@ -11,7 +11,7 @@ namespace {
 
 // Above the screen transition's cover, so the player sees it whatever the phone is doing.
 constexpr int kNoticeSortOrder = 20000;
-constexpr engine::Color kTroubleColour{0.45f, 0.06f, 0.08f, 0.94f};
+constexpr engine::Color kTroubleColour{0.45f, 0.06f, 0.08f, 1.0f};  // opaque: read at a glance
 
 }  // namespace
 
@@ -21,14 +21,15 @@ SaveTroubleNotice::SaveTroubleNotice(engine::Engine& engine) {
   root.AddComponent<engine::Canvas>().sortOrder = kNoticeSortOrder;
   root_ = root;
 
-  // Along the bottom edge, as tall as its text.
+  // Along the top edge, as tall as its text: over the status bar and the screen's title, where
+  // it hides no control (the phone's controls sit lower, the chat's continue at the bottom).
   engine::SceneNode& panel = root.CreateChild("Panel");
   engine::RectTransform& rect = panel.Rect();
   rect.anchorMin = {0.0f, 0.0f};
   rect.anchorMax = {1.0f, 0.0f};
   rect.pivot = {0.5f, 0.0f};
-  rect.offsetMin = {8.0f, 8.0f};
-  rect.offsetMax = {-8.0f, 8.0f};
+  rect.offsetMin = {6.0f, 6.0f};
+  rect.offsetMax = {-6.0f, 6.0f};
   auto& background = panel.AddComponent<engine::Image>();
   background.raycastTarget = false;
   background.color = kTroubleColour;

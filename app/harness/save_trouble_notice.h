@@ -10,7 +10,7 @@
 namespace unread {
 
 // Tells the player, in plain words on the screen, that their progress is not being saved (the
-// save store says so once per run). A strip along the bottom edge, above everything and never
+// save store says so once per run). A strip along the top edge, above everything and never
 // in the way of a tap, for kSeconds of frame time, or less if the saves get through before. It
 // lives in the engine's kept-across-loads
 // scene as the top node "SaveTroubleNotice", so scene loads leave it alone.

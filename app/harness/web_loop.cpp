@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/harness/app_lifecycle.h"
+#include "app/harness/node_rects.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/sdl_window.h"
@@ -36,6 +37,9 @@ struct BrowserRun {
   double Since(Uint64 from, Uint64 to) const { return static_cast<double>(to - from) / frequency; }
 };
 
+// The page's one game, for the functions the page calls.
+BrowserRun* current = nullptr;
+
 void Stop(BrowserRun& run) {
   emscripten_cancel_main_loop();
   run.host.Audio().Device().StopForExit();
@@ -43,6 +47,7 @@ void Stop(BrowserRun& run) {
   run.window.reset();
   // The stores are written as the game would at quit; the page then says the game has ended.
   run.host.Flush();
+  current = nullptr;
   EM_ASM({ if (Module.unreadEnded) Module.unreadEnded(); });
 }
 
@@ -85,6 +90,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void unread_browser_back() {
   SDL_PushEvent(&event);
 }
 
+// Where every active node is on the canvas, as `unread --node-rects` writes it (node_rects.h),
+// for the page's tests to tap a control by its path; empty before the game starts and after it
+// ends. Valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* unread_node_rects() {
+  static std::string text;
+  text = current ? NodeRects::Describe(current->host.Engine(), current->render->Viewport()) : "";
+  return text.c_str();
+}
+
 void RunInBrowser(GameHost& host, const WindowSettings& settings) {
   std::string error;
   auto window = engine::SdlWindow::Open("Unread", settings.width, settings.height,
@@ -102,6 +116,7 @@ void RunInBrowser(GameHost& host, const WindowSettings& settings) {
   run->lifecycle = std::make_unique<AppLifecycle>(host);
   run->frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   run->last = run->lastAudio = SDL_GetPerformanceCounter();
+  current = run;
   EM_ASM({ if (Module.unreadStarted) Module.unreadStarted(); });
   // The browser's own frame rate; "simulate an infinite loop": the caller's code stops here,
   // its objects stay where they are.

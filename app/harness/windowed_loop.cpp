@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/harness/app_lifecycle.h"
+#include "app/harness/layout_faults.h"
 #include "app/harness/node_rects.h"
 #include "app/harness/web_loop.h"
 #include "engine/core/log.h"
@@ -114,6 +115,13 @@ int RunWindowed(GameHost& host, const WindowSettings& settings, engine::SdlWindo
       std::string problem;
       if (!NodeRects::Write(host.Engine(), render.Viewport(), *settings.nodeRects, problem)) {
         engine::Log::Error("Node rectangles not written: " + problem);
+        return 1;
+      }
+    }
+    if (presented && settings.layoutFaults) {
+      std::string problem;
+      if (!LayoutFaults::Write(render, *settings.layoutFaults, problem)) {
+        engine::Log::Error("Layout faults not written: " + problem);
         return 1;
       }
     }

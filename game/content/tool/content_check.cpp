@@ -414,19 +414,26 @@ class ContentChecker {
         if (Completes(*conversation)) completable.insert(conversation.get());
       }
     }
+    // One finding a circle, at its first member in name order, however many it has: the others
+    // are named in it (once a member, a circle of 10,000 wrote 1 GB).
+    std::unordered_set<const MessageSO*> inCircles;
+    for (const std::vector<const MessageSO*>& circle : RequirementCircles(conversations, shown)) {
+      const MessageSO& first = *circle.front();
+      inCircles.insert(circle.begin(), circle.end());
+      const RecordSource* source = library_.SourceOf(&first);
+      const std::vector<const MessageSO*> cycle = RequirementCycle(first, shown);
+      std::string message =
+          "never shown in the inbox: its requirements go round in a circle: " + CyclePath(cycle);
+      if (circle.size() > cycle.size()) {
+        message += "; " + std::to_string(circle.size()) +
+                   " conversations require one another in circles: " + Names(circle);
+      }
+      Error(source, FieldLine(source, "messageRequirements"), std::move(message));
+    }
     for (const auto& conversation : conversations) {
-      if (shown.count(conversation.get())) continue;
+      if (shown.count(conversation.get()) || inCircles.count(conversation.get())) continue;
       const RecordSource* source = library_.SourceOf(conversation.get());
       const int line = FieldLine(source, "messageRequirements");
-      const std::vector<const MessageSO*> cycle = RequirementCycle(*conversation, shown);
-      if (!cycle.empty()) {
-        std::string path;
-        for (const MessageSO* step : cycle) path += Printable(step->name) + " -> ";
-        Error(source, line,
-              "never shown in the inbox: its requirements go round in a circle: " + path +
-                  Printable(conversation->name));
-        continue;
-      }
       for (const MessageSO* requirement : conversation->messageRequirements) {
         if (requirement != nullptr && !completable.count(requirement)) {
           Error(source, line,
@@ -446,6 +453,104 @@ class ContentChecker {
     if (source && skipped_.count(source->file)) return true;
     if (conversation.characterSO == nullptr || conversation.dialogueSO == nullptr) return true;
     return completingDialogues_.count(conversation.dialogueSO) > 0;
+  }
+
+  // At most this many names of a circle are listed; the rest are counted.
+  static constexpr std::size_t kNamesListed = 10;
+
+  // "A -> B -> C -> A", or "A -> B -> ... (9,990 more) ... -> Z -> A" for a long one.
+  static std::string CyclePath(const std::vector<const MessageSO*>& cycle) {
+    std::string path;
+    for (std::size_t i = 0; i < cycle.size(); ++i) {
+      if (cycle.size() > kNamesListed && i == kNamesListed - 1) {
+        path += "... (" + std::to_string(cycle.size() - kNamesListed) + " more) -> ";
+        i = cycle.size() - 1;
+      }
+      path += Printable(cycle[i]->name) + " -> ";
+    }
+    return path + Printable(cycle.front()->name);
+  }
+
+  static std::string Names(const std::vector<const MessageSO*>& members) {
+    std::string names;
+    for (std::size_t i = 0; i < members.size() && i < kNamesListed; ++i)
+      names += (i == 0 ? "" : ", ") + Printable(members[i]->name);
+    if (members.size() > kNamesListed)
+      names += " and " + std::to_string(members.size() - kNamesListed) + " more";
+    return names;
+  }
+
+  // The groups of conversations never shown whose requirements lead round to themselves (the
+  // strongly connected components of the requirement graph that hold a circle), each in name
+  // order, in the order of their first members. Iterative, so a circle of any length is no
+  // deeper on the stack than a short one.
+  static std::vector<std::vector<const MessageSO*>> RequirementCircles(
+      const std::vector<std::shared_ptr<const MessageSO>>& conversations,
+      const std::unordered_set<const MessageSO*>& shown) {
+    struct Visit {
+      int index = -1;
+      int lowest = -1;
+      bool onStack = false;
+    };
+    std::unordered_map<const MessageSO*, Visit> visits;
+    std::vector<const MessageSO*> stack;
+    std::vector<std::vector<const MessageSO*>> circles;
+    int next = 0;
+    const auto follows = [&](const MessageSO* r) { return r != nullptr && !shown.count(r); };
+    for (const auto& root : conversations) {
+      if (shown.count(root.get()) || visits.count(root.get())) continue;
+      // (conversation, the next of its requirements to look at)
+      std::vector<std::pair<const MessageSO*, std::size_t>> walk{{root.get(), 0}};
+      visits[root.get()] = {next, next, true};
+      ++next;
+      stack.push_back(root.get());
+      while (!walk.empty()) {
+        auto& [current, position] = walk.back();
+        const auto& requirements = current->messageRequirements;
+        if (position < requirements.size()) {
+          const MessageSO* requirement = requirements[position++];
+          if (!follows(requirement)) continue;
+          const auto found = visits.find(requirement);
+          if (found == visits.end()) {
+            visits[requirement] = {next, next, true};
+            ++next;
+            stack.push_back(requirement);
+            walk.emplace_back(requirement, 0);
+          } else if (found->second.onStack) {
+            Visit& visit = visits[current];
+            visit.lowest = std::min(visit.lowest, found->second.index);
+          }
+          continue;
+        }
+        const MessageSO* done = current;
+        walk.pop_back();
+        const Visit visit = visits[done];
+        if (!walk.empty()) {
+          Visit& parent = visits[walk.back().first];
+          parent.lowest = std::min(parent.lowest, visit.lowest);
+        }
+        if (visit.lowest != visit.index) continue;
+        std::vector<const MessageSO*> component;
+        const MessageSO* member = nullptr;
+        do {
+          member = stack.back();
+          stack.pop_back();
+          visits[member].onStack = false;
+          component.push_back(member);
+        } while (member != done);
+        const bool selfRequired =
+            std::find(done->messageRequirements.begin(), done->messageRequirements.end(), done) !=
+            done->messageRequirements.end();
+        if (component.size() > 1 || selfRequired) {
+          std::sort(component.begin(), component.end(),
+                    [](const MessageSO* a, const MessageSO* b) { return a->name < b->name; });
+          circles.push_back(std::move(component));
+        }
+      }
+    }
+    std::sort(circles.begin(), circles.end(),
+              [](const auto& a, const auto& b) { return a.front()->name < b.front()->name; });
+    return circles;
   }
 
   // The shortest chain of requirements, among conversations never shown, that leads from

@@ -38,7 +38,7 @@ class ChatManagerTest : public ::testing::Test {
   ChatRig Start(float chatSpeed = 2.0f) {
     ChatRig rig;
     run_.AddScene([&](engine::Scene& scene) {
-      audio_ = media_test::AddAudioRig(scene, run_);
+      audio_ = test::AddAudioObject(scene, run_);
       options_ = earlier_test::AddOptions(scene, chatSpeed);
       gallery_ = scene.CreateNode("Gallery").AddComponent<GalleryManager>();
       rig = earlier_test::AddChat(scene, templates_);
@@ -53,7 +53,7 @@ class ChatManagerTest : public ::testing::Test {
     rig.chat->ResetDialogue();
   }
 
-  double Now() const { return run_.engine->Clock().Time(); }
+  double Now() const { return run_.Engine().Clock().Time(); }
 
   // Runs frames until `done` holds (checked after each frame, and before the first) and
   // returns the game time of that frame; nullopt after `limit` seconds.
@@ -76,7 +76,7 @@ class ChatManagerTest : public ::testing::Test {
   Disk disk_;
   GameRun run_{disk_};
   earlier_test::BubbleTemplates templates_;
-  media_test::AudioRig audio_;
+  test::AudioObject audio_;
   engine::Ref<GameManager> options_;
   engine::Ref<GalleryManager> gallery_;
 };
@@ -95,7 +95,7 @@ TEST_F(ChatManagerTest, TypingPausesStayWithinTheirBoundsAtEachSpeed) {
     double low = 1e9;
     double high = 0.0;
     for (int seed = 1; seed <= 30; ++seed) {
-      run_.engine->Rng().Seed(static_cast<std::uint64_t>(seed));
+      run_.Engine().Rng().Seed(static_cast<std::uint64_t>(seed));
       const double start = Now();
       Play(rig, Dialogue({TextLine("hi")}));
       EXPECT_TRUE(rig.typing->ActiveSelf());

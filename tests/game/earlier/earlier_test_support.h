@@ -25,26 +25,27 @@
 #include "game/earlier/inbox_manager.h"
 #include "game/earlier/inbox_message.h"
 #include "game/services/options/game_manager.h"
-#include "tests/game/media/media_test_support.h"
+#include "tests/support/code_template.h"
+#include "tests/support/game_run.h"
+#include "tests/support/quiet_log.h"
+#include "tests/support/scene_parts.h"
 
 namespace game::earlier_test {
 
-using media_test::CodeTemplate;
-using media_test::Disk;
-using media_test::GameRun;
-using media_test::QuietLog;
+using test::CodeTemplate;
+using test::Disk;
+using test::GameRun;
+using test::QuietLog;
 
 // Fine enough to tell a pause's length to a sixtieth of a second.
 inline constexpr double kStep = 1.0 / 60.0;
 
 inline void Frame(GameRun& run, double step = kStep) {
-  run.engine->Step(step);
-  run.audio.Update(step);
+  run.Frame(step);
 }
 
 inline void Advance(GameRun& run, double seconds) {
-  const int frames = static_cast<int>(std::ceil(seconds / kStep - 1e-9));
-  for (int i = 0; i < frames; ++i) Frame(run);
+  run.Advance(seconds, kStep);
 }
 
 // ---- Content records ----

@@ -78,7 +78,7 @@ class InboxTest : public ::testing::Test {
   }
 
   std::string Status(const Start& start, const char* key) const {
-    return start.run.preferences.GetString(key, "(absent)");
+    return start.run.Preferences().GetString(key, "(absent)");
   }
 
   earlier_test::QuietLog log_;
@@ -91,7 +91,7 @@ class InboxTest : public ::testing::Test {
 TEST_F(InboxTest, TheFirstRunListsOnlyTheTutorial) {
   auto start = Begin();
   EXPECT_THAT(Entries(start->inbox), ElementsAre("Tutorial(Clone)"));
-  EXPECT_EQ(start->run.preferences.GetInt("TutorialCompleted", 0), 0);
+  EXPECT_EQ(start->run.Preferences().GetInt("TutorialCompleted", 0), 0);
   EXPECT_THAT(log_.capture.Texts(),
               ElementsAre("Loading Message: First with Status: not started",
                           "Loading Message: Second with Status: not started",
@@ -145,7 +145,7 @@ TEST_F(InboxTest, APerfectTutorialCompletesItAndListsEachFollowUpOnceAfterFailed
   EXPECT_EQ(Status(*start, "Tutorial"), "completed");
   EXPECT_EQ(Status(*start, "First"), "available");
   EXPECT_EQ(Status(*start, "Second"), "available");
-  EXPECT_EQ(start->run.preferences.GetInt("TutorialCompleted", 0), 1);
+  EXPECT_EQ(start->run.Preferences().GetInt("TutorialCompleted", 0), 1);
   earlier_test::Frame(start->run);
   EXPECT_THAT(Entries(start->inbox), ElementsAre("First(Clone)", "Second(Clone)"));
   EXPECT_EQ(start->inbox.list->ChildCount(), 2u);
@@ -263,14 +263,14 @@ TEST_F(InboxTest, ResetInboxLeavesExactlyTheTutorial) {
   Open(*start, "Tutorial");
   earlier_test::PlayGame(start->game);
   earlier_test::Frame(start->run);
-  start->run.preferences.SetInt("HasPlayedBefore", 1);
-  start->run.preferences.SetString("ChatSpeed", "kept");
+  start->run.Preferences().SetInt("HasPlayedBefore", 1);
+  start->run.Preferences().SetString("ChatSpeed", "kept");
   log_.capture.Clear();
 
   start->inbox.inbox->ResetInbox();
   for (const char* key : {"First", "Second", "Third", "TutorialCompleted", "HasPlayedBefore"})
-    EXPECT_FALSE(start->run.preferences.HasKey(key)) << key;
-  EXPECT_EQ(start->run.preferences.GetString("ChatSpeed"), "kept") << "other keys stay";
+    EXPECT_FALSE(start->run.Preferences().HasKey(key)) << key;
+  EXPECT_EQ(start->run.Preferences().GetString("ChatSpeed"), "kept") << "other keys stay";
   EXPECT_THAT(log_.capture.Texts(),
               ElementsAre("Loading Message: First with Status: not started",
                           "Loading Message: Second with Status: not started",
@@ -328,12 +328,12 @@ TEST_F(InboxTest, InDevModeNothingIsKept) {
     store.Flush();
   }
   auto start = Begin(true);
-  EXPECT_FALSE(start->run.preferences.HasKey("First")) << "cleared at start";
+  EXPECT_FALSE(start->run.Preferences().HasKey("First")) << "cleared at start";
   EXPECT_THAT(Entries(start->inbox), ElementsAre("Tutorial(Clone)"));
   Open(*start, "Tutorial");
   earlier_test::PlayGame(start->game);
-  EXPECT_FALSE(start->run.preferences.HasKey("Tutorial"));
-  EXPECT_FALSE(start->run.preferences.HasKey("TutorialCompleted"));
+  EXPECT_FALSE(start->run.Preferences().HasKey("Tutorial"));
+  EXPECT_FALSE(start->run.Preferences().HasKey("TutorialCompleted"));
   earlier_test::Frame(start->run);
   EXPECT_THAT(Entries(start->inbox), IsEmpty()) << "follow-ups that were not available stay out";
 }

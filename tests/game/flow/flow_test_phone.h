@@ -65,7 +65,7 @@ struct FlowPhone {
 };
 
 // The judge screen's queue: two pictures of the media tests' disk.
-inline std::shared_ptr<const ImageSetSO> Queue(const media_test::GameRun& run) {
+inline std::shared_ptr<const ImageSetSO> Queue(const test::GameRun& run) {
   auto set = std::make_shared<ImageSetSO>();
   set->name = "Queue";
   set->images = {run.Picture("Moderation/Sunset"), run.Picture("Moderation/Office")};
@@ -75,7 +75,7 @@ inline std::shared_ptr<const ImageSetSO> Queue(const media_test::GameRun& run) {
 
 // The screens as the play scene arranges them at start-up: the title screen shown, the others
 // hidden until their state enters.
-inline FlowPhone AddFlowPhone(engine::Scene& scene, const media_test::GameRun& run,
+inline FlowPhone AddFlowPhone(engine::Scene& scene, const test::GameRun& run,
                               const messaging_test::Templates& templates,
                               const std::vector<std::shared_ptr<const MessageSO>>& messages) {
   FlowPhone f;
@@ -143,19 +143,17 @@ inline FlowPhone AddFlowPhone(engine::Scene& scene, const media_test::GameRun& r
   return f;
 }
 
-// The flow phone on the messaging tests' game, with every component type known to the
-// hand-over, so a scene loaded again gives its references to the kept managers.
+// The flow phone on the messaging tests' game (whose registry, as the game's, knows every
+// component type, so a scene loaded again gives its references to the kept managers).
 class FlowTest : public messaging_test::MessagingTest {
  protected:
-  FlowTest() { RegisterEverything(); }
-
   FlowPhone& StartPhone(std::vector<std::shared_ptr<const MessageSO>> messages = {}) {
     messages_ = std::move(messages);
-    Run().scenes.builders["PlayScene"] = [this](engine::Scene& scene) {
+    Run().Scenes().builders["PlayScene"] = [this](engine::Scene& scene) {
       flow_ = AddFlowPhone(scene, Run(), templates_, messages_);
     };
-    Run().scenes.builders["TitleScene"] = [](engine::Scene&) {};
-    Run().AddScene(Run().scenes.builders["PlayScene"]);
+    Run().Scenes().builders["TitleScene"] = [](engine::Scene&) {};
+    Run().AddScene(Run().Scenes().builders["PlayScene"]);
     phone_ = flow_.phone;
     Frame();
     return flow_;
@@ -174,14 +172,6 @@ class FlowTest : public messaging_test::MessagingTest {
 
   std::vector<std::shared_ptr<const MessageSO>> messages_;
   FlowPhone flow_;
-
- private:
-  void RegisterEverything() {
-    engine::RegisterTransitionComponents(Run().registry);
-    RegisterFlowComponents(Run().registry);
-    RegisterMessagingComponents(Run().registry);
-    RegisterModerationComponents(Run().registry);
-  }
 };
 
 }  // namespace game::flow_test

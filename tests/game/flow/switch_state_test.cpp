@@ -171,7 +171,7 @@ TEST_F(NavigationHandlersTest, ACutPointOfAnotherComponentsTransitionRemovesNoth
 
 TEST_F(NavigationHandlersTest, WithReducedMotionTheTransitionIsACut) {
   FlowStateManager& flow = Flow();
-  Run().preferences.SetInt(std::string(DisplayOptions::ReducedMotionKey), 1);
+  Run().Preferences().SetInt(std::string(DisplayOptions::ReducedMotionKey), 1);
   Navigation().TransitionToSettingsState();
   EXPECT_EQ(flow.currentState, &flow.FlowSettingsState) << "switched within the tap";
   EXPECT_FALSE(flow_.effect->IsPlaying());

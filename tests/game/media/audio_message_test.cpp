@@ -5,14 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/media/media_test_support.h"
+#include "tests/support/game_run.h"
+#include "tests/support/quiet_log.h"
+#include "tests/support/scene_parts.h"
 
 namespace game {
 namespace {
 
-using media_test::AudioRig;
-using media_test::Disk;
-using media_test::GameRun;
+using AudioRig = test::AudioObject;
+using test::Disk;
+using test::GameRun;
 
 constexpr float kDefaultDialogueGain = 0.75f;  // the dialogue slider's first-run position
 
@@ -49,7 +51,7 @@ class AudioMessageTest : public ::testing::Test {
   // The play scene with its audio object and two voice messages A and B in the chat.
   void StartWithTwoBubbles() {
     run_.AddScene([&](engine::Scene& scene) {
-      rig_ = media_test::AddAudioRig(scene, run_);
+      rig_ = test::AddAudioObject(scene, run_);
       engine::SceneNode& chat = scene.CreateNode("Chat");
       a_ = AddBubble(chat, "A", "voice/A");
       b_ = AddBubble(chat, "B", "voice/B");
@@ -73,7 +75,7 @@ class AudioMessageTest : public ::testing::Test {
     EXPECT_TRUE(rig_.dialogue->IsPlaying());
   }
 
-  media_test::QuietLog log_;
+  test::QuietLog log_;
   Disk disk_;
   GameRun run_{disk_};
   AudioRig rig_;
@@ -132,7 +134,7 @@ TEST_F(AudioMessageTest, APressAfterAPauseStartsTheClipAgainFromTheBeginning) {
 
 TEST_F(AudioMessageTest, AClipThatEndsReturnsItsBubbleToIdleAndPlaysAgainFromTheStart) {
   run_.AddScene([&](engine::Scene& scene) {
-    rig_ = media_test::AddAudioRig(scene, run_);
+    rig_ = test::AddAudioObject(scene, run_);
     a_ = AddBubble(scene.CreateNode("Chat"), "A", "voice/Short");  // 0.25 s
   });
   run_.Step();
@@ -170,11 +172,11 @@ TEST_F(AudioMessageTest, ABubbleWithoutAClipOrAnAudioManagerStaysInert) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    media_test::QuietLog log;
+    test::QuietLog log;
     GameRun run(disk_);
     AudioBubble bubble;
     run.AddScene([&](engine::Scene& scene) {
-      if (c.withAudioManager) media_test::AddAudioRig(scene, run);
+      if (c.withAudioManager) test::AddAudioObject(scene, run);
       bubble = AddBubble(scene.CreateNode("Chat"), "A", c.clip);
     });
     run.Step();

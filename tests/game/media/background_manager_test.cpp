@@ -8,14 +8,16 @@
 #include <vector>
 
 #include "tests/game/media/gallery_test_scene.h"
-#include "tests/game/media/media_test_support.h"
+#include "tests/support/game_run.h"
+#include "tests/support/quiet_log.h"
+#include "tests/support/scene_parts.h"
 
 namespace game {
 namespace {
 
-using media_test::Disk;
-using media_test::GameRun;
 using media_test::Wallpaper;
+using test::Disk;
+using test::GameRun;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -37,15 +39,15 @@ class BackgroundManagerTest : public ::testing::Test {
     return wallpaper;
   }
 
-  media_test::QuietLog log_;
+  test::QuietLog log_;
   Disk disk_;
 };
 
 TEST_F(BackgroundManagerTest, AFirstStartShowsTheDefaultAndSavesItsName) {
   GameRun run(disk_);
   Wallpaper wallpaper = Start(run);
-  EXPECT_EQ(BackgroundManager::Instance(*run.engine), wallpaper.manager.Get());
-  EXPECT_EQ(wallpaper.manager->Node().GetScene(), &run.engine->PersistentScene());
+  EXPECT_EQ(BackgroundManager::Instance(run.Engine()), wallpaper.manager.Get());
+  EXPECT_EQ(wallpaper.manager->Node().GetScene(), &run.Engine().PersistentScene());
   EXPECT_EQ(wallpaper.image->picture, run.Picture("GalleryImages/Office"));
   EXPECT_EQ(disk_.SaveFile(kBackgroundFile), BackgroundText("Office"));
   EXPECT_THAT(log_.capture.Texts(), IsEmpty());
@@ -80,7 +82,7 @@ TEST_F(BackgroundManagerTest, AStartRestoresTheSavedNameOrFallsBackToTheDefault)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    media_test::QuietLog log;
+    test::QuietLog log;
     disk_.WriteSaveFile(kBackgroundFile, c.file);
     GameRun run(disk_);
     Wallpaper wallpaper = Start(run);
@@ -108,7 +110,7 @@ TEST_F(BackgroundManagerTest, ASavedNameIsLoggedWithItsControlsEscaped) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.json);
-    media_test::QuietLog log;
+    test::QuietLog log;
     disk_.WriteSaveFile(kBackgroundFile, BackgroundText(c.json));
     GameRun run(disk_);
     Wallpaper wallpaper = Start(run);
@@ -142,7 +144,8 @@ TEST_F(BackgroundManagerTest, AnUnloadableFileThatCannotBeKeptAsideIsNotOverwrit
 
 TEST_F(BackgroundManagerTest, AWallpaperWhosePictureWasRemovedGivesWayToTheDefault) {
   disk_.WriteSaveFile(kBackgroundFile, BackgroundText("Beach"));
-  GameRun run(disk_, {"GalleryImages/Beach"});  // a later version of the game dropped it
+  // A later version of the game dropped it.
+  GameRun run(disk_, test::RunOptions().Without({"GalleryImages/Beach"}));
   Wallpaper wallpaper = Start(run);
   EXPECT_THAT(log_.capture.Texts(engine::LogLevel::Warning),
               ElementsAre("Failed to load sprite with name: Beach. Loading default background."));
@@ -153,7 +156,7 @@ TEST_F(BackgroundManagerTest, AWallpaperWhosePictureWasRemovedGivesWayToTheDefau
 TEST_F(BackgroundManagerTest, ADefaultOutsideTheGalleryFolderIsWarnedAboutOnEveryLaterStart) {
   for (int start = 0; start < 3; ++start) {
     SCOPED_TRACE(start);
-    media_test::QuietLog log;
+    test::QuietLog log;
     GameRun run(disk_);
     Wallpaper wallpaper = Start(run, "Profiles/Mia");
     EXPECT_EQ(wallpaper.image->picture, run.Picture("Profiles/Mia"));
@@ -194,7 +197,7 @@ TEST_F(BackgroundManagerTest, AMissingWidgetOrPictureChangesNothingAndSaysWhy) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
     Disk disk;
-    media_test::QuietLog log;
+    test::QuietLog log;
     GameRun run(disk);
     Wallpaper wallpaper;
     run.AddScene([&](engine::Scene& scene) {
@@ -221,20 +224,20 @@ TEST_F(BackgroundManagerTest, AMissingWidgetOrPictureChangesNothingAndSaysWhy) {
 TEST_F(BackgroundManagerTest, APlaySceneLoadedAgainShowsTheWallpaperOfTheFirstManager) {
   GameRun run(disk_);
   std::vector<Wallpaper> scenes;
-  run.scenes.builders["PlayScene"] = [&](engine::Scene& scene) {
+  run.Scenes().builders["PlayScene"] = [&](engine::Scene& scene) {
     scenes.push_back(media_test::AddWallpaper(scene, run.Picture("GalleryImages/Office")));
   };
-  ASSERT_TRUE(run.engine->LoadSceneAsync("PlayScene"));
+  ASSERT_TRUE(run.Engine().LoadSceneAsync("PlayScene"));
   run.Step(2);
-  BackgroundManager* first = BackgroundManager::Instance(*run.engine);
+  BackgroundManager* first = BackgroundManager::Instance(run.Engine());
   ASSERT_EQ(first, scenes[0].manager.Get());
   first->SetBackgroundImage(run.Picture("GalleryImages/Beach"));
 
-  ASSERT_TRUE(run.engine->LoadSceneAsync("PlayScene"));
+  ASSERT_TRUE(run.Engine().LoadSceneAsync("PlayScene"));
   run.Step(2);
   ASSERT_EQ(scenes.size(), 2u);
   EXPECT_FALSE(scenes[1].manager) << "the newcomer's object is destroyed";
-  EXPECT_EQ(BackgroundManager::Instance(*run.engine), first);
+  EXPECT_EQ(BackgroundManager::Instance(run.Engine()), first);
   EXPECT_EQ(scenes[1].image->picture, run.Picture("GalleryImages/Beach"));
   first->SetBackgroundImage(run.Picture("GalleryImages/TeamPhoto"));
   EXPECT_EQ(scenes[1].image->picture, run.Picture("GalleryImages/TeamPhoto"));

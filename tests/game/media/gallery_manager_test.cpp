@@ -8,15 +8,17 @@
 #include <vector>
 
 #include "tests/game/media/gallery_test_scene.h"
-#include "tests/game/media/media_test_support.h"
+#include "tests/support/game_run.h"
+#include "tests/support/quiet_log.h"
+#include "tests/support/scene_parts.h"
 
 namespace game {
 namespace {
 
-using media_test::Disk;
 using media_test::GalleryScreen;
-using media_test::GameRun;
 using media_test::Thumbnails;
+using test::Disk;
+using test::GameRun;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -47,16 +49,16 @@ class GalleryManagerTest : public ::testing::Test {
     return gallery;
   }
 
-  media_test::QuietLog log_;
+  test::QuietLog log_;
   Disk disk_;
-  media_test::CodeTemplate thumbnail_ = media_test::ThumbnailTemplate();
+  test::CodeTemplate thumbnail_ = media_test::ThumbnailTemplate();
 };
 
 TEST_F(GalleryManagerTest, AFirstRunShowsAnEmptyCollectionWithoutBadgeOrFile) {
   GameRun run(disk_);
   GalleryScreen gallery = Start(run);
-  EXPECT_EQ(GalleryManager::Instance(*run.engine), gallery.manager.Get());
-  EXPECT_EQ(gallery.manager->Node().GetScene(), &run.engine->PersistentScene());
+  EXPECT_EQ(GalleryManager::Instance(run.Engine()), gallery.manager.Get());
+  EXPECT_EQ(gallery.manager->Node().GetScene(), &run.Engine().PersistentScene());
   EXPECT_EQ(gallery.count->text, "0 / 5 Collected");
   EXPECT_FALSE(gallery.badge->ActiveSelf());
   EXPECT_EQ(disk_.SaveFile(kGalleryFile), std::nullopt);
@@ -116,7 +118,8 @@ TEST_F(GalleryManagerTest, TheEmptyNoticeShowsExactlyWhileNothingIsCollected) {
     EXPECT_TRUE(gallery.emptyNotice->ActiveSelf());
     gallery.manager->AddImageToGallery(run.Picture("GalleryImages/Office"));
   }
-  GameRun run(disk_, {"GalleryImages/Office"});  // a later version without that picture
+  // A later version without that picture.
+  GameRun run(disk_, test::RunOptions().Without({"GalleryImages/Office"}));
   GalleryScreen gallery = Start(run);
   EXPECT_TRUE(gallery.emptyNotice->ActiveSelf()) << "a saved name that finds nothing";
 }
@@ -151,7 +154,7 @@ TEST_F(GalleryManagerTest, ARestartBringsBackTheCollectionWithTheBadgeHidden) {
     gallery.manager->AddImageToGallery(run.Picture("GalleryImages/Post4471"));
   }
   GameRun run(disk_);
-  EXPECT_EQ(GalleryManager::Instance(*run.engine), nullptr) << "the first run's went with it";
+  EXPECT_EQ(GalleryManager::Instance(run.Engine()), nullptr) << "the first run's went with it";
   GalleryScreen gallery = Start(run);
   EXPECT_THAT(Names(*gallery.manager), ElementsAre("Office", "Post4471"));
   EXPECT_EQ(gallery.manager->newImageCount, 0);
@@ -261,7 +264,7 @@ TEST_F(GalleryManagerTest, DevModeClearsTheCollectionWheneverTheManagerIsDisable
 }
 
 TEST_F(GalleryManagerTest, AThumbnailTemplateWithoutItsScriptIsReportedForEachPicture) {
-  media_test::CodeTemplate bare("GalleryThumbnail", [](engine::SceneNode& root) {
+  test::CodeTemplate bare("GalleryThumbnail", [](engine::SceneNode& root) {
     root.CreateChild("Picture").AddComponent<engine::Image>();
   });
   GameRun run(disk_);
@@ -282,21 +285,21 @@ TEST_F(GalleryManagerTest, AThumbnailTemplateWithoutItsScriptIsReportedForEachPi
 TEST_F(GalleryManagerTest, APlaySceneLoadedAgainKeepsTheFirstManagerAndLendsItItsScreen) {
   GameRun run(disk_);
   std::vector<GalleryScreen> screens;
-  run.scenes.builders["PlayScene"] = [&](engine::Scene& scene) {
+  run.Scenes().builders["PlayScene"] = [&](engine::Scene& scene) {
     screens.push_back(media_test::AddGallery(scene, &thumbnail_));
     screens.back().manager->DevMode = screens.size() > 1;  // the newcomer must not clear it
   };
-  ASSERT_TRUE(run.engine->LoadSceneAsync("PlayScene"));
+  ASSERT_TRUE(run.Engine().LoadSceneAsync("PlayScene"));
   run.Step(2);
-  GalleryManager* first = GalleryManager::Instance(*run.engine);
+  GalleryManager* first = GalleryManager::Instance(run.Engine());
   ASSERT_EQ(first, screens[0].manager.Get());
   first->AddImageToGallery(run.Picture("GalleryImages/Office"));
 
-  ASSERT_TRUE(run.engine->LoadSceneAsync("PlayScene"));
+  ASSERT_TRUE(run.Engine().LoadSceneAsync("PlayScene"));
   run.Step(2);
   ASSERT_EQ(screens.size(), 2u);
   EXPECT_FALSE(screens[1].manager) << "the newcomer's object is destroyed";
-  EXPECT_EQ(GalleryManager::Instance(*run.engine), first);
+  EXPECT_EQ(GalleryManager::Instance(run.Engine()), first);
   EXPECT_THAT(Names(*first), ElementsAre("Office"));
   EXPECT_EQ(disk_.SaveFile(kGalleryFile), GalleryText({"Office"}));
 

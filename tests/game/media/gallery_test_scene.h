@@ -18,9 +18,11 @@
 #include "game/media/gallery_manager.h"
 #include "game/media/image_display_manager.h"
 #include "game/media/selected_image_script.h"
-#include "tests/game/media/media_test_support.h"
+#include "tests/support/code_template.h"
 
 namespace game::media_test {
+
+using test::CodeTemplate;
 
 // The thumbnail as its template file has it: a button with the script, the picture below.
 inline CodeTemplate ThumbnailTemplate() {

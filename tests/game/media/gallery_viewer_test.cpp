@@ -10,16 +10,18 @@
 #include "game/media/image_display_manager.h"
 #include "game/media/selected_image_script.h"
 #include "tests/game/media/gallery_test_scene.h"
-#include "tests/game/media/media_test_support.h"
+#include "tests/support/game_run.h"
+#include "tests/support/quiet_log.h"
+#include "tests/support/scene_parts.h"
 
 namespace game {
 namespace {
 
-using media_test::Disk;
 using media_test::GalleryScreen;
-using media_test::GameRun;
 using media_test::Thumbnails;
 using media_test::Wallpaper;
+using test::Disk;
+using test::GameRun;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -41,9 +43,9 @@ class GalleryViewerTest : public ::testing::Test {
     run.Step();
   }
 
-  media_test::QuietLog log_;
+  test::QuietLog log_;
   Disk disk_;
-  media_test::CodeTemplate thumbnail_ = media_test::ThumbnailTemplate();
+  test::CodeTemplate thumbnail_ = media_test::ThumbnailTemplate();
   GalleryScreen gallery_;
   Wallpaper wallpaper_;
 };
@@ -80,21 +82,25 @@ TEST_F(GalleryViewerTest, BackClosesAnOpenViewerBeforeTheScreenAndLeavingTheScre
   engine::Ref<engine::Button> screenBack;
   run.AddScene([&](engine::Scene& scene) {
     // The phone's back button comes first in the scene; the gallery screen is drawn above it.
+    // The top bar is a strip above the phone's screens, as the phone lays them out (the run
+    // lays the canvas out, so a full-screen gallery would cover the back control).
     engine::SceneNode& topBar = scene.CreateNode("TopBar");
+    topBar.Rect().anchorMax = {1.0f, 0.1f};
     screenBack = topBar.AddComponent<engine::Button>();
     screenBack->backControl = true;
     gallery_ = media_test::AddGallery(scene, &thumbnail_);
+    gallery_.screen->Parent()->Rect().anchorMin = {0.0f, 0.1f};
   });
   run.Step();
   gallery_.manager->AddImageToGallery(run.Picture("GalleryImages/Beach"));
   gallery_.manager->VisitGallery();
   run.Step();
   const media_test::Viewer& viewer = gallery_.viewer;
-  EXPECT_EQ(engine::FindBackControl(*run.engine), screenBack.Get()) << "viewer closed";
+  EXPECT_EQ(engine::FindBackControl(run.Engine()), screenBack.Get()) << "viewer closed";
 
   ThumbnailButton(gallery_, 0).Press();
-  ASSERT_EQ(engine::FindBackControl(*run.engine), viewer.back.Get());
-  engine::FindBackControl(*run.engine)->Press();  // what Escape and the back key do
+  ASSERT_EQ(engine::FindBackControl(run.Engine()), viewer.back.Get());
+  engine::FindBackControl(run.Engine())->Press();  // what Escape and the back key do
   EXPECT_FALSE(viewer.panel->ActiveSelf());
   EXPECT_TRUE(gallery_.screen->ActiveSelf()) << "still on the gallery";
 
@@ -102,7 +108,7 @@ TEST_F(GalleryViewerTest, BackClosesAnOpenViewerBeforeTheScreenAndLeavingTheScre
   gallery_.screen->SetActive(false);  // another screen is shown
   gallery_.screen->SetActive(true);   // and the gallery again
   EXPECT_FALSE(viewer.panel->ActiveSelf()) << "the viewer did not wait open behind it";
-  EXPECT_EQ(engine::FindBackControl(*run.engine), screenBack.Get());
+  EXPECT_EQ(engine::FindBackControl(run.Engine()), screenBack.Get());
   EXPECT_THAT(log_.capture.Texts(), IsEmpty());
 }
 
@@ -116,13 +122,13 @@ TEST_F(GalleryViewerTest, OnlyAWallpaperThatReallyChangedIsConfirmed) {
       {"it changed", [](GameRun&) {}, 1},
       {"the wallpaper widget is gone",
        [this](GameRun& run) {
-         run.engine->Destroy(wallpaper_.image->Node());
+         run.Engine().Destroy(wallpaper_.image->Node());
          run.Step();
        },
        0},
       {"there is no wallpaper manager",
        [this](GameRun& run) {
-         run.engine->Destroy(wallpaper_.manager->Node());
+         run.Engine().Destroy(wallpaper_.manager->Node());
          run.Step();
        },
        0},
@@ -130,7 +136,7 @@ TEST_F(GalleryViewerTest, OnlyAWallpaperThatReallyChangedIsConfirmed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Disk disk;
-    media_test::QuietLog log;
+    test::QuietLog log;
     GameRun run(disk);
     Start(run, {"GalleryImages/Beach"});
     int confirmations = 0;
@@ -203,7 +209,7 @@ TEST_F(GalleryViewerTest, AViewerThatIsNotSetUpSaysWhatIsMissing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
     Disk disk;
-    media_test::QuietLog log;
+    test::QuietLog log;
     GameRun run(disk);
     run.AddScene([&](engine::Scene& scene) {
       gallery_ = media_test::AddGallery(scene, &thumbnail_);
@@ -253,12 +259,12 @@ TEST_F(GalleryViewerTest, AThumbnailThatIsNotSetUpSaysWhatIsMissing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
     Disk disk;
-    media_test::QuietLog log;
+    test::QuietLog log;
     GameRun run(disk);
-    media_test::CodeTemplate thumbnail("GalleryThumbnail", c.thumbnail);
+    test::CodeTemplate thumbnail("GalleryThumbnail", c.thumbnail);
     run.AddScene([&](engine::Scene& scene) {
       gallery_ = media_test::AddGallery(scene, &thumbnail);
-      if (!c.withViewer) run.engine->Destroy(gallery_.viewer.display->Node());
+      if (!c.withViewer) run.Engine().Destroy(gallery_.viewer.display->Node());
     });
     run.Step();
     gallery_.manager->AddImageToGallery(run.Picture("GalleryImages/Beach"));

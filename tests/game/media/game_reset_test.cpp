@@ -11,15 +11,17 @@
 #include "engine/io/preference_store.h"
 #include "game/services/settings/settings_manager.h"
 #include "tests/game/media/gallery_test_scene.h"
-#include "tests/game/media/media_test_support.h"
+#include "tests/support/game_run.h"
+#include "tests/support/quiet_log.h"
+#include "tests/support/scene_parts.h"
 
 namespace game {
 namespace {
 
-using media_test::Disk;
 using media_test::GalleryScreen;
-using media_test::GameRun;
 using media_test::Wallpaper;
+using test::Disk;
+using test::GameRun;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -34,7 +36,7 @@ class GameResetTest : public ::testing::Test {
   // The play scene: gallery, wallpaper (default Office) and the settings screen, whose reset
   // loads the play scene again.
   void BuildPhone(GameRun& run) {
-    run.scenes.builders["PlayScene"] = [this, &run](engine::Scene& scene) {
+    run.Scenes().builders["PlayScene"] = [this, &run](engine::Scene& scene) {
       Phone phone;
       phone.gallery = media_test::AddGallery(scene, &thumbnail_);
       phone.wallpaper = media_test::AddWallpaper(scene, run.Picture("GalleryImages/Office"));
@@ -45,20 +47,21 @@ class GameResetTest : public ::testing::Test {
       phone.settings = settings;
       phones_.push_back(phone);
     };
-    ASSERT_TRUE(run.engine->LoadSceneAsync("PlayScene"));
+    ASSERT_TRUE(run.Engine().LoadSceneAsync("PlayScene"));
     run.Step(2);
   }
   // A played game: two pictures collected, the second one made the wallpaper.
   void Play(GameRun& run) {
-    GalleryManager* gallery = GalleryManager::Instance(*run.engine);
+    GalleryManager* gallery = GalleryManager::Instance(run.Engine());
     gallery->AddImageToGallery(run.Picture("GalleryImages/Beach"));
     gallery->AddImageToGallery(run.Picture("GalleryImages/TeamPhoto"));
-    BackgroundManager::Instance(*run.engine)->SetBackgroundImage(run.Picture("GalleryImages/TeamPhoto"));
+    BackgroundManager::Instance(run.Engine())
+        ->SetBackgroundImage(run.Picture("GalleryImages/TeamPhoto"));
   }
 
-  media_test::QuietLog log_;
+  test::QuietLog log_;
   Disk disk_;
-  media_test::CodeTemplate thumbnail_ = media_test::ThumbnailTemplate();
+  test::CodeTemplate thumbnail_ = media_test::ThumbnailTemplate();
   std::vector<Phone> phones_;
 };
 
@@ -66,8 +69,8 @@ TEST_F(GameResetTest, AResetLeavesThePhoneOfAFirstStartAndKeepsThePreferences) {
   GameRun run(disk_);
   BuildPhone(run);
   Play(run);
-  run.preferences.SetFloat("MusicVolume", 0.4f);
-  run.preferences.SetInt("FirstShift", 1);
+  run.Preferences().SetFloat("MusicVolume", 0.4f);
+  run.Preferences().SetInt("FirstShift", 1);
   disk_.WriteSaveFile("messageData.json",
                       R"({"completedMessages":["Welcome"],"pendingMessages":[]})");
   log_.capture.Clear();
@@ -80,8 +83,8 @@ TEST_F(GameResetTest, AResetLeavesThePhoneOfAFirstStartAndKeepsThePreferences) {
   EXPECT_EQ(disk_.SaveFile("galleryData.json"), std::nullopt);
   // The wallpaper restored as at a first start: the default shown and its name saved again.
   EXPECT_EQ(disk_.SaveFile("backgroundData.json"), R"({"backgroundImageName":"Office"})");
-  EXPECT_TRUE(GalleryManager::Instance(*run.engine)->galleryImages.empty());
-  EXPECT_THAT(GalleryManager::Instance(*run.engine)->galleryData.collectedImageNames, IsEmpty());
+  EXPECT_TRUE(GalleryManager::Instance(run.Engine())->galleryImages.empty());
+  EXPECT_THAT(GalleryManager::Instance(run.Engine())->galleryData.collectedImageNames, IsEmpty());
 
   // No transition effect here: the scene is loaded directly, and the kept managers show what
   // they now hold on its widgets.
@@ -91,17 +94,17 @@ TEST_F(GameResetTest, AResetLeavesThePhoneOfAFirstStartAndKeepsThePreferences) {
   EXPECT_EQ(after.wallpaper.image->picture, run.Picture("GalleryImages/Office"));
   EXPECT_EQ(after.gallery.count->text, "0 / 5 Collected");
   EXPECT_FALSE(after.gallery.badge->ActiveSelf());
-  GalleryManager::Instance(*run.engine)->VisitGallery();
+  GalleryManager::Instance(run.Engine())->VisitGallery();
   run.Step();
   EXPECT_THAT(media_test::Thumbnails(*after.gallery.carousel), IsEmpty());
 
   // What is collected next is written alone: the old progress does not come back.
-  GalleryManager::Instance(*run.engine)->AddImageToGallery(run.Picture("GalleryImages/Post4471"));
+  GalleryManager::Instance(run.Engine())->AddImageToGallery(run.Picture("GalleryImages/Post4471"));
   EXPECT_EQ(disk_.SaveFile("galleryData.json"),
             R"({"collectedImageNames":["Post4471"],"newImageCount":0})");
 
-  EXPECT_FLOAT_EQ(run.preferences.GetFloat("MusicVolume"), 0.4f);
-  EXPECT_EQ(run.preferences.GetInt("FirstShift"), 1);
+  EXPECT_FLOAT_EQ(run.Preferences().GetFloat("MusicVolume"), 0.4f);
+  EXPECT_EQ(run.Preferences().GetInt("FirstShift"), 1);
   EXPECT_THAT(log_.capture.Texts(engine::LogLevel::Error), IsEmpty());
 }
 

@@ -7,13 +7,15 @@
 
 #include "engine/ui/hit_test.h"
 #include "game/media/enlarge_image.h"
-#include "tests/game/media/media_test_support.h"
+#include "tests/support/game_run.h"
+#include "tests/support/quiet_log.h"
+#include "tests/support/scene_parts.h"
 
 namespace game {
 namespace {
 
-using media_test::Disk;
-using media_test::GameRun;
+using test::Disk;
+using test::GameRun;
 
 // The chat screen's overlay: the component beside the overlay it hides, not inside it.
 struct Overlay {
@@ -53,7 +55,7 @@ engine::Ref<engine::Button> AddImageBubble(engine::SceneNode& chat,
 
 class ImageMessageTest : public ::testing::Test {
  protected:
-  media_test::QuietLog log_;
+  test::QuietLog log_;
   Disk disk_;
 };
 
@@ -91,9 +93,14 @@ TEST_F(ImageMessageTest, BackClosesTheEnlargedPictureAndSoDoesLeavingTheChat) {
   engine::SceneNode* chat = nullptr;
   engine::Ref<engine::Button> screenBack;
   run.AddScene([&](engine::Scene& scene) {
-    screenBack = scene.CreateNode("TopBar").AddComponent<engine::Button>();
+    // The top bar is a strip above the chat, as the phone lays them out (the run lays the
+    // canvas out, so a full-screen chat would cover the back control).
+    engine::SceneNode& topBar = scene.CreateNode("TopBar");
+    topBar.Rect().anchorMax = {1.0f, 0.1f};
+    screenBack = topBar.AddComponent<engine::Button>();
     screenBack->backControl = true;
     chat = &scene.CreateNode("Chat");
+    chat->Rect().anchorMin = {0.0f, 0.1f};
     overlay = AddOverlay(scene);
   });
   run.Step();
@@ -101,10 +108,10 @@ TEST_F(ImageMessageTest, BackClosesTheEnlargedPictureAndSoDoesLeavingTheChat) {
   run.Step();
 
   office->Press();
-  ASSERT_EQ(engine::FindBackControl(*run.engine), overlay.exit.Get());
-  engine::FindBackControl(*run.engine)->Press();
+  ASSERT_EQ(engine::FindBackControl(run.Engine()), overlay.exit.Get());
+  engine::FindBackControl(run.Engine())->Press();
   EXPECT_FALSE(overlay.parent->ActiveSelf());
-  EXPECT_EQ(engine::FindBackControl(*run.engine), screenBack.Get());
+  EXPECT_EQ(engine::FindBackControl(run.Engine()), screenBack.Get());
 
   office->Press();
   overlay.enlarge->Node().SetActive(false);  // the chat screen is left
@@ -126,7 +133,7 @@ TEST_F(ImageMessageTest, ABubbleThatCannotOpenTheOverlaySaysWhy) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
-    media_test::QuietLog log;
+    test::QuietLog log;
     GameRun run(disk_);
     Overlay overlay;
     engine::SceneNode* chat = nullptr;
@@ -172,7 +179,7 @@ TEST_F(ImageMessageTest, TheOverlayReportsEachMissingReferenceInOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.errors.front());
-    media_test::QuietLog log;
+    test::QuietLog log;
     GameRun run(disk_);
     Overlay overlay;
     run.AddScene([&](engine::Scene& scene) {

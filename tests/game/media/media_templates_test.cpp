@@ -19,7 +19,9 @@
 #include "game/media/gallery_manager.h"
 #include "game/media/media_components.h"
 #include "game/services/services_components.h"
-#include "tests/game/media/media_test_support.h"
+#include "tests/support/game_run.h"
+#include "tests/support/quiet_log.h"
+#include "tests/support/scene_parts.h"
 
 namespace game {
 namespace {
@@ -82,7 +84,7 @@ class MediaTemplatesTest : public ::testing::Test {
     scene_ = &engine_.AddScene(std::move(result.scene));
     Frame();
   }
-  void Frame() { engine_.Step(media_test::kFrame); }
+  void Frame() { engine_.Step(test::kFrame); }
   void Tap(const engine::SceneNode& node) {
     ui_.Input().Tap(Centre(node));
     Frame();
@@ -93,7 +95,7 @@ class MediaTemplatesTest : public ::testing::Test {
     return *node;
   }
 
-  media_test::Disk disk_;  // an empty data directory
+  test::Disk disk_;  // an empty data directory
   engine::AssetCatalogue catalogue_;
   engine::ComponentRegistry registry_;
   std::unique_ptr<engine::SceneLoader> loader_;  // outlives the scene: it owns the templates

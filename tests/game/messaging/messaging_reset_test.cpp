@@ -40,8 +40,7 @@ class MessagingResetTest : public messaging_test::MessagingTest {
 
   // The game's start in the play scene.
   void Boot() {
-    RegisterMessagingComponents(Run().registry);  // the scene data that the hand-over reads
-    Run().scenes.builders["PlayScene"] = [this](engine::Scene& scene) { Build(scene); };
+    Run().Scenes().builders["PlayScene"] = [this](engine::Scene& scene) { Build(scene); };
     Run().AddScene([this](engine::Scene& scene) { Build(scene); });
     Frame();
     inbox_ = Inbox::Instance(GetEngine());

@@ -14,8 +14,8 @@
 
 namespace game::messaging_test {
 
-using media_test::Disk;
-using media_test::QuietLog;
+using test::Disk;
+using test::QuietLog;
 
 // One game with the phone and a story: the characters Mia and Sam, and the conversations each
 // test writes.
@@ -41,8 +41,8 @@ class MessagingTest : public ::testing::Test {
   // Frames of `seconds` each, for the typing pauses' own timing.
   void Step(double seconds, int frames = 1) {
     for (int i = 0; i < frames; ++i) {
-      run_->engine->Step(seconds);
-      run_->audio.Update(seconds);
+      run_->Engine().Step(seconds);
+      run_->Audio().Update(seconds);
     }
   }
   // Plays `conversation` in the chat as a tapped entry does.
@@ -80,7 +80,7 @@ class MessagingTest : public ::testing::Test {
     EXPECT_NE(clip, nullptr) << key;
     return clip;
   }
-  engine::Engine& GetEngine() { return *run_->engine; }
+  engine::Engine& GetEngine() { return run_->Engine(); }
   GameRun& Run() { return *run_; }
 
   QuietLog log_;

@@ -21,12 +21,15 @@
 #include "game/messaging/phone_call.h"
 #include "game/services/options/game_manager.h"
 #include "game/services/profile/profile_manager.h"
-#include "tests/game/media/media_test_support.h"
+#include "tests/support/code_template.h"
+#include "tests/support/game_run.h"
+#include "tests/support/quiet_log.h"
+#include "tests/support/scene_parts.h"
 
 namespace game::messaging_test {
 
-using media_test::CodeTemplate;
-using media_test::GameRun;
+using test::CodeTemplate;
+using test::GameRun;
 
 // The bubble, answer and entry templates, shaped like the game's: the child paths the chat and
 // the inbox fill.
@@ -81,7 +84,7 @@ struct Templates {
 
 // What a test reaches in the phone scene.
 struct Phone {
-  media_test::AudioRig audio;
+  test::AudioObject audio;
   engine::Ref<GameManager> options;
   engine::Ref<GalleryManager> gallery;
   engine::Ref<ProfileManager> profile;
@@ -166,7 +169,7 @@ inline engine::Ref<engine::AudioSource> QuietSource(engine::SceneNode& parent, c
 inline Phone AddPhone(engine::Scene& scene, const GameRun& run, const Templates& templates,
                       const std::vector<std::shared_ptr<const MessageSO>>& messages) {
   Phone phone;
-  phone.audio = media_test::AddAudioRig(scene, run);
+  phone.audio = test::AddAudioObject(scene, run);
   engine::SceneNode& optionsNode = scene.CreateNode("Options");
   GameManager& options = optionsNode.AddComponent<GameManager>();
   options.quitButton = optionsNode.CreateChild("Quit");
@@ -178,7 +181,7 @@ inline Phone AddPhone(engine::Scene& scene, const GameRun& run, const Templates&
   profileNode.SetActive(false);
   auto& profile = profileNode.AddComponent<ProfileManager>();
   // The name as an earlier run stored it: the profile restores it, though its screen is hidden.
-  if (auto* store = run.engine->Service<engine::PreferenceStore>();
+  if (auto* store = run.Engine().Service<engine::PreferenceStore>();
       store != nullptr && !store->HasKey(ProfileManager::PlayerNameKey))
     store->SetString(ProfileManager::PlayerNameKey, "Alex");
   auto& chosen = profileNode.CreateChild("Chosen").AddComponent<engine::Image>();

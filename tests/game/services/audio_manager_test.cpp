@@ -8,7 +8,9 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/ui/slider.h"
-#include "tests/game/services/services_test_support.h"
+#include "tests/support/game_run.h"
+#include "tests/support/quiet_log.h"
+#include "tests/support/scene_parts.h"
 
 namespace game {
 namespace {
@@ -20,46 +22,11 @@ float Decibels(double volume) {
   return static_cast<float>(20.0 * std::log10(volume));
 }
 
-// The audio object of a scene as the designers set it up: the manager with its four sources
-// below it, each with a clip and left to start by itself, and the settings screen's sliders.
-struct AudioRig {
-  engine::Ref<AudioManager> manager;
-  engine::Ref<engine::AudioSource> button, message, music, dialogue;
-  engine::Ref<engine::Slider> musicSlider, effectsSlider, dialogueSlider;
-};
+using AudioRig = test::AudioObject;
 
-AudioRig BuildAudioRig(engine::Scene& scene, const Disk& disk, bool musicStarts = false) {
-  AudioRig rig;
-  engine::SceneNode& audio = scene.CreateNode("Audio");
-  AudioManager& manager = audio.AddComponent<AudioManager>();
-  rig.manager = manager;
-  auto source = [&audio](const char* name, const engine::ClipAsset* clip) {
-    auto& added = audio.CreateChild(name).AddComponent<engine::AudioSource>();
-    added.clip = clip;
-    return engine::Ref<engine::AudioSource>(added);
-  };
-  rig.button = source("ButtonSource", disk.click);
-  rig.message = source("MessageSource", disk.message);
-  rig.music = source("MusicSource", disk.music);
-  rig.dialogue = source("DialogueSource", disk.voice);
-  rig.music->playOnAwake = musicStarts;
-  rig.music->loop = true;
-
-  engine::SceneNode& settings = scene.CreateNode("Settings");
-  rig.musicSlider = settings.CreateChild("Music").AddComponent<engine::Slider>();
-  rig.effectsSlider = settings.CreateChild("Effects").AddComponent<engine::Slider>();
-  rig.dialogueSlider = settings.CreateChild("Dialogue").AddComponent<engine::Slider>();
-
-  manager.clickSound = disk.click;
-  manager.messageSound = disk.message;
-  manager.buttonAudioSource = rig.button;
-  manager.messageAudioSource = rig.message;
-  manager.musicAudioSource = rig.music;
-  manager.dialogueAudioSource = rig.dialogue;
-  manager.musicSlider = rig.musicSlider;
-  manager.soundEffectsSlider = rig.effectsSlider;
-  manager.dialogueSlider = rig.dialogueSlider;
-  return rig;
+// The audio object as a scene file has it: each source with its clip, left to start by itself.
+AudioRig BuildAudioRig(engine::Scene& scene, const GameRun& run, bool musicStarts = false) {
+  return test::AddAudioObject(scene, run, {.clipsOnSources = true, .musicStarts = musicStarts});
 }
 
 class AudioManagerTest : public ::testing::Test {
@@ -71,20 +38,20 @@ class AudioManagerTest : public ::testing::Test {
 TEST_F(AudioManagerTest, FirstRunShowsTheDefaultsAndSetsTheirLevels) {
   GameRun run(disk_);
   AudioRig rig;
-  run.AddScene([&](engine::Scene& scene) { rig = BuildAudioRig(scene, disk_); });
+  run.AddScene([&](engine::Scene& scene) { rig = BuildAudioRig(scene, run); });
   run.Step();
 
-  EXPECT_EQ(AudioManager::Instance(*run.engine), rig.manager.Get());
-  EXPECT_EQ(rig.manager->Node().GetScene(), &run.engine->PersistentScene());
+  EXPECT_EQ(AudioManager::Instance(run.Engine()), rig.manager.Get());
+  EXPECT_EQ(rig.manager->Node().GetScene(), &run.Engine().PersistentScene());
   EXPECT_FLOAT_EQ(rig.musicSlider->GetValue(), 0.25f);
   EXPECT_FLOAT_EQ(rig.effectsSlider->GetValue(), 0.75f);
   EXPECT_FLOAT_EQ(rig.dialogueSlider->GetValue(), 0.75f);
   EXPECT_NEAR(run.MixerLevel("MusicVolume"), -12.04f, 0.01f);
   EXPECT_NEAR(run.MixerLevel("EffectsVolume"), -2.50f, 0.01f);
   EXPECT_NEAR(run.MixerLevel("DialogueVolume"), -2.50f, 0.01f);
-  EXPECT_FLOAT_EQ(run.preferences.GetFloat("MusicVolume", -1.0f), 0.25f);
-  EXPECT_FLOAT_EQ(run.preferences.GetFloat("EffectsVolume", -1.0f), 0.75f);
-  EXPECT_FLOAT_EQ(run.preferences.GetFloat("DialogueVolume", -1.0f), 0.75f);
+  EXPECT_FLOAT_EQ(run.Preferences().GetFloat("MusicVolume", -1.0f), 0.25f);
+  EXPECT_FLOAT_EQ(run.Preferences().GetFloat("EffectsVolume", -1.0f), 0.75f);
+  EXPECT_FLOAT_EQ(run.Preferences().GetFloat("DialogueVolume", -1.0f), 0.75f);
   EXPECT_TRUE(log_.capture.Texts(engine::LogLevel::Warning).empty());
   EXPECT_TRUE(log_.capture.Texts(engine::LogLevel::Error).empty());
 }
@@ -107,7 +74,7 @@ TEST_F(AudioManagerTest, AVolumeSetsItsGroupInDecibelsAndIsStoredAsReceived) {
   };
   GameRun run(disk_);
   AudioRig rig;
-  run.AddScene([&](engine::Scene& scene) { rig = BuildAudioRig(scene, disk_); });
+  run.AddScene([&](engine::Scene& scene) { rig = BuildAudioRig(scene, run); });
   run.Step();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.volume));
@@ -125,7 +92,7 @@ TEST_F(AudioManagerTest, AVolumeSetsItsGroupInDecibelsAndIsStoredAsReceived) {
       rig.manager->SetDialogueVolume(c.volume);
     }
     EXPECT_NEAR(run.MixerLevel(key), c.decibels, 1e-4f);
-    EXPECT_FLOAT_EQ(run.preferences.GetFloat(key, -1.0f), c.volume);
+    EXPECT_FLOAT_EQ(run.Preferences().GetFloat(key, -1.0f), c.volume);
   }
   EXPECT_NEAR(Decibels(0.5), -6.02f, 0.01f);
 }
@@ -134,7 +101,7 @@ TEST_F(AudioManagerTest, ARestartBringsBackEverySliderAndLevel) {
   {
     GameRun run(disk_);
     AudioRig rig;
-    run.AddScene([&](engine::Scene& scene) { rig = BuildAudioRig(scene, disk_); });
+    run.AddScene([&](engine::Scene& scene) { rig = BuildAudioRig(scene, run); });
     run.Step();
     rig.musicSlider->SetValue(0.0f);
     rig.effectsSlider->SetValue(0.4f);
@@ -147,7 +114,7 @@ TEST_F(AudioManagerTest, ARestartBringsBackEverySliderAndLevel) {
 
   GameRun run(disk_);
   AudioRig rig;
-  run.AddScene([&](engine::Scene& scene) { rig = BuildAudioRig(scene, disk_); });
+  run.AddScene([&](engine::Scene& scene) { rig = BuildAudioRig(scene, run); });
   run.Step();
   EXPECT_FLOAT_EQ(rig.musicSlider->GetValue(), 0.0f);
   EXPECT_FLOAT_EQ(rig.effectsSlider->GetValue(), 0.4f);
@@ -160,9 +127,9 @@ TEST_F(AudioManagerTest, ARestartBringsBackEverySliderAndLevel) {
 // The player hears it: voices follow the dialogue slider, clicks the effects slider.
 TEST_F(AudioManagerTest, AHalfDialogueVolumeReachesVoiceMessagesButNotClicks) {
   GameRun run(disk_);
-  run.preferences.SetFloat("DialogueVolume", 0.5f);
+  run.Preferences().SetFloat("DialogueVolume", 0.5f);
   AudioRig rig;
-  run.AddScene([&](engine::Scene& scene) { rig = BuildAudioRig(scene, disk_); });
+  run.AddScene([&](engine::Scene& scene) { rig = BuildAudioRig(scene, run); });
   EXPECT_FLOAT_EQ(run.Step(), 0.0f) << "nothing sounds by itself";
   EXPECT_NEAR(run.MixerLevel("DialogueVolume"), -6.02f, 0.01f);
 
@@ -179,10 +146,10 @@ TEST_F(AudioManagerTest, AHalfDialogueVolumeReachesVoiceMessagesButNotClicks) {
 TEST_F(AudioManagerTest, TheMusicAloneStartsByItselfAndEachSourceSoundsThroughItsGroup) {
   GameRun run(disk_);
   AudioRig rig;
-  run.AddScene([&](engine::Scene& scene) { rig = BuildAudioRig(scene, disk_, true); });
+  run.AddScene([&](engine::Scene& scene) { rig = BuildAudioRig(scene, run, true); });
   EXPECT_NEAR(run.Step(), Disk::kMusicLevel * 0.25f, 1e-5f);
   EXPECT_TRUE(rig.music->IsPlaying());
-  engine::AudioMixer& mixer = run.audio.Mixer();
+  engine::AudioMixer& mixer = run.Audio().Mixer();
   const struct {
     engine::AudioSource* source;
     const char* group;
@@ -204,7 +171,7 @@ TEST_F(AudioManagerTest, TheMusicAloneStartsByItselfAndEachSourceSoundsThroughIt
 TEST_F(AudioManagerTest, MessageSoundsInQuickSuccessionOverlap) {
   GameRun run(disk_);
   AudioRig rig;
-  run.AddScene([&](engine::Scene& scene) { rig = BuildAudioRig(scene, disk_); });
+  run.AddScene([&](engine::Scene& scene) { rig = BuildAudioRig(scene, run); });
   run.Step();
   const float one = Disk::kMessageLevel * 0.75f;
   rig.manager->PlayMessageSound();
@@ -218,18 +185,18 @@ TEST_F(AudioManagerTest, MessageSoundsInQuickSuccessionOverlap) {
 TEST_F(AudioManagerTest, ACopyInALaterSceneLeavesTheFirstInChargeOfTheNewSliders) {
   GameRun run(disk_);
   std::vector<AudioRig> rigs;
-  const auto build = [&](engine::Scene& scene) { rigs.push_back(BuildAudioRig(scene, disk_)); };
-  run.scenes.builders["TitleScene"] = build;
-  run.scenes.builders["PlayScene"] = build;
-  ASSERT_TRUE(run.engine->LoadSceneAsync("TitleScene"));
+  const auto build = [&](engine::Scene& scene) { rigs.push_back(BuildAudioRig(scene, run)); };
+  run.Scenes().builders["TitleScene"] = build;
+  run.Scenes().builders["PlayScene"] = build;
+  ASSERT_TRUE(run.Engine().LoadSceneAsync("TitleScene"));
   run.Step();
   rigs[0].musicSlider->SetValue(0.5f);
 
-  ASSERT_TRUE(run.engine->LoadSceneAsync("PlayScene"));
+  ASSERT_TRUE(run.Engine().LoadSceneAsync("PlayScene"));
   run.Step();
   run.Step();
   ASSERT_EQ(rigs.size(), 2u);
-  EXPECT_EQ(AudioManager::Instance(*run.engine), rigs[0].manager.Get());
+  EXPECT_EQ(AudioManager::Instance(run.Engine()), rigs[0].manager.Get());
   EXPECT_FALSE(rigs[1].manager) << "the newcomer's object is gone";
   EXPECT_FALSE(rigs[0].musicSlider) << "the first scene's sliders went with their scene";
   EXPECT_NEAR(run.MixerLevel("MusicVolume"), Decibels(0.5), 1e-4f);
@@ -239,7 +206,7 @@ TEST_F(AudioManagerTest, ACopyInALaterSceneLeavesTheFirstInChargeOfTheNewSliders
   EXPECT_FLOAT_EQ(rigs[1].musicSlider->GetValue(), 0.5f);
   EXPECT_FLOAT_EQ(rigs[1].effectsSlider->GetValue(), 0.75f);
   rigs[1].musicSlider->SetValue(1.0f);
-  EXPECT_FLOAT_EQ(run.preferences.GetFloat("MusicVolume"), 1.0f);
+  EXPECT_FLOAT_EQ(run.Preferences().GetFloat("MusicVolume"), 1.0f);
   EXPECT_NEAR(run.MixerLevel("MusicVolume"), 0.0f, 1e-4f);
   rigs[1].effectsSlider->SetValue(0.5f);
   // The first manager still plays through the sources it kept, at the new effects level.
@@ -268,15 +235,15 @@ TEST_F(AudioManagerTest, ASceneThatForgetsItsReferencesIsToldWhichAndStillRuns) 
 TEST_F(AudioManagerTest, WithoutTheGameMixerEachMissingParameterIsAnError) {
   engine::AudioSystem bare;  // what a host that forgot BuildGameMixer would have
   GameRun run(disk_);
-  run.engine->GetServices().Provide(&bare);
-  run.AddScene([&](engine::Scene& scene) { BuildAudioRig(scene, disk_); });
+  run.Engine().GetServices().Provide(&bare);
+  run.AddScene([&](engine::Scene& scene) { BuildAudioRig(scene, run); });
   run.Step();
   EXPECT_EQ(
       log_.capture.Texts(engine::LogLevel::Error),
       (std::vector<std::string>{"AudioManager: the mixer does not expose 'MusicVolume'.",
                                 "AudioManager: the mixer does not expose 'EffectsVolume'.",
                                 "AudioManager: the mixer does not expose 'DialogueVolume'."}));
-  EXPECT_FLOAT_EQ(run.preferences.GetFloat("MusicVolume"), 0.25f) << "still remembered";
+  EXPECT_FLOAT_EQ(run.Preferences().GetFloat("MusicVolume"), 0.25f) << "still remembered";
 }
 
 }  // namespace

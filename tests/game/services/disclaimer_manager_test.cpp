@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/application.h"
-#include "tests/game/services/behaviour_test_support.h"
+#include "tests/support/game_test.h"
 
 namespace game {
 namespace {
@@ -62,7 +62,7 @@ TEST_F(DisclaimerManagerTest, ThePanelFadesInOverTwoSecondsAndOnlyThenCanBeAccep
       EXPECT_EQ(accept_->interactable, moment.acceptable);
     }
     EXPECT_TRUE(quit_->interactable) << "the quit button is never touched";
-    engine_.Destroy(manager_->Node());
+    Engine().Destroy(manager_->Node());
     Frame();
   }
 }
@@ -70,20 +70,20 @@ TEST_F(DisclaimerManagerTest, ThePanelFadesInOverTwoSecondsAndOnlyThenCanBeAccep
 TEST_F(DisclaimerManagerTest, WhileTheGameStandsStillTheFadeWaits) {
   StartTitle();
   RunUntil(0.5);
-  engine_.Clock().SetTimeScale(0.0);
+  Engine().Clock().SetTimeScale(0.0);
   Frame();  // shows the time gathered up to the last frame that moved
   const float frozen = fade_->alpha;
   EXPECT_NEAR(frozen, 0.25f + static_cast<float>(kStep / 2.0), 1e-5f);
   Frames(300);
   EXPECT_EQ(fade_->alpha, frozen);
   EXPECT_FALSE(accept_->interactable);
-  engine_.Clock().SetTimeScale(1.0);
+  Engine().Clock().SetTimeScale(1.0);
   RunUntil(2.0);
   EXPECT_TRUE(accept_->interactable);
 }
 
 TEST_F(DisclaimerManagerTest, WithReducedMotionThePanelIsWholeAndAcceptableAtOnce) {
-  preferences_.SetInt("ReducedMotion", 1);
+  Preferences().SetInt("ReducedMotion", 1);
   StartTitle();
   EXPECT_EQ(fade_->alpha, 1.0f);
   EXPECT_TRUE(accept_->interactable);
@@ -107,10 +107,10 @@ TEST_F(DisclaimerManagerTest, UnsetReferencesAreNamedAndTheRestStillWorks) {
     manager_->disclaimerScreen = screen_;
   });
   RunUntil(2.0);
-  EXPECT_TRUE(log_.Contains(engine::LogLevel::Error,
-                            "DisclaimerManager: disclaimerFadeGroup is not set in the scene."));
-  EXPECT_TRUE(log_.Contains(engine::LogLevel::Error,
-                            "DisclaimerManager: acceptButton is not set in the scene."));
+  EXPECT_TRUE(log_.capture.Contains(
+      engine::LogLevel::Error, "DisclaimerManager: disclaimerFadeGroup is not set in the scene."));
+  EXPECT_TRUE(log_.capture.Contains(engine::LogLevel::Error,
+                                    "DisclaimerManager: acceptButton is not set in the scene."));
   manager_->AcceptDisclaimer();
   EXPECT_FALSE(screen_->ActiveSelf());
 }

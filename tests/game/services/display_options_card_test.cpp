@@ -8,7 +8,7 @@
 
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "tests/game/services/template_test_support.h"
+#include "tests/support/placed_template.h"
 
 namespace game {
 namespace {
@@ -25,9 +25,9 @@ TEST(DisplayOptionsCard, TheTextSizeSliderAndTheMotionSwitchStoreWhatThePlayerCh
   EXPECT_EQ(slider->GetValue(), 1.0f);
   EXPECT_EQ(value->text, "Normal");
   EXPECT_EQ(state->text, "Off");
-  EXPECT_FALSE(placed.preferences.HasKey("TextSize"));
-  EXPECT_FALSE(placed.preferences.HasKey("ReducedMotion"));
-  placed.MaybeScreenshot("DisplayOptionsCard");
+  EXPECT_FALSE(placed.run.Preferences().HasKey("TextSize"));
+  EXPECT_FALSE(placed.run.Preferences().HasKey("ReducedMotion"));
+  placed.run.MaybeScreenshot("DisplayOptionsCard");
 
   struct Case {
     float fraction;
@@ -38,16 +38,16 @@ TEST(DisplayOptionsCard, TheTextSizeSliderAndTheMotionSwitchStoreWhatThePlayerCh
        {Case{0.95f, 2, "Large"}, Case{0.05f, 0, "Small"}, Case{0.5f, 1, "Normal"}}) {
     SCOPED_TRACE(c.name);
     placed.Tap("DisplayOptionsCard/Card/TextSize/Slider/HandleArea", c.fraction);
-    EXPECT_EQ(placed.preferences.GetInt("TextSize", -1), c.step);
+    EXPECT_EQ(placed.run.Preferences().GetInt("TextSize", -1), c.step);
     EXPECT_EQ(value->text, c.name);
   }
 
   placed.Tap("DisplayOptionsCard/Card/Motion/Switch");
-  EXPECT_EQ(placed.preferences.GetInt("ReducedMotion", -1), 1);
+  EXPECT_EQ(placed.run.Preferences().GetInt("ReducedMotion", -1), 1);
   EXPECT_EQ(state->text, "On");
-  placed.MaybeScreenshot("DisplayOptionsCardOn");
+  placed.run.MaybeScreenshot("DisplayOptionsCardOn");
   placed.Tap("DisplayOptionsCard/Card/Motion/Switch");
-  EXPECT_EQ(placed.preferences.GetInt("ReducedMotion", -1), 0);
+  EXPECT_EQ(placed.run.Preferences().GetInt("ReducedMotion", -1), 0);
   EXPECT_TRUE(placed.log.capture.Entries().empty());
 }
 

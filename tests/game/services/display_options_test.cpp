@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "tests/game/services/behaviour_test_support.h"
+#include "tests/support/game_test.h"
 
 namespace game {
 namespace {
@@ -31,12 +31,12 @@ TEST_F(DisplayOptionsTest, TheStoredTextSizeIsOneOfThreeStepsNormalUnlessStored)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored.value_or(-999));
-    preferences_.DeleteKey("TextSize");
-    if (c.stored) preferences_.SetInt("TextSize", *c.stored);
-    EXPECT_EQ(DisplayOptions::StoredTextSize(engine_), c.read);
+    Preferences().DeleteKey("TextSize");
+    if (c.stored) Preferences().SetInt("TextSize", *c.stored);
+    EXPECT_EQ(DisplayOptions::StoredTextSize(Engine()), c.read);
   }
-  preferences_.SetString("TextSize", "huge");
-  EXPECT_EQ(DisplayOptions::StoredTextSize(engine_), TextSize::Normal) << "another type";
+  Preferences().SetString("TextSize", "huge");
+  EXPECT_EQ(DisplayOptions::StoredTextSize(Engine()), TextSize::Normal) << "another type";
 }
 
 TEST_F(DisplayOptionsTest, ScalesGrowWithTheStepAndNormalIsAsAuthored) {
@@ -46,11 +46,11 @@ TEST_F(DisplayOptionsTest, ScalesGrowWithTheStepAndNormalIsAsAuthored) {
 }
 
 TEST_F(DisplayOptionsTest, ReducedMotionIsOnlyOnWhenStoredSoAndWithoutAStoreIsOff) {
-  EXPECT_FALSE(DisplayOptions::ReducedMotion(engine_));
-  preferences_.SetInt("ReducedMotion", 1);
-  EXPECT_TRUE(DisplayOptions::ReducedMotion(engine_));
-  preferences_.SetInt("ReducedMotion", 0);
-  EXPECT_FALSE(DisplayOptions::ReducedMotion(engine_));
+  EXPECT_FALSE(DisplayOptions::ReducedMotion(Engine()));
+  Preferences().SetInt("ReducedMotion", 1);
+  EXPECT_TRUE(DisplayOptions::ReducedMotion(Engine()));
+  Preferences().SetInt("ReducedMotion", 0);
+  EXPECT_FALSE(DisplayOptions::ReducedMotion(Engine()));
 
   engine::Engine bare;
   EXPECT_FALSE(DisplayOptions::ReducedMotion(bare));

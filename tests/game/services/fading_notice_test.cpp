@@ -4,7 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "game/services/options/display_options.h"
-#include "tests/game/services/behaviour_test_support.h"
+#include "tests/support/game_test.h"
 
 namespace game {
 namespace {
@@ -55,13 +55,13 @@ TEST_F(FadingNoticeTest, ShowFadesInHoldsAndFadesOutOnTheGameClock) {
       EXPECT_EQ(notice_->IsShowing(), moment.showing);
     }
     EXPECT_TRUE(notice_->Node().ActiveSelf()) << "only the fade group hides it";
-    engine_.Destroy(*screen_);
+    Engine().Destroy(*screen_);
     Frame();
   }
 }
 
 TEST_F(FadingNoticeTest, WithReducedMotionItIsWholeAtOnceAndCutAwayAtTheSameEnd) {
-  preferences_.SetInt(DisplayOptions::ReducedMotionKey, 1);
+  Preferences().SetInt(DisplayOptions::ReducedMotionKey, 1);
   StartNotice();
   notice_->Show();
   EXPECT_EQ(fade_->alpha, 1.0f);

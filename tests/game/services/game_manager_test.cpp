@@ -11,7 +11,8 @@
 #include "engine/platform/application.h"
 #include "engine/ui/button.h"
 #include "game/services/options/launch_options.h"
-#include "tests/game/services/services_test_support.h"
+#include "tests/support/game_run.h"
+#include "tests/support/quiet_log.h"
 
 namespace game {
 namespace {
@@ -62,11 +63,11 @@ TEST_F(GameManagerTest, FirstRunHasSpeedZeroAndWritesNothingUntilTheSliderMoves)
   run.AddScene([&](engine::Scene& scene) { rig = BuildOptions(scene); });
   run.Step();
   run.Step();
-  EXPECT_EQ(GameManager::Instance(*run.engine), rig.manager.Get());
-  EXPECT_EQ(rig.manager->Node().GetScene(), &run.engine->PersistentScene());
+  EXPECT_EQ(GameManager::Instance(run.Engine()), rig.manager.Get());
+  EXPECT_EQ(rig.manager->Node().GetScene(), &run.Engine().PersistentScene());
   EXPECT_FLOAT_EQ(rig.manager->chatSpeed, 0.0f);
   EXPECT_FLOAT_EQ(rig.slider->GetValue(), 0.0f);
-  EXPECT_FALSE(run.preferences.HasKey("ChatSpeed"));
+  EXPECT_FALSE(run.Preferences().HasKey("ChatSpeed"));
   EXPECT_FALSE(std::filesystem::exists(disk_.PreferenceFile()));
   EXPECT_TRUE(log_.capture.Entries().empty());
 
@@ -80,7 +81,7 @@ TEST_F(GameManagerTest, AFastStartSetsDevModeAndANormalOneLeavesTheScenesValue) 
     GameRun run(disk_);
     LaunchOptions launch;
     launch.fast = fast;
-    run.engine->GetServices().Provide(&launch);
+    run.Engine().GetServices().Provide(&launch);
     OptionsRig rig;
     run.AddScene([&](engine::Scene& scene) { rig = BuildOptions(scene); });
     EXPECT_EQ(rig.manager->devMode, fast);
@@ -104,7 +105,7 @@ TEST_F(GameManagerTest, ASpeedIsClampedToZeroToTwoThenKeptStoredAndFlushed) {
     SCOPED_TRACE(c.given);
     rig.manager->UpdateChatSpeed(c.given);
     EXPECT_FLOAT_EQ(rig.manager->chatSpeed, c.kept);
-    EXPECT_FLOAT_EQ(run.preferences.GetFloat("ChatSpeed", -1.0f), c.kept);
+    EXPECT_FLOAT_EQ(run.Preferences().GetFloat("ChatSpeed", -1.0f), c.kept);
     EXPECT_FLOAT_EQ(disk_.ReadPreferences()->GetFloat("ChatSpeed", -1.0f), c.kept);
   }
 }
@@ -209,25 +210,25 @@ TEST_F(GameManagerTest, ACopyInALaterSceneGoesButPositionsItsSliderForTheFirst) 
   GameRun run(disk_);
   std::vector<OptionsRig> rigs;
   const auto build = [&](engine::Scene& scene) { rigs.push_back(BuildOptions(scene)); };
-  run.scenes.builders["TitleScene"] = build;
-  run.scenes.builders["PlayScene"] = build;
-  ASSERT_TRUE(run.engine->LoadSceneAsync("TitleScene"));
+  run.Scenes().builders["TitleScene"] = build;
+  run.Scenes().builders["PlayScene"] = build;
+  ASSERT_TRUE(run.Engine().LoadSceneAsync("TitleScene"));
   run.Step();
   rigs[0].slider->SetValue(1.0f);
 
-  ASSERT_TRUE(run.engine->LoadSceneAsync("PlayScene"));
+  ASSERT_TRUE(run.Engine().LoadSceneAsync("PlayScene"));
   run.Step();
   run.Step();
   ASSERT_EQ(rigs.size(), 2u);
-  EXPECT_EQ(GameManager::Instance(*run.engine), rigs[0].manager.Get());
+  EXPECT_EQ(GameManager::Instance(run.Engine()), rigs[0].manager.Get());
   EXPECT_FLOAT_EQ(rigs[0].manager->chatSpeed, 1.0f);
   EXPECT_FALSE(rigs[1].manager) << "the newcomer's object is gone";
   EXPECT_FLOAT_EQ(rigs[1].slider->GetValue(), 1.0f) << "positioned at the stored speed";
   EXPECT_EQ(rigs[0].manager->chatSpeedSlider, rigs[1].slider);
   // Its handler now reaches the first manager, once.
   rigs[1].slider->SetValue(2.0f);
-  EXPECT_FLOAT_EQ(GameManager::Instance(*run.engine)->chatSpeed, 2.0f);
-  EXPECT_FLOAT_EQ(run.preferences.GetFloat("ChatSpeed"), 2.0f);
+  EXPECT_FLOAT_EQ(GameManager::Instance(run.Engine())->chatSpeed, 2.0f);
+  EXPECT_FLOAT_EQ(run.Preferences().GetFloat("ChatSpeed"), 2.0f);
   EXPECT_EQ(rigs[1].slider->onValueChanged.ListenerCount(), 1u);
   // The first manager shows the version and hides quitting on the new screen too.
   EXPECT_FALSE(rigs[1].quitButton->ActiveSelf());
@@ -237,9 +238,6 @@ TEST_F(GameManagerTest, ACopyInALaterSceneGoesButPositionsItsSliderForTheFirst) 
 TEST_F(GameManagerTest, TheFirstFrameHidesQuitAndWritesTheVersionAndBadge) {
   const std::string project(GameManager::ProjectVersion());
   EXPECT_TRUE(std::regex_match(project, std::regex(R"(\d+\.\d+\.\d+)"))) << project;
-  disk_.catalogue.Add(engine::AssetKind::Picture, "Badges/Beta", "pictures/Badges/Beta.png");
-  const engine::PictureAsset* sprite = disk_.catalogue.FindPicture("Badges/Beta");
-  ASSERT_NE(sprite, nullptr);
   struct Case {
     const char* version;  // null: left as built
     bool badge;
@@ -253,6 +251,7 @@ TEST_F(GameManagerTest, TheFirstFrameHidesQuitAndWritesTheVersionAndBadge) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     GameRun run(disk_);
+    const engine::PictureAsset* sprite = run.Picture("Badges/Beta");
     OptionsRig rig;
     run.AddScene([&](engine::Scene& scene) {
       rig = BuildOptions(scene);

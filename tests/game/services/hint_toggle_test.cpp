@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/services/behaviour_test_support.h"
+#include "tests/support/game_test.h"
 
 namespace game {
 namespace {
@@ -28,7 +28,7 @@ TEST_F(HintToggleTest, TheButtonsShowAndHideTheHint) {
   EXPECT_TRUE(hint->ActiveSelf());
   toggle->DisableHint();
   EXPECT_FALSE(hint->ActiveSelf());
-  EXPECT_TRUE(log_.Entries().empty());
+  EXPECT_TRUE(log_.capture.Entries().empty());
 }
 
 TEST_F(HintToggleTest, WithoutItsPanelEachCallLogsTheError) {
@@ -38,7 +38,7 @@ TEST_F(HintToggleTest, WithoutItsPanelEachCallLogsTheError) {
   });
   toggle->EnableHint();
   toggle->DisableHint();
-  EXPECT_EQ(log_.Texts(engine::LogLevel::Error),
+  EXPECT_EQ(log_.capture.Texts(engine::LogLevel::Error),
             std::vector<std::string>(2, "Hint SceneNode is not assigned or is null."));
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/ui/image.h"
-#include "tests/game/services/behaviour_test_support.h"
+#include "tests/support/game_test.h"
 
 namespace game {
 namespace {
@@ -91,7 +91,7 @@ TEST_F(ImageAnimatorTest, FramesStepEveryTwelfthOfASecondLoopingOrStoppingOnTheL
     std::vector<std::pair<int, int>> changes = Changes(frames);
     if (c.loop && changes.size() > c.changes.size()) changes.resize(c.changes.size());
     EXPECT_EQ(changes, c.changes);
-    engine_.Destroy(animator_->Node());
+    Engine().Destroy(animator_->Node());
     Frame();
   }
 }
@@ -101,7 +101,7 @@ TEST_F(ImageAnimatorTest, ARandomStartIsAnyPictureButTheLast) {
   for (int run = 0; run < 200; ++run) {
     StartAnimating(4, [](ImageAnimator& animator) { animator.randomStartingFrame = true; });
     starts.insert(Shown());
-    engine_.Destroy(animator_->Node());
+    Engine().Destroy(animator_->Node());
     Frame();
   }
   EXPECT_EQ(starts, (std::set<int>{0, 1, 2}));
@@ -111,14 +111,14 @@ TEST_F(ImageAnimatorTest, ARandomStartIsAnyPictureButTheLast) {
 }
 
 TEST_F(ImageAnimatorTest, CreatedWhileTheGameStandsStillItWaitsThenShowsItsStartAtOnce) {
-  engine_.Clock().SetTimeScale(0.0);
+  Engine().Clock().SetTimeScale(0.0);
   StartAnimating(4);
   Frames(30);
   EXPECT_EQ(Shown(), -1);
-  engine_.Clock().SetTimeScale(1.0);
+  Engine().Clock().SetTimeScale(1.0);
   Frame();
   EXPECT_EQ(Shown(), 0);
-  engine_.Clock().SetTimeScale(0.0);
+  Engine().Clock().SetTimeScale(0.0);
   Frames(30);
   EXPECT_EQ(Shown(), 0);
 }
@@ -165,7 +165,7 @@ TEST_F(ImageAnimatorTest, AnIndexOutsideThePicturesOrNoPicturesShowNothingAndNev
       animator_->Draw();
       EXPECT_EQ(Shown(), -1) << "nor does Draw";
     }
-    engine_.Destroy(animator_->Node());
+    Engine().Destroy(animator_->Node());
     Frame();
   }
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/ui/button.h"
-#include "tests/game/services/behaviour_test_support.h"
+#include "tests/support/game_test.h"
 
 namespace game {
 namespace {
@@ -54,7 +54,7 @@ TEST_F(InteractWithFirstChildTest, OnlyTheFirstChildsButtonIsUsableHiddenChildre
 
 TEST_F(InteractWithFirstChildTest, WhenTheFirstChildGoesTheNextOneTakesOverOnTheNextFrame) {
   StartQueue(3);
-  engine_.Destroy(queue_->Child(0));
+  Engine().Destroy(queue_->Child(0));
   Frame();  // destroyed at the end of this frame
   Frame();
   EXPECT_EQ(Usable(), (std::vector<bool>{true, false}));

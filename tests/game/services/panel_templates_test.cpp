@@ -30,12 +30,13 @@
 #include "engine/ui/ui_system.h"
 #include "game/save/save_system.h"
 #include "game/services/audio/audio_manager.h"
-#include "game/services/options/game_manager.h"
 #include "game/services/audio/game_mixer.h"
+#include "game/services/options/game_manager.h"
 #include "game/services/profile/profile_manager.h"
 #include "game/services/services_components.h"
 #include "game/services/settings/settings_manager.h"
-#include "tests/game/services/services_test_support.h"
+#include "tests/support/game_run.h"
+#include "tests/support/quiet_log.h"
 
 namespace game {
 namespace {
@@ -62,45 +63,21 @@ std::string PhoneWith(const std::string& panel) {
 
 class PanelTest : public ::testing::Test {
  protected:
-  PanelTest()
-      : catalogue_(
-            engine::AssetCatalogue::Scan(std::filesystem::path(UNREAD_SOURCE_DIR) / "assets")),
-        preferences_(dir_ / "preferences.json") {
-    // The reset deletes save files: only this test's own.
-    engine::SetAppDataDirectory(dir_.Path());
-    SaveSystem::ResetPaths();
-    engine::RegisterUiComponents(registry_);
-    engine::RegisterTransitionComponents(registry_);
-    engine::RegisterAudioComponents(registry_);
-    RegisterServicesComponents(registry_);
-    loader_ = std::make_unique<engine::SceneLoader>(registry_, catalogue_);
-    BuildGameMixer(audio_.Mixer());
-    engine::Services& services = engine_.GetServices();
-    services.Provide(&preferences_);
-    services.Provide(&catalogue_);
-    services.Provide(&audio_);
-    services.Provide(&clips_);
-  }
+  static constexpr double kStep = 1.0 / 60.0;
 
   // Loads the phone with the panel and runs its first frame; false when the files have errors.
   bool Show(const std::string& panel) {
-    engine::SceneLoadResult loaded = loader_->LoadFromText(PhoneWith(panel), "Test.yaml", "Test");
-    for (const auto& error : loaded.errors) ADD_FAILURE() << error.ToString();
-    if (!loaded.scene) return false;
-    engine_.AddScene(std::move(loaded.scene));
+    if (run_.AddSceneText(PhoneWith(panel)) == nullptr) return false;
     Step();
     return true;
   }
-  void Step() {
-    engine_.Step(1.0 / 60.0);
-    audio_.Update(1.0 / 60.0);
-  }
+  void Step() { run_.Frame(kStep); }
   engine::SceneNode& Node(const std::string& path) {
-    engine::SceneNode* node = engine_.FindNode("Phone/Screen/" + path);
-    EXPECT_NE(node, nullptr) << path;
+    engine::SceneNode* node = run_.Find("Phone/Screen/" + path);
     return *node;
   }
-  // Taps a slider at a fraction of its travel, as a finger would.
+  // Taps a slider at a fraction of its travel, as a finger would, checking that the finger
+  // lands on the slider.
   void TapSlider(const std::string& path, float fraction) {
     ui_.LayoutNow();
     const engine::Rect track = Node(path + "/HandleArea").Rect().rect;
@@ -108,15 +85,9 @@ class PanelTest : public ::testing::Test {
     engine::SceneNode* hit = engine::RaycastTopmost(engine_, point);
     ASSERT_NE(hit, nullptr) << path;
     EXPECT_EQ(engine::ControlFor(hit), Node(path).GetComponent<engine::Slider>()) << path;
-    ui_.Input().Tap(point);
-    Step();
+    run_.Tap("Phone/Screen/" + path + "/HandleArea", fraction, kStep);
   }
-  void Tap(const std::string& path) {
-    ui_.LayoutNow();
-    const engine::Rect rect = Node(path).Rect().rect;
-    ui_.Input().Tap({rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f});
-    Step();
-  }
+  void Tap(const std::string& path) { run_.Tap("Phone/Screen/" + path, 0.5f, kStep); }
 
   // What makes a screen usable on a phone: everything inside the panel, labels that fit their
   // boxes, controls large enough to touch.
@@ -153,26 +124,15 @@ class PanelTest : public ::testing::Test {
     }
   }
 
-  // With UNREAD_SCREENSHOT_DIR set, writes what the screen looks like there.
-  void MaybeScreenshot(const std::string& name) {
-    const char* dir = std::getenv("UNREAD_SCREENSHOT_DIR");
-    if (dir == nullptr) return;
-    auto render = engine::RenderSystem::CreateOffscreen(engine_, ui_, 540, 960);
-    ASSERT_NE(render, nullptr);
-    Step();
-    EXPECT_TRUE(render->Screenshot(std::filesystem::path(dir) / (name + ".png")));
-  }
+  void MaybeScreenshot(const std::string& name) { run_.MaybeScreenshot(name); }
 
+  // The reset deletes save files: only this test's own.
   test::QuietLog log_;
-  engine::testing::TempDir dir_;
-  engine::AssetCatalogue catalogue_;
-  engine::ComponentRegistry registry_;
-  std::unique_ptr<engine::SceneLoader> loader_;
-  engine::PreferenceStore preferences_;
-  engine::ClipCache clips_;
-  engine::AudioSystem audio_;
-  engine::Engine engine_;
-  engine::UiSystem ui_{engine_};
+  test::Disk disk_;
+  test::GameRun run_{disk_, test::RunOptions().WithBundledAssets()};
+  engine::Engine& engine_ = run_.Engine();
+  engine::UiSystem& ui_ = run_.Ui();
+  engine::PreferenceStore& preferences_ = run_.Preferences();
 };
 
 TEST_F(PanelTest, TheSettingsPanelGivesThePlayerEverySlider) {
@@ -204,7 +164,7 @@ TEST_F(PanelTest, TheSettingsPanelGivesThePlayerEverySlider) {
     TapSlider("SettingsPanel/" + std::string(c.slider), c.fraction);
     EXPECT_NEAR(preferences_.GetFloat(c.key, -1.0f), c.stored, 1e-3f);
     float level = 0.0f;
-    if (audio_.Mixer().GetFloat(c.key, level)) {
+    if (run_.Audio().Mixer().GetFloat(c.key, level)) {
       EXPECT_NEAR(level, 20.0f * std::log10(c.stored), 0.01f);
     }
   }
@@ -268,7 +228,7 @@ TEST_F(PanelTest, TheProfilePanelTakesANameAndAPicture) {
 
   Tap("ProfilePanel/PictureCard/Pictures/Picture3");
   EXPECT_EQ(preferences_.GetInt("ProfilePictureIndex", -1), 3);
-  EXPECT_EQ(profile->profilePicture->picture, catalogue_.FindPicture("Avatars/Sun"));
+  EXPECT_EQ(profile->profilePicture->picture, run_.Picture("Avatars/Sun"));
   // The ring and check moved onto it, and let taps through to the picture.
   EXPECT_TRUE(Node("ProfilePanel/PictureCard/Pictures/Picture3/Marker").ActiveInHierarchy());
   const engine::Rect check =

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/platform/url_opener.h"
-#include "tests/game/services/behaviour_test_support.h"
+#include "tests/support/game_test.h"
 
 namespace game {
 namespace {
@@ -32,7 +32,7 @@ TEST_F(PatreonButtonTest, TheConfiguredPageIsOpenedAndByDefaultAReservedExampleO
   button.OpenPatreonPage();
   EXPECT_EQ(opened_, (std::vector<std::string>{"https://example.com/support",
                                                "https://example.org/members/unread"}));
-  EXPECT_TRUE(log_.Entries().empty());
+  EXPECT_TRUE(log_.capture.Entries().empty());
 }
 
 TEST_F(PatreonButtonTest, AnEmptyAddressOrOneThatIsNotAWebPageOpensNothing) {
@@ -48,11 +48,11 @@ TEST_F(PatreonButtonTest, AnEmptyAddressOrOneThatIsNotAWebPageOpensNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
-    log_.Clear();
+    log_.capture.Clear();
     PatreonButton button;
     button.patreonUrl = c.url;
     button.OpenPatreonPage();
-    EXPECT_EQ(log_.Texts(engine::LogLevel::Error), std::vector<std::string>{c.error});
+    EXPECT_EQ(log_.capture.Texts(engine::LogLevel::Error), std::vector<std::string>{c.error});
   }
   EXPECT_TRUE(opened_.empty());
 }

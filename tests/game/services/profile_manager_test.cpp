@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "engine/ui/text.h"
-#include "tests/game/services/services_test_support.h"
+#include "tests/support/game_run.h"
+#include "tests/support/quiet_log.h"
 
 namespace game {
 namespace {
@@ -27,7 +28,7 @@ struct ProfileRig {
   std::vector<engine::Ref<engine::Image>> images;
 };
 
-ProfileRig BuildProfile(engine::Scene& scene, Disk& disk, std::size_t buttonCount = 5) {
+ProfileRig BuildProfile(engine::Scene& scene, const GameRun& run, std::size_t buttonCount = 5) {
   ProfileRig rig;
   engine::SceneNode& screen = scene.CreateNode("Profile");
   ProfileManager& manager = screen.AddComponent<ProfileManager>();
@@ -37,10 +38,9 @@ ProfileRig BuildProfile(engine::Scene& scene, Disk& disk, std::size_t buttonCoun
   engine::SceneNode& row = screen.CreateChild("Pictures");
   for (std::size_t i = 0; i < buttonCount; ++i) {
     const std::string key = "Profiles/Face" + std::to_string(i);
-    disk.catalogue.Add(engine::AssetKind::Picture, key, "pictures/" + key + ".png");
     engine::SceneNode& node = row.CreateChild("Picture" + std::to_string(i));
     auto& image = node.AddComponent<engine::Image>();
-    image.picture = disk.catalogue.FindPicture(key);
+    image.picture = run.Picture(key);
     image.color = kSceneTint;
     rig.images.emplace_back(image);
     manager.profilePictureButtons.emplace_back(node.AddComponent<engine::Button>());
@@ -68,7 +68,7 @@ class ProfileManagerTest : public ::testing::Test {
 TEST_F(ProfileManagerTest, FirstRunShowsYouWithTheFirstPictureAndStoresOnlyTheIndex) {
   GameRun run(disk_);
   ProfileRig rig;
-  run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, disk_); });
+  run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, run); });
   run.Step();
   EXPECT_EQ(rig.field->GetText(), "You");
   EXPECT_EQ(rig.manager->playerName, "You");
@@ -77,21 +77,21 @@ TEST_F(ProfileManagerTest, FirstRunShowsYouWithTheFirstPictureAndStoresOnlyTheIn
   EXPECT_EQ(rig.images[0]->color, engine::Color::White());
   for (std::size_t i = 1; i < rig.images.size(); ++i)
     EXPECT_EQ(rig.images[i]->color, kSceneTint) << "never chosen: left as the scene has it";
-  EXPECT_TRUE(run.preferences.HasKey("ProfilePictureIndex"));
-  EXPECT_EQ(run.preferences.GetInt("ProfilePictureIndex", -1), 0);
-  EXPECT_FALSE(run.preferences.HasKey("PlayerName")) << "restoring the field wrote nothing";
+  EXPECT_TRUE(run.Preferences().HasKey("ProfilePictureIndex"));
+  EXPECT_EQ(run.Preferences().GetInt("ProfilePictureIndex", -1), 0);
+  EXPECT_FALSE(run.Preferences().HasKey("PlayerName")) << "restoring the field wrote nothing";
   EXPECT_TRUE(log_.capture.Entries().empty());
 }
 
 TEST_F(ProfileManagerTest, EveryKeystrokeStoresTheNameButNothingIsFlushed) {
   GameRun run(disk_);
   ProfileRig rig;
-  run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, disk_); });
+  run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, run); });
   run.Step();
   for (const char* typed : {"A", "Ad", "Ada"}) {
     rig.field->SetText(typed);
     EXPECT_EQ(rig.manager->playerName, typed);
-    EXPECT_EQ(run.preferences.GetString("PlayerName"), typed);
+    EXPECT_EQ(run.Preferences().GetString("PlayerName"), typed);
   }
   EXPECT_FALSE(disk_.ReadPreferences()->HasKey("PlayerName"));
 }
@@ -100,37 +100,37 @@ TEST_F(ProfileManagerTest, AClearedNameIsStoredEmptyAndShowsAsYouAfterARestart) 
   {
     GameRun run(disk_);
     ProfileRig rig;
-    run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, disk_); });
+    run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, run); });
     run.Step();
     rig.field->SetText("Ada");
     rig.field->SetText("");
     EXPECT_EQ(rig.manager->playerName, "");
-    EXPECT_TRUE(run.preferences.HasKey("PlayerName"));
+    EXPECT_TRUE(run.Preferences().HasKey("PlayerName"));
   }
   GameRun run(disk_);
   ProfileRig rig;
-  run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, disk_); });
+  run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, run); });
   run.Step();
   EXPECT_EQ(rig.field->GetText(), "You");
   EXPECT_EQ(rig.manager->playerName, "You") << "what the chat shows";
-  EXPECT_TRUE(run.preferences.HasKey("PlayerName"));
-  EXPECT_EQ(run.preferences.GetString("PlayerName", "unset"), "") << "until the player types";
+  EXPECT_TRUE(run.Preferences().HasKey("PlayerName"));
+  EXPECT_EQ(run.Preferences().GetString("PlayerName", "unset"), "") << "until the player types";
   rig.field->SetText("Zoe");
-  EXPECT_EQ(run.preferences.GetString("PlayerName"), "Zoe");
+  EXPECT_EQ(run.Preferences().GetString("PlayerName"), "Zoe");
 }
 
 TEST_F(ProfileManagerTest, ARestartRestoresTheNameAndTheChosenPicture) {
   {
     GameRun run(disk_);
     ProfileRig rig;
-    run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, disk_); });
+    run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, run); });
     run.Step();
     rig.field->SetText("Ada");
     Press(rig, 2);
   }
   GameRun run(disk_);
   ProfileRig rig;
-  run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, disk_); });
+  run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, run); });
   run.Step();
   EXPECT_EQ(rig.field->GetText(), "Ada");
   EXPECT_EQ(rig.manager->playerName, "Ada");
@@ -155,7 +155,7 @@ TEST_F(ProfileManagerTest, AStoredNamePastTheLimitIsCutOnLoadWithAWarning) {
     log_.capture.Clear();
     GameRun run(disk_);
     ProfileRig rig;
-    run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, disk_); });
+    run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, run); });
     run.Step();
     const std::string shown = stored == atLimit ? atLimit : huge.substr(0, 64);
     EXPECT_EQ(rig.manager->playerName, shown);
@@ -186,7 +186,7 @@ TEST_F(ProfileManagerTest, AProfileWhosePanelIsHiddenBeforeItsFirstFrameIsRestor
     GameRun run(disk_);
     ProfileRig rig;
     run.AddScene([&](engine::Scene& scene) {
-      rig = BuildProfile(scene, disk_);
+      rig = BuildProfile(scene, run);
       if (!c.shownAtLoad) rig.manager->Node().SetActive(false);
     });
     if (c.shownAtLoad) rig.manager->Node().SetActive(false);
@@ -201,7 +201,7 @@ TEST_F(ProfileManagerTest, AProfileWhosePanelIsHiddenBeforeItsFirstFrameIsRestor
     run.Step();
     EXPECT_EQ(rig.manager->profilePicture, rig.images[3]);
     rig.field->SetText("Bo");
-    EXPECT_EQ(run.preferences.GetString("PlayerName"), "Bo");
+    EXPECT_EQ(run.Preferences().GetString("PlayerName"), "Bo");
   }
 }
 
@@ -222,18 +222,18 @@ TEST_F(ProfileManagerTest, AStoredIndexOutsideTheButtonsChoosesAndStoresTheFirst
     }
     GameRun run(disk);
     ProfileRig rig;
-    run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, disk); });
+    run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, run); });
     run.Step();
     EXPECT_EQ(rig.manager->profilePicture, rig.images[c.chosen]);
     EXPECT_EQ(rig.images[c.chosen]->color, engine::Color::White());
-    EXPECT_EQ(run.preferences.GetInt("ProfilePictureIndex", -1), static_cast<int>(c.chosen));
+    EXPECT_EQ(run.Preferences().GetInt("ProfilePictureIndex", -1), static_cast<int>(c.chosen));
   }
 }
 
 TEST_F(ProfileManagerTest, ChoosingGreysThePreviousPictureAndTheChosenOneIsThePlayers) {
   GameRun run(disk_);
   ProfileRig rig;
-  run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, disk_); });
+  run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, run); });
   run.Step();
   Press(rig, 3);
   Press(rig, 1);
@@ -241,15 +241,15 @@ TEST_F(ProfileManagerTest, ChoosingGreysThePreviousPictureAndTheChosenOneIsThePl
   EXPECT_EQ(rig.images[1]->color, engine::Color::White());
   EXPECT_EQ(rig.images[0]->color, kGrey) << "chosen at start-up, then replaced";
   EXPECT_EQ(rig.images[2]->color, kSceneTint);
-  EXPECT_EQ(run.preferences.GetInt("ProfilePictureIndex", -1), 1);
+  EXPECT_EQ(run.Preferences().GetInt("ProfilePictureIndex", -1), 1);
   EXPECT_EQ(rig.manager->profilePicture, rig.images[1]);
-  EXPECT_EQ(rig.manager->profilePicture->picture, disk_.catalogue.FindPicture("Profiles/Face1"))
+  EXPECT_EQ(rig.manager->profilePicture->picture, run.Picture("Profiles/Face1"))
       << "the picture the player's bubbles show";
 
   Press(rig, 1);  // the chosen one again
   EXPECT_EQ(rig.images[1]->color, engine::Color::White());
   EXPECT_EQ(rig.images[3]->color, kGrey);
-  EXPECT_EQ(run.preferences.GetInt("ProfilePictureIndex", -1), 1);
+  EXPECT_EQ(run.Preferences().GetInt("ProfilePictureIndex", -1), 1);
   EXPECT_EQ(rig.manager->selectedProfilePicture, rig.images[1]);
 }
 
@@ -259,7 +259,7 @@ TEST_F(ProfileManagerTest, TheMarkerSitsOnTheChosenPictureFromTheStartAndFollows
   ProfileRig rig;
   engine::Ref<engine::SceneNode> marker;
   run.AddScene([&](engine::Scene& scene) {
-    rig = BuildProfile(scene, disk_);
+    rig = BuildProfile(scene, run);
     engine::SceneNode& node = scene.Find("Profile/Pictures")->CreateChild("Marker");
     node.SetActive(false);
     marker = node;
@@ -281,7 +281,7 @@ TEST_F(ProfileManagerTest, AScreenMissingItsFieldOrAPictureIsToldAndStillRuns) {
   GameRun run(disk_);
   ProfileRig rig;
   run.AddScene([&](engine::Scene& scene) {
-    rig = BuildProfile(scene, disk_, 2);
+    rig = BuildProfile(scene, run, 2);
     rig.manager->nameInputField = nullptr;
     engine::SceneNode& bare = scene.Find("Profile/Pictures")->CreateChild("Bare");
     rig.manager->profilePictureButtons[0] = bare.AddComponent<engine::Button>();
@@ -290,7 +290,7 @@ TEST_F(ProfileManagerTest, AScreenMissingItsFieldOrAPictureIsToldAndStillRuns) {
   Press(rig, 0);
   Press(rig, 1);
   EXPECT_EQ(rig.manager->profilePicture, rig.images[1]);
-  EXPECT_EQ(run.preferences.GetInt("ProfilePictureIndex", -1), 1);
+  EXPECT_EQ(run.Preferences().GetInt("ProfilePictureIndex", -1), 1);
   EXPECT_EQ(log_.capture.Texts(engine::LogLevel::Error),
             (std::vector<std::string>{"ProfileManager: nameInputField is not set in the scene.",
                                       "ProfileManager: the picture button 'Bare' has no image."}));

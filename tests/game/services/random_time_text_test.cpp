@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/ui/text.h"
-#include "tests/game/services/behaviour_test_support.h"
+#include "tests/support/game_test.h"
 
 namespace game {
 namespace {
@@ -26,7 +26,7 @@ TEST_F(RandomTimeTextTest, EveryLabelShowsOneToTwentyEightMinutesAndAllOfThemOcc
     });
     ASSERT_TRUE(std::regex_match(label->text, form)) << label->text;
     seen.insert(label->text);
-    engine_.Destroy(label->Node());
+    Engine().Destroy(label->Node());
     Frame();
   }
   EXPECT_EQ(seen.size(), 28u) << "1m and 28m included, nothing else";
@@ -50,8 +50,8 @@ TEST_F(RandomTimeTextTest, TheLabelIsWrittenOnceAndAnAssignedOneWins) {
 
 TEST_F(RandomTimeTextTest, WithoutAnyLabelItSaysSoAndNothingBreaks) {
   Start([&](engine::Scene& scene) { scene.CreateNode("Entry").AddComponent<RandomTimeText>(); });
-  EXPECT_TRUE(log_.Contains(engine::LogLevel::Error,
-                            "RandomTimeText: there is no text label to write the time in."));
+  EXPECT_TRUE(log_.capture.Contains(
+      engine::LogLevel::Error, "RandomTimeText: there is no text label to write the time in."));
 }
 
 }  // namespace

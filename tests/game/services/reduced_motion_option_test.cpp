@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/services/behaviour_test_support.h"
+#include "tests/support/game_test.h"
 
 namespace game {
 namespace {
@@ -51,7 +51,7 @@ class ReducedMotionOptionTest : public test::BehaviourTest {
 TEST_F(ReducedMotionOptionTest, EachPressTurnsItOverStoresAndFlushes) {
   StartSwitch();
   ExpectShown(false);
-  EXPECT_FALSE(preferences_.HasKey("ReducedMotion")) << "restoring writes nothing";
+  EXPECT_FALSE(Preferences().HasKey("ReducedMotion")) << "restoring writes nothing";
   button_->Press();
   ExpectShown(true);
   EXPECT_EQ(FlushedPreferences()->GetInt("ReducedMotion", -1), 1);
@@ -61,7 +61,7 @@ TEST_F(ReducedMotionOptionTest, EachPressTurnsItOverStoresAndFlushes) {
 }
 
 TEST_F(ReducedMotionOptionTest, TheStoredStateIsShownOnStart) {
-  preferences_.SetInt("ReducedMotion", 1);
+  Preferences().SetInt("ReducedMotion", 1);
   StartSwitch();
   ExpectShown(true);
   button_->Press();

@@ -12,7 +12,8 @@
 #include "engine/ui/transition_effect.h"
 #include "game/save/save_system.h"
 #include "game/services/settings/reset_game_manager.h"
-#include "tests/game/services/services_test_support.h"
+#include "tests/support/game_run.h"
+#include "tests/support/quiet_log.h"
 
 namespace game {
 namespace {
@@ -174,7 +175,7 @@ TEST_F(SettingsManagerTest, WithoutColoursThePressSaysSoAndChangesNothing) {
   screen.settings->ChangeColor();
   EXPECT_THAT(log_.capture.Texts(), ElementsAre("No colors defined in the colors list!"));
   EXPECT_EQ(screen.swatch->color, kSceneSwatch);
-  EXPECT_FALSE(run.preferences.HasKey("ImageColor"));
+  EXPECT_FALSE(run.Preferences().HasKey("ImageColor"));
 }
 
 TEST_F(SettingsManagerTest, TheConfirmationPanelOpensAndClosesAndNeedsItsNode) {
@@ -220,7 +221,7 @@ TEST_F(SettingsManagerTest, TheResetLoadsItsSceneBehindTheTransitionOrElseDirect
     test::QuietLog log;
     test::GameRun run(disk_);
     int loads = 0;
-    run.scenes.builders["PlayScene"] = [&loads](engine::Scene&) { ++loads; };
+    run.Scenes().builders["PlayScene"] = [&loads](engine::Scene&) { ++loads; };
     SettingsScreen screen;
     engine::Ref<engine::TransitionEffect> effect;
     run.AddScene([&](engine::Scene& scene) {

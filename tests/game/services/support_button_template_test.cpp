@@ -7,7 +7,7 @@
 
 #include "engine/ui/text.h"
 #include "game/services/settings/patreon_button.h"
-#include "tests/game/services/template_test_support.h"
+#include "tests/support/placed_template.h"
 
 namespace game {
 namespace {
@@ -22,7 +22,7 @@ TEST(SupportButtonTemplate, ATapOpensTheConfiguredPage) {
   EXPECT_LE(button.Find("Label")->GetComponent<engine::Text>()->PreferredWidth(), rect.width);
 
   placed.Tap("SupportButton");
-  EXPECT_EQ(placed.opened, std::vector<std::string>{"https://example.com/support"});
+  EXPECT_EQ(placed.run.opened, std::vector<std::string>{"https://example.com/support"});
   EXPECT_TRUE(placed.log.capture.Entries().empty());
 }
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "tests/game/services/behaviour_test_support.h"
+#include "tests/support/game_test.h"
 
 namespace game {
 namespace {
@@ -29,15 +29,15 @@ class TextSizeOptionTest : public test::BehaviourTest {
 };
 
 TEST_F(TextSizeOptionTest, TheStoredStepIsShownWithoutBeingWrittenBack) {
-  preferences_.SetInt("TextSize", 2);
-  ASSERT_TRUE(preferences_.Flush().ok);
-  const auto modified = std::filesystem::last_write_time(preferences_.File());
+  Preferences().SetInt("TextSize", 2);
+  ASSERT_TRUE(Preferences().Flush().ok);
+  const auto modified = std::filesystem::last_write_time(Preferences().File());
   StartOption();
   EXPECT_EQ(slider_->GetValue(), 2.0f);
   EXPECT_EQ(slider_->maxValue, 2.0f);
   EXPECT_TRUE(slider_->wholeNumbers);
   EXPECT_EQ(name_->text, "Large");
-  EXPECT_EQ(std::filesystem::last_write_time(preferences_.File()), modified);
+  EXPECT_EQ(std::filesystem::last_write_time(Preferences().File()), modified);
 }
 
 TEST_F(TextSizeOptionTest, MovingTheSliderStoresTheStepAndFlushesAtOnce) {
@@ -53,7 +53,7 @@ TEST_F(TextSizeOptionTest, MovingTheSliderStoresTheStepAndFlushesAtOnce) {
   };
   StartOption();
   EXPECT_EQ(name_->text, "Normal") << "nothing stored";
-  EXPECT_FALSE(preferences_.HasKey("TextSize"));
+  EXPECT_FALSE(Preferences().HasKey("TextSize"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     slider_->SetValue(c.value);
@@ -63,9 +63,9 @@ TEST_F(TextSizeOptionTest, MovingTheSliderStoresTheStepAndFlushesAtOnce) {
   }
   // Called from elsewhere with what no slider of three steps sends.
   option_->SetTextSize(7.6f);
-  EXPECT_EQ(preferences_.GetInt("TextSize", -1), 2);
+  EXPECT_EQ(Preferences().GetInt("TextSize", -1), 2);
   option_->SetTextSize(std::nanf(""));
-  EXPECT_EQ(preferences_.GetInt("TextSize", -1), 1);
+  EXPECT_EQ(Preferences().GetInt("TextSize", -1), 1);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/text.h"
-#include "tests/game/services/behaviour_test_support.h"
+#include "tests/support/game_test.h"
 
 namespace game {
 namespace {
@@ -33,7 +33,7 @@ class TextSizeScalerTest : public test::BehaviourTest {
 };
 
 TEST_F(TextSizeScalerTest, LabelsBelowFollowTheStepFromTheirAuthoredSize) {
-  preferences_.SetInt("TextSize", 2);
+  Preferences().SetInt("TextSize", 2);
   StartScreen();
   EXPECT_EQ(title_->fontSize, 40);
   EXPECT_EQ(hint_->fontSize, 20) << "hidden labels too";
@@ -41,14 +41,14 @@ TEST_F(TextSizeScalerTest, LabelsBelowFollowTheStepFromTheirAuthoredSize) {
 
   // Back and forth never compounds.
   for (int round = 0; round < 3; ++round) {
-    preferences_.SetInt("TextSize", 0);
+    Preferences().SetInt("TextSize", 0);
     Frame();
     EXPECT_EQ(title_->fontSize, 28);
-    preferences_.SetInt("TextSize", 2);
+    Preferences().SetInt("TextSize", 2);
     Frame();
     EXPECT_EQ(title_->fontSize, 40);
   }
-  preferences_.SetInt("TextSize", 1);
+  Preferences().SetInt("TextSize", 1);
   Frame();
   EXPECT_EQ(title_->fontSize, 32);
   EXPECT_EQ(hint_->fontSize, 16);
@@ -58,7 +58,7 @@ TEST_F(TextSizeScalerTest, LabelsAddedLaterAreTakenInByTheNextChangeOrOnRequest)
   StartScreen();
   engine::Text& bubble = screen_->CreateChild("Bubble").AddComponent<engine::Text>();
   bubble.fontSize = 24;
-  preferences_.SetInt("TextSize", 2);
+  Preferences().SetInt("TextSize", 2);
   Frame();
   EXPECT_EQ(bubble.fontSize, 30);
 
@@ -72,7 +72,7 @@ TEST_F(TextSizeScalerTest, LabelsAddedLaterAreTakenInByTheNextChangeOrOnRequest)
 }
 
 TEST_F(TextSizeScalerTest, ANewSubtreeIsFittedAloneToTheScalerAboveIt) {
-  preferences_.SetInt("TextSize", 2);
+  Preferences().SetInt("TextSize", 2);
   StartScreen();
   engine::SceneNode& list = screen_->CreateChild("List");
   engine::Text& older = list.CreateChild("Older").AddComponent<engine::Text>();
@@ -87,7 +87,7 @@ TEST_F(TextSizeScalerTest, ANewSubtreeIsFittedAloneToTheScalerAboveIt) {
   TextSizeScaler::FitNewLabels(bubble);
   EXPECT_EQ(line.fontSize, 30) << "fitting twice never compounds";
 
-  preferences_.SetInt("TextSize", 0);
+  Preferences().SetInt("TextSize", 0);
   Frame();
   EXPECT_EQ(line.fontSize, 21) << "a fitted label follows later changes from its own size";
 

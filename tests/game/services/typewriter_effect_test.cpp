@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/ui/text.h"
-#include "tests/game/services/behaviour_test_support.h"
+#include "tests/support/game_test.h"
 
 namespace game {
 namespace {
@@ -66,7 +66,7 @@ TEST_F(TypewriterEffectTest, ALineOfTwentyIsTypedHeldDeletedAndFollowedOnTheDefa
       SCOPED_TRACE(moment.seconds);
       EXPECT_EQ(TextAt(moment.seconds), moment.shown);
     }
-    engine_.Destroy(label_->Node());
+    Engine().Destroy(label_->Node());
     Frame();
   }
 }
@@ -115,10 +115,10 @@ TEST_F(TypewriterEffectTest, AWholeCharacterIsTypedAtATimeAndOneTakingTwoUnitsTa
 TEST_F(TypewriterEffectTest, NothingMovesWhileTheGameStandsStill) {
   StartTyping({kTwenty});
   EXPECT_EQ(TextAt(0.1), "abc");
-  engine_.Clock().SetTimeScale(0.0);
+  Engine().Clock().SetTimeScale(0.0);
   Frames(120);
   EXPECT_EQ(label_->text, "abc");
-  engine_.Clock().SetTimeScale(1.0);
+  Engine().Clock().SetTimeScale(1.0);
   EXPECT_EQ(TextAt(0.15), "abcd");
 }
 
@@ -145,21 +145,21 @@ TEST_F(TypewriterEffectTest, WithoutALabelOrLinesItSaysSoAndStaysIdle) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
-    log_.Clear();
+    log_.capture.Clear();
     StartTyping(c.messages, kStep, [&](TypewriterEffect& typewriter) {
       if (!c.label) typewriter.textDisplay = nullptr;
     });
     Frames(30);
-    EXPECT_EQ(log_.Texts(engine::LogLevel::Error), std::vector<std::string>{c.error});
+    EXPECT_EQ(log_.capture.Texts(engine::LogLevel::Error), std::vector<std::string>{c.error});
     EXPECT_EQ(label_->text, "authored");
-    EXPECT_EQ(engine_.Routines().ActiveCount(), 0u);
-    engine_.Destroy(label_->Node());
+    EXPECT_EQ(Engine().Routines().ActiveCount(), 0u);
+    Engine().Destroy(label_->Node());
     Frame();
   }
 }
 
 TEST_F(TypewriterEffectTest, WithReducedMotionWholeLinesStandAndGoAtOnce) {
-  preferences_.SetInt("ReducedMotion", 1);
+  Preferences().SetInt("ReducedMotion", 1);
   StartTyping({kTwenty, "Next"});
   EXPECT_EQ(TextAt(0.0), kTwenty);
   EXPECT_EQ(TextAt(5.0 - Step()), kTwenty);
@@ -167,7 +167,7 @@ TEST_F(TypewriterEffectTest, WithReducedMotionWholeLinesStandAndGoAtOnce) {
   EXPECT_EQ(TextAt(6.0 - Step()), "");
   EXPECT_EQ(TextAt(6.0), "Next");
   // Turned off, "Next" is deleted a character at a time (11.0 to 11.2) and the next line typed.
-  preferences_.SetInt("ReducedMotion", 0);
+  Preferences().SetInt("ReducedMotion", 0);
   EXPECT_EQ(TextAt(11.0), "Nex");
   EXPECT_EQ(TextAt(12.2), "a");
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/ui/text.h"
-#include "tests/game/services/behaviour_test_support.h"
+#include "tests/support/game_test.h"
 
 namespace game {
 namespace {
@@ -28,7 +28,7 @@ class UsernameGeneratorTest : public test::BehaviourTest {
       if (edit) edit(generator);
     });
     const std::string shown = label->text;
-    engine_.Destroy(*node);
+    Engine().Destroy(*node);
     Frame();
     return shown;
   }
@@ -78,11 +78,11 @@ TEST_F(UsernameGeneratorTest, AnAssignedLabelIsWrittenInsteadOfItsOwn) {
 
 TEST_F(UsernameGeneratorTest, AnEmptyListOrNoLabelIsReportedAndNothingIsWritten) {
   EXPECT_EQ(ShowOne([](UsernameGenerator& g) { g.usernames.clear(); }), "authored");
-  EXPECT_TRUE(log_.Contains(engine::LogLevel::Error,
-                            "UsernameGenerator: the list of user names is empty."));
+  EXPECT_TRUE(log_.capture.Contains(engine::LogLevel::Error,
+                                    "UsernameGenerator: the list of user names is empty."));
   Start([&](engine::Scene& scene) { scene.CreateNode("Bare").AddComponent<UsernameGenerator>(); });
-  EXPECT_TRUE(log_.Contains(engine::LogLevel::Error,
-                            "UsernameGenerator: there is no text label to show the name in."));
+  EXPECT_TRUE(log_.capture.Contains(
+      engine::LogLevel::Error, "UsernameGenerator: there is no text label to show the name in."));
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#include "tests/support/scene_parts.h"
+
+#include "engine/ui/text.h"
+
+namespace game::test {
+
+AudioObject AddAudioObject(engine::Scene& scene, const GameRun& run, AudioSetup setup) {
+  AudioObject audio;
+  engine::SceneNode& node = scene.CreateNode("Audio");
+  AudioManager& manager = node.AddComponent<AudioManager>();
+  audio.manager = manager;
+  auto source = [&](const char* name, const char* clip) {
+    auto& added = node.CreateChild(name).AddComponent<engine::AudioSource>();
+    if (setup.clipsOnSources) added.clip = run.Clip(clip);
+    return engine::Ref<engine::AudioSource>(added);
+  };
+  audio.button = source("ButtonSource", "sfx/Click");
+  audio.message = source("MessageSource", "sfx/Message");
+  audio.music = source("MusicSource", "music/Theme");
+  audio.dialogue = source("DialogueSource", "voice/Hello");
+  if (setup.clipsOnSources) {
+    audio.music->playOnAwake = setup.musicStarts;
+    audio.music->loop = true;
+  }
+
+  engine::SceneNode& settings = scene.CreateNode("Settings");
+  audio.musicSlider = settings.CreateChild("Music").AddComponent<engine::Slider>();
+  audio.effectsSlider = settings.CreateChild("Effects").AddComponent<engine::Slider>();
+  audio.dialogueSlider = settings.CreateChild("Dialogue").AddComponent<engine::Slider>();
+
+  manager.clickSound = run.Clip("sfx/Click");
+  manager.messageSound = run.Clip("sfx/Message");
+  manager.buttonAudioSource = audio.button;
+  manager.messageAudioSource = audio.message;
+  manager.musicAudioSource = audio.music;
+  manager.dialogueAudioSource = audio.dialogue;
+  manager.musicSlider = audio.musicSlider;
+  manager.soundEffectsSlider = audio.effectsSlider;
+  manager.dialogueSlider = audio.dialogueSlider;
+  return audio;
+}
+
+engine::Ref<GameManager> AddOptions(engine::Scene& scene, float chatSpeed) {
+  engine::SceneNode& node = scene.CreateNode("Options");
+  GameManager& options = node.AddComponent<GameManager>();
+  options.quitButton = node.CreateChild("Quit");
+  options.versionText = node.CreateChild("Version").AddComponent<engine::Text>();
+  options.chatSpeed = chatSpeed;
+  return options;
+}
+
+}  // namespace game::test
