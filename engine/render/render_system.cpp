@@ -92,7 +92,27 @@ bool RenderSystem::DrawFrame(Redraw redraw) {
   return true;
 }
 
+bool RenderSystem::DrawOverWholeLayer() {
+  if (list_.layers.empty()) return false;
+  const DrawLayer& layer = list_.layers.front();
+  const Rect out = viewport_.ToOutput(layer.view);
+  if (out.x > 0.0f || out.y > 0.0f || out.Right() < viewport_.outputSize.x ||
+      out.Bottom() < viewport_.outputSize.y)
+    return false;
+  drawer_->BeginUncleared(viewport_);
+  const Color background = list_.commands[layer.background].color;
+  if (!layers_.Draw(layer, background, ui_.CanvasSize(), *drawer_, builder_, &drawer_->Pictures()))
+    return false;
+  drawer_->DrawRange(list_.commands, layer.end, list_.commands.size());
+  drawer_->End();
+  ++framesOverWholeLayer_;
+  return true;
+}
+
 void RenderSystem::DrawWithLayers() {
+  // Scrolling a list that fills the window, the clear would be a full-window fill that the
+  // band's opaque copy then covers entirely.
+  if (DrawOverWholeLayer()) return;
   std::size_t next = drawer_->Begin(list_, viewport_, clearColor);
   bool cached = false;
   for (const DrawLayer& layer : list_.layers) {

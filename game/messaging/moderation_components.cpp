@@ -2,6 +2,7 @@
 
 #include "engine/data/component_registry.h"
 #include "game/messaging/content.h"
+#include "game/messaging/moderation_badge.h"
 
 namespace game {
 
@@ -24,6 +25,9 @@ void RegisterModerationComponents(engine::ComponentRegistry& registry) {
       .Method("OnThumbsDownPressed", &Content::OnThumbsDownPressed)
       .Method("OnReplayPressed", &Content::OnReplayPressed)
       .Method("SaveCompletedDialogue", &Content::SaveCompletedDialogue);
+  registry.Register<ModerationBadge>("ModerationBadge")
+      .Field("notification", &ModerationBadge::notification)
+      .Method("CheckQueue", &ModerationBadge::CheckQueue);
 }
 
 }  // namespace game

@@ -59,7 +59,8 @@ void RegisterServicesComponents(engine::ComponentRegistry& registry) {
 
   registry.Register<ClockDisplay>("ClockDisplay")
       .Field("clockText", &ClockDisplay::clockText)
-      .Field("dateText", &ClockDisplay::dateText);
+      .Field("dateText", &ClockDisplay::dateText)
+      .Field("startTime", &ClockDisplay::startTime);
 
   registry.Register<NewMessagesTracker>("NewMessagesTracker")
       .Field("inboxObject", &NewMessagesTracker::inboxObject)

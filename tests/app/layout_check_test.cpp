@@ -90,6 +90,9 @@ TEST_P(LayoutCheck, EveryScreenOfThePhone) {
   Check("the inbox");
   Go("Phone/Screens/Messages/List/Viewport/Content/Welcome", 3.0);
   Check("the chat with its answers");
+  Go("Phone/Screens/Chat/List/Viewport/Content/ImageMessage(Clone)/Message/Image", 0.5);
+  Check("the chat's picture enlarged");
+  Go("Phone/Screens/Chat/Enlarge/Overlay/Close", 0.5);
   Go("Phone/Screens/Chat/Composer/Choices/ChoiceButton(Clone)", 3.0);
   Check("the chat played to its end");
   Go("Phone/Screens/Chat/Composer/Continue/Button", 1.0);
@@ -99,6 +102,9 @@ TEST_P(LayoutCheck, EveryScreenOfThePhone) {
   Go("Phone/Call/Screen/HangUp", 1.5);
   Go("Phone/Screens/Home/Apps/Gallery");
   Check("the gallery");
+  Go("Phone/Screens/Gallery/List/Viewport/Grid/GalleryThumbnail(Clone)", 0.5);
+  Check("the gallery's picture viewer");
+  Go("Phone/Screens/Gallery/Viewer/Panel/Close", 0.5);
   Go("Phone/Screens/TopBar/Back");
   Go("Phone/Screens/Home/Apps/Profile");
   Check("the profile");

@@ -12,6 +12,7 @@
 #include "game/content/tool/dialogue_paths.h"
 #include "game/content/tool/entry_key_check.h"
 #include "game/content/tool/file_name_check.h"
+#include "game/save/preference_keys.h"
 
 namespace game {
 
@@ -78,15 +79,6 @@ void ContentCheckReport::Sort() {
 }
 
 namespace {
-
-// The preference keys the game keeps its settings under. A passed moderation game stores its
-// conversation's name as a key too, so a conversation of one of these names would overwrite
-// that setting.
-constexpr std::string_view kFixedPreferenceKeys[] = {
-    "MusicVolume",       "EffectsVolume",       "DialogueVolume", "ChatSpeed",
-    "PlayerName",        "ProfilePictureIndex", "ImageColor",     "ButtonColor",
-    "TutorialCompleted", "HasPlayedBefore",     "TextSize",       "ReducedMotion",
-};
 
 // The fields each kind of line uses; any other written field does nothing on that line.
 bool LineUses(MessageType type, std::string_view field) {
@@ -190,12 +182,13 @@ class ContentChecker {
 
   void CheckConversation(const MessageSO& conversation) {
     const RecordSource* source = library_.SourceOf(&conversation);
-    if (std::find(std::begin(kFixedPreferenceKeys), std::end(kFixedPreferenceKeys),
-                  conversation.name) != std::end(kFixedPreferenceKeys)) {
-      Error(source, 0,
-            "the name '" + conversation.name +
-                "' is a preference key of the game's settings: its moderation result would "
-                "overwrite that setting; rename the file");
+    // A passed moderation game stores the conversation's name as a key: named like a setting,
+    // it would overwrite that setting ("PlayerName" would become the number 1).
+    if (const FixedPreferenceKey* key = FindFixedPreferenceKey(conversation.name)) {
+      Broken(source, 0,
+             "the name '" + conversation.name + "' is a preference key of the game's settings (" +
+                 std::string(key->meaning) +
+                 "): its moderation result would overwrite that setting; rename the file");
     }
     if (conversation.characterSO == nullptr) {
       Broken(source, FieldLine(source, "characterSO"),

@@ -9,6 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/transition_settings.h"
+#include "game/save/preference_keys.h"
 
 namespace game {
 
@@ -32,8 +33,8 @@ class SettingsManager final : public engine::Component {
   engine::TransitionSettings transition;
   std::string sceneName;
 
-  static constexpr std::string_view ImageColorKey = "ImageColor";
-  static constexpr std::string_view ButtonColorKey = "ButtonColor";
+  static constexpr std::string_view ImageColorKey = PreferenceKeyName(PreferenceKey::ImageColor);
+  static constexpr std::string_view ButtonColorKey = PreferenceKeyName(PreferenceKey::ButtonColor);
 
   // The theme button: tints both images with the next colour and stores it under both keys.
   void ChangeColor();

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/local_clock.h"
+#include "game/services/status/story_start.h"
 
 namespace game {
 
@@ -30,6 +31,16 @@ void ClockDisplay::OnStart() {
   if (!dateText) {
     Disable("ClockDisplay: No TextLabel component assigned for date.");
     return;
+  }
+  if (!startTime.empty()) {
+    if (const std::optional<engine::DateTime> start = ParseStoryStart(startTime)) {
+      systemClockAvailable = false;
+      simulatedTime = *start;
+      return;
+    }
+    engine::Log::Warning("ClockDisplay: startTime \"" + startTime +
+                         "\" is not a time such as 23:40 or 2026-11-06 23:40; showing the "
+                         "device's clock.");
   }
   if (!ReadLocalClock(nullptr)) {
     systemClockAvailable = false;

@@ -15,12 +15,18 @@ namespace game {
 // date ("Tuesday, 3"), refreshed every frame from the device's local clock. When that clock
 // cannot be read at start it runs a simulated one instead, from 12:00 on Monday 1 January of
 // year 1, moving with game time (so it stands still while the game is paused); the choice is
-// made once and never revisited. An ordinary component of its scene.
+// made once and never revisited. A scene whose story happens at a time of its own sets
+// `startTime` ("23:40", see ParseStoryStart): the simulated clock then runs from that moment,
+// whatever the device's clock says, so the phone shows night while the story says night. An
+// ordinary component of its scene.
 class ClockDisplay final : public engine::Component {
  public:
   // Set in the scene; without a time label the label on the clock's own object is taken.
   engine::Ref<engine::Text> clockText;
   engine::Ref<engine::Text> dateText;
+  // Empty: the device's clock. Otherwise the story's first moment; a text that is not one is
+  // reported once and the device's clock is used.
+  std::string startTime;
 
   // Kept by the code.
   bool systemClockAvailable = true;

@@ -36,7 +36,7 @@ const Expected kInvalidFindings[] = {
      "requires 'NeverEnds', which can never be completed"},
     {"conversations/CallWithoutCaller.yaml", 3, E, "no callerCharacterSO", kRefuses},
     {"conversations/CallWithoutClip.yaml", 3, E, "no phoneCallClip", kRefuses},
-    {"conversations/ChatSpeed.yaml", 0, E, "is a preference key of the game's settings"},
+    {"conversations/ChatSpeed.yaml", 0, E, "is a preference key of the game's settings", kRefuses},
     {"conversations/CycleA.yaml", 3, E, "in a circle: CycleA -> CycleB -> CycleA"},
     {"conversations/Gallery.yaml", 5, E, "there is no GalleryImages/Mia", kRefuses},
     {"conversations/NeverEnds.yaml", 3, E, "never reaches its end"},
@@ -142,8 +142,13 @@ TEST_F(ContentCheckTest, ConversationsNamedLikeASettingAreRefused) {
         ParseContent(key, "characterSO: ~\ndialogueSO: {messages: []}\n", catalogue), catalogue);
     const std::string refusal = std::string("the name '") + c.name + "' is a preference key";
     bool found = false;
-    for (const ContentFinding& finding : report.findings)
-      found = found || (finding.severity == E && finding.message.find(refusal) == 0);
+    for (const ContentFinding& finding : report.findings) {
+      if (finding.severity != E || finding.message.find(refusal) != 0) continue;
+      found = true;
+      // Played, its moderation result would overwrite the setting: the game does not start.
+      EXPECT_TRUE(finding.RefusesStart());
+      EXPECT_EQ(finding.file, key);
+    }
     EXPECT_EQ(found, c.refused);
   }
 }
