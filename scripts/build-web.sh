@@ -16,12 +16,10 @@ for source in SDL2 SDL2_image SDL2_ttf freetype yaml-cpp nlohmann_json googletes
 done
 # Emscripten's JavaScript tools need acorn, which Debian keeps in its own Node.js tree.
 export NODE_PATH=/usr/share/nodejs
-# The page is compared with the desktop build's game by its tests: built first when missing.
+# The page's tests compare it with the desktop build's game of the same sources: built too.
 desktop=${UNREAD_DESKTOP_BUILD:-build/release}
-if [ ! -x "$desktop/app/unread/unread" ]; then
-  cmake --preset "$(basename "$desktop")" >/dev/null
-  cmake --build --preset "$(basename "$desktop")" -j "$(nproc)" --target unread
-fi
+cmake --preset "$(basename "$desktop")" >/dev/null
+cmake --build --preset "$(basename "$desktop")" -j "$(nproc)" --target unread
 cmake --preset web -DUNREAD_DESKTOP_GAME="$PWD/$desktop/app/unread/unread" >/dev/null
 cmake --build --preset web -j "$(nproc)" "$@"
 echo "The page: build/web/app/unread/unread.html (serve it with scripts/play-web.sh)" >&2

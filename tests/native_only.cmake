@@ -14,12 +14,17 @@ foreach(name
     WriteTextFileAtomicTest.InjectedFaultsAreReportedAndKeepTheOldFileWhole
     SaveSystemTest.ASaverKilledAtRandomMomentsAlwaysLeavesAWholeRecordItSaved
     SaveSystemTest.InjectedFaultsAreLoggedWithTheSavePrefixAndKeepTheOldFileWhole
+    SaveSystemTest.ATransientErrorOnOpeningAnAbsentFileDoesNotBlockItsSaves
+    DataDirectoryLockTest.DeletingTheLockFileDoesNotLetASecondGameIn
     # Linux's file system, locale and folders
     ReadTextFileTest.ReadsRegularFilesUpToTheLimitOnly
     FileOperationsTest.ARemovedFileIsNamedWithItsControlsAndBadBytesEscaped
     CreateDataDirectoryTest.APathThatCannotBeAFolderSaysWhy
     ResolveAppDataDirectoryTest.CommandLineThenEnvironmentThenPreferencePath
     DeviceLocaleTest.OnlyDatesTakeOnTheEnvironmentsLocale
+    # files dated through std::filesystem, which libc++ 13 cannot do on 32-bit WebAssembly
+    SettledFileWatcherTest.AChangeIsToldAtTheFirstLookThatFindsNothingNew
+    SettledFileWatcherTest.ASaveOfSeveralFilesIsOneChangeWithEachFileOnceByKind
     # the content tool's picture messages are the desktop image library's own words
     MediaCheckTest.NamesEveryFileTheGameCannotUseAndWhatToDo)
   set_tests_properties(${name} PROPERTIES LABELS native)
