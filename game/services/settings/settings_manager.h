@@ -14,7 +14,8 @@
 namespace game {
 
 // The settings screen's colour theme and game reset. The theme button steps through the
-// designers' colour list and tints two images with the colour, remembered in the preference
+// designers' colour list, tints two images with the colour and makes it the phone's accent
+// (ThemeAccent, which the rest of the phone follows), remembered in the preference
 // store as eight hexadecimal digits ("ImageColor", "ButtonColor", flushed at once) and put back
 // when the screen first becomes active. The reset deletes the three save files, has the kept
 // managers read them again as on a first start, and loads `sceneName` behind the transition.
