@@ -319,12 +319,16 @@ def main():
         start = ends.get(after)
         events, end = reference(args.game, args.assets, script, start, work)
         ends[name] = end
-        # How long a plain run takes on this machine now: kills fall anywhere in it.
-        probe = os.path.join(work, "probe")
-        copy_folder(start, probe)
-        began = time.monotonic()
-        run_on_a_terminal(game_command(args.game, args.assets, probe, "--fast", "--script", script))
-        duration = (time.monotonic() - began) * 1.1
+        # How long a plain run takes on this machine now (the longest of three, with a margin,
+        # since a shared machine's load varies): kills fall anywhere in it, its end included.
+        duration = 0.0
+        for _ in range(3):
+            probe = os.path.join(work, "probe")
+            copy_folder(start, probe)
+            began = time.monotonic()
+            run_on_a_terminal(
+                game_command(args.game, args.assets, probe, "--fast", "--script", script))
+            duration = max(duration, (time.monotonic() - began) * 1.2)
         states = sum(1 for e in events if e[0] == "state")
         print("%-20s %3d states, %4.2f s a run" % (name, states, duration), flush=True)
         playthroughs.append((name, script, start, events, duration))
