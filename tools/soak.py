@@ -253,7 +253,8 @@ def judge(events, logged, state):
             break
     candidates = [e for e in events[earliest:] if e[0] == "state" and e[1] == state]
     if any(allowed for _, _, allowed in candidates):
-        return "ok", ""
+        final = [e for e in events if e[0] == "state"][-1][1]
+        return "ok", "final" if state == final else ""
     if candidates:
         return "half done", "a reset between its deletions"
     if any(e[0] == "state" and e[1] == state for e in events[:earliest]):
@@ -319,22 +320,30 @@ def main():
         start = ends.get(after)
         events, end = reference(args.game, args.assets, script, start, work)
         ends[name] = end
-        # How long a plain run takes on this machine now (the longest of three, with a margin,
-        # since a shared machine's load varies): kills fall anywhere in it, its end included.
+        # How long a run takes on this machine now, with as many running at once as the soak
+        # will run (the longest of two rounds, with a margin): kills fall anywhere in a run, its
+        # end included.
         duration = 0.0
-        for _ in range(3):
-            probe = os.path.join(work, "probe")
-            copy_folder(start, probe)
-            began = time.monotonic()
-            run_on_a_terminal(
-                game_command(args.game, args.assets, probe, "--fast", "--script", script))
-            duration = max(duration, (time.monotonic() - began) * 1.2)
+        for attempt in range(2):
+            def probe(job):
+                folder = os.path.join(work, "probe-%d" % job)
+                copy_folder(start, folder)
+                began = time.monotonic()
+                run_on_a_terminal(
+                    game_command(args.game, args.assets, folder, "--fast", "--script", script))
+                return time.monotonic() - began
+            with ThreadPoolExecutor(max_workers=args.jobs) as probes:
+                duration = max([duration, *probes.map(probe, range(args.jobs))])
+        duration *= 1.2
         states = sum(1 for e in events if e[0] == "state")
         print("%-20s %3d states, %4.2f s a run" % (name, states, duration), flush=True)
         playthroughs.append((name, script, start, events, duration))
 
     counts = {"kills": 0, "finished first": 0, "ok": 0, "damaged": 0, "lost": 0, "half done": 0}
     per_playthrough = {p[0]: 0 for p in playthroughs}
+    # Kills that left the playthrough's last state: the kills reach the end of the runs (the
+    # reset is the end of reset_night).
+    at_the_end = {p[0]: 0 for p in playthroughs}
     failures = []
     lock = threading.Lock()
     deadline = started + args.max_minutes * 60
@@ -355,6 +364,8 @@ def main():
                 if result["killed"]:
                     counts["kills"] += 1
                     per_playthrough[result["playthrough"]] += 1
+                    if result["detail"] == "final":
+                        at_the_end[result["playthrough"]] += 1
                 else:
                     counts["finished first"] += 1
                 counts[result["verdict"]] += 1
@@ -374,6 +385,8 @@ def main():
     wall = time.monotonic() - started
     print("kills: %d (%s)" % (counts["kills"], ", ".join(
         "%s %d" % item for item in per_playthrough.items())))
+    print("kills that left the last state of their playthrough: %s" % ", ".join(
+        "%s %d" % item for item in at_the_end.items()))
     print("runs that ended before their kill: %d" % counts["finished first"])
     print("damaged: %d" % counts["damaged"])
     print("lost: %d" % counts["lost"])
