@@ -91,7 +91,7 @@ std::optional<engine::DateTime> ClockDisplay::Now() const {
   if (!started_ && !startTime.empty())
     if (const std::optional<engine::DateTime> start = ParseStoryStart(startTime)) return start;
   if (!systemClockAvailable) return simulatedTime;
-  return ReadLocalClock(nullptr);
+  return ReadLocalClock();
 }
 
 std::optional<engine::DateTime> ClockDisplay::PhoneNow(const engine::Engine& engine) {
