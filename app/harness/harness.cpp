@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_player.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/float_chars.h"
 #include "engine/io/text_file.h"
 #include "engine/render/draw_list_builder.h"
 #include "engine/ui/button.h"
@@ -254,7 +255,7 @@ VerbResult Harness::ExpectPreference(std::string_view key, std::string_view valu
   } else {
     char buffer[32];
     const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(found->second));
+        engine::FloatToChars(buffer, buffer + sizeof buffer, std::get<float>(found->second));
     stored.assign(buffer, written.ptr);
   }
   if (stored != value)
