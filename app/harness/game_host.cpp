@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/harness/story_check_cache.h"
 #include "engine/audio/sdl_audio_device.h"
 #include "engine/audio/simulated_audio_device.h"
 #include "engine/core/log.h"
@@ -176,18 +177,32 @@ GameHost::~GameHost() {
 
 bool GameHost::CheckStory(const game::ContentLoadResult& story, std::string& error,
                           std::vector<std::string>* findings) {
+  // Packed assets have no modification times to tell a change by: they are checked each time.
+  const StoryCheckCache cache = settings_.assetIndex
+                                    ? StoryCheckCache()
+                                    : StoryCheckCache::ForFolder(settings_.assetsDir,
+                                                                 settings_.dataDir);
+  if (const std::optional<std::vector<std::string>> known = cache.Lookup()) {
+    for (const std::string& warning : *known) engine::Log::Warning(warning);
+    return true;
+  }
   const game::ContentCheckReport report =
       game::CheckStory(story, {catalogue_, scenes_->Loader(), game::kScenesLoadedByName});
   std::string refused;
+  std::vector<std::string> warnings;
   for (const game::ContentFinding& finding : report.findings) {
     if (finding.RefusesStart()) {
       refused += (refused.empty() ? "" : "\n") + finding.ToString();
       if (findings) findings->push_back(finding.ToString());
     } else if (finding.severity == game::FindingSeverity::Error) {
-      engine::Log::Warning(finding.ToStringWithoutSeverity());
+      warnings.push_back(finding.ToStringWithoutSeverity());
+      engine::Log::Warning(warnings.back());
     }
   }
-  if (refused.empty()) return true;
+  if (refused.empty()) {
+    cache.Store(warnings);
+    return true;
+  }
   error = "The story has errors; the game will not start until they are fixed:\n" + refused;
   return false;
 }

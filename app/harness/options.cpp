@@ -32,6 +32,8 @@ std::string UsageText() {
          "  --screenshot FILE   write the last frame as PNG when quitting\n"
          "  --node-rects FILE   keep FILE listing where each node is in the window, for tests\n"
          "                      that drive the window from outside\n"
+         "  --layout-faults FILE  keep FILE listing the labels of the drawn frame that\n"
+         "                      overlap, leave their card or button or break a word\n"
          "  --coverage FILE     record the conversations, lines, answers, pictures and calls\n"
          "                      played into FILE (JSON) when quitting; see unread-content\n"
          "                      coverage\n"
@@ -83,6 +85,9 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
     } else if (arg == "--node-rects") {
       if (!value(v)) return result;
       o.nodeRects = v;
+    } else if (arg == "--layout-faults") {
+      if (!value(v)) return result;
+      o.layoutFaults = v;
     } else if (arg == "--coverage") {
       if (!value(v)) return result;
       o.coverage = v;

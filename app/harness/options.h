@@ -19,6 +19,7 @@ struct Options {
   std::optional<std::string> scene;  // start in this scene instead of the title
   std::optional<std::string> screenshot;
   std::optional<std::string> nodeRects;  // where the nodes are in the window (NodeRects)
+  std::optional<std::string> layoutFaults;  // what reads badly in the window (LayoutFaults)
   std::optional<std::string> coverage;  // record what is played into this file
   std::optional<int> frames;
   std::uint64_t seed = 0;  // 0: seeded from the clock

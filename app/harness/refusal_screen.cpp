@@ -22,7 +22,7 @@ constexpr engine::Color kMuted{0.70f, 0.72f, 0.78f, 1.0f};
 constexpr engine::Color kButton{0.25f, 0.28f, 0.38f, 1.0f};
 
 constexpr float kMargin = 24.0f;
-constexpr float kListTop = 190.0f;    // below the heading and the summary
+constexpr float kListTop = 170.0f;    // below the heading and the summary
 constexpr float kListBottom = 96.0f;  // above the Quit button
 
 // A rectangle `top` to `bottom` pixels from its parent's top, across its width less margins.
@@ -56,8 +56,8 @@ RefusalScreen::RefusalScreen(engine::Engine& engine, bool watching) : engine_(en
   heading_->fontStyle = engine::FontStyle::Bold;
 
   engine::SceneNode& summary = root.CreateChild("Summary");
-  Band(summary, 88.0f, 96.0f);
-  summary_ = Label(summary, 17, kMuted);
+  Band(summary, 88.0f, 72.0f);
+  summary_ = Label(summary, 18, kMuted);
   summary_->text = watching
                        ? "Save a fix and the game starts by itself once the story is clean."
                        : "Fix them and start the game again. Started with --watch, it starts by "
@@ -119,7 +119,9 @@ void RefusalScreen::Show(const std::string& error, const std::vector<std::string
     engine::SceneNode& card = list_->CreateChild("Finding" + std::to_string(i + 1));
     card.AddComponent<engine::Image>().color = kCard;
     auto& padding = card.AddComponent<engine::VerticalLayoutGroup>();
-    padding.padding = {14.0f, 12.0f, 10.0f, 10.0f};
+    // Room on the right: drawn smaller than the canvas (a small window), the letters come out a
+    // little wider than measured.
+    padding.padding = {14.0f, 24.0f, 10.0f, 10.0f};
     padding.childForceExpandHeight = false;
     engine::SceneNode& edge = card.CreateChild("Edge");
     edge.AddComponent<engine::LayoutElement>().ignoreLayout = true;
@@ -127,6 +129,8 @@ void RefusalScreen::Show(const std::string& error, const std::vector<std::string
     edge.Rect().anchorMax = {0.0f, 1.0f};
     edge.Rect().offsetMax = {4.0f, 0.0f};
     edge.AddComponent<engine::Image>().color = kCardEdge;
+    // 16 is a whole 12 in the default window (three quarters of the canvas): a size that is
+    // rounded there draws wider than it was measured and runs past the card.
     Label(card.CreateChild("Text"), 16, kBody).text = lines[i];
   }
   scroll_->ScrollToTop();

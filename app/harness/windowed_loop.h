@@ -18,6 +18,8 @@ struct WindowSettings {
   // Where the nodes are on screen, rewritten after every drawn frame (NodeRects), for tests
   // that drive the window from outside.
   std::optional<std::string> nodeRects;
+  // What reads badly in the drawn frame (LayoutFaults), rewritten after every drawn frame.
+  std::optional<std::string> layoutFaults;
   // The process ends with the loop (the desktop program). On Android the app process outlives
   // the game and may start it again, so the devices are handed back as usual.
   bool processEndsAfter = true;

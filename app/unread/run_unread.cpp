@@ -222,6 +222,7 @@ int RunUnread(const std::vector<std::string>& arguments, Launch launch) {
   window.frames = options.frames;
   window.screenshot = options.screenshot;
   window.nodeRects = options.nodeRects;
+  window.layoutFaults = options.layoutFaults;
   window.processEndsAfter = launch == Launch::Program;
 
   std::string error;

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/render/occlusion.h"
 #include "engine/render/screenshot.h"
+#include "engine/ui/font_library.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -53,6 +54,7 @@ RenderSystem::RenderSystem(Engine& engine, UiSystem& ui, SDL_Renderer* renderer,
 
 RenderSystem::~RenderSystem() {
   engine_.RemoveSystem(*this);
+  FontLibrary::Shared().SetOutputScale(1.0f);
   layers_.Reset();
   drawer_.reset();  // its textures belong to the renderer
   if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
@@ -62,6 +64,8 @@ RenderSystem::~RenderSystem() {
 void RenderSystem::SetOutputSize(int width, int height) {
   viewport_ = CanvasViewport::Fit(ui_.CanvasSize(),
                                   {static_cast<float>(width), static_cast<float>(height)});
+  // Labels are set for the faces this output draws them with.
+  FontLibrary::Shared().SetOutputScale(viewport_.scale);
 }
 
 namespace {
@@ -92,7 +96,27 @@ bool RenderSystem::DrawFrame(Redraw redraw) {
   return true;
 }
 
+bool RenderSystem::DrawOverWholeLayer() {
+  if (list_.layers.empty()) return false;
+  const DrawLayer& layer = list_.layers.front();
+  const Rect out = viewport_.ToOutput(layer.view);
+  if (out.x > 0.0f || out.y > 0.0f || out.Right() < viewport_.outputSize.x ||
+      out.Bottom() < viewport_.outputSize.y)
+    return false;
+  drawer_->BeginUncleared(viewport_);
+  const Color background = list_.commands[layer.background].color;
+  if (!layers_.Draw(layer, background, ui_.CanvasSize(), *drawer_, builder_, &drawer_->Pictures()))
+    return false;
+  drawer_->DrawRange(list_.commands, layer.end, list_.commands.size());
+  drawer_->End();
+  ++framesOverWholeLayer_;
+  return true;
+}
+
 void RenderSystem::DrawWithLayers() {
+  // Scrolling a list that fills the window, the clear would be a full-window fill that the
+  // band's opaque copy then covers entirely.
+  if (DrawOverWholeLayer()) return;
   std::size_t next = drawer_->Begin(list_, viewport_, clearColor);
   bool cached = false;
   for (const DrawLayer& layer : list_.layers) {

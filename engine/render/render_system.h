@@ -53,6 +53,8 @@ class RenderSystem : public EngineSystem {
   void OnDraw(Engine&) override { DrawFrame(); }
   // Whether the last DrawFrame drew (a frame to present), and how many frames it drew so far.
   bool LastFrameDrawn() const { return lastFrameDrawn_; }
+  // Frames drawn without a clear, over a cached layer that covers the output.
+  std::uint64_t FramesOverWholeLayer() const { return framesOverWholeLayer_; }
   std::uint64_t FramesDrawn() const { return framesDrawn_; }
   // Whether a long scroll view's content is kept drawn in a texture (LayerCache), so that a
   // scroll frame costs about one copy of the view. On for windows; off by default offscreen,
@@ -80,6 +82,10 @@ class RenderSystem : public EngineSystem {
  private:
   RenderSystem(Engine& engine, UiSystem& ui, SDL_Surface* surface, SDL_Renderer* renderer);
   void DrawWithLayers();
+  // A frame whose first layer's view covers the whole output: its band copy paints every
+  // pixel opaquely, so the clear and whatever lies under the view are not drawn at all. False,
+  // having drawn nothing, when that is not the case or the layer cannot be cached.
+  bool DrawOverWholeLayer();
 
   Engine& engine_;
   UiSystem& ui_;
@@ -99,6 +105,7 @@ class RenderSystem : public EngineSystem {
   LayerCache layers_;
   bool lastFrameDrawn_ = false;
   std::uint64_t framesDrawn_ = 0;
+  std::uint64_t framesOverWholeLayer_ = 0;
 };
 
 }  // namespace engine

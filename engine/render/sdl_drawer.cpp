@@ -76,6 +76,11 @@ std::size_t SdlDrawer::Begin(const DrawList& list, const CanvasViewport& viewpor
   return ClearAround(list, clear);
 }
 
+void SdlDrawer::BeginUncleared(const CanvasViewport& viewport) {
+  viewport_ = viewport;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
 void SdlDrawer::DrawRange(const std::vector<DrawCommand>& commands, std::size_t from,
                           std::size_t to) {
   for (std::size_t i = from; i < to && i < commands.size(); ++i) {

@@ -29,6 +29,8 @@ class SdlDrawer {
   // and returns the first command left to draw; DrawRange draws commands [from, to) with the
   // current viewport; End finishes the frame.
   std::size_t Begin(const DrawList& list, const CanvasViewport& viewport, Color clear);
+  // Begin without clearing, for a frame whose every pixel an opaque copy paints.
+  void BeginUncleared(const CanvasViewport& viewport);
   void DrawRange(const std::vector<DrawCommand>& commands, std::size_t from, std::size_t to);
   void End();
   // Where canvas coordinates land: the output's mapping, or another for drawing into a texture.

@@ -69,11 +69,20 @@ std::string Number(float value) {
   return std::to_string(static_cast<int>(std::lround(value)));
 }
 
-// Whether something opaque drawn after `lower` and before `upper` hides all of `area`.
+// A plain box over all of `area` that lets less than a sixth of what is under it through: a
+// dialog's shade. What it dims does not compete with what the dialog draws over it.
+constexpr float kDimmingAlpha = 0.85f;
+bool Dims(const DrawCommand& cover, const Rect& area) {
+  return cover.kind == DrawKind::Image && cover.picture == nullptr &&
+         cover.color.a >= kDimmingAlpha && Inside(area, Shown(cover, cover.rect));
+}
+
+// Whether something drawn after `lower` and before `upper` hides all of `area`, or dims it to
+// a shadow of itself.
 bool CoveredBetween(const DrawList& list, std::size_t lower, std::size_t upper, const Rect& area,
                     PictureCache* pictures) {
   for (std::size_t k = lower + 1; k < upper; ++k)
-    if (CoversArea(list.commands[k], area, pictures)) return true;
+    if (CoversArea(list.commands[k], area, pictures) || Dims(list.commands[k], area)) return true;
   return false;
 }
 

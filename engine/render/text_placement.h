@@ -43,7 +43,8 @@ std::vector<PlacedText> PlaceTexts(const DrawList& list, float scale, PictureCac
 //   "Phone/D (\"Messages\") breaks a word: \"Message|s\""
 //   "Phone/E (\"Colour theme\") is partly covered by Phone/StartOver (98x30)"
 // Two labels overlap when their blocks share more than a sliver (a pixel either way is the
-// rounding of line boxes) and nothing opaque is drawn between them over the shared part. A label
+// rounding of line boxes) and nothing opaque, nor a dialog's shade that lets less than a sixth
+// through, is drawn between them over the shared part. A label
 // leaves its box when it reaches more than a pixel past it, and is covered when a picture or box
 // drawn after it lies over part of it (one over all of it is a shade that dims the screen).
 std::vector<std::string> FindTextPlacementFaults(const std::vector<PlacedText>& texts,

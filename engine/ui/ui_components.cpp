@@ -247,7 +247,8 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   SelectableFields(button);
   button.Field("onClick", &Button::onClick)
       .Field("backControl", &Button::backControl)
-      .Method("Press", &Button::Press);
+      .Method("Press", &Button::Press)
+      .Raises("onClick");
 
   auto slider = registry.Register<Slider>("Slider");
   SelectableFields(slider);
@@ -263,7 +264,8 @@ void RegisterUiComponents(ComponentRegistry& registry) {
       .Field("valueFormat", &Slider::valueFormat)
       .Field("valueBubbleColor", &Slider::valueBubbleColor)
       .Field("valueTextColor", &Slider::valueTextColor)
-      .Method("SetValue", &Slider::SetValue);
+      .Method("SetValue", &Slider::SetValue)
+      .Raises("onValueChanged");
 
   auto field = registry.Register<InputField>("InputField");
   SelectableFields(field);
@@ -280,7 +282,9 @@ void RegisterUiComponents(ComponentRegistry& registry) {
       .Field("onEndEdit", &InputField::onEndEdit)
       .Method("Focus", &InputField::Focus)
       .Method("Unfocus", &InputField::Unfocus)
-      .Method("SetText", &InputField::SetText);
+      .Raises("onEndEdit")
+      .Method("SetText", &InputField::SetText)
+      .Raises("onValueChanged");
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "game/media/gallery_manager.h"
 #include "game/services/audio/audio_manager.h"
 #include "game/services/options/game_manager.h"
+#include "game/services/options/text_size_scaler.h"
 
 namespace game {
 
@@ -124,7 +125,9 @@ engine::Routine ChatManager::SimulateTyping() {
 
 engine::SceneNode* ChatManager::MakeBubble(const engine::Template* bubbleTemplate) {
   if (bubbleTemplate == nullptr || !messageParent || !HasEngine()) return nullptr;
-  return &GetEngine().Instantiate(*bubbleTemplate, *messageParent);
+  engine::SceneNode& bubble = GetEngine().Instantiate(*bubbleTemplate, *messageParent);
+  TextSizeScaler::FitNewLabels(bubble);
+  return &bubble;
 }
 
 engine::Routine ChatManager::DisplayTextMessage(std::string messageText) {
@@ -168,6 +171,7 @@ void ChatManager::DisplayChoices(const PlayerChoice& choice) {
 void ChatManager::InstantiateChoiceButton(const std::string& answer, std::int32_t nextIndex) {
   if (choiceButtonTemplate == nullptr || !choiceContainer || !HasEngine()) return;
   engine::SceneNode& created = GetEngine().Instantiate(*choiceButtonTemplate, *choiceContainer);
+  TextSizeScaler::FitNewLabels(created);
   auto* button = created.GetComponent<engine::Button>();
   if (button == nullptr) return;
   if (engine::Text* label = FirstTextLabel(button->Node())) label->text = answer;

@@ -1,11 +1,11 @@
 #include "game/earlier/content_manager.h"
 
 #include <cmath>
-#include <numeric>
 #include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "game/content/moderation_arithmetic.h"
 
 namespace game {
 
@@ -47,7 +47,7 @@ void ContentManager::SetImageSet(std::shared_ptr<const ImageSetSO> newImageSet) 
     engine::Log::Warning("ImageSetSO " + imageSet->name + " has " +
                          std::to_string(imageSet->criteria.size()) + " criteria for " +
                          std::to_string(imageSet->images.size()) +
-                         " images; a picture without one takes either judgement.");
+                         " images; a picture without one counts as judged wrong.");
   }
   maxImages = static_cast<std::int32_t>(imageSet->images.size());
   ResetImageQueue();
@@ -89,8 +89,7 @@ void ContentManager::Judge(bool thumbsUp) {
 }
 
 void ContentManager::ResetImageQueue() {
-  unusedIndexes.resize(static_cast<std::size_t>(maxImages));
-  std::iota(unusedIndexes.begin(), unusedIndexes.end(), 0);
+  RefillImageQueue(unusedIndexes, maxImages);
   correctCount = 0;
   imagesViewed = 0;
 }
@@ -98,10 +97,7 @@ void ContentManager::ResetImageQueue() {
 void ContentManager::DisplayRandomInitialImage() {
   // Reached with an empty queue when a game is reset before any usable set was given.
   if (unusedIndexes.empty() || !HasEngine()) return;
-  const int k = GetEngine().Rng().Range(0, static_cast<int>(unusedIndexes.size()));
-  const auto position = unusedIndexes.begin() + k;
-  currentImageIndex = *position;
-  unusedIndexes.erase(position);
+  currentImageIndex = DrawFromImageQueue(unusedIndexes, GetEngine().Rng());
   if (displayImage) displayImage->picture = ImageAt(currentImageIndex);
   ++imagesViewed;
   UpdateUI();
@@ -109,11 +105,8 @@ void ContentManager::DisplayRandomInitialImage() {
 
 void ContentManager::EvaluateImage(bool thumbsUp) {
   if (isJudgingComplete) return;
-  const auto index = static_cast<std::size_t>(currentImageIndex);
-  // A picture the set gives no criterion for (content the checker refuses) has no wrong
-  // answer, so the game can still be passed.
-  const bool hasCriterion = imageSet && index < imageSet->criteria.size();
-  if (!hasCriterion || thumbsUp == imageSet->criteria[index]) ++correctCount;
+  // A picture the set gives no criterion for counts as wrong, as in the current game.
+  if (imageSet && IsRightJudgement(*imageSet, currentImageIndex, thumbsUp)) ++correctCount;
 }
 
 void ContentManager::ChangeImage() {
@@ -125,13 +118,12 @@ void ContentManager::ChangeImage() {
 }
 
 void ContentManager::FinishJudging() {
-  // Multiplied first: 23 of 40 is exactly 57.5 and reads "58%", where 23 / 40 * 100 falls
-  // just short of the half.
-  accuracy = static_cast<float>(static_cast<double>(correctCount) * 100.0 /
-                                static_cast<double>(maxImages));
+  // 23 of 40 is exactly 57.5 and reads "58%" (ModerationAccuracy multiplies first).
+  accuracy = ModerationAccuracy(correctCount, maxImages);
   if (resultText) resultText->text = PercentText(accuracy);
   SetShown(resultText, true);
-  if (accuracy < 100.0f) {
+  // Only a perfect game passes: an accuracy of 100.
+  if (!PassesWithAtMostWrong(correctCount, maxImages, 0)) {
     SetShown(replayButton, true);
   } else {
     SetShown(continueObject, true);

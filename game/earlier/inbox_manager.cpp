@@ -5,6 +5,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/io/preference_store.h"
+#include "game/content/entry_name.h"
+#include "game/services/options/text_size_scaler.h"
 
 namespace game {
 
@@ -13,7 +15,6 @@ namespace {
 constexpr std::string_view kNotStarted = "not started";
 constexpr std::string_view kAvailable = "available";
 constexpr std::string_view kCompleted = "completed";
-constexpr std::string_view kClone = "(Clone)";
 
 std::string_view TrueOrFalse(bool value) {
   return value ? "True" : "False";
@@ -22,11 +23,7 @@ std::string_view TrueOrFalse(bool value) {
 }  // namespace
 
 std::string InboxManager::NormalizeName(std::string_view objectName) {
-  std::string name(objectName);
-  // From the start each time: removing one can join the text around it into another.
-  for (std::size_t at = name.find(kClone); at != std::string::npos; at = name.find(kClone))
-    name.erase(at, kClone.size());
-  return name;
+  return NormalizeEntryName(objectName);
 }
 
 void InboxManager::OnCreate() {
@@ -182,7 +179,7 @@ void InboxManager::ResetInbox() {
 
 void InboxManager::CreateEntry(const engine::Template& messageTemplate) {
   if (!inboxParent || !HasEngine()) return;
-  GetEngine().Instantiate(messageTemplate, *inboxParent);
+  TextSizeScaler::FitNewLabels(GetEngine().Instantiate(messageTemplate, *inboxParent));
 }
 
 bool InboxManager::HasEntryFor(const engine::Template& messageTemplate) const {

@@ -8,6 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/scene_node.h"
 #include "engine/core/template.h"
+#include "game/save/preference_keys.h"
 
 namespace engine {
 class PreferenceStore;
@@ -36,8 +37,10 @@ class InboxManager final : public engine::Component {
   engine::Ref<engine::SceneNode> completedAllMessagesObject;  // empty inbox, all completed
   engine::Ref<engine::SceneNode> endOfContentObject;          // empty inbox
 
-  static constexpr std::string_view TutorialCompletedKey = "TutorialCompleted";
-  static constexpr std::string_view HasPlayedBeforeKey = "HasPlayedBefore";
+  static constexpr std::string_view TutorialCompletedKey =
+      PreferenceKeyName(PreferenceKey::TutorialCompleted);
+  static constexpr std::string_view HasPlayedBeforeKey =
+      PreferenceKeyName(PreferenceKey::HasPlayedBefore);
 
   // The start-over control: every status cleared, then only the tutorial is listed.
   void ResetInbox();

@@ -71,17 +71,14 @@ bool Content::CanPlay() const {
 }
 
 void Content::ResetImageQueue() {
-  unusedIndexes.clear();
-  for (int i = 0; i < maxImages; ++i) unusedIndexes.push_back(i);
+  RefillImageQueue(unusedIndexes, maxImages);
   correctCount = 0;
   imagesViewed = 0;
 }
 
 void Content::DisplayRandomInitialImage() {
   if (unusedIndexes.empty() || !CanPlay()) return;
-  const int k = GetEngine().Rng().Range(0, static_cast<int>(unusedIndexes.size()));
-  currentImageIndex = unusedIndexes[static_cast<std::size_t>(k)];
-  unusedIndexes.erase(unusedIndexes.begin() + k);
+  currentImageIndex = DrawFromImageQueue(unusedIndexes, GetEngine().Rng());
   if (displayImage)
     displayImage->picture = imageSet->images[static_cast<std::size_t>(currentImageIndex)];
   ++imagesViewed;
@@ -109,9 +106,7 @@ void Content::Judge(bool thumbsUp) {
 }
 
 void Content::EvaluateImage(bool thumbsUp) {
-  // A picture without a criterion has no right answer: it counts as wrong.
-  const auto index = static_cast<std::size_t>(currentImageIndex);
-  if (index < imageSet->criteria.size() && thumbsUp == imageSet->criteria[index]) ++correctCount;
+  if (IsRightJudgement(*imageSet, currentImageIndex, thumbsUp)) ++correctCount;
 }
 
 void Content::ChangeImage() {
@@ -172,8 +167,12 @@ void Content::OfferContinue(const ModerationResultsPanel& panel) {
   panel.SetTexts("Congratulations!", "Continue");
   if (!panel.button) return;
   panel.button->onClick.RemoveAllListeners();
-  if (SwitchState* navigation = panel.switchState.Get())
-    panel.button->onClick.AddListener(navigation, &SwitchState::TransitionToAppState);
+  if (panel.Navigation() != nullptr) {
+    panel.button->onClick.AddListener([navigation = panel.navigation] {
+      if (auto* handler = dynamic_cast<AppsScreenTransition*>(navigation.Get()))
+        handler->TransitionToAppState();
+    });
+  }
 }
 
 void Content::OnReplayPressed() {

@@ -2,6 +2,8 @@
 
 #include "engine/data/component_registry.h"
 #include "game/messaging/content.h"
+#include "game/messaging/moderation_badge.h"
+#include "game/messaging/moderation_queues.h"
 
 namespace game {
 
@@ -24,6 +26,14 @@ void RegisterModerationComponents(engine::ComponentRegistry& registry) {
       .Method("OnThumbsDownPressed", &Content::OnThumbsDownPressed)
       .Method("OnReplayPressed", &Content::OnReplayPressed)
       .Method("SaveCompletedDialogue", &Content::SaveCompletedDialogue);
+  registry.Register<ModerationBadge>("ModerationBadge")
+      .Field("notification", &ModerationBadge::notification)
+      .Method("CheckQueue", &ModerationBadge::CheckQueue);
+  registry.Register<ModerationQueues>("ModerationQueues")
+      .Field("briefings", &ModerationQueues::briefings)
+      .Field("imageSets", &ModerationQueues::imageSets)
+      .Field("rules", &ModerationQueues::rules)
+      .Method("PickTonightsQueue", &ModerationQueues::PickTonightsQueue);
 }
 
 }  // namespace game

@@ -5,14 +5,8 @@
 
 namespace game {
 
-float ModerationAccuracy(int correctCount, int maxImages) {
-  if (maxImages <= 0) return 0.0f;
-  return static_cast<float>(static_cast<double>(correctCount) * 100.0 /
-                            static_cast<double>(maxImages));
-}
-
 bool PassesModeration(int correctCount, int maxImages) {
-  return correctCount >= maxImages - 2;
+  return PassesWithAtMostWrong(correctCount, maxImages, kWrongJudgementsAllowed);
 }
 
 float CountUpProgress(double elapsed, double duration) {

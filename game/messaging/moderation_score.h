@@ -2,17 +2,16 @@
 
 #include <string>
 
+#include "game/content/moderation_arithmetic.h"
+
 namespace game {
 
-// The arithmetic of a moderation game's result, apart from the screen that shows it.
-
-// The share of right judgements in percent, as right x 100 / total, so that 53 of 100 is
-// exactly 53 (dividing first, in single precision, gives 52.999996, shown as 52%). 0 for no
-// pictures.
-float ModerationAccuracy(int correctCount, int maxImages);
+// The current moderation game's own rules over the arithmetic both generations share
+// (ModerationAccuracy and the queue: game/content/moderation_arithmetic.h).
 
 // At most two wrong judgements, whatever the size of the set: sets of one or two pictures
 // always pass.
+inline constexpr int kWrongJudgementsAllowed = 2;
 bool PassesModeration(int correctCount, int maxImages);
 
 // How far the count-up has come after `elapsed` of `duration` seconds: an ease-out curve

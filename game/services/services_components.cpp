@@ -22,10 +22,18 @@
 #include "game/services/options/text_size_scaler.h"
 #include "game/services/title/typewriter_effect.h"
 #include "game/services/title/username_generator.h"
+#include "game/services/theme/accent_tint.h"
+#include "game/services/theme/theme_accent.h"
 
 namespace game {
 
 void RegisterServicesComponents(engine::ComponentRegistry& registry) {
+  registry.Register<AccentTint>("AccentTint")
+      .Field("image", &AccentTint::image)
+      .Field("label", &AccentTint::label)
+      .Field("tintImage", &AccentTint::tintImage);
+  // Made by the first widget that follows it; registered so that it has a name.
+  registry.Register<ThemeAccent>("ThemeAccent");
   registry.Register<AudioManager>("AudioManager")
       .Field("clickSound", &AudioManager::clickSound)
       .Field("messageSound", &AudioManager::messageSound)
@@ -59,7 +67,8 @@ void RegisterServicesComponents(engine::ComponentRegistry& registry) {
 
   registry.Register<ClockDisplay>("ClockDisplay")
       .Field("clockText", &ClockDisplay::clockText)
-      .Field("dateText", &ClockDisplay::dateText);
+      .Field("dateText", &ClockDisplay::dateText)
+      .Field("startTime", &ClockDisplay::startTime);
 
   registry.Register<NewMessagesTracker>("NewMessagesTracker")
       .Field("inboxObject", &NewMessagesTracker::inboxObject)

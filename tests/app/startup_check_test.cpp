@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/harness/game_host.h"
+#include "app/harness/story_check_cache.h"
 #include "engine/core/log.h"
+#include "engine/ui/button.h"
 
 namespace unread {
 namespace {
@@ -119,6 +123,112 @@ TEST_F(StartupCheckTest, RefusesToStartOnAFileItCannotRead) {
       << error;
 }
 
+// A passed moderation game stores its conversation's name as a preference key, and the earlier
+// inbox an entry's status under its template's name: named like a setting, either would
+// overwrite it ("PlayerName" would become the number 1). The game does not start, and names
+// the file.
+TEST_F(StartupCheckTest, RefusesToStartOnAConversationOrEntryTemplateNamedLikeASetting) {
+  struct Case {
+    const char* conversation;   // or empty
+    const char* entryTemplate;  // or empty
+    const char* named;          // the file the refusal names, below assets/
+    const char* message;
+  };
+  const Case cases[] = {
+      {"PlayerName", "", "content/conversations/PlayerName.yaml",
+       "the name 'PlayerName' is a preference key of the game's settings (the player's name)"},
+      {"ReducedMotion", "", "content/conversations/ReducedMotion.yaml",
+       "the name 'ReducedMotion' is a preference key of the game's settings"},
+      {"", "TextSize", "scenes/PlayScene.yaml",
+       "entry template 'TextSize' keeps its status under 'TextSize', which is also the preference "
+       "key of the text size"},
+      {"", "ChatSpeed", "scenes/PlayScene.yaml",
+       "entry template 'ChatSpeed' keeps its status under 'ChatSpeed', which is also the "
+       "preference key of the chat speed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.conversation) + c.entryTemplate);
+    fs::create_directories(Assets() / "content/conversations");
+    fs::create_directories(Assets() / "templates");
+    const fs::path conversation =
+        Assets() / "content/conversations" / (std::string(c.conversation) + ".yaml");
+    const fs::path entry = Assets() / "templates" / (std::string(c.entryTemplate) + ".yaml");
+    if (*c.conversation) WriteFile(conversation, "characterSO: Mia\ndialogueSO: Lines\n");
+    if (*c.entryTemplate) {
+      WriteFile(entry, "root:\n  name: Entry\n");
+      WriteFile(Assets() / "scenes/PlayScene.yaml",
+                "nodes:\n  - name: Inbox\n    components:\n      - type: InboxManager\n"
+                "        tutorialMessageTemplate: {template: " +
+                    std::string(c.entryTemplate) + "}\n");
+    }
+    std::string error;
+    EXPECT_EQ(Start(error), nullptr);
+    EXPECT_NE(error.find((Assets() / c.named).string()), std::string::npos) << error;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    fs::remove(conversation);
+    fs::remove(entry);
+    WriteFile(Assets() / "scenes/PlayScene.yaml", "nodes:\n  - name: Empty\n");
+  }
+}
+
+// Loops the scene data builds: a button whose click presses itself, and an entry template whose
+// inbox copies that template again. The check names each with its file and line; the game plays
+// on with the warning, and stops each loop at run time with one error line.
+TEST_F(StartupCheckTest, LoopsOfEventsAndTemplatesAreToldAtStartAndStoppedInPlay) {
+  fs::create_directories(Assets() / "templates");
+  WriteFile(Assets() / "templates/Bomb.yaml",
+            "root:\n"
+            "  components:\n"
+            "    - type: InboxManager\n"
+            "      inboxParent: {node: .}\n"
+            "      tutorialMessageTemplate: {template: Bomb}\n");
+  WriteFile(Assets() / "scenes/PlayScene.yaml",
+            "nodes:\n"
+            "  - name: Phone\n"
+            "    children:\n"
+            "      - name: Lock\n"
+            "        components:\n"
+            "          - type: Button\n"
+            "            onClick:\n"
+            "              - {node: Phone/Lock, component: Button, method: Press}\n"
+            "  - name: Inbox\n"
+            "    components:\n"
+            "      - type: InboxManager\n"
+            "        inboxParent: {node: List}\n"
+            "        tutorialMessageTemplate: {template: Bomb}\n"
+            "  - name: List\n");
+  engine::LogCapture log;
+  std::string error;
+  const std::unique_ptr<GameHost> host = Start(error);
+  ASSERT_NE(host, nullptr) << error;
+  EXPECT_TRUE(log.ContainsFragment(engine::LogLevel::Warning,
+                                   "assets/scenes/PlayScene.yaml:8: control events call each other "
+                                   "round: Phone/Lock Button.onClick -> "
+                                   "Phone/Lock/Button.Press -> Phone/Lock Button.onClick"))
+      << ::testing::PrintToString(log.Texts(engine::LogLevel::Warning));
+  EXPECT_TRUE(log.ContainsFragment(
+      engine::LogLevel::Warning,
+      "assets/templates/Bomb.yaml:3: templates copy themselves round: Bomb -> its "
+      "InboxManager copies -> Bomb"))
+      << ::testing::PrintToString(log.Texts(engine::LogLevel::Warning));
+
+  log.Clear();
+  ASSERT_TRUE(host->StartScene("PlayScene"));
+  for (int frame = 0; frame < 5; ++frame) host->Step(1.0 / 60.0);
+  EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+            std::vector<std::string>{"Template 'Bomb' is not copied: the copy would be 9 copies "
+                                     "deep, each made by the one before, and 8 is the most; a "
+                                     "template whose components copy it again never ends"});
+  log.Clear();
+  engine::SceneNode* lock = host->Engine().FindNode("Phone/Lock");
+  ASSERT_NE(lock, nullptr);
+  lock->GetComponent<engine::Button>()->Press();
+  EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+            std::vector<std::string>{"A control event was raised again by its own calls "
+                                     "(Phone/Lock/Button.Press); the repeat is refused: the calls "
+                                     "make a loop"});
+}
+
 struct PlayedCase {
   const char* file;
   int line;
@@ -175,6 +285,72 @@ TEST_F(StartupCheckTest, NotesNeitherRefuseTheStartNorReachTheLog) {
     for (const std::string& text : log.Texts(level))
       EXPECT_EQ(text.find("answer button"), std::string::npos) << text;
   }
+}
+
+// Starting again on files that did not change takes what the last check found instead of
+// checking again; any change to a file's size, time or presence, or to the program, checks in
+// full. Files changed in the last moments are not trusted to show a change by their time.
+TEST_F(StartupCheckTest, AStartOnUnchangedFilesTakesTheLastCheckAndAnyChangeChecksAgain) {
+  const fs::path self = Assets() / "content/conversations/SelfRequired.yaml";
+  const fs::path cache = root_ / ("data" + std::string(StoryCheckCache::kFileSuffix));
+  const std::string found = "never shown in the inbox: its requirements go round";
+  const std::string marked = "as the cache has it";
+  AddContent("conversations/SelfRequired.yaml");
+  const auto age = [&] {
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(Assets()))
+      if (file.is_regular_file())
+        fs::last_write_time(file.path(), fs::file_time_type::clock::now() - std::chrono::hours(1));
+  };
+  // The warnings a start logs; a start must succeed.
+  const auto started = [&] {
+    engine::LogCapture log;
+    std::string error;
+    EXPECT_NE(Start(error), nullptr) << error;
+    std::string warnings;
+    for (const std::string& text : log.Texts(engine::LogLevel::Warning)) warnings += text + "\n";
+    return warnings;
+  };
+  // Rewrites the kept warning, so that a start shows whether it took the cache.
+  const auto mark = [&] {
+    std::ifstream in(cache, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_NE(text.find(found), std::string::npos) << text;
+    text.replace(text.find(found), found.size(), marked);
+    WriteFile(cache, text);
+  };
+
+  age();
+  EXPECT_NE(started().find(found), std::string::npos);
+  ASSERT_TRUE(fs::exists(cache));
+  mark();
+  EXPECT_NE(started().find(marked), std::string::npos) << "the unchanged files' check is taken";
+  EXPECT_NE(started().find(marked), std::string::npos) << "and taken again";
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"a record grows", [&] { std::ofstream(self, std::ios::app) << "# more\n"; }},
+      {"a record's time moves",
+       [&] { fs::last_write_time(self, fs::last_write_time(self) - std::chrono::minutes(1)); }},
+      {"a file is added", [&] { AddContent("dialogues/Unreachable.yaml"); }},
+      {"a file is removed", [&] { fs::remove(Assets() / "content/dialogues/Unreachable.yaml"); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.apply();
+    if (std::string_view(change.what) != "a record's time moves") age();
+    const std::string warnings = started();
+    EXPECT_NE(warnings.find(found), std::string::npos) << warnings;
+    EXPECT_EQ(warnings.find(marked), std::string::npos) << warnings;
+    mark();
+  }
+
+  // A file written a moment ago: checked, and not kept, so the next start checks again.
+  std::ofstream(self, std::ios::app) << "# fresh\n";
+  EXPECT_EQ(started().find(marked), std::string::npos);
+  EXPECT_EQ(started().find(marked), std::string::npos);
 }
 
 }  // namespace

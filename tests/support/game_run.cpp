@@ -28,6 +28,7 @@ GameRun::GameRun(const Disk& disk, RunOptions options)
       scenes_(files_.Loader(), files_.Source()) {
   if (options.bundledAssets) {
     game::ContentLoadResult story = game::LoadContent(catalogue_);
+    EXPECT_TRUE(story.Ok()) << story.ErrorText();
     content_ = story.library;
     files_.Loader().SetContentResolver(game::ResolverFor(story));
   }

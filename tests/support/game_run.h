@@ -71,7 +71,11 @@ class GameRun {
   engine::SimulatedAudioDevice& Device() const { return *device_; }
   engine::PreferenceStore& Preferences() const { return runtime_->Preferences(); }
   engine::AssetCatalogue& Catalogue() { return catalogue_; }
+  // The story: the game's own with bundled assets, else empty.
+  const game::ContentLibrary& Content() const { return content_; }
   engine::ComponentRegistry& Registry() { return files_.Registry(); }
+  // Reads scene and template files over the run's assets (and owns the templates it read).
+  engine::SceneLoader& Loader() { return files_.Loader(); }
   // The scenes later loads find by name.
   SceneBuilders& Scenes() { return scenes_; }
 

@@ -39,6 +39,10 @@ class GameTest : public ::testing::Test {
     run_ = std::make_unique<GameRun>(disk_, options_);
   }
 
+  // Ends the run as the game ends, before a fixture's own members go that its scenes point
+  // to (templates, records): a derived fixture's destructor calls it.
+  void EndRun() { run_.reset(); }
+
   GameRun& Run() { return *run_; }
   engine::Engine& Engine() { return run_->Engine(); }
   engine::PreferenceStore& Preferences() { return run_->Preferences(); }

@@ -40,12 +40,12 @@ AudioObject AddAudioObject(engine::Scene& scene, const GameRun& run, AudioSetup 
   return audio;
 }
 
-engine::Ref<GameManager> AddOptions(engine::Scene& scene, float chatSpeed) {
+engine::Ref<GameManager> AddOptions(engine::Scene& scene, std::optional<float> chatSpeed) {
   engine::SceneNode& node = scene.CreateNode("Options");
   GameManager& options = node.AddComponent<GameManager>();
   options.quitButton = node.CreateChild("Quit");
   options.versionText = node.CreateChild("Version").AddComponent<engine::Text>();
-  options.chatSpeed = chatSpeed;
+  if (chatSpeed) options.chatSpeed = *chatSpeed;
   return options;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
@@ -31,7 +33,9 @@ struct AudioSetup {
 
 AudioObject AddAudioObject(engine::Scene& scene, const GameRun& run, AudioSetup setup = {});
 
-// The game's options (GameManager), which carry the chat speed and the quit control.
-engine::Ref<GameManager> AddOptions(engine::Scene& scene, float chatSpeed = 2.0f);
+// The game's options (GameManager), which carry the chat speed and the quit control; the
+// speed as the component has it unless one is given.
+engine::Ref<GameManager> AddOptions(engine::Scene& scene,
+                                    std::optional<float> chatSpeed = std::nullopt);
 
 }  // namespace game::test

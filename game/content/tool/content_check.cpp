@@ -12,6 +12,7 @@
 #include "game/content/tool/dialogue_paths.h"
 #include "game/content/tool/entry_key_check.h"
 #include "game/content/tool/file_name_check.h"
+#include "game/save/preference_keys.h"
 
 namespace game {
 
@@ -78,15 +79,6 @@ void ContentCheckReport::Sort() {
 }
 
 namespace {
-
-// The preference keys the game keeps its settings under. A passed moderation game stores its
-// conversation's name as a key too, so a conversation of one of these names would overwrite
-// that setting.
-constexpr std::string_view kFixedPreferenceKeys[] = {
-    "MusicVolume",       "EffectsVolume",       "DialogueVolume", "ChatSpeed",
-    "PlayerName",        "ProfilePictureIndex", "ImageColor",     "ButtonColor",
-    "TutorialCompleted", "HasPlayedBefore",     "TextSize",       "ReducedMotion",
-};
 
 // The fields each kind of line uses; any other written field does nothing on that line.
 bool LineUses(MessageType type, std::string_view field) {
@@ -190,12 +182,13 @@ class ContentChecker {
 
   void CheckConversation(const MessageSO& conversation) {
     const RecordSource* source = library_.SourceOf(&conversation);
-    if (std::find(std::begin(kFixedPreferenceKeys), std::end(kFixedPreferenceKeys),
-                  conversation.name) != std::end(kFixedPreferenceKeys)) {
-      Error(source, 0,
-            "the name '" + conversation.name +
-                "' is a preference key of the game's settings: its moderation result would "
-                "overwrite that setting; rename the file");
+    // A passed moderation game stores the conversation's name as a key: named like a setting,
+    // it would overwrite that setting ("PlayerName" would become the number 1).
+    if (const FixedPreferenceKey* key = FindFixedPreferenceKey(conversation.name)) {
+      Broken(source, 0,
+             "the name '" + conversation.name + "' is a preference key of the game's settings (" +
+                 std::string(key->meaning) +
+                 "): its moderation result would overwrite that setting; rename the file");
     }
     if (conversation.characterSO == nullptr) {
       Broken(source, FieldLine(source, "characterSO"),
@@ -211,6 +204,8 @@ class ContentChecker {
       // Written inside the conversation: no other record leads to it.
       CheckDialogue(*conversation.dialogueSO);
     }
+    for (const std::string& answer : conversation.answerRequirements)
+      CheckAnswerRequirement(answer, source);
     if (conversation.triggersPhoneCall) {
       const int line = FieldLine(source, "triggersPhoneCall");
       if (conversation.callerCharacterSO == nullptr) {
@@ -223,6 +218,50 @@ class ContentChecker {
                "triggersPhoneCall is true but there is no phoneCallClip: the call would be "
                "refused");
       }
+    }
+  }
+
+  // "<conversation>.<label>": an answer of that conversation that leads to the labelled line.
+  // One that names no such answer can never be taken, so its conversation never opens.
+  void CheckAnswerRequirement(const std::string& answer, const RecordSource* source) {
+    const int line = FieldLine(source, "answerRequirements");
+    const std::size_t dot = answer.rfind('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == answer.size()) {
+      Error(source, line,
+            "answerRequirements: " + Quoted(answer) +
+                " names no answer; write <conversation>.<label>, the label of the line the "
+                "answer leads to");
+      return;
+    }
+    const std::string name = answer.substr(0, dot);
+    const std::string label = answer.substr(dot + 1);
+    const auto asked = library_.Find<MessageSO>(name);
+    if (!asked) {
+      Error(source, line,
+            "answerRequirements: no conversation named " + Quoted(name) + ", so " + Quoted(answer) +
+                " is never taken and this conversation never opens");
+      return;
+    }
+    if (asked->dialogueSO == nullptr) return;  // its own error says so
+    const auto& lines = asked->dialogueSO->messages;
+    const auto labelled = std::find_if(lines.begin(), lines.end(),
+                                       [&](const Message& m) { return m.label == label; });
+    if (labelled == lines.end()) {
+      Error(source, line,
+            "answerRequirements: " + Quoted(name) + " has no line labelled " + Quoted(label) +
+                ", so this conversation never opens");
+      return;
+    }
+    const auto target = static_cast<std::int32_t>(labelled - lines.begin());
+    const bool answered = std::any_of(lines.begin(), lines.end(), [&](const Message& m) {
+      return m.messageType == MessageType::Choice &&
+             ((!m.choice.answerA.empty() && m.choice.nextIndexA == target) ||
+              (!m.choice.answerB.empty() && m.choice.nextIndexB == target));
+    });
+    if (!answered) {
+      Error(source, line,
+            "answerRequirements: no answer of " + Quoted(name) + " leads to the line labelled " +
+                Quoted(label) + ", so " + Quoted(answer) + " is never taken");
     }
   }
 
@@ -253,8 +292,8 @@ class ContentChecker {
           Error(source, fieldLine(i, cut.field),
                 cut.field + " has " + std::to_string(cut.characters) +
                     " characters, and a message holds at most " +
+                    std::to_string(kMaxMessageTextLength) + ": the game shows the first " +
                     std::to_string(kMaxMessageTextLength) +
-                    ": the game shows the first " + std::to_string(kMaxMessageTextLength) +
                     "; split the text into several messages");
         }
       }
@@ -414,19 +453,26 @@ class ContentChecker {
         if (Completes(*conversation)) completable.insert(conversation.get());
       }
     }
+    // One finding a circle, at its first member in name order, however many it has: the others
+    // are named in it (once a member, a circle of 10,000 wrote 1 GB).
+    std::unordered_set<const MessageSO*> inCircles;
+    for (const std::vector<const MessageSO*>& circle : RequirementCircles(conversations, shown)) {
+      const MessageSO& first = *circle.front();
+      inCircles.insert(circle.begin(), circle.end());
+      const RecordSource* source = library_.SourceOf(&first);
+      const std::vector<const MessageSO*> cycle = RequirementCycle(first, shown);
+      std::string message =
+          "never shown in the inbox: its requirements go round in a circle: " + CyclePath(cycle);
+      if (circle.size() > cycle.size()) {
+        message += "; " + std::to_string(circle.size()) +
+                   " conversations require one another in circles: " + Names(circle);
+      }
+      Error(source, FieldLine(source, "messageRequirements"), std::move(message));
+    }
     for (const auto& conversation : conversations) {
-      if (shown.count(conversation.get())) continue;
+      if (shown.count(conversation.get()) || inCircles.count(conversation.get())) continue;
       const RecordSource* source = library_.SourceOf(conversation.get());
       const int line = FieldLine(source, "messageRequirements");
-      const std::vector<const MessageSO*> cycle = RequirementCycle(*conversation, shown);
-      if (!cycle.empty()) {
-        std::string path;
-        for (const MessageSO* step : cycle) path += Printable(step->name) + " -> ";
-        Error(source, line,
-              "never shown in the inbox: its requirements go round in a circle: " + path +
-                  Printable(conversation->name));
-        continue;
-      }
       for (const MessageSO* requirement : conversation->messageRequirements) {
         if (requirement != nullptr && !completable.count(requirement)) {
           Error(source, line,
@@ -446,6 +492,104 @@ class ContentChecker {
     if (source && skipped_.count(source->file)) return true;
     if (conversation.characterSO == nullptr || conversation.dialogueSO == nullptr) return true;
     return completingDialogues_.count(conversation.dialogueSO) > 0;
+  }
+
+  // At most this many names of a circle are listed; the rest are counted.
+  static constexpr std::size_t kNamesListed = 10;
+
+  // "A -> B -> C -> A", or "A -> B -> ... (9,990 more) ... -> Z -> A" for a long one.
+  static std::string CyclePath(const std::vector<const MessageSO*>& cycle) {
+    std::string path;
+    for (std::size_t i = 0; i < cycle.size(); ++i) {
+      if (cycle.size() > kNamesListed && i == kNamesListed - 1) {
+        path += "... (" + std::to_string(cycle.size() - kNamesListed) + " more) -> ";
+        i = cycle.size() - 1;
+      }
+      path += Printable(cycle[i]->name) + " -> ";
+    }
+    return path + Printable(cycle.front()->name);
+  }
+
+  static std::string Names(const std::vector<const MessageSO*>& members) {
+    std::string names;
+    for (std::size_t i = 0; i < members.size() && i < kNamesListed; ++i)
+      names += (i == 0 ? "" : ", ") + Printable(members[i]->name);
+    if (members.size() > kNamesListed)
+      names += " and " + std::to_string(members.size() - kNamesListed) + " more";
+    return names;
+  }
+
+  // The groups of conversations never shown whose requirements lead round to themselves (the
+  // strongly connected components of the requirement graph that hold a circle), each in name
+  // order, in the order of their first members. Iterative, so a circle of any length is no
+  // deeper on the stack than a short one.
+  static std::vector<std::vector<const MessageSO*>> RequirementCircles(
+      const std::vector<std::shared_ptr<const MessageSO>>& conversations,
+      const std::unordered_set<const MessageSO*>& shown) {
+    struct Visit {
+      int index = -1;
+      int lowest = -1;
+      bool onStack = false;
+    };
+    std::unordered_map<const MessageSO*, Visit> visits;
+    std::vector<const MessageSO*> stack;
+    std::vector<std::vector<const MessageSO*>> circles;
+    int next = 0;
+    const auto follows = [&](const MessageSO* r) { return r != nullptr && !shown.count(r); };
+    for (const auto& root : conversations) {
+      if (shown.count(root.get()) || visits.count(root.get())) continue;
+      // (conversation, the next of its requirements to look at)
+      std::vector<std::pair<const MessageSO*, std::size_t>> walk{{root.get(), 0}};
+      visits[root.get()] = {next, next, true};
+      ++next;
+      stack.push_back(root.get());
+      while (!walk.empty()) {
+        auto& [current, position] = walk.back();
+        const auto& requirements = current->messageRequirements;
+        if (position < requirements.size()) {
+          const MessageSO* requirement = requirements[position++];
+          if (!follows(requirement)) continue;
+          const auto found = visits.find(requirement);
+          if (found == visits.end()) {
+            visits[requirement] = {next, next, true};
+            ++next;
+            stack.push_back(requirement);
+            walk.emplace_back(requirement, 0);
+          } else if (found->second.onStack) {
+            Visit& visit = visits[current];
+            visit.lowest = std::min(visit.lowest, found->second.index);
+          }
+          continue;
+        }
+        const MessageSO* done = current;
+        walk.pop_back();
+        const Visit visit = visits[done];
+        if (!walk.empty()) {
+          Visit& parent = visits[walk.back().first];
+          parent.lowest = std::min(parent.lowest, visit.lowest);
+        }
+        if (visit.lowest != visit.index) continue;
+        std::vector<const MessageSO*> component;
+        const MessageSO* member = nullptr;
+        do {
+          member = stack.back();
+          stack.pop_back();
+          visits[member].onStack = false;
+          component.push_back(member);
+        } while (member != done);
+        const bool selfRequired =
+            std::find(done->messageRequirements.begin(), done->messageRequirements.end(), done) !=
+            done->messageRequirements.end();
+        if (component.size() > 1 || selfRequired) {
+          std::sort(component.begin(), component.end(),
+                    [](const MessageSO* a, const MessageSO* b) { return a->name < b->name; });
+          circles.push_back(std::move(component));
+        }
+      }
+    }
+    std::sort(circles.begin(), circles.end(),
+              [](const auto& a, const auto& b) { return a.front()->name < b.front()->name; });
+    return circles;
   }
 
   // The shortest chain of requirements, among conversations never shown, that leads from

@@ -7,30 +7,13 @@
 #include <utility>
 
 #include "engine/data/yaml_tree.h"
+#include "game/content/entry_name.h"
 #include "game/content/tool/component_field_scan.h"
+#include "game/save/preference_keys.h"
 
 namespace game {
 
 namespace {
-
-struct FixedKey {
-  std::string_view key;
-  std::string_view meaning;
-};
-
-// The preference keys the game writes under names of its own.
-constexpr std::array<FixedKey, 10> kFixedKeys = {{
-    {"MusicVolume", "the music volume"},
-    {"EffectsVolume", "the effects volume"},
-    {"DialogueVolume", "the voice volume"},
-    {"ChatSpeed", "the chat speed"},
-    {"PlayerName", "the player's name"},
-    {"ProfilePictureIndex", "the player's picture"},
-    {"ImageColor", "the colour theme"},
-    {"ButtonColor", "the colour theme"},
-    {"TutorialCompleted", "whether the earlier tutorial is completed"},
-    {"HasPlayedBefore", "an earlier inbox flag"},
-}};
 
 // The component fields whose values are entry templates.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kEntryFields = {{
@@ -39,15 +22,12 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kEntryFie
     {"InboxMessage", "followUpMessages"},
 }};
 
-// The key an entry made from the template gets: its name, the last part of its key, with every
-// "(Clone)" removed, as the earlier inbox does.
+// The key an entry made from the template gets: its name, the last part of its key, made into
+// a key as the earlier inbox does.
 std::string EntryKey(std::string_view templateKey) {
   const std::size_t slash = templateKey.rfind('/');
-  std::string key(slash == std::string_view::npos ? templateKey : templateKey.substr(slash + 1));
-  constexpr std::string_view kClone = "(Clone)";
-  for (std::size_t at = key.find(kClone); at != std::string::npos; at = key.find(kClone))
-    key.erase(at, kClone.size());
-  return key;
+  return NormalizeEntryName(slash == std::string_view::npos ? templateKey
+                                                            : templateKey.substr(slash + 1));
 }
 
 class EntryKeyChecker {
@@ -79,9 +59,8 @@ class EntryKeyChecker {
   void CheckTemplate(const engine::YamlNode& reference) {
     const std::string key = EntryKey(reference.scalar);
     std::string clash;
-    for (const FixedKey& fixed : kFixedKeys) {
-      if (fixed.key == key) clash = "the preference key of " + std::string(fixed.meaning);
-    }
+    if (const FixedPreferenceKey* fixed = FindFixedPreferenceKey(key))
+      clash = "the preference key of " + std::string(fixed->meaning);
     if (clash.empty() && conversations_.count(key) > 0) {
       clash = "the name of the conversation '" + key + "', whose moderation result is stored " +
               "under it";

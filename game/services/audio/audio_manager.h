@@ -8,6 +8,7 @@
 #include "engine/core/single_instance.h"
 #include "engine/io/asset_catalogue.h"
 #include "engine/ui/slider.h"
+#include "game/save/preference_keys.h"
 #include "game/services/audio/game_mixer.h"
 
 namespace engine {
@@ -44,9 +45,11 @@ class AudioManager final : public engine::SingleInstance<AudioManager> {
 
   // Each is both the preference key of a slider position and the mixer's exposed parameter
   // holding that group's level in decibels.
-  static constexpr std::string_view MusicVolumeKey = "MusicVolume";
-  static constexpr std::string_view EffectsVolumeKey = "EffectsVolume";
-  static constexpr std::string_view DialogueVolumeKey = "DialogueVolume";
+  static constexpr std::string_view MusicVolumeKey = PreferenceKeyName(PreferenceKey::MusicVolume);
+  static constexpr std::string_view EffectsVolumeKey =
+      PreferenceKeyName(PreferenceKey::EffectsVolume);
+  static constexpr std::string_view DialogueVolumeKey =
+      PreferenceKeyName(PreferenceKey::DialogueVolume);
 
   static constexpr float kDefaultMusicVolume = 0.25f;
   static constexpr float kDefaultEffectsVolume = 0.75f;

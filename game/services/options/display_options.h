@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/save/preference_keys.h"
+
 namespace engine {
 class Engine;
 }
@@ -16,8 +18,9 @@ namespace game {
 // Both are read where they act, so a change applies from the next label or effect on.
 namespace DisplayOptions {
 
-inline constexpr std::string_view TextSizeKey = "TextSize";
-inline constexpr std::string_view ReducedMotionKey = "ReducedMotion";
+inline constexpr std::string_view TextSizeKey = PreferenceKeyName(PreferenceKey::TextSize);
+inline constexpr std::string_view ReducedMotionKey =
+    PreferenceKeyName(PreferenceKey::ReducedMotion);
 
 enum class TextSize : std::int32_t { Small = 0, Normal = 1, Large = 2 };
 

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/save/preference_keys.h"
 
 namespace game {
 
@@ -37,7 +38,7 @@ class GameManager final : public engine::SingleInstance<GameManager> {
   const engine::PictureAsset* versionBadgeSprite = nullptr;
   float chatSpeed = 0.0f;  // 0 to 2
 
-  static constexpr std::string_view ChatSpeedKey = "ChatSpeed";
+  static constexpr std::string_view ChatSpeedKey = PreferenceKeyName(PreferenceKey::ChatSpeed);
   static constexpr float kMinChatSpeed = 0.0f;
   static constexpr float kMaxChatSpeed = 2.0f;
 

@@ -1,9 +1,10 @@
 #include "game/services/options/reduced_motion_option.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/unset_references.h"
 #include "engine/io/preference_store.h"
 #include "game/services/options/display_options.h"
-#include "engine/core/unset_references.h"
+#include "game/services/theme/theme_accent.h"
 
 namespace game {
 
@@ -11,9 +12,28 @@ void ReducedMotionOption::OnStart() {
   engine::ReportUnsetReferences("ReducedMotionOption", {{"switchButton", bool(switchButton)}});
   if (switchKnob) knobOff_ = switchKnob->Rect();
   reducedMotion = DisplayOptions::ReducedMotion(GetEngine());
+  started_ = true;
   Show();
   if (switchButton)
     switchButton->onClick.AddListener(this, &ReducedMotionOption::ToggleReducedMotion);
+}
+
+void ReducedMotionOption::OnCreate() {
+  ThemeAccent& accent = ThemeAccent::Of(GetEngine());
+  accent.Changed.Add(this, &ReducedMotionOption::FollowAccent);
+  if (accent.Accent()) onColor = *accent.Accent();
+}
+
+void ReducedMotionOption::OnDestroy() {
+  if (!HasEngine()) return;
+  if (ThemeAccent* accent = ThemeAccent::Instance(GetEngine()))
+    accent->Changed.Remove(this, &ReducedMotionOption::FollowAccent);
+}
+
+void ReducedMotionOption::FollowAccent(engine::Color accent) {
+  onColor = accent;
+  // Before its first step the switch has not read the stored state; it shows it then.
+  if (started_) Show();
 }
 
 void ReducedMotionOption::ToggleReducedMotion() {

@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "game/save/preference_keys.h"
 
 namespace game {
 
@@ -38,8 +39,9 @@ class ProfileManager final : public engine::Component {
   // is moved onto the chosen button (as its last child) and shown there.
   engine::Ref<engine::SceneNode> selectionMarker;
 
-  static constexpr std::string_view PlayerNameKey = "PlayerName";
-  static constexpr std::string_view ProfilePictureKey = "ProfilePictureIndex";
+  static constexpr std::string_view PlayerNameKey = PreferenceKeyName(PreferenceKey::PlayerName);
+  static constexpr std::string_view ProfilePictureKey =
+      PreferenceKeyName(PreferenceKey::ProfilePictureIndex);
   static constexpr std::string_view kDefaultPlayerName = "You";
   // The longest stored name taken, in characters (code points), above the name field's own
   // limit: a longer one (a damaged or edited preference file) is cut on load, with a warning,

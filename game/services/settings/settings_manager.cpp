@@ -4,40 +4,28 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/unset_references.h"
 #include "engine/io/preference_store.h"
 #include "engine/platform/color_hex.h"
 #include "engine/ui/transition_effect.h"
 #include "game/save/save_data_owners.h"
 #include "game/save/save_system.h"
-#include "engine/core/unset_references.h"
+#include "game/services/theme/stored_theme.h"
+#include "game/services/theme/theme_accent.h"
 
 namespace game {
 
-namespace {
-
-// A stored colour as the theme reads it back: "#" and the text, parsed as a hexadecimal
-// colour. Anything else, a colour name included, is no colour.
-std::optional<engine::Color> StoredColor(const engine::PreferenceStore& store,
-                                         std::string_view key) {
-  return engine::ParseHtmlColor("#" + store.GetString(key));
-}
-
-}  // namespace
-
 void SettingsManager::OnStart() {
-  engine::ReportUnsetReferences("SettingsManager",
-                        {{"targetImage", bool(targetImage)}, {"buttonImage", bool(buttonImage)}});
+  engine::ReportUnsetReferences(
+      "SettingsManager", {{"targetImage", bool(targetImage)}, {"buttonImage", bool(buttonImage)}});
   LoadColors();
 }
 
 void SettingsManager::LoadColors() {
   const engine::PreferenceStore* store = GetEngine().Service<engine::PreferenceStore>();
-  if (store == nullptr || !store->HasKey(ImageColorKey) || !store->HasKey(ButtonColorKey)) return;
-  const std::optional<engine::Color> imageColor = StoredColor(*store, ImageColorKey);
-  const std::optional<engine::Color> buttonColor = StoredColor(*store, ButtonColorKey);
-  // Both or neither: a half-restored theme would look like a fault.
-  if (!imageColor || !buttonColor) return;
-  Tint(*imageColor, *buttonColor);
+  if (store == nullptr) return;
+  if (const std::optional<StoredTheme> theme = ReadStoredTheme(*store))
+    Tint(theme->imageColor, theme->buttonColor);
 }
 
 void SettingsManager::ChangeColor() {
@@ -51,6 +39,8 @@ void SettingsManager::ChangeColor() {
   Tint(color, color);
   SaveColor(color, ImageColorKey);
   SaveColor(color, ButtonColorKey);
+  // The rest of the phone follows the theme as its accent.
+  ThemeAccent::Of(GetEngine()).Set(color);
   currentIndex = (currentIndex + 1) % static_cast<int>(colors.size());
 }
 
@@ -71,7 +61,7 @@ void SettingsManager::ResetGame() {
   SaveSystem::DeleteAllSaveData();
   // What the kept managers hold in memory went with the files; without this their next save
   // would bring the deleted progress back.
-  SaveDataOwners::ReloadAll();
+  SaveDataOwners::ReloadAll(GetEngine());
 
   engine::TransitionEffect* effect = engine::TransitionEffect::Instance(GetEngine());
   if (effect != nullptr && effect->Play(transition, 0.0f, sceneName)) return;

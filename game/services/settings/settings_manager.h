@@ -9,11 +9,13 @@
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/transition_settings.h"
+#include "game/save/preference_keys.h"
 
 namespace game {
 
 // The settings screen's colour theme and game reset. The theme button steps through the
-// designers' colour list and tints two images with the colour, remembered in the preference
+// designers' colour list, tints two images with the colour and makes it the phone's accent
+// (ThemeAccent, which the rest of the phone follows), remembered in the preference
 // store as eight hexadecimal digits ("ImageColor", "ButtonColor", flushed at once) and put back
 // when the screen first becomes active. The reset deletes the three save files, has the kept
 // managers read them again as on a first start, and loads `sceneName` behind the transition.
@@ -32,8 +34,8 @@ class SettingsManager final : public engine::Component {
   engine::TransitionSettings transition;
   std::string sceneName;
 
-  static constexpr std::string_view ImageColorKey = "ImageColor";
-  static constexpr std::string_view ButtonColorKey = "ButtonColor";
+  static constexpr std::string_view ImageColorKey = PreferenceKeyName(PreferenceKey::ImageColor);
+  static constexpr std::string_view ButtonColorKey = PreferenceKeyName(PreferenceKey::ButtonColor);
 
   // The theme button: tints both images with the next colour and stores it under both keys.
   void ChangeColor();

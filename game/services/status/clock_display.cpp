@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/local_clock.h"
+#include "game/services/status/story_start.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ void Show(engine::Text& label, std::string text) {
 }  // namespace
 
 void ClockDisplay::OnStart() {
+  started_ = true;
   if (!clockText) clockText = GetComponent<engine::Text>();
   if (!clockText) {
     Disable("ClockDisplay: No TextLabel component assigned for time.");
@@ -31,7 +33,17 @@ void ClockDisplay::OnStart() {
     Disable("ClockDisplay: No TextLabel component assigned for date.");
     return;
   }
-  if (!ReadLocalClock(nullptr)) {
+  if (!startTime.empty()) {
+    if (const std::optional<engine::DateTime> start = ParseStoryStart(startTime)) {
+      systemClockAvailable = false;
+      simulatedTime = *start;
+      return;
+    }
+    engine::Log::Warning("ClockDisplay: startTime \"" + startTime +
+                         "\" is not a time such as 23:40 or 2026-11-06 23:40; showing the "
+                         "device's clock.");
+  }
+  if (!ReadLocalClock()) {
     systemClockAvailable = false;
     simulatedTime = kSimulatedStart;
     engine::Log::Warning("ClockDisplay: System clock not available, starting from 12:00.");
@@ -42,7 +54,7 @@ void ClockDisplay::OnUpdate() {
   engine::DateTime now;
   if (systemClockAvailable) {
     // A read that fails after a good start leaves the labels as they are for this frame.
-    const std::optional<engine::DateTime> local = ReadLocalClock(nullptr);
+    const std::optional<engine::DateTime> local = ReadLocalClock();
     if (!local) return;
     now = *local;
   } else {
@@ -57,7 +69,7 @@ double ClockDisplay::NextUpdateDue() const {
   engine::DateTime now = simulatedTime;
   double scale = 1.0;
   if (systemClockAvailable) {
-    const std::optional<engine::DateTime> local = ReadLocalClock(nullptr);
+    const std::optional<engine::DateTime> local = ReadLocalClock();
     if (!local) return 0.0;
     now = *local;
   } else {
@@ -68,10 +80,24 @@ double ClockDisplay::NextUpdateDue() const {
   return std::max(0.0, 60.0 - intoMinute) / scale;
 }
 
-std::optional<engine::DateTime> ClockDisplay::ReadLocalClock(std::string* error) const {
+std::optional<engine::DateTime> ClockDisplay::ReadLocalClock() const {
+  // Why a read failed is not shown: the labels fall back to the simulated clock either way.
   if (const engine::LocalClock* clock = GetEngine().Service<engine::LocalClock>())
-    return clock->Now(error);
-  return engine::ReadLocalDateTime(error);
+    return clock->Now(nullptr);
+  return engine::ReadLocalDateTime();
+}
+
+std::optional<engine::DateTime> ClockDisplay::Now() const {
+  if (!started_ && !startTime.empty())
+    if (const std::optional<engine::DateTime> start = ParseStoryStart(startTime)) return start;
+  if (!systemClockAvailable) return simulatedTime;
+  return ReadLocalClock();
+}
+
+std::optional<engine::DateTime> ClockDisplay::PhoneNow(const engine::Engine& engine) {
+  const ClockDisplay* clock = engine.FindFirst<ClockDisplay>();
+  if (clock == nullptr || !clock->IsActiveAndEnabled()) return std::nullopt;
+  return clock->Now();
 }
 
 void ClockDisplay::Disable(std::string_view error) {

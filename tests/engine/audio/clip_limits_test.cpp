@@ -3,6 +3,7 @@
 // alike; the measure decodes a clip a chunk at a time.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -64,6 +65,39 @@ TEST(ClipLimits, ChannelsAndLengthAreRefusedFromTheHeaderByEveryPath) {
     EXPECT_FALSE(measure.ok);
     EXPECT_EQ(measure.error, c.refusal);
   }
+}
+
+// A compressed WAV is decoded whole by SDL, so its length is read from its header first: 11
+// minutes of A-law at 1000 samples a second (660 KB) is refused before it is decoded.
+TEST(ClipLimits, ACompressedWavIsMeasuredFromItsHeaderBeforeDecoding) {
+  constexpr std::uint32_t kRate = 1000;
+  constexpr std::uint32_t kData = kRate * 660;
+  std::vector<std::byte> wav;
+  const auto put = [&wav](std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) wav.push_back(static_cast<std::byte>((value >> (8 * i)) & 0xFF));
+  };
+  const auto tag = [&wav](const char* text) {
+    for (int i = 0; i < 4; ++i) wav.push_back(static_cast<std::byte>(text[i]));
+  };
+  tag("RIFF");
+  put(4 + 8 + 18 + 8 + kData, 4);
+  tag("WAVE");
+  tag("fmt ");
+  put(18, 4);
+  put(6, 2);  // A-law
+  put(1, 2);
+  put(kRate, 4);
+  put(kRate, 4);
+  put(1, 2);
+  put(8, 2);
+  put(0, 2);
+  tag("data");
+  put(kData, 4);
+  wav.resize(wav.size() + kData, std::byte{0xD5});
+  const ClipLoadResult decoded = AudioClip::Decode("Long", wav);
+  EXPECT_FALSE(decoded);
+  EXPECT_NE(decoded.error.find("it lasts 11 min 0 s by its header"), std::string::npos)
+      << decoded.error;
 }
 
 TEST(ClipLimits, TheMeasureGivesWhatTheFileHolds) {

@@ -25,6 +25,8 @@ using testing::FramePixels;
 
 class LayerCacheTest : public ::testing::Test {
  protected:
+  // Where the chat's screen starts: below a header, or at the window's top.
+  virtual float ScreenTop() const { return 80; }
   void SetUp() override {
     Log::SetConsoleEnabled(false);
     folder_ = std::filesystem::temp_directory_path() /
@@ -33,7 +35,7 @@ class LayerCacheTest : public ::testing::Test {
     Scene& scene = engine_.CreateScene("Chat");
     SceneNode& canvas = fixtures::Stretch(scene.CreateNode("Canvas"));
     screen_ = &fixtures::Stretch(fixtures::Child(canvas, "Dialogue"));
-    screen_->Rect().offsetMin = {0, 80};
+    screen_->Rect().offsetMin = {0, ScreenTop()};
     view_ = fixtures::MakeChatView(*screen_, false);
     // No avatar pictures: SDL's software renderer samples a scaled picture that a clip cuts
     // slightly differently from an uncut one (GL clips pixel by pixel), which would differ at
@@ -76,19 +78,35 @@ class LayerCacheTest : public ::testing::Test {
   fixtures::ChatView view_;
   std::unique_ptr<RenderSystem> cached_;
   std::unique_ptr<RenderSystem> direct_;
+
+  static constexpr int kFrames = 400;
+  void ScrollAndCompare() {
+    engine_.Step(1.0 / 60.0);
+    ExpectSameFrame(0);
+    for (int frame = 1; frame <= kFrames; ++frame) {
+      view_.scroll->ScrollBy(3.0f);
+      engine_.Step(1.0 / 60.0);
+      ASSERT_TRUE(cached_->LastFrameDrawn());
+      ExpectSameFrame(frame);
+    }
+    EXPECT_LT(cached_->Layers().Renders(), static_cast<std::size_t>(kFrames / 20));
+  }
+};
+
+// The list fills the window: frames are the band's copy alone, with no clear under it.
+class FullWindowLayerCacheTest : public LayerCacheTest {
+ protected:
+  float ScreenTop() const override { return 0; }
 };
 
 TEST_F(LayerCacheTest, ScrollingShowsWhatDirectDrawingShowsAndMostlyCopies) {
-  engine_.Step(1.0 / 60.0);
-  ExpectSameFrame(0);
-  constexpr int kFrames = 400;
-  for (int frame = 1; frame <= kFrames; ++frame) {
-    view_.scroll->ScrollBy(3.0f);
-    engine_.Step(1.0 / 60.0);
-    ASSERT_TRUE(cached_->LastFrameDrawn());
-    ExpectSameFrame(frame);
-  }
-  EXPECT_LT(cached_->Layers().Renders(), static_cast<std::size_t>(kFrames / 20));
+  ScrollAndCompare();
+  EXPECT_EQ(cached_->FramesOverWholeLayer(), 0u);  // the header is drawn around the view
+}
+
+TEST_F(FullWindowLayerCacheTest, ScrollingAListThatFillsTheWindowNeedsNoClearUnderTheCopy) {
+  ScrollAndCompare();
+  EXPECT_GT(cached_->FramesOverWholeLayer(), static_cast<std::uint64_t>(kFrames * 9 / 10));
 }
 
 TEST_F(LayerCacheTest, AChangeInTheContentIsDrawnAgain) {

@@ -85,6 +85,13 @@ const Case kCases[] = {
        button.AddComponent<Image>();
      },
      {"Screen/Card/Title (\"Night queue\") is partly covered by Screen/Button"}},
+    {"a dialog's dark shade between the title and the dialog's line",
+     [](Card& c) {
+       SceneNode& panel = fixtures::Stretch(fixtures::Child(*c.screen, "Panel"));
+       panel.AddComponent<Image>().color = Color{0.0f, 0.0f, 0.0f, 0.9f};
+       Label(panel, "Over", 30, 30, 200, 30, "Drawn over the title");
+     },
+     {}},
     {"the same panel see-through",
      [](Card& c) {
        SceneNode& panel = fixtures::Stretch(fixtures::Child(*c.screen, "Panel"));

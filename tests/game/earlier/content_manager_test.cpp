@@ -187,21 +187,31 @@ TEST_F(ContentManagerTest, AGameWithoutAUsableSetNeverReadsPastItsLists) {
   EXPECT_EQ(rig.display->picture, nullptr) << "the old queue finds no picture in no set";
   rig.thumbsUp->Press();
   EXPECT_TRUE(rig.game->isJudgingComplete);
-  EXPECT_EQ(rig.result->text, "100%");
+  // Without a set no picture has a criterion, and a picture without one counts as wrong.
+  EXPECT_EQ(rig.result->text, "0%");
 }
 
-TEST_F(ContentManagerTest, PicturesWithoutACriterionTakeEitherJudgement) {
-  // Content the checker refuses: three pictures, one criterion. The game is still passable.
+TEST_F(ContentManagerTest, PicturesWithoutACriterionCountAsJudgedWrong) {
+  // Content the checker refuses: three pictures, one criterion. As in the current game, a
+  // picture without a criterion has no right judgement, so this set cannot be passed.
   const ModerationRig rig = Start();
+  int raised = 0;
+  rig.game->OnAllImagesViewedSuccessfully.Add([&raised] { ++raised; });
   rig.game->SetImageSet(earlier_test::ImageSet(run_, {false}, 3));
   EXPECT_THAT(log_.capture.Texts(engine::LogLevel::Warning),
               ElementsAre("ImageSetSO Queue has 1 criteria for 3 images; a picture without one "
-                          "takes either judgement."));
-  earlier_test::PlayGame(rig);
-  EXPECT_EQ(rig.result->text, "100%");
-  rig.game->ResetGame();
-  while (!rig.game->isJudgingComplete) rig.thumbsUp->Press();
-  EXPECT_EQ(rig.result->text, "67%") << "only the picture with a criterion can be wrong";
+                          "counts as judged wrong."));
+  for (const bool thumbsUp : {true, false}) {
+    SCOPED_TRACE(thumbsUp ? "every picture judged acceptable" : "every picture judged not");
+    rig.game->ResetGame();
+    while (!rig.game->isJudgingComplete) (thumbsUp ? rig.thumbsUp : rig.thumbsDown)->Press();
+    // Thumbs down is right for the one picture with a criterion, and for no other.
+    EXPECT_EQ(rig.game->correctCount, thumbsUp ? 0 : 1);
+    EXPECT_EQ(rig.result->text, thumbsUp ? "0%" : "33%");
+    EXPECT_TRUE(rig.replay->ActiveSelf());
+    EXPECT_FALSE(rig.continueControl->ActiveSelf());
+  }
+  EXPECT_EQ(raised, 0);
 }
 
 TEST_F(ContentManagerTest, TheHintIsWrittenOnItsLabel) {

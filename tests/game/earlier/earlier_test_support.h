@@ -211,14 +211,7 @@ inline std::string Label(const engine::Button& button) {
 }
 
 // The chat speed comes from the game's options, which the scene carries.
-inline engine::Ref<GameManager> AddOptions(engine::Scene& scene, float chatSpeed) {
-  engine::SceneNode& node = scene.CreateNode("Options");
-  GameManager& options = node.AddComponent<GameManager>();
-  options.quitButton = node.CreateChild("Quit");
-  options.versionText = node.CreateChild("Version").AddComponent<engine::Text>();
-  options.chatSpeed = chatSpeed;
-  return options;
-}
+using test::AddOptions;
 
 // ---- The moderation game ----
 

@@ -73,7 +73,7 @@ class ChatTest : public messaging_test::MessagingTest {
 
 TEST_F(ChatTest, EachLineWaitsARandomPauseWithinItsSpeedsBoundsWithTheCharacterTyping) {
   Start();
-  constexpr double kStep = 1.0 / 240.0;
+  constexpr double kFineStep = 1.0 / 240.0;
   struct Case {
     float speed;
     double lower;
@@ -81,12 +81,12 @@ TEST_F(ChatTest, EachLineWaitsARandomPauseWithinItsSpeedsBoundsWithTheCharacterT
   };
   for (const Case c : {Case{0.0f, 4.0, 4.5}, Case{1.0f, 2.05, 2.35}, Case{2.0f, 0.1, 0.2}}) {
     SCOPED_TRACE(c.speed);
-    const std::vector<double> times = TypingTimes(c.speed, 8, kStep);
+    const std::vector<double> times = TypingTimes(c.speed, 8, kFineStep);
     std::set<long> distinct;
     for (double time : times) {
       EXPECT_GE(time, c.lower - 1e-6);
-      EXPECT_LT(time, c.upper + kStep);  // the pause ends on the first frame past it
-      distinct.insert(std::lround(time / kStep));
+      EXPECT_LT(time, c.upper + kFineStep);  // the pause ends on the first frame past it
+      distinct.insert(std::lround(time / kFineStep));
     }
     EXPECT_GE(distinct.size(), 4u) << "drawn anew for every line";
   }

@@ -26,7 +26,7 @@ class ContentTest : public ::testing::Test {
  protected:
   // What a fresh start would read of the preference store: only what was flushed.
   bool StoredOnDisk(const std::string& key, int value) {
-    engine::PreferenceStore fresh(dir_ / "preferences.json");
+    engine::PreferenceStore fresh(disk_.PreferenceFile());
     return fresh.HasKey(key) && fresh.GetInt(key) == value;
   }
   // Lets the count-up run to its end.
@@ -44,12 +44,12 @@ class ContentTest : public ::testing::Test {
   int raised_ = 0;
 
   moderation_test::QuietLog log_;
-  engine::testing::TempDir dir_;
-  Pictures pictures_{100};
+  test::Disk disk_;
+  Pictures pictures_{disk_, 100};
 };
 
 TEST_F(ContentTest, EightOfTenRightPassesStoresTheKeyAndFlushesItAsTheGameEnds) {
-  GameRun run(dir_, pictures_);
+  GameRun run(disk_);
   auto set = pictures_.Set(10);
   JudgeScreen screen = StartGame(run, set);
   PlayGame(screen, *set, 2);
@@ -72,7 +72,7 @@ TEST_F(ContentTest, EightOfTenRightPassesStoresTheKeyAndFlushesItAsTheGameEnds) 
 }
 
 TEST_F(ContentTest, SevenOfTenFailsStoresNothingAndReplayStartsANewOrder) {
-  GameRun run(dir_, pictures_);
+  GameRun run(disk_);
   auto set = pictures_.Set(10);
   JudgeScreen screen = StartGame(run, set);
   const std::vector<int> first = PlayGame(screen, *set, 3);
@@ -82,7 +82,7 @@ TEST_F(ContentTest, SevenOfTenFailsStoresNothingAndReplayStartsANewOrder) {
   EXPECT_EQ(screen.star->color, kWhite);
   EXPECT_EQ(screen.heading->text, "Try Again!");
   EXPECT_EQ(screen.buttonLabel->text, "Replay");
-  EXPECT_FALSE(run.preferences.HasKey("FirstShift"));
+  EXPECT_FALSE(run.Preferences().HasKey("FirstShift"));
   EXPECT_FALSE(StoredOnDisk("FirstShift", 1));
   EXPECT_EQ(raised_, 0);
   EXPECT_THAT(log_.capture.Texts(), IsEmpty());
@@ -121,20 +121,21 @@ TEST_F(ContentTest, ThePassRuleAllowsTwoWrongWhateverTheSizeAndThePercentIsExact
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.images - c.wrong) + " of " + std::to_string(c.images));
-    engine::testing::TempDir dir;
-    GameRun run(dir, pictures_);
+    test::Disk disk;
+    Pictures pictures(disk, 100);
+    GameRun run(disk);
     auto set = pictures_.Set(c.images);
     JudgeScreen screen = StartGame(run, set);
     PlayGame(screen, *set, c.wrong);
     FinishCountUp(run);
     EXPECT_EQ(screen.result->text, c.label);
     EXPECT_EQ(screen.heading->text, c.passes ? "Congratulations!" : "Try Again!");
-    EXPECT_EQ(run.preferences.HasKey("FirstShift"), c.passes);
+    EXPECT_EQ(run.Preferences().HasKey("FirstShift"), c.passes);
   }
 }
 
 TEST_F(ContentTest, TheCounterGoesFromOneToTheEndAndEachPictureIsShownOnce) {
-  GameRun run(dir_, pictures_);
+  GameRun run(disk_);
   auto set = pictures_.Set(10);
   JudgeScreen screen = StartGame(run, set);
   std::multiset<const engine::PictureAsset*> shown;
@@ -153,7 +154,7 @@ TEST_F(ContentTest, TheCounterGoesFromOneToTheEndAndEachPictureIsShownOnce) {
 }
 
 TEST_F(ContentTest, TheResultCountsUpOverOneSecondOfGameTime) {
-  GameRun run(dir_, pictures_);
+  GameRun run(disk_);
   auto set = pictures_.Set(10);
   JudgeScreen screen = StartGame(run, set);
   PlayGame(screen, *set, 2);
@@ -172,10 +173,10 @@ TEST_F(ContentTest, TheResultCountsUpOverOneSecondOfGameTime) {
   EXPECT_FLOAT_EQ(screen.star->fillAmount, 0.6f);
 
   // A paused game holds the count-up where it is.
-  run.engine->Clock().SetTimeScale(0.0);
+  run.Engine().Clock().SetTimeScale(0.0);
   run.Step(20);
   EXPECT_EQ(screen.result->text, "60%");
-  run.engine->Clock().SetTimeScale(1.0);
+  run.Engine().Clock().SetTimeScale(1.0);
 
   // One second in, the count shows the result but the verdict waits for the next frame.
   run.Step(5);
@@ -190,8 +191,7 @@ TEST_F(ContentTest, TheResultCountsUpOverOneSecondOfGameTime) {
 
 TEST_F(ContentTest, TheSeedFixesTheOrderOfTheQueue) {
   auto orderWith = [this](std::uint64_t seed) {
-    engine::testing::TempDir dir;
-    GameRun run(dir, pictures_, seed);
+    GameRun run(disk_, seed);
     auto set = pictures_.Set(10);
     JudgeScreen screen = StartGame(run, set);
     return PlayGame(screen, *set, 0);
@@ -201,16 +201,16 @@ TEST_F(ContentTest, TheSeedFixesTheOrderOfTheQueue) {
 }
 
 TEST_F(ContentTest, PassingButtonLeadsBackThroughTheTransitionAndAFailedGameDoesNot) {
-  GameRun run(dir_, pictures_);
+  GameRun run(disk_);
   auto set = pictures_.Set(4);
   JudgeScreen screen;
   auto scene = std::make_unique<engine::Scene>("PlayScene");
   scene->CreateNode("Transition").AddComponent<engine::TransitionEffect>();
   scene->CreateNode("Flow").AddComponent<FlowStateManager>();  // what switches at the cut point
   screen = moderation_test::AddJudgeScreen(*scene, set, moderation_test::Conversation("X"));
-  run.engine->AddScene(std::move(scene));
+  run.Engine().AddScene(std::move(scene));
   run.Step();
-  engine::TransitionEffect* effect = engine::TransitionEffect::Instance(*run.engine);
+  engine::TransitionEffect* effect = engine::TransitionEffect::Instance(run.Engine());
   ASSERT_NE(effect, nullptr);
 
   screen.game->ResetGame();
@@ -231,17 +231,17 @@ TEST_F(ContentTest, PassingButtonLeadsBackThroughTheTransitionAndAFailedGameDoes
 }
 
 TEST_F(ContentTest, WithoutAConversationAPassStoresNothingButTellsItsListeners) {
-  GameRun run(dir_, pictures_);
+  GameRun run(disk_);
   auto set = pictures_.Set(3);
   JudgeScreen screen = StartGame(run, set, nullptr);
   PlayGame(screen, *set, 0);
   EXPECT_EQ(raised_, 1);
-  EXPECT_TRUE(run.preferences.Entries().empty());
+  EXPECT_TRUE(run.Preferences().Entries().empty());
   EXPECT_THAT(log_.capture.Texts(), IsEmpty());
 }
 
 TEST_F(ContentTest, AGameStartedBeforeAnySetWasGivenTakesTheScenesOwnSet) {
-  GameRun run(dir_, pictures_);
+  GameRun run(disk_);
   auto set = pictures_.Set(5);
   JudgeScreen screen = run.Start(set);
   EXPECT_EQ(screen.game->maxImages, 0);
@@ -265,8 +265,9 @@ TEST_F(ContentTest, WithoutAUsableSetTheScreenSaysSoAndNothingCanBeJudged) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     moderation_test::QuietLog log;
-    engine::testing::TempDir dir;
-    GameRun run(dir, pictures_);
+    test::Disk disk;
+    Pictures pictures(disk, 100);
+    GameRun run(disk);
     JudgeScreen screen = run.Start(c.set);
     screen.game->ResetGame();
     EXPECT_THAT(log.capture.Texts(), ElementsAre("ImageSetSO is not assigned or has no images."));
@@ -281,7 +282,7 @@ TEST_F(ContentTest, WithoutAUsableSetTheScreenSaysSoAndNothingCanBeJudged) {
 }
 
 TEST_F(ContentTest, APictureWithoutACriterionCountsAsWrong) {
-  GameRun run(dir_, pictures_);
+  GameRun run(disk_);
   auto set = pictures_.Set(3, {true, false});  // the third picture has no right answer
   JudgeScreen screen = StartGame(run, set);
   for (int i = 0; i < 3; ++i) {
@@ -295,7 +296,7 @@ TEST_F(ContentTest, APictureWithoutACriterionCountsAsWrong) {
 }
 
 TEST_F(ContentTest, ASetGivenInCodeStartsAGameAndAnUnusableOneChangesNothing) {
-  GameRun run(dir_, pictures_);
+  GameRun run(disk_);
   JudgeScreen screen = run.Start(nullptr);
   auto set = pictures_.Set(4);
   screen.game->SetImageSet(set);
@@ -311,7 +312,7 @@ TEST_F(ContentTest, ASetGivenInCodeStartsAGameAndAnUnusableOneChangesNothing) {
 }
 
 TEST_F(ContentTest, JudgementsAfterTheEndChangeNothing) {
-  GameRun run(dir_, pictures_);
+  GameRun run(disk_);
   auto set = pictures_.Set(3);
   JudgeScreen screen = StartGame(run, set);
   PlayGame(screen, *set, 0);
@@ -324,7 +325,7 @@ TEST_F(ContentTest, JudgementsAfterTheEndChangeNothing) {
 }
 
 TEST_F(ContentTest, EnteringAgainAfterAFinishedGameStartsAFreshOne) {
-  GameRun run(dir_, pictures_);
+  GameRun run(disk_);
   auto set = pictures_.Set(6);
   JudgeScreen screen = StartGame(run, set);
   PlayGame(screen, *set, 0);
@@ -343,24 +344,24 @@ TEST_F(ContentTest, EnteringAgainAfterAFinishedGameStartsAFreshOne) {
 }
 
 TEST_F(ContentTest, APlaySceneLoadedAgainPlaysOnItsOwnWidgets) {
-  GameRun run(dir_, pictures_);
+  GameRun run(disk_);
   auto set = pictures_.Set(4);
   std::vector<JudgeScreen> scenes;
-  run.scenes.build = [&](engine::Scene& scene) {
+  run.Scenes().builders["PlayScene"] = [&](engine::Scene& scene) {
     scenes.push_back(
         moderation_test::AddJudgeScreen(scene, set, moderation_test::Conversation("FirstShift")));
   };
-  ASSERT_TRUE(run.engine->LoadSceneAsync("PlayScene"));
+  ASSERT_TRUE(run.Engine().LoadSceneAsync("PlayScene"));
   run.Step(2);
-  Content* first = Content::Instance(*run.engine);
+  Content* first = Content::Instance(run.Engine());
   ASSERT_EQ(first, scenes[0].game.Get());
-  EXPECT_EQ(first->Node().GetScene(), &run.engine->PersistentScene());
+  EXPECT_EQ(first->Node().GetScene(), &run.Engine().PersistentScene());
 
-  ASSERT_TRUE(run.engine->LoadSceneAsync("PlayScene"));
+  ASSERT_TRUE(run.Engine().LoadSceneAsync("PlayScene"));
   run.Step(2);
   ASSERT_EQ(scenes.size(), 2u);
   EXPECT_FALSE(scenes[1].game) << "the newcomer's object is destroyed";
-  EXPECT_EQ(Content::Instance(*run.engine), first);
+  EXPECT_EQ(Content::Instance(run.Engine()), first);
   const JudgeScreen& now = scenes[1];
   EXPECT_EQ(now.index->text, "1/4");
   // The new scene's thumbs reach the kept game (their scene binding names the departed copy).

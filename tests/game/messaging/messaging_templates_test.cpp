@@ -66,32 +66,13 @@ nodes:
 
 class MessagingTemplatesTest : public ::testing::Test {
  protected:
-  MessagingTemplatesTest()
-      : catalogue_(engine::AssetCatalogue::Scan(std::string(UNREAD_SOURCE_DIR) + "/assets")) {
-    engine::RegisterUiComponents(registry_);
-    engine::RegisterTransitionComponents(registry_);
-    engine::RegisterAudioComponents(registry_);
-    RegisterServicesComponents(registry_);
-    RegisterMediaComponents(registry_);
-    RegisterMessagingComponents(registry_);
-    RegisterFlowComponents(registry_);
-    engine_.GetServices().Provide(&catalogue_);
-  }
-
   void Load() {
-    engine::SceneLoadResult result = loader_.LoadFromText(kScene, "chat_screen", "PlayScene");
-    for (const auto& error : result.errors) ADD_FAILURE() << error.ToString();
-    ASSERT_NE(result.scene, nullptr);
-    engine_.AddScene(std::move(result.scene));
+    ASSERT_NE(run_.AddSceneText(kScene, "PlayScene"), nullptr);
     Frame();
     log_.capture.Clear();  // the bare managers' complaints about what this scene leaves out
   }
-  void Frame() { engine_.Step(1.0 / 60.0); }
-  engine::SceneNode& Node(const char* path) {
-    engine::SceneNode* node = engine_.FindNode(path);
-    EXPECT_NE(node, nullptr) << path;
-    return *node;
-  }
+  void Frame() { run_.Frame(1.0 / 60.0); }
+  engine::SceneNode& Node(const char* path) { return *run_.Find(path); }
   // A conversation of `count` lines played a line a frame.
   void Play(int count) {
     std::vector<Message> lines;
@@ -106,14 +87,13 @@ class MessagingTemplatesTest : public ::testing::Test {
   }
   float Bottom(const engine::SceneNode& node) const { return node.Rect().rect.Bottom(); }
 
-  messaging_test::QuietLog log_;
-  engine::AssetCatalogue catalogue_;
-  engine::ComponentRegistry registry_;
-  engine::SceneLoader loader_{registry_, catalogue_};  // outlives the scene: it owns the templates
-  engine::Engine engine_;
-  engine::UiSystem ui_{engine_};
+  test::QuietLog log_;
+  test::Disk disk_;
+  test::GameRun run_{disk_, test::RunOptions().WithBundledAssets()};
+  engine::Engine& engine_ = run_.Engine();
+  engine::UiSystem& ui_ = run_.Ui();
   messaging_test::Story story_;
-  const CharacterSO* mia_ = story_.Character("Mia", catalogue_.FindPicture("Profiles/Mia"));
+  const CharacterSO* mia_ = story_.Character("Mia", run_.Picture("Profiles/Mia"));
 };
 
 TEST_F(MessagingTemplatesTest, EachTemplateHasTheWidgetsTheCodeFillsAtItsPaths) {
@@ -142,7 +122,7 @@ TEST_F(MessagingTemplatesTest, EachTemplateHasTheWidgetsTheCodeFillsAtItsPaths) 
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " " + c.path);
     engine::DataErrors errors;
-    const engine::TemplateFile* file = loader_.Templates().Find(c.key, errors);
+    const engine::TemplateFile* file = run_.Loader().Templates().Find(c.key, errors);
     ASSERT_NE(file, nullptr) << engine::JoinErrors(errors);
     const std::unique_ptr<engine::SceneNode> copy = file->Build();
     const engine::SceneNode* node =

@@ -1,7 +1,7 @@
 #pragma once
 
-// The messages as the game runs them: the phone scene of phone_rig.h on the media tests' disk,
-// with a story written in code (story_records.h).
+// The messages as the game runs them: the phone scene of phone_rig.h on the rig's run of the
+// game (tests/support), with a story written in code (story_records.h).
 
 #include <gtest/gtest.h>
 
@@ -11,39 +11,31 @@
 
 #include "tests/game/messaging/phone_rig.h"
 #include "tests/game/messaging/story_records.h"
+#include "tests/support/game_test.h"
 
 namespace game::messaging_test {
 
-using test::Disk;
-using test::QuietLog;
-
 // One game with the phone and a story: the characters Mia and Sam, and the conversations each
 // test writes.
-class MessagingTest : public ::testing::Test {
+class MessagingTest : public test::GameTest {
  protected:
+  ~MessagingTest() override { EndRun(); }  // its scenes point to the templates and the story
+
   // Starts the phone with these conversations in the inbox, runs its first frame. The inbox
   // makes its entries from `entry` when one is given.
   Phone& Start(std::vector<std::shared_ptr<const MessageSO>> messages = {},
                const engine::Template* entry = nullptr) {
-    run_->AddScene(
-        [&](engine::Scene& scene) { phone_ = AddPhone(scene, *run_, templates_, messages); });
+    Run().AddScene(
+        [&](engine::Scene& scene) { phone_ = AddPhone(scene, Run(), templates_, messages); });
     if (entry != nullptr) phone_.inbox->messageTemplate = entry;
     Frame();
     return phone_;
   }
-  // A restart over the same disk.
-  void Restart() {
-    run_.reset();
-    run_ = std::make_unique<GameRun>(disk_);
-  }
-
-  void Frame(int frames = 1) { run_->Step(frames); }
+  // Frames of kFrame (0.1 s).
+  void Frame(int frames = 1) { Run().Step(frames); }
   // Frames of `seconds` each, for the typing pauses' own timing.
   void Step(double seconds, int frames = 1) {
-    for (int i = 0; i < frames; ++i) {
-      run_->Engine().Step(seconds);
-      run_->Audio().Update(seconds);
-    }
+    for (int i = 0; i < frames; ++i) Run().Frame(seconds);
   }
   // Plays `conversation` in the chat as a tapped entry does.
   void Open(const std::shared_ptr<const MessageSO>& conversation) {
@@ -80,15 +72,11 @@ class MessagingTest : public ::testing::Test {
     EXPECT_NE(clip, nullptr) << key;
     return clip;
   }
-  engine::Engine& GetEngine() { return run_->Engine(); }
-  GameRun& Run() { return *run_; }
+  engine::Engine& GetEngine() { return Engine(); }
 
-  QuietLog log_;
-  Disk disk_;
   engine::AssetCatalogue assets_ = disk_.Catalogue();
   Templates templates_;
   Story story_;
-  std::unique_ptr<GameRun> run_ = std::make_unique<GameRun>(disk_);
   Phone phone_;
   const CharacterSO* mia_ = story_.Character("Mia", Picture("Profiles/Mia"));
 };

@@ -7,19 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/component_registry.h"
-#include "engine/data/scene_loader.h"
 #include "engine/io/preference_store.h"
-#include "engine/ui/transition_components.h"
 #include "engine/ui/transition_effect.h"
-#include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
-#include "game/content/content_loader.h"
-#include "game/flow/flow_components.h"
 #include "game/messaging/content.h"
-#include "game/messaging/moderation_components.h"
-#include "game/services/services_components.h"
-#include "tests/game/messaging/moderation_test_scene.h"
+#include "tests/support/game_run.h"
+#include "tests/support/quiet_log.h"
 
 namespace game {
 namespace {
@@ -45,53 +38,18 @@ nodes:
 
 class ModerationTemplateTest : public ::testing::Test {
  protected:
-  ModerationTemplateTest()
-      : catalogue_(engine::AssetCatalogue::Scan(std::string(UNREAD_SOURCE_DIR) + "/assets")),
-        story_(LoadContent(catalogue_)),
-        preferences_(dir_ / "preferences.json") {
-    engine::RegisterUiComponents(registry_);
-    engine::RegisterTransitionComponents(registry_);
-    RegisterFlowComponents(registry_);
-    RegisterModerationComponents(registry_);
-    RegisterServicesComponents(registry_);  // the how-to card's HintToggle
-    engine_.GetServices().Provide(&catalogue_);
-    engine_.GetServices().Provide(&preferences_);
-  }
-
   void Load() {
-    ASSERT_TRUE(story_.Ok()) << story_.ErrorText();
-    loader_ = std::make_unique<engine::SceneLoader>(registry_, catalogue_);
-    const ContentLibrary* library = &story_.library;
-    loader_->SetContentResolver(
-        {[library](std::type_index type, std::string_view name) -> std::shared_ptr<const void> {
-           if (type == typeid(MessageSO)) return library->Find<MessageSO>(name);
-           if (type == typeid(ImageSetSO)) return library->Find<ImageSetSO>(name);
-           return nullptr;
-         },
-         {}});
-    engine::SceneLoadResult result = loader_->LoadFromText(kScene, "moderation", "PlayScene");
-    for (const auto& error : result.errors) ADD_FAILURE() << error.ToString();
-    ASSERT_NE(result.scene, nullptr);
-    engine_.AddScene(std::move(result.scene));
+    if (run_.AddSceneText(kScene, "PlayScene") == nullptr) return;
     Frame();
   }
-  void Frame(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine_.Step(moderation_test::kFrame);
-  }
+  void Frame(int frames = 1) { run_.Step(frames); }
   engine::SceneNode& Node(const std::string& path) {
-    engine::SceneNode* node = engine_.FindNode("Phone/Moderation/" + path);
-    EXPECT_NE(node, nullptr) << path;
-    return *node;
+    return *run_.Find("Phone/Moderation/" + path);
   }
   const std::string& TextAt(const std::string& path) {
     return Node(path).GetComponent<engine::Text>()->text;
   }
-  void Tap(const std::string& path) {
-    ui_.LayoutNow();
-    const engine::Rect& r = Node(path).Rect().rect;
-    ui_.Input().Tap({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
-    Frame();
-  }
+  void Tap(const std::string& path) { run_.Tap("Phone/Moderation/" + path); }
   // Judges the post on show through the thumbs, rightly or not, by the queue's own criteria.
   void JudgeShownPost(const ImageSetSO& queue, bool right) {
     const engine::PictureAsset* shown = Node("Post").GetComponent<engine::Image>()->picture;
@@ -103,19 +61,17 @@ class ModerationTemplateTest : public ::testing::Test {
     ADD_FAILURE() << "the post on show is not in the queue";
   }
 
-  moderation_test::QuietLog log_;
-  engine::testing::TempDir dir_;
-  engine::AssetCatalogue catalogue_;
-  ContentLoadResult story_;
-  engine::PreferenceStore preferences_;
-  engine::ComponentRegistry registry_;
-  std::unique_ptr<engine::SceneLoader> loader_;  // outlives the scene: it owns the templates
-  engine::Engine engine_{4};
-  engine::UiSystem ui_{engine_};
+  test::QuietLog log_;
+  test::Disk disk_;
+  test::GameRun run_{disk_, test::RunOptions().WithSeed(4).WithBundledAssets()};
+  const ContentLibrary& library_ = run_.Content();
+  engine::Engine& engine_ = run_.Engine();
+  engine::UiSystem& ui_ = run_.Ui();
+  engine::PreferenceStore& preferences_ = run_.Preferences();
 };
 
 TEST_F(ModerationTemplateTest, TheBundledQueueHasTenPostsHalfOfWhichBreakTheRule) {
-  std::shared_ptr<const ImageSetSO> queue = story_.library.Find<ImageSetSO>("FirstShiftQueue");
+  std::shared_ptr<const ImageSetSO> queue = library_.Find<ImageSetSO>("FirstShiftQueue");
   ASSERT_NE(queue, nullptr);
   ASSERT_EQ(queue->images.size(), 10u);
   ASSERT_EQ(queue->criteria.size(), 10u);

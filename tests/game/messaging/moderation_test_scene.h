@@ -2,8 +2,8 @@
 
 // The moderation game as a play scene holds it: the judge screen's widgets, its results panel
 // (heading, one button with its label, a navigation handler) and the game on its own node,
-// with the thumbs bound to it as the scene data binds them. One run of the game supplies the
-// engine with its seed, the preference store over a file that outlives the run, and pictures.
+// with the thumbs bound to it as the scene data binds them, on the rig's run of the game
+// (tests/support), seeded 7 unless a test says otherwise.
 
 #include <gtest/gtest.h>
 
@@ -13,41 +13,33 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "engine/data/component_registry.h"
-#include "engine/data/registry_field_rewriter.h"
 #include "engine/io/asset_catalogue.h"
-#include "engine/io/preference_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/transition_effect.h"
-#include "engine/ui/ui_components.h"
 #include "game/content/image_set_so.h"
 #include "game/content/message_so.h"
 #include "game/flow/switch_state.h"
 #include "game/messaging/content.h"
-#include "game/messaging/moderation_components.h"
-#include "tests/engine/io/temp_dir.h"
+#include "tests/support/game_run.h"
+#include "tests/support/quiet_log.h"
+#include "tests/support/test_disk.h"
 
 namespace game::moderation_test {
 
-inline constexpr double kFrame = 0.1;
+using test::kFrame;
+using test::QuietLog;
 
-class QuietLog {
- public:
-  QuietLog() { engine::Log::SetConsoleEnabled(false); }
-  ~QuietLog() { engine::Log::SetConsoleEnabled(true); }
-  engine::LogCapture capture;
-};
-
-// Pictures "Moderation/P0", "Moderation/P1", ... (catalogue entries only: nothing draws them).
+// Pictures "Moderation/P0", "Moderation/P1", ... for the image sets (records), also on the
+// disk so that runs over it ship them.
 class Pictures {
  public:
-  explicit Pictures(int count) {
+  Pictures(test::Disk& disk, int count) {
     for (int i = 0; i < count; ++i) {
       const std::string key = "Moderation/P" + std::to_string(i);
+      disk.AddPicture(key);
       catalogue.Add(engine::AssetKind::Picture, key, "/nowhere/" + key + ".png");
     }
   }
@@ -126,53 +118,22 @@ inline JudgeScreen AddJudgeScreen(engine::Scene& scene, std::shared_ptr<const Im
   return s;
 }
 
-// Scenes by name, each made by a function, for LoadSceneAsync.
-class SceneBuilders : public engine::SceneSource {
+// One start of the game, seeded 7 unless a test says otherwise.
+class GameRun : public test::GameRun {
  public:
-  std::function<void(engine::Scene&)> build;
-  std::unique_ptr<engine::Scene> BuildScene(std::string_view name, std::string&) override {
-    auto scene = std::make_unique<engine::Scene>(std::string(name));
-    build(*scene);
-    return scene;
-  }
-};
-
-// One start of the game.
-class GameRun {
- public:
-  GameRun(const engine::testing::TempDir& dir, Pictures& pictures, std::uint64_t seed = 7)
-      : preferences(dir / "preferences.json"), engine(std::make_unique<engine::Engine>(seed)) {
-    engine::RegisterUiComponents(registry);
-    RegisterModerationComponents(registry);
-    engine->GetServices().Provide(&preferences);
-    engine->GetServices().Provide(&pictures.catalogue);
-    engine->GetServices().Provide<engine::FieldRewriter>(&rewriter);
-    engine->SetSceneSource(&scenes);
-  }
-  ~GameRun() { engine.reset(); }
-  GameRun(const GameRun&) = delete;
-  GameRun& operator=(const GameRun&) = delete;
+  explicit GameRun(const test::Disk& disk, std::uint64_t seed = 7)
+      : test::GameRun(disk, test::RunOptions().WithSeed(seed)) {}
 
   // The judge screen in a first scene, past its first frame.
   JudgeScreen Start(std::shared_ptr<const ImageSetSO> imageSet,
                     std::shared_ptr<const MessageSO> conversation = Conversation("FirstShift")) {
     JudgeScreen screen;
-    auto scene = std::make_unique<engine::Scene>("PlayScene");
-    screen = AddJudgeScreen(*scene, std::move(imageSet), std::move(conversation));
-    engine->AddScene(std::move(scene));
+    AddScene([&](engine::Scene& scene) {
+      screen = AddJudgeScreen(scene, std::move(imageSet), std::move(conversation));
+    });
     Step();
     return screen;
   }
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine->Step(kFrame);
-  }
-
-  engine::PreferenceStore preferences;
-  SceneBuilders scenes;
-  // The game's fields as scene data declares them, for its hand-over to a later scene.
-  engine::ComponentRegistry registry;
-  engine::RegistryFieldRewriter rewriter{registry};
-  std::unique_ptr<engine::Engine> engine;
 };
 
 // The index of the picture on show, found from the picture itself.

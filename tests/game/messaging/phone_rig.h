@@ -170,11 +170,7 @@ inline Phone AddPhone(engine::Scene& scene, const GameRun& run, const Templates&
                       const std::vector<std::shared_ptr<const MessageSO>>& messages) {
   Phone phone;
   phone.audio = test::AddAudioObject(scene, run);
-  engine::SceneNode& optionsNode = scene.CreateNode("Options");
-  GameManager& options = optionsNode.AddComponent<GameManager>();
-  options.quitButton = optionsNode.CreateChild("Quit");
-  options.versionText = optionsNode.CreateChild("Version").AddComponent<engine::Text>();
-  phone.options = options;
+  phone.options = test::AddOptions(scene);
   phone.gallery = scene.CreateNode("Gallery").AddComponent<GalleryManager>();
 
   engine::SceneNode& profileNode = scene.CreateNode("Profile");

@@ -118,7 +118,7 @@ TEST_F(ReloadedStoryTest, AChangedConversationNotOnScreenIsNotStarted) {
 TEST_F(ReloadedStoryTest, AModerationGameWhosePicturesChangedStartsAgain) {
   StartWith(Load(kWelcome, kLater));
   Content* moderation = nullptr;
-  run_->AddScene([&](engine::Scene& scene) {
+  Run().AddScene([&](engine::Scene& scene) {
     moderation = &scene.CreateNode("Moderation").AddComponent<Content>();
     moderation->imageSet = first_.Find<ImageSetSO>("Queue");
     moderation->currentMessageSO = first_.Find<MessageSO>("Welcome");

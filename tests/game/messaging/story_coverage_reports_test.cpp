@@ -41,7 +41,7 @@ class StoryCoverageReportsTest : public messaging_test::MessagingTest {
 };
 
 TEST_F(StoryCoverageReportsTest, APlaythroughCountsWhatItShowedAndTheAnswerItTook) {
-  run_->Engine().GetServices().Provide(&coverage_);
+  Run().Engine().GetServices().Provide(&coverage_);
   Play(ChoiceAnswer::B);
 
   const StoryCoverage::Conversation* hello = coverage_.Find("Hello");
@@ -56,7 +56,7 @@ TEST_F(StoryCoverageReportsTest, APlaythroughCountsWhatItShowedAndTheAnswerItToo
 }
 
 TEST_F(StoryCoverageReportsTest, AReplayCountsAgainThoughNothingNewIsCollectedOrSaved) {
-  run_->Engine().GetServices().Provide(&coverage_);
+  Run().Engine().GetServices().Provide(&coverage_);
   Play(ChoiceAnswer::A);
   Open(hello_);
   Settle();
@@ -81,7 +81,7 @@ TEST_F(StoryCoverageReportsTest, WithoutARecordTheConversationPlaysTheSame) {
 }
 
 TEST_F(StoryCoverageReportsTest, ADialogueWithoutItsConversationCountsOnlyThePicture) {
-  run_->Engine().GetServices().Provide(&coverage_);
+  Run().Engine().GetServices().Provide(&coverage_);
   Start({hello_});
   DevMode();
   phone_.chat->SetDialogue(std::shared_ptr<const DialogueSO>(hello_, hello_->dialogueSO));

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/local_clock.h"
 #include "engine/ui/text.h"
+#include "game/services/status/story_start.h"
 
 namespace game {
 namespace {
@@ -109,6 +110,56 @@ TEST_F(ClockDisplayTest, WithoutALocalClockItRunsFromNoonOnAMondayWithGameTime) 
   Step(3600.0, 12);
   EXPECT_THAT(Labels(), ElementsAre("12:01", "Tuesday, 2"));
   EXPECT_EQ(log_.Texts().size(), 1u);
+}
+
+TEST_F(ClockDisplayTest, AStoryStartRunsTheClockFromItsOwnMomentWhateverTheDeviceSays) {
+  struct Case {
+    const char* startTime;
+    const char* time;
+    const char* date;
+    const char* later;  // after 25 minutes of game time
+    const char* laterDate;
+  };
+  const Case cases[] = {
+      {"23:40", "11:40", "Friday, 6", "12:05", "Saturday, 7"},
+      {"2026-11-07 23:52", "11:52", "Saturday, 7", "12:17", "Sunday, 8"},
+      {"9:05", "9:05", "Friday, 6", "9:30", "Friday, 6"},
+      {"2024-02-29 00:00", "12:00", "Thursday, 29", "12:25", "Thursday, 29"},
+  };
+  clock_.now = engine::DateTime{2024, 9, 3, 12, 0, 0};  // midday on the device
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.startTime);
+    ClockDisplay& display = Build();
+    display.startTime = c.startTime;
+    Step();
+    EXPECT_THAT(Labels(), ElementsAre(c.time, c.date));
+    Step(60.0, 25);
+    EXPECT_THAT(Labels(), ElementsAre(c.later, c.laterDate));
+    // Paused, the story's clock stands still as the simulated one does.
+    engine_.Clock().SetTimeScale(0.0);
+    Step(600.0, 3);
+    EXPECT_THAT(Labels(), ElementsAre(c.later, c.laterDate));
+    engine_.Clock().SetTimeScale(1.0);
+    EXPECT_FALSE(display.systemClockAvailable);
+  }
+  EXPECT_THAT(log_.Texts(), IsEmpty()) << "a story's clock is no failure of the device's";
+}
+
+TEST_F(ClockDisplayTest, AStartThatIsNoTimeIsReportedAndTheDeviceClockShows) {
+  for (const char* bad : {"25:00", "23:60", "2026-02-30 23:40", "tonight", "23.40", "-1:00",
+                          "2026-11-06T23:40", "23:40 "}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(ParseStoryStart(bad), std::nullopt);
+  }
+  clock_.now = engine::DateTime{2024, 9, 3, 9, 7, 0};
+  ClockDisplay& display = Build();
+  display.startTime = "25:00";
+  Step();
+  EXPECT_THAT(Labels(), ElementsAre("9:07", "Tuesday, 3"));
+  EXPECT_TRUE(display.systemClockAvailable);
+  EXPECT_THAT(log_.Texts(engine::LogLevel::Warning),
+              ElementsAre("ClockDisplay: startTime \"25:00\" is not a time such as 23:40 or "
+                          "2026-11-06 23:40; showing the device's clock."));
 }
 
 TEST_F(ClockDisplayTest, AMissingLabelIsReportedOnceAndSwitchesTheClockOff) {

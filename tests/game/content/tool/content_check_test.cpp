@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -35,9 +36,8 @@ const Expected kInvalidFindings[] = {
      "requires 'NeverEnds', which can never be completed"},
     {"conversations/CallWithoutCaller.yaml", 3, E, "no callerCharacterSO", kRefuses},
     {"conversations/CallWithoutClip.yaml", 3, E, "no phoneCallClip", kRefuses},
-    {"conversations/ChatSpeed.yaml", 0, E, "is a preference key of the game's settings"},
+    {"conversations/ChatSpeed.yaml", 0, E, "is a preference key of the game's settings", kRefuses},
     {"conversations/CycleA.yaml", 3, E, "in a circle: CycleA -> CycleB -> CycleA"},
-    {"conversations/CycleB.yaml", 3, E, "in a circle: CycleB -> CycleA -> CycleB"},
     {"conversations/Gallery.yaml", 5, E, "there is no GalleryImages/Mia", kRefuses},
     {"conversations/NeverEnds.yaml", 3, E, "never reaches its end"},
     {"conversations/NeverEnds.yaml", 6, E, "message 0 jumps to itself"},
@@ -86,7 +86,7 @@ TEST_F(ContentCheckTest, ReportsEveryBrokenRuleWithFileAndLine) {
     EXPECT_NE(finding.message.find(expected.fragment), std::string::npos);
     EXPECT_EQ(finding.RefusesStart(), expected.refusesStart);
   }
-  EXPECT_EQ(report.Summary(), "19 errors, 7 warnings");
+  EXPECT_EQ(report.Summary(), "18 errors, 7 warnings");
 }
 
 TEST_F(ContentCheckTest, TheBundledStoryIsClean) {
@@ -142,8 +142,13 @@ TEST_F(ContentCheckTest, ConversationsNamedLikeASettingAreRefused) {
         ParseContent(key, "characterSO: ~\ndialogueSO: {messages: []}\n", catalogue), catalogue);
     const std::string refusal = std::string("the name '") + c.name + "' is a preference key";
     bool found = false;
-    for (const ContentFinding& finding : report.findings)
-      found = found || (finding.severity == E && finding.message.find(refusal) == 0);
+    for (const ContentFinding& finding : report.findings) {
+      if (finding.severity != E || finding.message.find(refusal) != 0) continue;
+      found = true;
+      // Played, its moderation result would overwrite the setting: the game does not start.
+      EXPECT_TRUE(finding.RefusesStart());
+      EXPECT_EQ(finding.file, key);
+    }
     EXPECT_EQ(found, c.refused);
   }
 }
@@ -182,13 +187,15 @@ TEST_F(ContentCheckTest, TextsPastTheLimitAreCutOnLoadAndReported) {
   engine::AssetCatalogue catalogue;
   std::string accents;
   for (int i = 0; i < 2500; ++i) accents += "\xc3\xa9";
-  const std::string text = "messages:\n"
-                           "  - messageText: " + std::string(kMaxMessageTextLength, 'a') + "\n" +
-                           "  - messageText: " + std::string(500000, 'b') + "\n" +
-                           "  - messageType: Choice\n"
-                           "    choice:\n"
-                           "      answerA: " + accents + "\n" +
-                           "      nextIndexA: end\n";
+  const std::string text =
+      "messages:\n"
+      "  - messageText: " +
+      std::string(kMaxMessageTextLength, 'a') + "\n" +
+      "  - messageText: " + std::string(500000, 'b') + "\n" +
+      "  - messageType: Choice\n"
+      "    choice:\n"
+      "      answerA: " +
+      accents + "\n" + "      nextIndexA: end\n";
   const ContentLoadResult load = ParseContent("dialogues/Long", text, catalogue);
   ASSERT_TRUE(load.Ok()) << load.ErrorText();
   const auto& messages = load.library.Find<DialogueSO>("Long")->messages;
@@ -210,6 +217,121 @@ TEST_F(ContentCheckTest, TextsPastTheLimitAreCutOnLoadAndReported) {
                        "message holds at most 2000: the game shows the first 2000; split the "
                        "text into several messages",
                    }));
+}
+
+// A circle of requirements is one finding, at its first member, however many it has (a circle
+// of 10,000 conversations wrote one finding each, 1 GB in all, and as much to the game's log);
+// a long one lists a few names and counts the rest.
+TEST_F(ContentCheckTest, ACircleOfRequirementsIsReportedOnce) {
+  engine::AssetCatalogue catalogue;
+  const auto conversation = [](const std::string& name, const std::string& required) {
+    return ContentText{"conversations/" + name,
+                       "characterSO: Mia\nmessageRequirements: [" + required +
+                           "]\ndialogueSO: {messages: [{messageText: Hi}]}\n",
+                       name + ".yaml"};
+  };
+  struct Case {
+    const char* what;
+    std::vector<ContentText> files;
+    std::vector<std::string> findings;
+  };
+  std::vector<ContentText> longCircle;
+  for (int i = 0; i < 300; ++i) {
+    char name[8];
+    std::snprintf(name, sizeof name, "C%03d", i);
+    char next[8];
+    std::snprintf(next, sizeof next, "C%03d", (i + 1) % 300);
+    longCircle.push_back(conversation(name, next));
+  }
+  const Case cases[] = {
+      {"three in a circle",
+       {conversation("A", "B"), conversation("B", "C"), conversation("C", "A")},
+       {"A.yaml:2: error: never shown in the inbox: its requirements go round in a circle: A -> "
+        "B -> C -> A"}},
+      {"circles that share a member",
+       {conversation("A", "B"), conversation("B", "A, C"), conversation("C", "B")},
+       {"A.yaml:2: error: never shown in the inbox: its requirements go round in a circle: A -> "
+        "B -> A; 3 conversations require one another in circles: A, B, C"}},
+      {"two circles, and one that waits for one of them",
+       {conversation("A", "B"), conversation("B", "A"), conversation("X", "X"),
+        conversation("Later", "B")},
+       {"A.yaml:2: error: never shown in the inbox: its requirements go round in a circle: A -> "
+        "B -> A",
+        "Later.yaml:2: error: never shown in the inbox: it requires 'B', which can never be "
+        "completed",
+        "X.yaml:2: error: never shown in the inbox: its requirements go round in a circle: X -> "
+        "X"}},
+      {"300 in a circle",
+       longCircle,
+       {"C000.yaml:2: error: never shown in the inbox: its requirements go round in a circle: "
+        "C000 -> C001 -> C002 -> C003 -> C004 -> C005 -> C006 -> C007 -> C008 -> ... (290 more) "
+        "-> C299 -> C000"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<ContentText> files = c.files;
+    files.push_back({"characters/Mia", "characterName: Mia\n", "Mia.yaml"});
+    ContentCheckReport report = CheckContent(ParseContent(files, catalogue), catalogue);
+    report.Sort();
+    std::vector<std::string> texts;
+    for (const ContentFinding& finding : report.findings) {
+      if (finding.message.find("never shown in the inbox") != std::string::npos)
+        texts.push_back(finding.ToString());
+    }
+    EXPECT_EQ(texts, c.findings) << c.what;
+  }
+}
+
+// An answer requirement names a conversation and the label of the line one of its answers
+// leads to; one that names no such answer is never taken, so its conversation never opens.
+TEST_F(ContentCheckTest, AnAnswerRequirementMustNameAnAnswerThatCanBeTaken) {
+  engine::AssetCatalogue catalogue;
+  const ContentText ask{"conversations/Ask",
+                        "characterSO: Mia\ndialogueSO:\n  messages:\n"
+                        "    - messageType: Choice\n"
+                        "      choice: {answerA: Yes, nextIndexA: yes, answerB: No, nextIndexB: "
+                        "no}\n"
+                        "    - {label: yes, messageText: Good, jumpToIndex: true, nextIndex: end}\n"
+                        "    - {label: no, messageText: Pity}\n"
+                        "    - {label: later, messageText: Unreached}\n",
+                        "Ask.yaml"};
+  const auto leaf = [](const std::string& answer) {
+    return ContentText{"conversations/Leaf",
+                       "characterSO: Mia\nmessageRequirements: [Ask]\nanswerRequirements: [" +
+                           answer + "]\ndialogueSO: {messages: [{messageText: Hi}]}\n",
+                       "Leaf.yaml"};
+  };
+  struct Case {
+    const char* answer;
+    const char* finding;  // empty: none
+  };
+  const Case cases[] = {
+      {"Ask.yes", ""},
+      {"Ask.no", ""},
+      {"Ask",
+       "Leaf.yaml:3: error: answerRequirements: 'Ask' names no answer; write "
+       "<conversation>.<label>, the label of the line the answer leads to"},
+      {"Asks.yes",
+       "Leaf.yaml:3: error: answerRequirements: no conversation named 'Asks', so "
+       "'Asks.yes' is never taken and this conversation never opens"},
+      {"Ask.maybe",
+       "Leaf.yaml:3: error: answerRequirements: 'Ask' has no line labelled 'maybe', "
+       "so this conversation never opens"},
+      {"Ask.later",
+       "Leaf.yaml:3: error: answerRequirements: no answer of 'Ask' leads to the line "
+       "labelled 'later', so 'Ask.later' is never taken"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    std::vector<ContentText> files = {
+        ask, leaf(c.answer), {"characters/Mia", "characterName: Mia\n", "Mia.yaml"}};
+    ContentCheckReport report = CheckContent(ParseContent(files, catalogue), catalogue);
+    std::vector<std::string> texts;
+    for (const ContentFinding& finding : report.findings) {
+      if (finding.message.find("answerRequirements") != std::string::npos)
+        texts.push_back(finding.ToString());
+    }
+    EXPECT_EQ(texts, *c.finding ? std::vector<std::string>{c.finding} : std::vector<std::string>{});
+  }
 }
 
 struct StoryCase {
