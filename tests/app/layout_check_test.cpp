@@ -7,17 +7,17 @@
 
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "app/harness/game_host.h"
 #include "app/harness/harness.h"
 #include "app/harness/script.h"
 #include "app/harness/script_runner.h"
-#include "engine/io/text_file.h"
 #include "engine/core/log.h"
 #include "engine/io/preference_store.h"
+#include "engine/io/text_file.h"
 #include "game/save/save_system.h"
 #include "game/services/options/display_options.h"
 #include "tests/engine/io/temp_dir.h"
@@ -53,8 +53,8 @@ class LayoutCheck : public ::testing::TestWithParam<TextSize> {
     host_->Preferences().SetInt(game::DisplayOptions::TextSizeKey,
                                 static_cast<std::int32_t>(GetParam()));
     // A restart is a player's: the game quits, writing its stores, and starts again.
-    harness_ = std::make_unique<Harness>(
-        *host_, [this, settings, scene](std::string& why) -> GameHost* {
+    harness_ =
+        std::make_unique<Harness>(*host_, [this, settings, scene](std::string& why) -> GameHost* {
           host_.reset();
           host_ = GameHost::Create(settings, why);
           if (!host_ || !host_->StartScene(scene)) return nullptr;
@@ -159,15 +159,28 @@ TEST_P(LayoutCheck, EveryScreenOfTheTrainingPhone) {
   Check("the training settings");
 }
 
-// The bundled story played whole (its first-answers playthrough): wherever the playthrough
-// waits for the screen to settle, the screen reads cleanly in each window. Each fault is named
-// once, with the script line where it was first seen.
-TEST_P(LayoutCheck, TheWholeStoryAsItsPlaythroughShowsIt) {
+// The bundled story played whole, by its playthrough of a side of every choice: wherever the
+// playthrough waits for the screen to settle, the screen reads cleanly in each window. Each
+// fault is named once, with the script line where it was first seen.
+class StoryLayoutCheck : public LayoutCheck {
+ protected:
+  void PlayAndCheck(const std::string& name);
+};
+
+TEST_P(StoryLayoutCheck, TheWholeStoryWithEveryFirstAnswer) {
+  PlayAndCheck("first_answers.script");
+}
+
+TEST_P(StoryLayoutCheck, TheWholeStoryWithEverySecondAnswer) {
+  PlayAndCheck("second_answers.script");
+}
+
+void StoryLayoutCheck::PlayAndCheck(const std::string& name) {
   const std::filesystem::path file =
-      std::filesystem::path(UNREAD_FIXTURES_DIR) / "app" / "story" / "first_answers.script";
+      std::filesystem::path(UNREAD_FIXTURES_DIR) / "app" / "story" / name;
   const engine::ReadResult read = engine::ReadTextFile(file);
   ASSERT_TRUE(read.ok) << read.error;
-  const ScriptParseResult script = ParseScript(read.text, "first_answers.script");
+  const ScriptParseResult script = ParseScript(read.text, name);
   ASSERT_TRUE(script.errors.empty());
   Start(script.scene.value_or("TitleScene"), script.seed.value_or(7));
   std::set<std::string> seen;
@@ -175,7 +188,7 @@ TEST_P(LayoutCheck, TheWholeStoryAsItsPlaythroughShowsIt) {
   for (const ScriptCommand& command : script.commands) {
     ScriptParseResult one;
     one.commands.push_back(command);
-    const ScriptOutcome outcome = RunScript(*harness_, one, "first_answers.script");
+    const ScriptOutcome outcome = RunScript(*harness_, one, name);
     ASSERT_TRUE(outcome.ok) << outcome.message;
     if (command.verb != "wait") continue;
     for (const engine::Vec2 window : kWindows) {
@@ -191,6 +204,12 @@ TEST_P(LayoutCheck, TheWholeStoryAsItsPlaythroughShowsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TextSizes, LayoutCheck,
+                         ::testing::Values(TextSize::Small, TextSize::Normal, TextSize::Large),
+                         [](const ::testing::TestParamInfo<TextSize>& param) {
+                           return std::string(game::DisplayOptions::TextSizeName(param.param));
+                         });
+
+INSTANTIATE_TEST_SUITE_P(TextSizes, StoryLayoutCheck,
                          ::testing::Values(TextSize::Small, TextSize::Normal, TextSize::Large),
                          [](const ::testing::TestParamInfo<TextSize>& param) {
                            return std::string(game::DisplayOptions::TextSizeName(param.param));
