@@ -63,7 +63,9 @@ void RegisterMediaComponents(engine::ComponentRegistry& registry) {
       .Method("StopPlayback", &AudioMessage::StopPlayback)
       .Method("OnPlayPauseButtonClick", &AudioMessage::OnPlayPauseButtonClick);
 
-  registry.Register<ImageMessage>("ImageMessage");
+  registry.Register<ImageMessage>("ImageMessage")
+      .Field("maxWidth", &ImageMessage::maxWidth)
+      .Field("maxHeight", &ImageMessage::maxHeight);
 
   registry.Register<EnlargeImage>("EnlargeImage")
       .Field("enlargedImageParent", &EnlargeImage::enlargedImageParent)
