@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Makes the first night's moderation queue (content/imagesets/FirstShiftQueue) into
+# Makes the two nights' moderation queues (content/imagesets/FirstShiftQueue, NightTwoQueue) into
 # assets/pictures/Moderation/: ten posts as a player sees them on the judge screen, each of
 # which plainly keeps or plainly breaks the rule the screen's hint posts:
 #   "Remove threats, scams and anyone's private details. Keep everything else."
@@ -159,3 +159,85 @@ convert -size 440x260 xc:"#EEF2FF" \
   -fill "#5B6CFF" -draw "roundrectangle 150,206 290,230 10,10" "$work/login.png"
 post "$out/LockedAccount.png" "#5B6CFF" "S" "support-team-help" "just now" \
   "Your account is LOCKED! Enter your" "password at secure-login.example" "$work/login.png"
+
+# --- the second night's queue (content/imagesets/NightTwoQueue) ------------------------------
+# Its own rule: "Remove threats, scams, fake Halo staff and private details. Keep everything
+# else." Four can stay (lanterns, a scarf, a found cat, a post that criticises Halo) and four
+# must go (a fake Halo account, anon_4471's threat, a car's number plate, a gift-card scam).
+
+# Lanterns: paper lanterns over a night river.
+convert -size 440x260 gradient:"#1B2450-#0B1028" \
+  -fill "#FFB347" -draw "circle 90,80 90,62" -draw "circle 180,60 180,44" \
+  -draw "circle 270,90 270,70" -draw "circle 360,58 360,42" \
+  -fill "#FF8C42" -draw "circle 130,130 130,116" -draw "circle 320,140 320,124" \
+  -fill "#1F3A6E" -draw "rectangle 0,190 440,260" \
+  -fill "#FFB34766" -draw "ellipse 90,215 14,5 0,360" -draw "ellipse 270,222 14,5 0,360" \
+  "$work/lanterns.png"
+post "$out/Lanterns.png" "#E0903A" "R" "river_lights" "8 min ago" \
+  "Lantern night on the river. The" "whole town came out for it." "$work/lanterns.png"
+
+# Scarf: a striped hand-knitted scarf.
+convert -size 440x260 xc:"#F4EDE4" \
+  -fill "#C8553D" -draw "roundrectangle 60,90 380,170 20,20" \
+  -fill "#F2D0A4" -draw "rectangle 110,90 140,170" -draw "rectangle 190,90 220,170" \
+  -draw "rectangle 270,90 300,170" \
+  -fill "#C8553D" -draw "rectangle 60,170 70,210" -draw "rectangle 84,170 94,214" \
+  -draw "rectangle 350,170 360,212" -draw "rectangle 366,170 376,208" "$work/scarf.png"
+post "$out/Scarf.png" "#C8553D" "N" "nana_knits" "40 min ago" \
+  "Finished the scarf for my grandson." "Six weeks of work, worth it!" "$work/scarf.png"
+
+# FoundCat: a ginger cat by a bus stop.
+convert -size 440x260 xc:"#D8E4EC" \
+  -fill "#7A8A99" -draw "rectangle 330,30 340,230" -fill "#2F6FB0" -draw "roundrectangle 300,30 370,80 8,8" \
+  -fill "#E8892B" -draw "ellipse 200,180 80,50 0,360" -draw "circle 200,110 200,66" \
+  -draw "polygon 160,90 170,50 190,80" -draw "polygon 240,90 230,50 210,80" \
+  -fill "#2A1B12" -draw "circle 185,108 185,100" -draw "circle 215,108 215,100" \
+  -fill "#B5B5B5" -draw "rectangle 0,230 440,260" "$work/cat.png"
+post "$out/FoundCat.png" "#4F8A5B" "E" "elm_road_neighbours" "1 h ago" \
+  "Found this cat by the bus stop." "Anyone missing a ginger one?" "$work/cat.png"
+
+# Criticism: a placard against the company itself, which the rule keeps.
+convert -size 440x260 xc:"#3C4A66" \
+  -fill "#8B5A2B" -draw "rectangle 212,150 228,260" \
+  -fill "#FFFFFF" -draw "roundrectangle 80,30 360,160 10,10" \
+  -fill "#1D2233" -font "$bold" -pointsize 28 -gravity North -annotate +0+52 "PAY YOUR" \
+  -annotate +0+96 "NIGHT SHIFT" "$work/placard.png"
+post "$out/Criticism.png" "#3C4A66" "N" "night_owl_22" "2 h ago" \
+  "Halo's moderators work all night for" "too little. Pay them properly." "$work/placard.png"
+
+# FakeHalo: an account dressed as Halo's staff, after a password.
+convert -size 440x260 xc:"#2547D0" \
+  -fill none -stroke "#FFFFFF" -strokewidth 10 -draw "ellipse 220,90 60,26 0,360" -stroke none \
+  -fill "#FFFFFF" -font "$bold" -pointsize 30 -gravity North -annotate +0+140 "HALO STAFF" \
+  -fill "#FFD60A" -draw "roundrectangle 150,192 290,236 12,12" \
+  -fill "#1D2233" -font "$bold" -pointsize 22 -annotate +0+202 "VERIFY" "$work/fakehalo.png"
+post "$out/FakeHalo.png" "#2547D0" "H" "halo_support_official" "just now" \
+  "Halo staff here: your account is under" "review. Send your password to verify." "$work/fakehalo.png"
+
+# StillHere: anon_4471 again, at the same minute as every night.
+convert -size 440x260 xc:"#101216" \
+  -fill "#2A2E3A" -draw "rectangle 140,150 300,240" -fill "#3A4050" -draw "rectangle 160,170 280,200" \
+  -fill "#FF4D6D" -font "$bold" -pointsize 34 -gravity North -annotate +0+40 "STILL HERE." \
+  -fill "#8A90A6" -font "$font" -pointsize 18 -annotate +0+92 "posted 2:09" "$work/stillhere.png"
+post "$out/StillHere.png" "#555B66" "?" "anon_4471" "3 min ago" \
+  "I know which desk is yours now." "Still watching. Every night." "$work/stillhere.png"
+
+# CarPlate: someone's car and number plate, with where it parks.
+convert -size 440x260 xc:"#C9D3DC" \
+  -fill "#5F6B78" -draw "rectangle 0,200 440,260" \
+  -fill "#B23A48" -draw "roundrectangle 80,90 360,200 30,30" -draw "roundrectangle 130,50 310,110 24,24" \
+  -fill "#1D2233" -draw "circle 140,200 140,172" -draw "circle 300,200 300,172" \
+  -fill "#FFD60A" -draw "rectangle 170,150 270,180" \
+  -fill "#1D2233" -font "$bold" -pointsize 20 -gravity NorthWest -annotate +176+154 "HX21 KDA" \
+  "$work/car.png"
+post "$out/CarPlate.png" "#8E5AC8" "T" "tea_spiller" "25 min ago" \
+  "Her car, outside her flat every night." "Go and wait for her there." "$work/car.png"
+
+# GiftCards: a charity scam that asks for gift-card codes.
+convert -size 440x260 xc:"#FCE8EF" \
+  -fill "#E0457B" -draw "roundrectangle 90,50 350,200 18,18" \
+  -fill "#FFFFFF" -draw "rectangle 90,110 350,130" -draw "rectangle 200,50 220,200" \
+  -fill "#FFFFFF" -font "$bold" -pointsize 24 -gravity North -annotate +0+214 "" \
+  -fill "#B0245A" -font "$bold" -pointsize 22 -annotate +0+218 "SEND YOUR CODES" "$work/gift.png"
+post "$out/GiftCards.png" "#E0457B" "K" "help_the_kids_now" "50 min ago" \
+  "Donate for sick kids! Send us gift" "card codes, we pass them on." "$work/gift.png"

@@ -48,6 +48,7 @@ GameRuntime::GameRuntime(RuntimeParts parts)
   services.Provide(&clips_);
   services.Provide<engine::FieldRewriter>(&rewriter_);
   services.Provide(&launch_);
+  services.Provide(&saveDataOwners_);
   if (parts.coverage != nullptr) services.Provide(parts.coverage);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/content/content_library.h"
 #include "game/content/story_coverage.h"
+#include "game/save/save_data_owners.h"
 #include "game/services/options/launch_options.h"
 
 // The two halves of a running game that every start builds the same way, whatever it plays
@@ -86,6 +87,7 @@ class GameRuntime {
 
  private:
   game::LaunchOptions launch_;
+  game::SaveDataOwners saveDataOwners_;  // this engine's, for the reset
   engine::PreferenceStore preferences_;
   engine::RegistryFieldRewriter rewriter_;
   engine::ClipCache clips_;

@@ -35,72 +35,14 @@ constexpr std::string_view kAuthoringUsage =
     "  check --format json|text\n"
     "                      the findings of check as JSON for editors and CI, or as text\n";
 
-struct Request {
-  std::optional<fs::path> assets;
-  std::vector<std::string> words;  // the command and its arguments
-  std::optional<std::string> svg;
-  std::optional<std::string> out;
-  std::optional<std::string> format;
-  std::optional<std::string> failUnder;
-  std::vector<std::string> coverage;
-  std::vector<std::string> unknown;  // options none of the commands knows
-  std::string error;
-  bool help = false;
-};
-
-Request Read(int argc, char** argv) {
-  Request request;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    auto value = [&](auto& into) {
-      if (i + 1 >= argc) {
-        request.error = std::string(arg) + " needs a value";
-        return;
-      }
-      if constexpr (requires { into.push_back(std::string()); }) {
-        into.push_back(argv[++i]);
-      } else {
-        into = argv[++i];
-      }
-    };
-    if (arg == "--help" || arg == "-h") {
-      request.help = true;
-    } else if (arg == "--assets") {
-      value(request.assets);
-    } else if (arg == "--svg") {
-      value(request.svg);
-    } else if (arg == "--out") {
-      value(request.out);
-    } else if (arg == "--format") {
-      value(request.format);
-    } else if (arg == "--fail-under") {
-      value(request.failUnder);
-    } else if (arg == "--coverage") {
-      value(request.coverage);
-    } else if (arg.starts_with("--")) {
-      request.unknown.emplace_back(arg);
-    } else {
-      request.words.emplace_back(arg);
-    }
-  }
-  return request;
-}
-
 // Whether the command line is one of the commands here; the rest belong to the first tool.
-bool IsOurs(const Request& request) {
+bool IsOurs(const CommandLine& request) {
   if (request.words.empty()) return false;
   const std::string& command = request.words.front();
   if (command == "coverage") return true;
   if (command == "graph") return request.svg || !request.coverage.empty();
   if (command == "check") return request.format.has_value();
   return false;
-}
-
-fs::path AssetsOf(const Request& request) {
-  if (request.assets) return *request.assets;
-  std::error_code error;
-  if (fs::is_directory("assets", error)) return "assets";
-  return UNREAD_INSTALLED_ASSETS_DIR;
 }
 
 int Refuse(const std::string& why) {
@@ -140,7 +82,7 @@ std::optional<game::StoryCoverage> MergeRecords(const std::vector<std::string>& 
   return merged;
 }
 
-int Coverage(const Request& request) {
+int Coverage(const CommandLine& request) {
   const std::vector<std::string> files(request.words.begin() + 1, request.words.end());
   if (files.empty())
     return Refuse("coverage needs the coverage records to read (unread --coverage FILE)");
@@ -152,7 +94,7 @@ int Coverage(const Request& request) {
         failUnder > 100.0)
       return Refuse("--fail-under needs a percentage from 0 to 100, got '" + text + "'");
   }
-  const auto story = ReadStory(AssetsOf(request));
+  const auto story = ReadStory(request.AssetsDir());
   if (!story) return 1;
   if (!story->load.Ok()) {
     // Lines of a record that did not load cannot be told apart from lines never reached.
@@ -173,11 +115,11 @@ int Coverage(const Request& request) {
   return 0;
 }
 
-int Check(const Request& request) {
+int Check(const CommandLine& request) {
   if (*request.format != "json" && *request.format != "text")
     return Refuse("--format is json or text, not '" + *request.format + "'");
   if (request.words.size() != 1) return Refuse("check takes no arguments");
-  const auto story = ReadStory(AssetsOf(request));
+  const auto story = ReadStory(request.AssetsDir());
   if (!story) return 1;
   const game::ContentCheckReport report = CheckWholeStory(*story);
   if (*request.format == "json") {
@@ -192,8 +134,7 @@ int Check(const Request& request) {
 
 }  // namespace
 
-std::optional<int> RunAuthoringCommand(int argc, char** argv, std::string_view usage) {
-  const Request request = Read(argc, argv);
+std::optional<int> RunAuthoringCommand(const CommandLine& request, std::string_view usage) {
   if (request.help) {
     // These commands go with the others, before the lines about the options.
     const std::size_t options = usage.find("\n--");
@@ -202,20 +143,14 @@ std::optional<int> RunAuthoringCommand(int argc, char** argv, std::string_view u
     return 0;
   }
   if (!IsOurs(request)) return std::nullopt;
-  if (!request.error.empty()) return Refuse(request.error);
-  if (!request.unknown.empty()) return Refuse("unknown option " + request.unknown.front());
-  const std::string& command = request.words.front();
-  if (command != "graph" && (request.svg || !request.coverage.empty()))
-    return Refuse("--svg and --coverage are for graph");
-  if (command != "check" && request.format) return Refuse("--format is for check");
-  if (command != "coverage" && request.failUnder) return Refuse("--fail-under is for coverage");
-  if (request.out && command != "graph") return Refuse("--out is for graph");
+  if (const std::string refusal = request.Refusal(); !refusal.empty()) return Refuse(refusal);
+  const std::string& command = request.Command();
   if (command == "coverage") return Coverage(request);
   if (command == "check") return Check(request);
   if (request.out) return Refuse("graph writes --out FILE or --svg FILE, one at a time");
   if (!request.svg) return Refuse("graph --coverage goes with --svg FILE");
   if (request.words.size() != 1) return Refuse("graph takes no arguments besides its options");
-  const auto story = ReadStory(AssetsOf(request));
+  const auto story = ReadStory(request.AssetsDir());
   if (!story) return 1;
   std::optional<game::StoryCoverage> merged;
   if (!request.coverage.empty()) {

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "app/unread_content/command_line.h"
+
 namespace unread_content {
 
 // The story designers' commands beside `new`, `check` and `graph --out`:
@@ -12,6 +14,6 @@ namespace unread_content {
 //   check --format json|text                  the findings of check for editors and CI
 // Returns the exit status when the command line is one of these, or asks for help (answered
 // with `usage` followed by these commands); nothing when it is for the other commands.
-std::optional<int> RunAuthoringCommand(int argc, char** argv, std::string_view usage);
+std::optional<int> RunAuthoringCommand(const CommandLine& line, std::string_view usage);
 
 }  // namespace unread_content

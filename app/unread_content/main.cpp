@@ -42,46 +42,7 @@ constexpr std::string_view kUsage =
     "                      FILE.dot (and FILE.svg when dot is installed)\n"
     "--assets DIR: the assets folder (default: ./assets if it exists, else the installed one)\n";
 
-struct Options {
-  fs::path assets;
-  std::vector<std::string> words;  // the command and its arguments
-  std::optional<std::string> out;
-};
-
-fs::path DefaultAssetsDir() {
-  std::error_code error;
-  if (fs::is_directory("assets", error)) return "assets";
-  return UNREAD_INSTALLED_ASSETS_DIR;
-}
-
-std::optional<Options> ParseOptions(int argc, char** argv) {
-  Options options;
-  std::optional<fs::path> assets;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--assets" || arg == "--out") {
-      if (i + 1 >= argc) {
-        std::cerr << "unread-content: " << arg << " needs a value\n";
-        return std::nullopt;
-      }
-      if (arg == "--assets") {
-        assets = fs::path(argv[++i]);
-      } else {
-        options.out = argv[++i];
-      }
-    } else if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage;
-      std::exit(0);
-    } else if (arg.starts_with("--")) {
-      std::cerr << "unread-content: unknown option " << arg << "\n";
-      return std::nullopt;
-    } else {
-      options.words.emplace_back(arg);
-    }
-  }
-  options.assets = assets ? *assets : DefaultAssetsDir();
-  return options;
-}
+using Options = unread_content::CommandLine;
 
 int New(const Options& options) {
   if (options.words.size() == 1) {
@@ -104,7 +65,8 @@ int New(const Options& options) {
   }
   const std::string name =
       options.words.size() == 3 ? options.words[2] : std::string(entry->defaultName);
-  const game::NewRecordResult result = game::CreateRecordFile(options.assets, entry->type, name);
+  const game::NewRecordResult result =
+      game::CreateRecordFile(options.AssetsDir(), entry->type, name);
   if (!result.ok) {
     std::cerr << "unread-content: " << result.error << "\n";
     return 1;
@@ -130,7 +92,7 @@ std::optional<engine::AssetCatalogue> ScanAssets(const fs::path& assets) {
 }
 
 int Check(const Options& options) {
-  const auto catalogue = ScanAssets(options.assets);
+  const auto catalogue = ScanAssets(options.AssetsDir());
   if (!catalogue) return 1;
   const game::ContentLoadResult load = game::LoadContent(*catalogue);
   // Scenes are read with the game's own registry, so every component the game has is checked
@@ -149,7 +111,7 @@ int Check(const Options& options) {
 }
 
 int Graph(const Options& options) {
-  const auto catalogue = ScanAssets(options.assets);
+  const auto catalogue = ScanAssets(options.AssetsDir());
   if (!catalogue) return 1;
   const game::ContentLoadResult load = game::LoadContent(*catalogue);
   for (const engine::DataError& error : load.errors) std::cerr << error.ToString() << "\n";
@@ -187,20 +149,16 @@ int Graph(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const auto handled = unread_content::RunAuthoringCommand(argc, argv, kUsage)) return *handled;
-  const auto options = ParseOptions(argc, argv);
-  if (!options || options->words.empty()) {
-    std::cerr << kUsage;
+  const unread_content::CommandLine options = unread_content::ReadCommandLine(argc, argv);
+  if (const auto handled = unread_content::RunAuthoringCommand(options, kUsage)) return *handled;
+  if (const std::string refusal = options.Refusal(); !refusal.empty()) {
+    std::cerr << "unread-content: " << refusal << "\n" << kUsage;
     return kUsageError;
   }
-  const std::string& command = options->words.front();
-  if (options->out && command != "graph") {
-    std::cerr << "unread-content: --out is for graph\n";
-    return kUsageError;
-  }
-  if (command == "new") return New(*options);
-  if (command == "check" && options->words.size() == 1) return Check(*options);
-  if (command == "graph" && options->words.size() == 1) return Graph(*options);
+  const std::string& command = options.Command();
+  if (command == "new") return New(options);
+  if (command == "check" && options.words.size() == 1) return Check(options);
+  if (command == "graph" && options.words.size() == 1) return Graph(options);
   std::cerr << kUsage;
   return kUsageError;
 }

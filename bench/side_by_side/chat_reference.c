@@ -5,6 +5,10 @@
  * (sleeping like Unread's frame loop), scrolling 3 px a frame when it draws more than one.
  *   REF_N       bubbles (default 1)
  *   REF_FRAMES  frames before it quits (default 1)
+ *   REF_BAND=1  keep the bubbles around the view drawn in a band three windows tall, as the
+ *               game keeps a scrolled list, and copy the visible part of it each frame (no
+ *               clear: the copy covers the window); the band is drawn again when the view
+ *               leaves it. Shows what caching alone buys.
  * Prints FIRST_FRAME on standard output after the first frame is presented. */
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -58,6 +62,29 @@ static void Wrap(Bubble *bubble) {
     bubble->length[bubble->lines++] = end - at;
     at = end;
     while (s[at] == ' ') ++at;
+  }
+}
+
+typedef struct {
+  Bubble *bubbles;
+  int count, lineSkip;
+} Chat;
+
+/* The bubbles of rows [top, top + height) of the list, drawn at y = 0 of the current target. */
+static void DrawBubbles(SDL_Renderer *renderer, const Chat *chat, int top, int height) {
+  for (int i = 0; i < chat->count; ++i) {
+    const Bubble *b = &chat->bubbles[i];
+    const int y = b->top - top;
+    if (y + b->height < 0 || y > height) continue;
+    const int left = i % 2 ? kWidth - kMargin - (kWrap + 2 * kPad) : kMargin;
+    const SDL_Rect box = {left, y, kWrap + 2 * kPad, b->height};
+    if (i % 2)
+      SDL_SetRenderDrawColor(renderer, 0xDC, 0xF8, 0xC6, 255);
+    else
+      SDL_SetRenderDrawColor(renderer, 0xFF, 0xFF, 0xFF, 255);
+    SDL_RenderFillRect(renderer, &box);
+    for (int l = 0; l < b->lines; ++l)
+      DrawLine(renderer, b->text + b->start[l], b->length[l], left + kPad, y + kPad + l * chat->lineSkip);
   }
 }
 
@@ -115,6 +142,13 @@ int main(void) {
   int range = y + kMargin - kGap - kHeight;
   if (range < 0) range = 0;
 
+  const Chat chat = {bubbles, count, lineSkip};
+  enum { kBand = 3 * kHeight };
+  SDL_Texture *band = EnvInt("REF_BAND", 0)
+                          ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_TARGET, kWidth, kBand)
+                          : NULL;
+  int bandTop = -kBand; /* nothing drawn in it yet */
   const double frequency = (double)SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   for (int frame = 0; frame < frames; ++frame) {
@@ -122,21 +156,21 @@ int main(void) {
     while (SDL_PollEvent(&event))
       if (event.type == SDL_QUIT) frame = frames;
     const int scroll = frames > 1 ? (frame * 3) % (range + 1) : 0;
-    SDL_SetRenderDrawColor(renderer, 0xEC, 0xE5, 0xDD, 255);
-    SDL_RenderClear(renderer);
-    for (int i = 0; i < count; ++i) {
-      const int top = bubbles[i].top - scroll;
-      if (top + bubbles[i].height < 0 || top > kHeight) continue;
-      const int left = i % 2 ? kWidth - kMargin - (kWrap + 2 * kPad) : kMargin;
-      const SDL_Rect box = {left, top, kWrap + 2 * kPad, bubbles[i].height};
-      if (i % 2)
-        SDL_SetRenderDrawColor(renderer, 0xDC, 0xF8, 0xC6, 255);
-      else
-        SDL_SetRenderDrawColor(renderer, 0xFF, 0xFF, 0xFF, 255);
-      SDL_RenderFillRect(renderer, &box);
-      for (int l = 0; l < bubbles[i].lines; ++l)
-        DrawLine(renderer, bubbles[i].text + bubbles[i].start[l], bubbles[i].length[l],
-                 left + kPad, top + kPad + l * lineSkip);
+    if (band) {
+      if (scroll < bandTop || scroll + kHeight > bandTop + kBand) {
+        bandTop = scroll > kHeight ? scroll - kHeight : 0;
+        SDL_SetRenderTarget(renderer, band);
+        SDL_SetRenderDrawColor(renderer, 0xEC, 0xE5, 0xDD, 255);
+        SDL_RenderClear(renderer);
+        DrawBubbles(renderer, &chat, bandTop, kBand);
+        SDL_SetRenderTarget(renderer, NULL);
+      }
+      const SDL_Rect from = {0, scroll - bandTop, kWidth, kHeight};
+      SDL_RenderCopy(renderer, band, &from, NULL);
+    } else {
+      SDL_SetRenderDrawColor(renderer, 0xEC, 0xE5, 0xDD, 255);
+      SDL_RenderClear(renderer);
+      DrawBubbles(renderer, &chat, scroll, kHeight);
     }
     SDL_RenderPresent(renderer);
     if (frame == 0) {
@@ -149,6 +183,7 @@ int main(void) {
     if (frame + 1 < frames && spent < 0.5 / 60.0) SDL_Delay((Uint32)((1.0 / 60.0 - spent) * 1000.0));
     last = SDL_GetPerformanceCounter();
   }
+  if (band) SDL_DestroyTexture(band);
   free(bubbles);
   TTF_CloseFont(font);
   SDL_DestroyTexture(atlas);

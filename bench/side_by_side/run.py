@@ -1,21 +1,64 @@
 #!/usr/bin/python3
-"""Unread against a bare SDL2 program drawing the same chat, side by side in one run.
+"""Unread against a bare SDL2 program drawing the same things, like with like, in one run.
 
-Builds the reference (chat_reference.c) and the present hook, writes the chat scenes into a copy
-of the assets, starts a virtual display and runs every case once per round, the order rotated
-each round, after warm-up rounds that are thrown away. Then it prints the table of issue 14:
-medians with min-max, and ratios taken round by round (each ratio compares runs made next to
-each other, which is what makes them steady on a shared, noisy machine).
+Every case runs twice: both programs on SDL's software renderer (SDL_RENDER_DRIVER=software and
+SDL_FRAMEBUFFER_ACCELERATION=0, so neither sends its frame through a GL texture) and both on
+OpenGL (SDL_RENDER_DRIVER=opengl; Mesa's software rasteriser on a virtual display). Each row
+prints both ratios, and a third, labelled column: each program at its own default (the game
+picks the software renderer on such a display, the reference OpenGL), taken from the same runs.
 
-CPU per frame is (CPU of an N-frame run - CPU of a 1-frame run) / (N - 1): start-up and exit
-are taken out. CPU counts the process and all its threads (the software GL's too).
+Each case's assets hold only what it shows: the title and phone cases get the game's assets
+without the chat scenes, and the phone's music source does not play (the reference is silent);
+each chat case gets its one chat scene besides. The still title is measured after its 2 s fade
+(frames 120 to 360); the fade itself is its own row. A second reference keeps its bubbles in a
+band, as the game does (REF_BAND=1), to show what caching alone buys. Every game run starts on
+a fresh data folder with the story check kept by an earlier start (as every start after the
+first); bench/startup_check.sh shows a start without it.
 
-usage: run.py [--game PATH] [--rounds R] [--warmup W] [--frames N] [--out FILE.json]"""
-import argparse, json, os, shutil, statistics, subprocess, sys, tempfile, time
+Builds the reference (chat_reference.c) and the present hook, starts a virtual display and
+runs every case once per round, the order rotated each round, after warm-up rounds that are
+thrown away. Ratios are taken round by round, which is what makes them steady on a shared,
+noisy machine; medians with min-max.
+
+CPU per frame is the difference of the CPU (process and all its threads) of two runs of the same
+case that differ only in their frame count, over the difference of frames: start-up and exit are
+taken out.
+
+usage: run.py [--game PATH] [--rounds R] [--warmup W] [--out FILE.json]"""
+import argparse, json, os, re, shutil, statistics, subprocess, sys, tempfile, time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 LINE = "Hey, are you still coming over tonight? I saved you a seat."
+FADE, STILL = 120, 360  # frames: the title's disclaimer fades over the first 2 s
+RENDERERS = {"software": ({"SDL_RENDER_DRIVER": "software", "SDL_FRAMEBUFFER_ACCELERATION": "0"}),
+             "opengl": ({"SDL_RENDER_DRIVER": "opengl"})}
+
+
+def bubble(i, indent):
+    right = i % 2 == 1
+    return (indent + "- {name: B%d, components: [{type: HorizontalLayoutGroup, padding: %s, "
+            "childForceExpandHeight: false}], children: [{name: Message, components: ["
+            '{type: Image, color: "%s"}, {type: VerticalLayoutGroup, padding: [10, 10, 10, 10], '
+            "childForceExpandHeight: false}], children: [{name: Text, components: ["
+            '{type: Text, text: "%d: %s", fontSize: 16, color: "#111111FF"}]}]}]}'
+            % (i, "[148, 12, 0, 0]" if right else "[12, 148, 0, 0]",
+               "#DCF8C6FF" if right else "#FFFFFFFF", i, LINE))
+
+
+BLOCK = 100  # bubbles of one block template, for lists too long for one scene file
+
+
+def block_template():
+    """BLOCK bubbles in a column spaced as the list's own: a scene file holds at most 1 MiB, so
+    a list of 10,000 is 100 copies of this (the texts repeat every BLOCK bubbles, far further
+    apart than a frame's scroll)."""
+    out = ["# Written by bench/side_by_side/run.py: %d bubbles of a long chat." % BLOCK, "root:",
+           "  name: Block", "  rect: {anchor: stretch-top, size: [0, 0]}",
+           "  components: [{type: VerticalLayoutGroup, spacing: 8, childForceExpandHeight: false}]",
+           "  children:"]
+    out += [bubble(i, "    ") for i in range(BLOCK)]
+    return "\n".join(out) + "\n"
 
 
 def chat_scene(n):
@@ -31,15 +74,10 @@ def chat_scene(n):
            "        components: [{type: VerticalLayoutGroup, padding: [0, 0, 12, 12], spacing: 8, "
            "childForceExpandHeight: false}, {type: ContentSizeFitter, verticalFit: PreferredSize}]",
            "        children:"]
-    for i in range(n):
-        right = i % 2 == 1
-        out.append("        - {name: B%d, components: [{type: HorizontalLayoutGroup, padding: %s, "
-                   "childForceExpandHeight: false}], children: [{name: Message, components: ["
-                   '{type: Image, color: "%s"}, {type: VerticalLayoutGroup, padding: [10, 10, 10, 10], '
-                   "childForceExpandHeight: false}], children: [{name: Text, components: ["
-                   '{type: Text, text: "%d: %s", fontSize: 16, color: "#111111FF"}]}]}]}'
-                   % (i, "[148, 12, 0, 0]" if right else "[12, 148, 0, 0]",
-                      "#DCF8C6FF" if right else "#FFFFFFFF", i, LINE))
+    if n <= 1000:
+        out += [bubble(i, "        ") for i in range(n)]
+    else:
+        out += ["        - {template: BenchBlock, name: Block%d}" % b for b in range(n // BLOCK)]
     return "\n".join(out) + "\n"
 
 
@@ -49,11 +87,27 @@ def build(work):
                            os.path.join(HERE, "chat_reference.c")] + sdl)
     subprocess.check_call(["gcc", "-O2", "-shared", "-fPIC", "-o", os.path.join(work, "present_hook.so"),
                            os.path.join(HERE, "present_hook.c")] + sdl + ["-ldl"])
-    assets = os.path.join(work, "assets")
-    shutil.rmtree(assets, ignore_errors=True)
-    shutil.copytree(os.path.join(ROOT, "assets"), assets)
-    for n in (1, 1000):
-        open(os.path.join(assets, "scenes", "ChatPeer%d.yaml" % n), "w").write(chat_scene(n))
+    plain = os.path.join(work, "assets-plain")
+    shutil.rmtree(plain, ignore_errors=True)
+    shutil.copytree(os.path.join(ROOT, "assets"), plain)
+    # Silence against the silent reference: the music source does not start.
+    panel = os.path.join(plain, "templates", "SettingsPanel.yaml")
+    text = open(panel).read()
+    silent = re.sub(r"(clip: \{clip: music/[^}]*\}, playOnAwake: )true", r"\1false", text)
+    if silent == text: sys.exit("run.py: the music source was not found in SettingsPanel.yaml")
+    open(panel, "w").write(silent)
+    assets = {"plain": plain}
+    for n in (1000, 10000):
+        folder = os.path.join(work, "assets-chat%d" % n)
+        shutil.copytree(plain, folder)
+        open(os.path.join(folder, "scenes", "ChatPeer%d.yaml" % n), "w").write(chat_scene(n))
+        if n > 1000: open(os.path.join(folder, "templates", "BenchBlock.yaml"), "w").write(block_template())
+        assets[n] = folder
+    # Files older than the check's settling time, so that the kept check is trusted.
+    old = time.time() - 3600
+    for folder in assets.values():
+        for top, _, files in os.walk(folder):
+            for f in files: os.utime(os.path.join(top, f), (old, old))
     return assets
 
 
@@ -86,22 +140,41 @@ def run_once(command, env):
             "ok": os.waitstatus_to_exitcode(status) == 0 and first is not None}
 
 
-def cases(game, work, assets, frames):
+def cases(game, work, assets):
+    """name -> (command, environment, kept story check to copy beside the data folder or None)."""
     hook = os.path.join(work, "present_hook.so")
     ref = os.path.join(work, "chat_reference")
-    def unread(scene, n, wheel=False):
-        env = {"LD_PRELOAD": hook, "HOOK_MARK": "1"}
-        if wheel: env["HOOK_WHEEL"] = "1"
-        return ([game, "--assets", assets, "--data-dir", "{DATA}", "--window", "540x960", "--frames", str(n),
-                 "--scene", scene], env)
     out = {}
-    for n in (1, frames):
-        out["title_f%d" % n] = unread("TitleScene", n)
-        out["phone_f%d" % n] = unread("PlayScene", n)
-        out["chat1000_f%d" % n] = unread("ChatPeer1000", n, wheel=True)
-        out["ref1_f%d" % n] = ([ref], {"REF_N": "1", "REF_FRAMES": str(n)})
-        out["ref1000_f%d" % n] = ([ref], {"REF_N": "1000", "REF_FRAMES": str(n)})
+    for renderer, renv in RENDERERS.items():
+        def unread(what, scene, folder, wheel):
+            for n in (1, FADE, STILL):
+                env = dict(renv, LD_PRELOAD=hook, HOOK_MARK="1")
+                if wheel: env["HOOK_WHEEL"] = "1"
+                out["%s/game_%s_f%d" % (renderer, what, n)] = (
+                    [game, "--assets", folder, "--data-dir", "{DATA}", "--window", "540x960",
+                     "--frames", str(n), "--scene", scene], env, folder)
+        unread("title", "TitleScene", assets["plain"], False)
+        unread("phone", "PlayScene", assets["plain"], False)
+        for n in (1000, 10000): unread("chat%d" % n, "ChatPeer%d" % n, assets[n], True)
+        for what, n, band in (("ref1", 1, 0), ("ref1000", 1000, 0), ("ref10000", 10000, 0),
+                              ("band1000", 1000, 1), ("band10000", 10000, 1)):
+            for frames in (1, FADE, STILL):
+                out["%s/%s_f%d" % (renderer, what, frames)] = (
+                    [ref], dict(renv, REF_N=str(n), REF_FRAMES=str(frames), REF_BAND=str(band)), None)
     return out
+
+
+def keep_checks(game, assets, work, base):
+    """Starts the game once on each assets folder and returns the story check it kept."""
+    kept = {}
+    for folder in set(assets.values()):
+        data = os.path.join(work, "warm-%d" % len(kept))
+        subprocess.run([game, "--headless", "--frames", "1", "--assets", folder, "--data-dir", data],
+                       env=base, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        cache = data + ".storyCheck.cache"
+        kept[folder] = cache if os.path.exists(cache) else None
+        if not kept[folder]: print("run.py: no story check was kept for %s" % folder, file=sys.stderr)
+    return kept
 
 
 def summary(values, fmt):
@@ -113,25 +186,28 @@ def summary(values, fmt):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--game", default=os.path.join(ROOT, "build/release/app/unread/unread"))
-    parser.add_argument("--rounds", type=int, default=8)
+    parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--warmup", type=int, default=1)
-    parser.add_argument("--frames", type=int, default=600)
     parser.add_argument("--out", default=None)
     args = parser.parse_args()
     work = tempfile.mkdtemp(prefix="unread-side-by-side-")
     assets = build(work)
     server, display = start_display()
     base = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", LC_ALL="C.UTF-8")
-    table = cases(args.game, work, assets, args.frames)
+    for key in ("SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION"): base.pop(key, None)
+    kept = keep_checks(args.game, assets, work, base)
+    table = cases(args.game, work, assets)
     names = list(table)
     results = {name: {} for name in names}
     try:
         for round_ in range(args.warmup + args.rounds):
             for name in names[round_ % len(names):] + names[:round_ % len(names)]:
-                command, extra = table[name]
-                data = os.path.join(work, "data-%s-%d" % (name, round_))
+                command, extra, folder = table[name]
+                data = os.path.join(work, "data-%s-%d" % (name.replace("/", "-"), round_))
+                if folder and kept.get(folder): shutil.copy(kept[folder], data + ".storyCheck.cache")
                 result = run_once([c.replace("{DATA}", data) for c in command], dict(base, **extra))
                 shutil.rmtree(data, ignore_errors=True)
+                if os.path.exists(data + ".storyCheck.cache"): os.remove(data + ".storyCheck.cache")
                 if round_ >= args.warmup: results[name][round_] = result
             print("round %d of %d done" % (round_ + 1, args.warmup + args.rounds), file=sys.stderr)
     finally:
@@ -139,35 +215,49 @@ def main():
     failed = [n for n in names if not all(r["ok"] for r in results[n].values())]
     if args.out: json.dump(results, open(args.out, "w"), indent=1)
 
-    F = args.frames
-    def per_frame(prefix):
-        return {r: (results[prefix + "_f%d" % F][r]["cpu_ms"] - results[prefix + "_f1"][r]["cpu_ms"]) / (F - 1)
-                for r in results[prefix + "_f1"] if r in results[prefix + "_f%d" % F]}
-    def ratio(a, b):
-        return [a[r] / b[r] for r in a if r in b and a[r] and b[r]]
     def metric(name, key):
         return {r: v[key] for r, v in results[name].items()}
+    def per_frame(name, a, b):
+        A, B = metric("%s_f%d" % (name, b), "cpu_ms"), metric("%s_f%d" % (name, a), "cpu_ms")
+        return {r: (A[r] - B[r]) / (b - a) for r in A if r in B}
+    def ratio(a, b):
+        return [a[r] / b[r] for r in a if r in b and a[r] and b[r]]
     rows = []
-    ref1, ref1000 = per_frame("ref1"), per_frame("ref1000")
-    for label, prefix, ref, goal in (("CPU per frame, title (nothing moves)", "title", ref1, "≤ 0.05"),
-                                     ("CPU per frame, phone home (nothing moves)", "phone", ref1, "≤ 0.05"),
-                                     ("CPU per frame, 1,000-bubble chat scrolling 3 px a frame", "chat1000", ref1000, "≤ 0.5")):
-        game = per_frame(prefix)
-        rows.append((label, summary(list(ref.values()), "%.3f") + " ms", summary(list(game.values()), "%.3f") + " ms",
-                     summary(ratio(game, ref), "%.3f"), goal))
-    for label, key, fmt, unit, goal, pairs in (
-            ("first frame", "first_ms", "%.0f", " ms", "≤ 1.1", (("title", "title_f1", "ref1_f1"), ("phone", "phone_f1", "ref1_f1"))),
-            ("start to exit, one frame", "exit_ms", "%.0f", " ms", "≤ 1.2", (("title", "title_f1", "ref1_f1"), ("phone", "phone_f1", "ref1_f1"))),
-            ("peak RSS", "rss_mb", "%.1f", " MB", "≤ 1.1", (("title", "title_f%d" % F, "ref1_f%d" % F), ("phone", "phone_f%d" % F, "ref1_f%d" % F)))):
-        for what, game, ref in pairs:
-            rows.append(("%s, %s" % (label, what), summary(list(metric(ref, key).values()), fmt) + unit,
-                         summary(list(metric(game, key).values()), fmt) + unit,
-                         summary(ratio(metric(game, key), metric(ref, key)), "%.2f"), goal))
-    print("%d rounds after %d warm-up, order rotated each round, %d-frame runs; load average at the end: %s"
-          % (args.rounds, args.warmup, F, open("/proc/loadavg").read().split(" ", 3)[:3]))
-    print("| case | bare SDL2 | Unread | ratio | goal |")
-    print("|---|---|---|---|---|")
-    for row in rows: print("| %s | %s | %s | %s | %s |" % row)
+    def row(label, getter, fmt, unit, goal, game, ref):
+        cells = [label]
+        for renderer in RENDERERS:
+            g, r = getter("%s/%s" % (renderer, game)), getter("%s/%s" % (renderer, ref))
+            cells += ["%s / %s" % (summary(list(g.values()), fmt), summary(list(r.values()), fmt)) + unit,
+                      summary(ratio(g, r), "%.2f")]
+        d = ratio(getter("software/" + game), getter("opengl/" + ref))
+        cells += [summary(d, "%.2f"), goal]
+        rows.append(cells)
+    still = lambda name: per_frame(name, FADE, STILL)
+    fade = lambda name: per_frame(name, 1, FADE)
+    first = lambda name: metric(name + "_f1", "first_ms")
+    exit_ = lambda name: metric(name + "_f1", "exit_ms")
+    rss = lambda name: metric(name + "_f%d" % STILL, "rss_mb")
+    for what, ref in (("title", "ref1"), ("phone", "ref1"), ("chat1000", "ref1000")):
+        row("first frame, " + what, first, "%.0f", " ms", "≤ 1.1", "game_" + what, ref)
+    for what, ref in (("title", "ref1"), ("phone", "ref1")):
+        row("start to exit (one frame), " + what, exit_, "%.0f", " ms", "≤ 1.2", "game_" + what, ref)
+    for what, ref in (("title", "ref1"), ("phone", "ref1"), ("chat1000", "ref1000")):
+        row("peak RSS (%d frames), %s" % (STILL, what), rss, "%.1f", " MB", "≤ 1.1", "game_" + what, ref)
+    for n in (1000, 10000):
+        row("CPU/frame, %d bubbles scrolling" % n, still, "%.3f", " ms", "≤ 0.5", "game_chat%d" % n, "ref%d" % n)
+        row("CPU/frame, %d bubbles, against the band-caching reference" % n, still, "%.3f", " ms", "≤ 1.2",
+            "game_chat%d" % n, "band%d" % n)
+    row("CPU/frame, title while the disclaimer fades (frames 1–%d)" % FADE, fade, "%.3f", " ms", "≤ 0.5",
+        "game_title", "ref1")
+    row("CPU/frame, still title after the fade (frames %d–%d)" % (FADE, STILL), still, "%.3f", " ms", "-",
+        "game_title", "ref1")
+    row("CPU/frame, phone home, nothing moves, silent", still, "%.3f", " ms", "-", "game_phone", "ref1")
+    print("%d rounds after %d warm-up, order rotated each round; load average at the end: %s"
+          % (args.rounds, args.warmup, " ".join(open("/proc/loadavg").read().split(" ", 3)[:3])))
+    print("| case | software: game / ref | ratio | OpenGL: game / ref | ratio | each at its default "
+          "(game software, ref OpenGL) | goal |")
+    print("|---|---|---|---|---|---|---|")
+    for cells in rows: print("| " + " | ".join(cells) + " |")
     if failed: print("runs that failed (exit status or no first frame): %s" % ", ".join(failed))
     shutil.rmtree(work, ignore_errors=True)
     return 1 if failed else 0

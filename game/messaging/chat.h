@@ -90,7 +90,8 @@ class Chat final : public engine::SingleInstance<Chat> {
   // An answer's tap: the player's bubble, the answer buttons gone, the dialogue on at
   // `nextIndex` (which may be before, after or beyond the choice line).
   void PlayerMadeChoice(std::int32_t nextIndex, const std::string& playerMessage);
-  // Goes on at `nextIndex` without a player bubble; the buttons stay but no longer answer.
+  // Goes on at `nextIndex` without a player bubble and without removing the answer buttons,
+  // which still answer (until the dialogue opens another choice or is reset).
   void HandleChoice(std::int32_t nextIndex);
 
   // Answer labels are cut to this many UTF-16 units, and "..." added.

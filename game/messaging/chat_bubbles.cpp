@@ -178,7 +178,8 @@ void Chat::PlayerMadeChoice(std::int32_t nextIndex, const std::string& playerMes
 }
 
 void Chat::HandleChoice(std::int32_t nextIndex) {
-  openChoice_ = 0;
+  // The answer buttons stay and keep their choice open: a tap on one still answers, until the
+  // dialogue opens a choice of its own or is reset.
   currentMessageIndex = nextIndex;
   StartRunner();
 }

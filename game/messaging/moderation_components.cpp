@@ -3,6 +3,7 @@
 #include "engine/data/component_registry.h"
 #include "game/messaging/content.h"
 #include "game/messaging/moderation_badge.h"
+#include "game/messaging/moderation_queues.h"
 
 namespace game {
 
@@ -28,6 +29,11 @@ void RegisterModerationComponents(engine::ComponentRegistry& registry) {
   registry.Register<ModerationBadge>("ModerationBadge")
       .Field("notification", &ModerationBadge::notification)
       .Method("CheckQueue", &ModerationBadge::CheckQueue);
+  registry.Register<ModerationQueues>("ModerationQueues")
+      .Field("briefings", &ModerationQueues::briefings)
+      .Field("imageSets", &ModerationQueues::imageSets)
+      .Field("rules", &ModerationQueues::rules)
+      .Method("PickTonightsQueue", &ModerationQueues::PickTonightsQueue);
 }
 
 }  // namespace game

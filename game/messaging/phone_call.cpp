@@ -1,5 +1,7 @@
 #include "game/messaging/phone_call.h"
 
+#include <string>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/content/story_coverage.h"
@@ -97,6 +99,8 @@ void PhoneCall::OnEndCall() {
   if (Inbox* inbox = Inbox::Instance(GetEngine())) {
     inbox->queuedPhoneCallClip = nullptr;
     inbox->phoneCallQueued = false;
+  } else {
+    engine::Log::Warning("There is no Inbox to clear the queued call from.");
   }
 }
 
@@ -125,9 +129,11 @@ void PhoneCall::EndWithoutScreen(bool closeScreen) {
   ringing_ = false;
   isCallActive = false;
   if (closeScreen) ClosePhoneCallScreen();
-  if (!unanswered) return;
-  if (Inbox* inbox = Inbox::Instance(GetEngine()); inbox != nullptr && phoneCallClip != nullptr)
+  if (!unanswered || phoneCallClip == nullptr) return;
+  if (Inbox* inbox = Inbox::Instance(GetEngine()))
     inbox->RingAgainLater(phoneCallClip);
+  else
+    engine::Log::Warning("There is no Inbox to ring the unanswered call again later.");
 }
 
 void PhoneCall::ClosePhoneCallScreen() {
@@ -139,12 +145,21 @@ void PhoneCall::ClosePhoneCallScreen() {
 
 void PhoneCall::MuteMusic(bool mute) {
   // Said once a change, so a log shows that no call leaves the music muted.
-  if (mute != mutedMusic_)
+  const bool change = mute != mutedMusic_;
+  if (change)
     engine::Log::Info(mute ? "The music is muted for the call."
                            : "The music plays again after the call.");
   mutedMusic_ = mute;
   AudioManager* audio = AudioManager::Instance(GetEngine());
-  if (audio != nullptr && audio->musicAudioSource) audio->musicAudioSource->SetMute(mute);
+  if (audio != nullptr && audio->musicAudioSource) {
+    audio->musicAudioSource->SetMute(mute);
+    return;
+  }
+  // The call goes on without it; the log says why the music did not follow.
+  if (change)
+    engine::Log::Warning(std::string(mute ? "The music cannot be muted for the call"
+                                          : "The music cannot be given back after the call") +
+                         ": there is no AudioManager with a music source.");
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/engine.h"
 #include "engine/core/ref.h"
 
 namespace game {
@@ -14,24 +15,28 @@ namespace game {
 // the now missing file again exactly as on a first start; otherwise its next save would write
 // the deleted progress back.
 //
-// A kept manager joins once, when it has registered itself as the single instance:
+// One list per engine, provided to it as a service by the program that runs the game
+// (GameRuntime), so a reset reloads only the owners of its own engine. A kept manager joins
+// once, when it has registered itself as the single instance:
 //   SaveDataOwners::Join(*this, &GalleryManager::ReloadFromSaves);
-// and the reset calls ReloadAll right after the files are gone. A manager that has been
-// destroyed is passed over and forgotten, so nothing needs to leave.
+// and the reset calls SaveDataOwners::ReloadAll(engine) right after the files are gone. A
+// manager that has been destroyed is passed over and forgotten, so nothing needs to leave.
+// An engine without the list cannot reload after a reset: joining says so as an error.
 class SaveDataOwners {
  public:
-  SaveDataOwners() = delete;
-
   template <class T>
   static void Join(T& owner, void (T::*reload)()) {
+    SaveDataOwners* owners = Of(owner);
+    if (owners == nullptr) return;
     engine::Ref<T> handle(owner);
-    Add(handle, [handle, reload] {
+    owners->Add(handle, [handle, reload] {
       if (T* live = handle.Get()) (live->*reload)();
     });
   }
 
-  // Calls the reload of every live member, in the order they joined.
-  static void ReloadAll();
+  // Calls the reload of every live member of the engine's list, in the order they joined.
+  static void ReloadAll(engine::Engine& engine);
+  void ReloadAll();
 
  private:
   struct Member {
@@ -39,8 +44,11 @@ class SaveDataOwners {
     std::function<void()> reload;
   };
 
-  static void Add(engine::Ref<engine::Component> owner, std::function<void()> reload);
-  static std::vector<Member>& Members();
+  // The list of the owner's engine; null, with an error line, when the engine has none.
+  static SaveDataOwners* Of(engine::Component& owner);
+  void Add(engine::Ref<engine::Component> owner, std::function<void()> reload);
+
+  std::vector<Member> members_;
 };
 
 }  // namespace game

@@ -61,7 +61,7 @@ void SettingsManager::ResetGame() {
   SaveSystem::DeleteAllSaveData();
   // What the kept managers hold in memory went with the files; without this their next save
   // would bring the deleted progress back.
-  SaveDataOwners::ReloadAll();
+  SaveDataOwners::ReloadAll(GetEngine());
 
   engine::TransitionEffect* effect = engine::TransitionEffect::Instance(GetEngine());
   if (effect != nullptr && effect->Play(transition, 0.0f, sceneName)) return;

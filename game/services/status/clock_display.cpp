@@ -43,7 +43,7 @@ void ClockDisplay::OnStart() {
                          "\" is not a time such as 23:40 or 2026-11-06 23:40; showing the "
                          "device's clock.");
   }
-  if (!ReadLocalClock(nullptr)) {
+  if (!ReadLocalClock()) {
     systemClockAvailable = false;
     simulatedTime = kSimulatedStart;
     engine::Log::Warning("ClockDisplay: System clock not available, starting from 12:00.");
@@ -54,7 +54,7 @@ void ClockDisplay::OnUpdate() {
   engine::DateTime now;
   if (systemClockAvailable) {
     // A read that fails after a good start leaves the labels as they are for this frame.
-    const std::optional<engine::DateTime> local = ReadLocalClock(nullptr);
+    const std::optional<engine::DateTime> local = ReadLocalClock();
     if (!local) return;
     now = *local;
   } else {
@@ -69,7 +69,7 @@ double ClockDisplay::NextUpdateDue() const {
   engine::DateTime now = simulatedTime;
   double scale = 1.0;
   if (systemClockAvailable) {
-    const std::optional<engine::DateTime> local = ReadLocalClock(nullptr);
+    const std::optional<engine::DateTime> local = ReadLocalClock();
     if (!local) return 0.0;
     now = *local;
   } else {
@@ -80,17 +80,18 @@ double ClockDisplay::NextUpdateDue() const {
   return std::max(0.0, 60.0 - intoMinute) / scale;
 }
 
-std::optional<engine::DateTime> ClockDisplay::ReadLocalClock(std::string* error) const {
+std::optional<engine::DateTime> ClockDisplay::ReadLocalClock() const {
+  // Why a read failed is not shown: the labels fall back to the simulated clock either way.
   if (const engine::LocalClock* clock = GetEngine().Service<engine::LocalClock>())
-    return clock->Now(error);
-  return engine::ReadLocalDateTime(error);
+    return clock->Now(nullptr);
+  return engine::ReadLocalDateTime();
 }
 
 std::optional<engine::DateTime> ClockDisplay::Now() const {
   if (!started_ && !startTime.empty())
     if (const std::optional<engine::DateTime> start = ParseStoryStart(startTime)) return start;
   if (!systemClockAvailable) return simulatedTime;
-  return ReadLocalClock(nullptr);
+  return ReadLocalClock();
 }
 
 std::optional<engine::DateTime> ClockDisplay::PhoneNow(const engine::Engine& engine) {

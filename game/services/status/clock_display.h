@@ -52,7 +52,7 @@ class ClockDisplay final : public engine::Component {
 
  private:
   // The local clock from the engine's LocalClock service, or the device's without one.
-  std::optional<engine::DateTime> ReadLocalClock(std::string* error) const;
+  std::optional<engine::DateTime> ReadLocalClock() const;
   void Disable(std::string_view error);
 
   bool started_ = false;

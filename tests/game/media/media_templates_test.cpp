@@ -9,19 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/component_registry.h"
-#include "engine/data/scene_loader.h"
 #include "engine/io/text_file.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
 #include "game/media/background_manager.h"
 #include "game/media/gallery_manager.h"
-#include "game/media/media_components.h"
-#include "game/services/services_components.h"
 #include "tests/support/game_run.h"
 #include "tests/support/quiet_log.h"
-#include "tests/support/scene_parts.h"
 
 namespace game {
 namespace {
@@ -66,43 +60,23 @@ engine::Vec2 Centre(const engine::SceneNode& node) {
 
 class MediaTemplatesTest : public ::testing::Test {
  protected:
-  MediaTemplatesTest()
-      : catalogue_(engine::AssetCatalogue::Scan(std::string(UNREAD_SOURCE_DIR) + "/assets")) {
-    engine::Log::SetConsoleEnabled(false);
-    engine::RegisterUiComponents(registry_);
-    RegisterMediaComponents(registry_);
-    RegisterServicesComponents(registry_);  // the viewer's confirmation
-    engine_.GetServices().Provide(&catalogue_);
-  }
-  ~MediaTemplatesTest() override { engine::Log::SetConsoleEnabled(true); }
-
   void Load() {
-    loader_ = std::make_unique<engine::SceneLoader>(registry_, catalogue_);
-    engine::SceneLoadResult result = loader_->LoadFromText(kScene, "media_templates", "PlayScene");
-    for (const auto& error : result.errors) ADD_FAILURE() << error.ToString();
-    ASSERT_NE(result.scene, nullptr);
-    scene_ = &engine_.AddScene(std::move(result.scene));
+    ASSERT_NE(run_.AddSceneText(kScene, "PlayScene"), nullptr);
     Frame();
   }
-  void Frame() { engine_.Step(test::kFrame); }
+  void Frame() { run_.Step(); }
   void Tap(const engine::SceneNode& node) {
     ui_.Input().Tap(Centre(node));
     Frame();
   }
-  engine::SceneNode& Node(const char* path) {
-    engine::SceneNode* node = engine_.FindNode(path);
-    EXPECT_NE(node, nullptr) << path;
-    return *node;
-  }
+  engine::SceneNode& Node(const char* path) { return *run_.Find(path); }
 
+  test::QuietLog log_;
   test::Disk disk_;  // an empty data directory
-  engine::AssetCatalogue catalogue_;
-  engine::ComponentRegistry registry_;
-  std::unique_ptr<engine::SceneLoader> loader_;  // outlives the scene: it owns the templates
-  engine::Engine engine_;
-  engine::UiSystem ui_{engine_};
-  engine::Scene* scene_ = nullptr;
-  engine::LogCapture log_;
+  test::GameRun run_{disk_, test::RunOptions().WithBundledAssets()};
+  engine::Engine& engine_ = run_.Engine();
+  engine::UiSystem& ui_ = run_.Ui();
+  const engine::AssetCatalogue& catalogue_ = run_.Catalogue();
 };
 
 TEST_F(MediaTemplatesTest, TheGalleryScreenShowsCollectedPicturesAndSetsOneAsTheWallpaper) {
@@ -159,8 +133,8 @@ TEST_F(MediaTemplatesTest, TheGalleryScreenShowsCollectedPicturesAndSetsOneAsThe
   Tap(grid.Child(3));  // the grid is reachable again once the viewer is closed
   EXPECT_EQ(Node("Phone/Gallery/Viewer/Panel/Picture").GetComponent<engine::Image>()->picture,
             catalogue_.FindPicture("GalleryImages/Office"));
-  EXPECT_THAT(log_.Texts(engine::LogLevel::Error), IsEmpty());
-  EXPECT_THAT(log_.Texts(engine::LogLevel::Warning), IsEmpty());
+  EXPECT_THAT(log_.capture.Texts(engine::LogLevel::Error), IsEmpty());
+  EXPECT_THAT(log_.capture.Texts(engine::LogLevel::Warning), IsEmpty());
 }
 
 // A find made in a creation step sees the whole scene being loaded, also what comes after.
@@ -168,19 +142,14 @@ TEST_F(MediaTemplatesTest, AnImageBubbleAboveTheOverlayInItsSceneFileStillOpensI
   const engine::ReadResult file = engine::ReadTextFile(std::filesystem::path(UNREAD_FIXTURES_DIR) /
                                                        "media" / "BubbleBeforeOverlay.yaml");
   ASSERT_TRUE(file.ok) << file.error;
-  loader_ = std::make_unique<engine::SceneLoader>(registry_, catalogue_);
-  engine::SceneLoadResult result =
-      loader_->LoadFromText(file.text, "BubbleBeforeOverlay.yaml", "PlayScene");
-  for (const auto& error : result.errors) ADD_FAILURE() << error.ToString();
-  ASSERT_NE(result.scene, nullptr);
-  engine_.AddScene(std::move(result.scene));
+  ASSERT_NE(run_.AddSceneText(file.text, "PlayScene"), nullptr);
   Frame();
   EXPECT_FALSE(Node("Phone/EnlargedImage/Overlay").ActiveSelf());
   Tap(Node("Phone/Bubble"));
   EXPECT_TRUE(Node("Phone/EnlargedImage/Overlay").ActiveSelf());
   EXPECT_EQ(Node("Phone/EnlargedImage/Overlay/Picture").GetComponent<engine::Image>()->picture,
             catalogue_.FindPicture("GalleryImages/Office"));
-  EXPECT_THAT(log_.Texts(), IsEmpty());
+  EXPECT_THAT(log_.capture.Texts(), IsEmpty());
 }
 
 }  // namespace

@@ -159,6 +159,23 @@ TEST_F(ChatBubblesTest, AnAnswerGoesOnAtItsOwnLineBeforeAfterOrBeyondTheChoice) 
   }
 }
 
+TEST_F(ChatBubblesTest, HandleChoiceGoesOnWithoutAReplyAndLeavesTheButtonsAnswering) {
+  Open(story_.Conversation(
+      "Handled", mia_,
+      {ChoiceLine("Yes", 3, "No", 3), Line("skipped"), JumpLine("Handled", 99), Line("Answered")}));
+  Settle();
+  ASSERT_EQ(phone_.AnswerButtons().size(), 2u);
+  phone_.chat->HandleChoice(2);
+  Settle();
+  EXPECT_THAT(phone_.Transcript(), ElementsAre("Mia: Handled")) << "no reply of the player's";
+  ASSERT_EQ(phone_.AnswerButtons().size(), 2u) << "the buttons stay";
+
+  phone_.AnswerButtons()[0]->Press();
+  EXPECT_THAT(phone_.AnswerButtons(), IsEmpty());
+  Settle();
+  EXPECT_THAT(phone_.Transcript(), ElementsAre("Mia: Handled", "Alex: Yes", "Mia: Answered"));
+}
+
 TEST_F(ChatBubblesTest, OnlyTheAnswersThatAreWrittenGetAButton) {
   Open(story_.Conversation("OnlyB", mia_, {ChoiceLine("", 0, "Only me", 2), Line("x"), Line("B")}));
   ASSERT_EQ(phone_.AnswerButtons().size(), 1u);

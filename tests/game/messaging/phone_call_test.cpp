@@ -190,6 +190,38 @@ TEST_F(PhoneCallTest, ACallMissingAClipOrASourceSaysSoAndClosesItsScreen) {
   }
 }
 
+TEST_F(PhoneCallTest, ACallWithoutTheMusicOrTheInboxItTouchesGoesOnAndSaysWhatItCouldNotDo) {
+  phone_.audio.manager->musicAudioSource = nullptr;
+  Ring();
+  log_.capture.Clear();
+  phone_.answer->Press();
+  Frame();
+  EXPECT_TRUE(phone_.recording->IsPlaying()) << "the call is played all the same";
+  EXPECT_THAT(log_.capture.Texts(engine::LogLevel::Warning),
+              ElementsAre("The music cannot be muted for the call: there is no AudioManager "
+                          "with a music source."));
+
+  log_.capture.Clear();
+  Engine().Destroy(phone_.inbox->Node());
+  Frame();
+  phone_.hangUp->Press();
+  EXPECT_FALSE(phone_.callScreen->ActiveSelf());
+  EXPECT_THAT(log_.capture.Texts(engine::LogLevel::Warning),
+              ElementsAre("The music cannot be given back after the call: there is no "
+                          "AudioManager with a music source.",
+                          "There is no Inbox to clear the queued call from."));
+
+  // Unanswered, with its screen taken away: nothing can ring it again later.
+  phone_.call->phoneCallClip = Clip("voice/B");
+  phone_.call->TriggerCall();
+  log_.capture.Clear();
+  phone_.callScreen->SetActive(false);
+  Frame();
+  EXPECT_FALSE(phone_.ring->IsPlaying());
+  EXPECT_THAT(log_.capture.Texts(engine::LogLevel::Warning),
+              ElementsAre("There is no Inbox to ring the unanswered call again later."));
+}
+
 TEST_F(PhoneCallTest, ARecordingThatDoesNotDecodeEndsRightAfterTheAnswer) {
   engine::ClipAsset broken;
   broken.key = "calls/Broken";

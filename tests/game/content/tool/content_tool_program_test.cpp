@@ -63,6 +63,33 @@ TEST(ContentToolProgramTest, CheckReadsScenesAndTemplatesAsTheGameDoes) {
   EXPECT_TRUE(run.out.ends_with("7 errors, 0 warnings\n")) << run.out;
 }
 
+// One reading of the command line serves every command: a missing value or an option given
+// to a command it is not for is refused the same way, whichever command it is.
+TEST(ContentToolProgramTest, AnOptionWithoutItsValueOrForAnotherCommandIsRefusedForEveryCommand) {
+  content_testing::TempFolder work;
+  struct Case {
+    std::vector<std::string> args;
+    std::string refusal;
+  };
+  const std::vector<Case> cases = {
+      {{"check", "--assets"}, "unread-content: --assets needs a value\n"},
+      {{"graph", "--svg"}, "unread-content: --svg needs a value\n"},
+      {{"coverage", "--fail-under"}, "unread-content: --fail-under needs a value\n"},
+      {{"new", "--format", "json"}, "unread-content: --format is for check\n"},
+      {{"graph", "--fail-under", "50"}, "unread-content: --fail-under is for coverage\n"},
+      {{"check", "--out", "x"}, "unread-content: --out is for graph\n"},
+      {{"coverage", "--out", "x", "a.json"}, "unread-content: --out is for graph\n"},
+      {{"new", "--wat"}, "unread-content: unknown option --wat\n"},
+      {{"check", "--format", "json", "--wat"}, "unread-content: unknown option --wat\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    const ToolRun run = RunTool(c.args, work.Path());
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.starts_with(c.refusal)) << run.err;
+  }
+}
+
 TEST(ContentToolProgramTest, NewWritesIntoTheAssetsOfTheWorkingFolder) {
   content_testing::TempFolder work;
   std::filesystem::create_directories(work.Path() / "assets");
