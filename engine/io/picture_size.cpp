@@ -46,8 +46,8 @@ std::optional<PictureDimensions> FromJpeg(std::string_view bytes) {
     }
     const std::size_t length = BigEndian(bytes, at + 2, 2);
     // Start of frame, of any coding but the tables and arithmetic markers that share the range.
-    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                       marker != 0xCC;
+    const bool frame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (frame) {
       if (at + 9 > bytes.size()) return std::nullopt;
       return Checked(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));

@@ -15,6 +15,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/shadow.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/swipe_area.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -248,6 +249,12 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   button.Field("onClick", &Button::onClick)
       .Field("backControl", &Button::backControl)
       .Method("Press", &Button::Press);
+
+  auto swipe = registry.Register<SwipeArea>("SwipeArea");
+  SelectableFields(swipe);
+  swipe.Field("onSwipeLeft", &SwipeArea::onSwipeLeft)
+      .Field("onSwipeRight", &SwipeArea::onSwipeRight)
+      .Field("swipeDistance", &SwipeArea::swipeDistance);
 
   auto slider = registry.Register<Slider>("Slider");
   SelectableFields(slider);

@@ -37,8 +37,12 @@ void RegisterMediaComponents(engine::ComponentRegistry& registry) {
       .Field("selectedImageObject", &ImageDisplayManager::selectedImageObject)
       .Field("backButton", &ImageDisplayManager::backButton)
       .Field("displayImage", &ImageDisplayManager::displayImage)
+      .Field("swipeArea", &ImageDisplayManager::swipeArea)
+      .Field("positionText", &ImageDisplayManager::positionText)
       .Method("ShowSelectedImage", &ImageDisplayManager::ShowSelectedImage)
-      .Method("HideSelectedImage", &ImageDisplayManager::HideSelectedImage);
+      .Method("HideSelectedImage", &ImageDisplayManager::HideSelectedImage)
+      .Method("ShowNextImage", &ImageDisplayManager::ShowNextImage)
+      .Method("ShowPreviousImage", &ImageDisplayManager::ShowPreviousImage);
 
   registry.Register<SelectedImageScript>("SelectedImageScript")
       .Field("selectedImage", &SelectedImageScript::selectedImage)
@@ -71,6 +75,7 @@ void RegisterMediaComponents(engine::ComponentRegistry& registry) {
       .Field("enlargedImageParent", &EnlargeImage::enlargedImageParent)
       .Field("picture", &EnlargeImage::picture)
       .Field("exitButton", &EnlargeImage::exitButton)
+      .Field("tapArea", &EnlargeImage::tapArea)
       .Method("ShowEnlargedImage", &EnlargeImage::ShowEnlargedImage);
 }
 

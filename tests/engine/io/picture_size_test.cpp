@@ -25,7 +25,8 @@ TEST(PictureSize, TheBundledPicturesOfBothFormatsAreRead) {
     int width;
     int height;
   };
-  for (const Case& c : {Case{"Chat/DevicePolicy", 360, 420}, Case{"GalleryImages/Office", 360, 640}}) {
+  for (const Case& c :
+       {Case{"Chat/DevicePolicy", 360, 420}, Case{"GalleryImages/Office", 360, 640}}) {
     const PictureAsset* picture = catalogue.FindPicture(c.key);
     ASSERT_NE(picture, nullptr) << c.key;
     const std::optional<PictureDimensions> size = ReadPictureSize(*picture);
@@ -39,11 +40,11 @@ TEST(PictureSize, TheBundledPicturesOfBothFormatsAreRead) {
 }
 
 TEST(PictureSize, HeadersAreReadAndDamagedOnesRefused) {
-  const std::string png = Bytes({0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H',
-                                 'D', 'R', 0, 0, 0x02, 0xD0, 0, 0, 0x05, 0x00});
+  const std::string png = Bytes({0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0,    13,
+                                 'I',  'H', 'D', 'R', 0,    0,    0x02, 0xD0, 0, 0, 0x05, 0x00});
   // Start of image, an APP0 segment of 4 bytes, then a baseline start of frame.
-  const std::string jpeg = Bytes({0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 0, 0, 0xFF, 0xC0, 0, 17, 8,
-                                  0x01, 0xA4, 0x01, 0x68});
+  const std::string jpeg =
+      Bytes({0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 0, 0, 0xFF, 0xC0, 0, 17, 8, 0x01, 0xA4, 0x01, 0x68});
   struct Case {
     std::string bytes;
     std::optional<int> width;
@@ -52,9 +53,9 @@ TEST(PictureSize, HeadersAreReadAndDamagedOnesRefused) {
   const std::vector<Case> cases = {
       {png, 720, 1280},
       {jpeg, 360, 420},
-      {png.substr(0, 20), std::nullopt, 0},                 // cut short
-      {jpeg.substr(0, 12), std::nullopt, 0},                // cut inside the frame
-      {Bytes({0xFF, 0xD8, 0xFF, 0xD9}), std::nullopt, 0},   // ends without a frame
+      {png.substr(0, 20), std::nullopt, 0},                      // cut short
+      {jpeg.substr(0, 12), std::nullopt, 0},                     // cut inside the frame
+      {Bytes({0xFF, 0xD8, 0xFF, 0xD9}), std::nullopt, 0},        // ends without a frame
       {Bytes({0xFF, 0xD8, 0x00, 0x00, 0, 0}), std::nullopt, 0},  // not a marker
       {"GIF89a......", std::nullopt, 0},
       {"", std::nullopt, 0},
