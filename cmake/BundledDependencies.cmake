@@ -20,17 +20,25 @@ include(FetchContent)
 # Every static library here ends up inside a shared one.
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
-# SDL: shared only. A static copy linked into the game as well would be a second SDL in the
-# process, with the Java side talking to the other one.
-set(SDL_SHARED ON CACHE BOOL "" FORCE)
-set(SDL_STATIC OFF CACHE BOOL "" FORCE)
 set(SDL_TEST OFF CACHE BOOL "" FORCE)
-FetchContent_Declare(SDL2 SOURCE_DIR ${UNREAD_THIRD_PARTY}/SDL2 SYSTEM OVERRIDE_FIND_PACKAGE)
-FetchContent_MakeAvailable(SDL2)
-# SDL_image and SDL_ttf, built static, ask for SDL's static target: they get the shared one.
-add_library(unread_bundled_sdl2 INTERFACE)
-target_link_libraries(unread_bundled_sdl2 INTERFACE SDL2::SDL2)
-add_library(SDL2::SDL2-static ALIAS unread_bundled_sdl2)
+if(EMSCRIPTEN)
+  # A page links everything into one module: SDL is static (SDL names it SDL2::SDL2 too).
+  set(SDL_SHARED OFF CACHE BOOL "" FORCE)
+  set(SDL_STATIC ON CACHE BOOL "" FORCE)
+  FetchContent_Declare(SDL2 SOURCE_DIR ${UNREAD_THIRD_PARTY}/SDL2 SYSTEM OVERRIDE_FIND_PACKAGE)
+  FetchContent_MakeAvailable(SDL2)
+else()
+  # SDL: shared only. A static copy linked into the game as well would be a second SDL in the
+  # process, with the Java side talking to the other one.
+  set(SDL_SHARED ON CACHE BOOL "" FORCE)
+  set(SDL_STATIC OFF CACHE BOOL "" FORCE)
+  FetchContent_Declare(SDL2 SOURCE_DIR ${UNREAD_THIRD_PARTY}/SDL2 SYSTEM OVERRIDE_FIND_PACKAGE)
+  FetchContent_MakeAvailable(SDL2)
+  # SDL_image and SDL_ttf, built static, ask for SDL's static target: they get the shared one.
+  add_library(unread_bundled_sdl2 INTERFACE)
+  target_link_libraries(unread_bundled_sdl2 INTERFACE SDL2::SDL2)
+  add_library(SDL2::SDL2-static ALIAS unread_bundled_sdl2)
+endif()
 
 set(BUILD_SHARED_LIBS OFF CACHE BOOL "" FORCE)
 
@@ -80,3 +88,11 @@ FetchContent_MakeAvailable(nlohmann_json)
 
 # stb_vorbis for the game's Ogg clips, a header as in Debian's libstb-dev.
 include_directories(SYSTEM ${UNREAD_THIRD_PARTY}/include)
+
+# GoogleTest for a build whose tests cannot use the machine's (the browser build's, under
+# Node.js): Debian's source of the installed one.
+if(UNREAD_BUILD_TESTS AND EXISTS ${UNREAD_THIRD_PARTY}/googletest)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  FetchContent_Declare(GTest SOURCE_DIR ${UNREAD_THIRD_PARTY}/googletest SYSTEM OVERRIDE_FIND_PACKAGE)
+  FetchContent_MakeAvailable(GTest)
+endif()

@@ -76,7 +76,13 @@ function(unread_tests name)
       UNREAD_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
       UNREAD_TEST_EMULATOR="${UNREAD_TEST_EMULATOR_COMMAND}")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(EMSCRIPTEN)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/node_process_id.cpp)
+    target_link_options(${name} PRIVATE ${UNREAD_WEB_TEST_LINK_OPTIONS})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # After the discovered tests: the label of those that need a real process (tests/native_only.cmake).
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${PROJECT_SOURCE_DIR}/tests/native_only.cmake)
 endfunction()
 
 # unread_test_program(TESTS <test target> NAME <program> SOURCE <file> DEFINE <macro> DEPS ...)

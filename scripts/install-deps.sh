@@ -5,14 +5,18 @@
 # its names, changing nothing: the machine is its owner's to upgrade).
 #   scripts/install-deps.sh           the native build, its tests and the game
 #   scripts/install-deps.sh --arm64   also the arm64 cross build and the emulator its tests run on
+#   scripts/install-deps.sh --web     also the browser build (Debian's Emscripten, the tools that
+#                                     unpack source packages) and its tests (Chromium, Node.js, npm)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 arm64=no
+web=no
 case "${1:-}" in
   "") ;;
   --arm64) arm64=yes ;;
-  *) echo "usage: $0 [--arm64]" >&2; exit 2 ;;
+  --web) web=yes ;;
+  *) echo "usage: $0 [--arm64 | --web]" >&2; exit 2 ;;
 esac
 
 packages=(
@@ -75,6 +79,17 @@ install_missing() {
 
 mapfile -t missing < <(missing_of "${packages[@]}")
 if [ ${#missing[@]} -gt 0 ]; then install_missing "${missing[@]}"; fi
+
+if [ "$web" = yes ]; then
+  web_packages=(emscripten dpkg-dev chromium)
+  # Node.js and npm from Debian unless the machine has a Node.js of its own (whose npm comes
+  # with it, and which Debian's npm package would fight).
+  command -v node >/dev/null || web_packages+=(nodejs)
+  command -v npm >/dev/null || web_packages+=(npm)
+  mapfile -t missing < <(missing_of "${web_packages[@]}")
+  if [ ${#missing[@]} -gt 0 ]; then install_missing "${missing[@]}"; fi
+  exit 0
+fi
 [ "$arm64" = yes ] || exit 0
 
 # The arm64 build: Debian's cross compilers, the emulator, and the arm64 development packages

@@ -8,6 +8,7 @@
 #include "app/harness/app_lifecycle.h"
 #include "app/harness/layout_faults.h"
 #include "app/harness/node_rects.h"
+#include "app/harness/web_loop.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/sdl_window.h"
@@ -40,6 +41,9 @@ std::unique_ptr<engine::SdlWindow> OpenGameWindow(const WindowSettings& settings
 }
 
 int RunWindowed(GameHost& host, const WindowSettings& settings) {
+#ifdef __EMSCRIPTEN__
+  RunInBrowser(host, settings);  // the page calls the frames; this never returns
+#endif
   std::unique_ptr<engine::SdlWindow> window = OpenGameWindow(settings, host.Ui().CanvasSize());
   if (!window) return 2;
   return RunWindowed(host, settings, *window);

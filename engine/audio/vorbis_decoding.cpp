@@ -48,7 +48,7 @@ std::unique_ptr<VorbisReader> VorbisReader::Open(std::vector<std::byte> bytes, s
   }
   auto state = std::make_unique<State>();
   state->bytes = std::move(bytes);
-  state->arena = std::make_unique_for_overwrite<char[]>(kArenaBytes);
+  state->arena = std::unique_ptr<char[]>(new char[kArenaBytes]);  // left unfilled: the decoder writes first
   const stb_vorbis_alloc alloc{state->arena.get(), kArenaBytes};
   int code = 0;
   state->decoder.reset(
@@ -109,7 +109,7 @@ Decoded DecodeVorbis(std::span<const std::byte> bytes, double maxSeconds) {
   // All of the decoder's memory comes from this arena. A damaged setup header can ask for
   // codebooks of millions of entries, which take seconds to build; within a bounded arena the
   // decoder fails at once for want of memory instead.
-  const auto arena = std::make_unique_for_overwrite<char[]>(kArenaBytes);
+  const auto arena = std::unique_ptr<char[]>(new char[kArenaBytes]);  // left unfilled: the decoder writes first
   const stb_vorbis_alloc alloc{arena.get(), kArenaBytes};
   int error = 0;
   const std::unique_ptr<stb_vorbis, CloseVorbis> decoder(

@@ -1,8 +1,14 @@
 #include "engine/core/float_chars.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "engine/core/bit_cast.h"
 
 namespace engine {
 
@@ -107,6 +113,75 @@ std::from_chars_result FloatFromCharsPortable(const char* first, const char* las
 std::from_chars_result FloatFromCharsPortable(const char* first, const char* last, double& value,
                                               std::chars_format format) {
   return Portable(first, last, value, format);
+}
+
+namespace {
+
+std::to_chars_result Written(char* first, char* last, const std::string& text) {
+  if (text.size() > static_cast<std::size_t>(last - first)) return {last, std::errc::value_too_large};
+  return {std::copy(text.begin(), text.end(), first), std::errc()};
+}
+
+// The library's hexadecimal form of a float: "1.<digits>p<exponent>" (or "0.<digits>p-126" for
+// a subnormal), the 23 stored bits as six hexadecimal digits with the trailing zeros dropped.
+std::string HexText(float value) {
+  const auto bits = BitCast<std::uint32_t>(value);
+  std::string text = (bits >> 31) != 0 ? "-" : "";
+  const std::uint32_t exponent = (bits >> 23) & 0xffu;
+  const std::uint32_t fraction = bits & 0x7fffffu;
+  if (exponent == 0xffu) return text + (fraction != 0 ? "nan" : "inf");
+  if (exponent == 0 && fraction == 0) return text + "0p+0";
+  text += exponent == 0 ? '0' : '1';
+  std::uint32_t digits = fraction << 1;  // 24 bits: six whole hexadecimal digits
+  int count = 6;
+  while (count > 0 && (digits & 0xfu) == 0) {
+    digits >>= 4;
+    --count;
+  }
+  if (count > 0) {
+    text += '.';
+    for (int i = count - 1; i >= 0; --i) text += "0123456789abcdef"[(digits >> (4 * i)) & 0xfu];
+  }
+  const int power = exponent == 0 ? -126 : static_cast<int>(exponent) - 127;
+  return text + 'p' + (power < 0 ? "-" : "+") + std::to_string(power < 0 ? -power : power);
+}
+
+std::string ShortestText(float value) {
+  if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  char buffer[32];
+  for (int precision = 1;; ++precision) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", precision, static_cast<double>(value));
+    if (precision >= 9 || std::strtof(buffer, nullptr) == value) return buffer;
+  }
+}
+
+}  // namespace
+
+std::to_chars_result FloatToCharsPortable(char* first, char* last, float value) {
+  return Written(first, last, ShortestText(value));
+}
+
+std::to_chars_result FloatToCharsPortable(char* first, char* last, float value,
+                                          std::chars_format format) {
+  if (format == std::chars_format::hex) return Written(first, last, HexText(value));
+  return FloatToCharsPortable(first, last, value);
+}
+
+std::to_chars_result FloatToChars(char* first, char* last, float value) {
+#if defined(__cpp_lib_to_chars)
+  return std::to_chars(first, last, value);
+#else
+  return FloatToCharsPortable(first, last, value);
+#endif
+}
+
+std::to_chars_result FloatToChars(char* first, char* last, float value, std::chars_format format) {
+#if defined(__cpp_lib_to_chars)
+  return std::to_chars(first, last, value, format);
+#else
+  return FloatToCharsPortable(first, last, value, format);
+#endif
 }
 
 }  // namespace engine

@@ -22,4 +22,18 @@ std::from_chars_result FloatFromCharsPortable(const char* first, const char* las
 std::from_chars_result FloatFromCharsPortable(const char* first, const char* last, double& value,
                                               std::chars_format format);
 
+// std::to_chars for a float, also where the standard library has no floating to_chars (the
+// browser build's libc++ 13). Without a format: the shortest text that reads back as the same
+// float (where the library lacks it: the shortest "%g" form that does). With chars_format::hex:
+// the library's hexadecimal form, digit for digit ("1.8p+1" for 3, no "0x", trailing zeros
+// dropped, subnormals as "0.xxxxxxp-126"), which the preference file stores.
+std::to_chars_result FloatToChars(char* first, char* last, float value);
+std::to_chars_result FloatToChars(char* first, char* last, float value, std::chars_format format);
+
+// The writing FloatToChars falls back on; public so that it is compared with std::to_chars
+// where that exists.
+std::to_chars_result FloatToCharsPortable(char* first, char* last, float value);
+std::to_chars_result FloatToCharsPortable(char* first, char* last, float value,
+                                          std::chars_format format);
+
 }  // namespace engine

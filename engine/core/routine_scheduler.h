@@ -1,6 +1,6 @@
 #pragma once
 
-#include <coroutine>
+#include "engine/core/coroutine.h"
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -21,7 +21,7 @@ struct RoutineTask {
   RoutineScheduler* scheduler = nullptr;
   Component* owner = nullptr;
   Routine root;
-  std::coroutine_handle<> leaf;
+  coro::coroutine_handle<> leaf;
   RoutineWait wait = RoutineWait::None;
   double wakeTime = 0.0;
   std::uint64_t suspendFrame = 0;

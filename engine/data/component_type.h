@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/data/node_blueprint.h"
@@ -36,6 +37,9 @@ struct MethodInfo {
   std::function<void(Component&)> call;     // set when it takes no argument
   // Set when it takes one; the pointer is to a value of type `argument`.
   std::function<void(Component&, const void*)> callWith;
+  // The control events of its own component that calling it can raise (Button.Press raises
+  // onClick), by field name: how the checker follows a bound call to the events it sets off.
+  std::vector<std::string> raises;
 };
 
 // One registered component type: its name in files, how to make one, its fields and methods.
@@ -71,6 +75,8 @@ class ComponentType {
 
   void AddField(FieldInfo field);
   void AddMethod(MethodInfo method);
+  // The method added last, for its builder's further declarations; null when there is none.
+  MethodInfo* LastMethod() { return methods_.empty() ? nullptr : &methods_.back(); }
 
  private:
   const Component& Prototype() const;

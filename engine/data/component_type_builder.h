@@ -40,6 +40,23 @@ class MemberSetter final : public FieldSetter {
     }
   }
 
+  const std::vector<BoundMethod>* BoundCalls() const override {
+    if constexpr (std::is_same_v<typename FieldTraits<V>::Parsed, std::vector<BoundMethod>>) {
+      return &parsed_;
+    } else {
+      return nullptr;
+    }
+  }
+
+  void NamedTemplates(std::vector<const Template*>& out) const override {
+    if constexpr (std::is_same_v<V, const Template*>) {
+      if (parsed_) out.push_back(parsed_);
+    } else if constexpr (std::is_same_v<V, std::vector<const Template*>>) {
+      for (const Template* named : parsed_)
+        if (named) out.push_back(named);
+    }
+  }
+
  private:
   V T::*member_;
   typename FieldTraits<V>::Parsed parsed_;
@@ -113,6 +130,14 @@ class ComponentTypeBuilder {
       };
     }
     type_.AddMethod(std::move(info));
+    return *this;
+  }
+
+  // The method declared just before raises the control event `field` of its own component
+  // (`.Method("Press", &Button::Press).Raises("onClick")`), so the checker can follow a call
+  // that sets off another event and find the loops that calls make.
+  ComponentTypeBuilder& Raises(std::string field) {
+    if (MethodInfo* method = type_.LastMethod()) method->raises.push_back(std::move(field));
     return *this;
   }
 

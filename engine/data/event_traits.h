@@ -64,12 +64,14 @@ struct FieldTraits<ControlEvent<Args...>> {
     }
     Parsed parsed;
     bool ok = true;
+    const std::string event = context.Label();
     for (std::size_t i = 0; i < yaml.items.size(); ++i) {
       ParseContext::LabelScope scope(context, ParseContext::IndexSuffix(i));
       std::optional<BoundMethod> call =
           ReadBoundMethod(yaml.items[i], context, detail::EventArgument<Args...>::Type(),
                           detail::EventArgument<Args...>::Name());
       if (call) {
+        call->event = event;
         parsed.push_back(std::move(*call));
       } else {
         ok = false;

@@ -362,6 +362,9 @@ std::optional<BoundMethod> ReadBoundMethod(const YamlNode& yaml, ParseContext& c
   bound.target = {*node, *slot};
   bound.method = method;
   bound.label = path->scalar + "/" + type->Name() + "." + method->name;
+  bound.file = context.File();
+  bound.line = yaml.line;
+  bound.event = context.Label();
   if (inScene)
     bound.inScene =
         SceneCallTarget{path->scalar, type, {context.File(), path->line, context.Label(), ""}};

@@ -72,6 +72,11 @@ struct BoundMethod {
   const MethodInfo* method = nullptr;
   std::string label;  // "Managers/SwitchState.TransitionBack"
   std::optional<SceneCallTarget> inScene;
+  // Where the call is written, and the event it is a call of ("Button.onClick"), for the
+  // checker's findings.
+  std::string file;
+  int line = 0;
+  std::string event;
 };
 
 // One bound call of a control event: {node: path, component: TypeName, method: Name}, or in a

@@ -14,6 +14,8 @@ namespace engine {
 class BuildContext;
 class Component;
 class ComponentType;
+class Template;
+struct BoundMethod;
 
 // A field value read from a file, ready to be written into each new component built from it.
 // References are kept as positions in the file's node list, so every build points them at its
@@ -22,6 +24,11 @@ class FieldSetter {
  public:
   virtual ~FieldSetter() = default;
   virtual void Apply(Component& target, const BuildContext& context) const = 0;
+  // What the checker follows through a file's fields. The bound calls of a control event
+  // field, or null for a field of another kind:
+  virtual const std::vector<BoundMethod>* BoundCalls() const { return nullptr; }
+  // The templates a template field (or a list of them) names, appended to `out`.
+  virtual void NamedTemplates(std::vector<const Template*>& /*out*/) const {}
 };
 
 using FieldSetters = std::vector<std::unique_ptr<const FieldSetter>>;

@@ -58,6 +58,12 @@ class SceneLoader {
   // error once, although a broken template's errors come with every file that names it.
   DataErrors ReadAllFiles();
 
+  // The scene files read well so far, by catalogue name, as read: for checks of how their
+  // nodes and fields hang together (the loops their control events make).
+  const std::map<std::string, NodeTreeBlueprint, std::less<>>& ReadScenes() const {
+    return scenes_;
+  }
+
  private:
   bool Parse(std::string_view text, const std::string& file, NodeTreeBlueprint& blueprint,
              DataErrors& errors);

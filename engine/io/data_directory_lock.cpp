@@ -8,6 +8,8 @@
 #include <charconv>
 #include <system_error>
 
+#include "engine/io/browser_storage.h"
+
 namespace engine {
 
 namespace {
@@ -38,6 +40,13 @@ void WriteHolder(int fd) {
 
 DataDirectoryLock::Result DataDirectoryLock::Acquire(const std::filesystem::path& dir) {
   Result result;
+  // Each tab plays on its own copy of the saves in memory, which no file lock reaches: the
+  // page's lock on the saves stands in for it.
+  if (!BrowserTabHoldsSaves()) {
+    result.outcome = Outcome::HeldByAnother;
+    result.error = "another tab holds the saves";
+    return result;
+  }
   const int directory = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (directory < 0) {
     result.error = ErrorText(errno);

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <system_error>
 
+#include "engine/io/file_time.h"
+
 namespace engine {
 
 namespace {
@@ -40,8 +42,9 @@ FileWatcher::Snapshot FileWatcher::Look() const {
       std::error_code statError;
       if (!it->is_regular_file(statError) || !Watched(it->path())) continue;
       Stamp stamp;
-      stamp.time = it->last_write_time(statError);
-      if (statError) continue;  // gone between the listing and the look: seen as removed
+      const std::optional<std::int64_t> time = ModificationTime(it->path());
+      if (!time) continue;  // gone between the listing and the look: seen as removed
+      stamp.time = *time;
       stamp.size = it->file_size(statError);
       if (statError) continue;
       snapshot.emplace(it->path(), stamp);

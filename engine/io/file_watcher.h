@@ -37,7 +37,7 @@ class FileWatcher {
 
  private:
   struct Stamp {
-    std::filesystem::file_time_type time;
+    std::int64_t time = 0;  // ModificationTime
     std::uintmax_t size = 0;
 
     bool operator==(const Stamp&) const = default;

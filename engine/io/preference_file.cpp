@@ -31,7 +31,7 @@ std::string FormatFloat(float value) {
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
   char digits[64];
   const auto [end, error] =
-      std::to_chars(std::begin(digits), std::end(digits), std::fabs(value), std::chars_format::hex);
+      FloatToChars(std::begin(digits), std::end(digits), std::fabs(value), std::chars_format::hex);
   (void)error;  // 64 characters hold any float
   return std::string(std::signbit(value) ? "-0x" : "0x") + std::string(digits, end);
 }

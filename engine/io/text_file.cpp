@@ -13,6 +13,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/outside_text.h"
+#include "engine/io/browser_storage.h"
 
 namespace engine {
 
@@ -132,10 +133,12 @@ IoResult ReplaceAtomically(const std::filesystem::path& file, const ContentWrite
 }  // namespace
 
 IoResult WriteTextFileAtomic(const std::filesystem::path& file, std::string_view text) {
-  return ReplaceAtomically(file, [text](int fd) -> std::string {
+  IoResult result = ReplaceAtomically(file, [text](int fd) -> std::string {
     const int error = WriteAll(fd, text.data(), text.size());
     return error == 0 ? std::string() : ErrorText(error);
   });
+  if (result.ok) PersistDataDirectory();
+  return result;
 }
 
 ReadResult ReadTextFile(const std::filesystem::path& file, std::size_t maxBytes) {
@@ -190,6 +193,7 @@ bool FileExists(const std::filesystem::path& file) {
 
 IoResult DeleteFile(const std::filesystem::path& file) {
   if (::unlink(file.c_str()) != 0) return IoResult::Failure(ErrorText(errno));
+  PersistDataDirectory();
   return SyncDirectory(DirectoryOf(file));
 }
 

@@ -1,8 +1,8 @@
 #include "engine/ui/layout_pass.h"
 
 #include <algorithm>
-#include <bit>
 
+#include "engine/core/bit_cast.h"
 #include "engine/core/scene_node.h"
 #include "engine/core/tree_revision.h"
 #include "engine/ui/canvas_group.h"
@@ -47,7 +47,7 @@ void Override(float& target, float value) {
 
 // Exactly the same value, bit for bit: the sweeps would then give bit-identical results.
 bool Same(float a, float b) {
-  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+  return BitCast<std::uint32_t>(a) == BitCast<std::uint32_t>(b);
 }
 bool Same(Vec2 a, Vec2 b) {
   return Same(a.x, b.x) && Same(a.y, b.y);

@@ -248,7 +248,8 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   SelectableFields(button);
   button.Field("onClick", &Button::onClick)
       .Field("backControl", &Button::backControl)
-      .Method("Press", &Button::Press);
+      .Method("Press", &Button::Press)
+      .Raises("onClick");
 
   auto swipe = registry.Register<SwipeArea>("SwipeArea");
   SelectableFields(swipe);
@@ -270,7 +271,8 @@ void RegisterUiComponents(ComponentRegistry& registry) {
       .Field("valueFormat", &Slider::valueFormat)
       .Field("valueBubbleColor", &Slider::valueBubbleColor)
       .Field("valueTextColor", &Slider::valueTextColor)
-      .Method("SetValue", &Slider::SetValue);
+      .Method("SetValue", &Slider::SetValue)
+      .Raises("onValueChanged");
 
   auto field = registry.Register<InputField>("InputField");
   SelectableFields(field);
@@ -287,7 +289,9 @@ void RegisterUiComponents(ComponentRegistry& registry) {
       .Field("onEndEdit", &InputField::onEndEdit)
       .Method("Focus", &InputField::Focus)
       .Method("Unfocus", &InputField::Unfocus)
-      .Method("SetText", &InputField::SetText);
+      .Raises("onEndEdit")
+      .Method("SetText", &InputField::SetText)
+      .Raises("onValueChanged");
 }
 
 }  // namespace engine

@@ -87,9 +87,13 @@ void RegisterEarlierComponents(engine::ComponentRegistry& registry) {
       .Field("onShowModeration", &EarlierScreens::onShowModeration)
       .Field("onShowSettings", &EarlierScreens::onShowSettings)
       .Method("ShowInbox", &EarlierScreens::ShowInbox)
+      .Raises("onShowInbox")
       .Method("ShowChat", &EarlierScreens::ShowChat)
+      .Raises("onShowChat")
       .Method("ShowModeration", &EarlierScreens::ShowModeration)
-      .Method("ShowSettings", &EarlierScreens::ShowSettings);
+      .Raises("onShowModeration")
+      .Method("ShowSettings", &EarlierScreens::ShowSettings)
+      .Raises("onShowSettings");
 
   registry.Register<EarlierScreenLink>("EarlierScreenLink")
       .Field("screen", &EarlierScreenLink::screen)

@@ -49,6 +49,7 @@ void RegisterMediaComponents(engine::ComponentRegistry& registry) {
       .Field("changeBackgroundButton", &SelectedImageScript::changeBackgroundButton)
       .Field("onBackgroundChanged", &SelectedImageScript::onBackgroundChanged)
       .Method("ChangeBackground", &SelectedImageScript::ChangeBackground)
+      .Raises("onBackgroundChanged")
       .Method("SetSelectedImage", &SelectedImageScript::SetSelectedImage);
 
   registry.Register<BackgroundManager>("BackgroundManager")

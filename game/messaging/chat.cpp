@@ -165,6 +165,14 @@ engine::Routine Chat::DialoguePause(double delay) {
   }
 }
 
+void Chat::RememberAnswer(std::int32_t nextIndex) {
+  if (!currentMessageSO || currentMessageSO->dialogueSO == nullptr || nextIndex < 0) return;
+  const auto& lines = currentMessageSO->dialogueSO->messages;
+  if (static_cast<std::size_t>(nextIndex) >= lines.size()) return;  // the end has no label
+  if (Inbox* inbox = Inbox::Instance(GetEngine()))
+    inbox->RememberAnswer(currentMessageSO->name, lines[static_cast<std::size_t>(nextIndex)].label);
+}
+
 void Chat::CompleteDialogue() {
   if (!OnDialogueComplete.Empty()) OnDialogueComplete.Raise();
   engine::Log::Info("Dialogue completed.");

@@ -90,6 +90,9 @@ class Chat final : public engine::SingleInstance<Chat> {
   // An answer's tap: the player's bubble, the answer buttons gone, the dialogue on at
   // `nextIndex` (which may be before, after or beyond the choice line).
   void PlayerMadeChoice(std::int32_t nextIndex, const std::string& playerMessage);
+  // Tells the inbox which labelled line the taken answer leads to, for the conversations that
+  // wait for that answer.
+  void RememberAnswer(std::int32_t nextIndex);
   // Goes on at `nextIndex` without a player bubble and without removing the answer buttons,
   // which still answer (until the dialogue opens another choice or is reset).
   void HandleChoice(std::int32_t nextIndex);

@@ -9,18 +9,23 @@
 # Debian's SDL source leaves android-project out (its debian/copyright, Files-Excluded), so the
 # Java files come from SDL's own source release of the same version, unpacked anywhere:
 #   platform/android/fetch-sources.sh [--sdl-java SDL2-2.26.5]
+# The browser build (scripts/build-web.sh) uses the same libraries, and GoogleTest for its unit
+# tests, and no Java:
+#   platform/android/fetch-sources.sh --libraries-only
 # apt fetches the sources with a configuration of its own, made from this machine's package
 # sources with "deb-src" for "deb", so the machine's settings stay as they are. Run it again to
 # refresh: it replaces what it put in place before.
 set -euo pipefail
 sdl_java=""
+libraries_only=no
 case "${1:-}" in
   "") ;;
+  --libraries-only) libraries_only=yes ;;
   --sdl-java)
     [ -n "${2:-}" ] || { echo "--sdl-java needs the folder of an SDL source release" >&2; exit 2; }
     sdl_java=$(cd "$2" && pwd)
     ;;
-  *) echo "usage: $0 [--sdl-java SDL-SOURCE-FOLDER]" >&2; exit 2 ;;
+  *) echo "usage: $0 [--sdl-java SDL-SOURCE-FOLDER | --libraries-only]" >&2; exit 2 ;;
 esac
 here=$(cd "$(dirname "$0")" && pwd)
 third=$here/third_party
@@ -82,6 +87,7 @@ fetch libsdl2-ttf-dev SDL2_ttf
 fetch libfreetype-dev freetype
 fetch libyaml-cpp-dev yaml-cpp
 fetch nlohmann-json3-dev nlohmann_json
+fetch libgtest-dev googletest
 
 rm -rf "$third/include"
 mkdir -p "$third/include"
@@ -90,6 +96,7 @@ cp -r /usr/include/stb "$third/include/stb"
 # leaves out the copy SDL_image carries, so the installed one takes its place.
 [ -f "$third/SDL2_image/stb_image.h" ] || cp /usr/include/stb/stb_image.h "$third/SDL2_image/"
 echo "In place: $(cd "$third" && echo *)" >&2
+[ "$libraries_only" = no ] || exit 0
 
 # SDL's Java side must be the SDL that is built: the same version, line for line.
 version_of() {

@@ -14,6 +14,7 @@
 #include "app/harness/game_host.h"
 #include "app/harness/story_check_cache.h"
 #include "engine/core/log.h"
+#include "engine/ui/button.h"
 
 namespace unread {
 namespace {
@@ -168,6 +169,64 @@ TEST_F(StartupCheckTest, RefusesToStartOnAConversationOrEntryTemplateNamedLikeAS
     fs::remove(entry);
     WriteFile(Assets() / "scenes/PlayScene.yaml", "nodes:\n  - name: Empty\n");
   }
+}
+
+// Loops the scene data builds: a button whose click presses itself, and an entry template whose
+// inbox copies that template again. The check names each with its file and line; the game plays
+// on with the warning, and stops each loop at run time with one error line.
+TEST_F(StartupCheckTest, LoopsOfEventsAndTemplatesAreToldAtStartAndStoppedInPlay) {
+  fs::create_directories(Assets() / "templates");
+  WriteFile(Assets() / "templates/Bomb.yaml",
+            "root:\n"
+            "  components:\n"
+            "    - type: InboxManager\n"
+            "      inboxParent: {node: .}\n"
+            "      tutorialMessageTemplate: {template: Bomb}\n");
+  WriteFile(Assets() / "scenes/PlayScene.yaml",
+            "nodes:\n"
+            "  - name: Phone\n"
+            "    children:\n"
+            "      - name: Lock\n"
+            "        components:\n"
+            "          - type: Button\n"
+            "            onClick:\n"
+            "              - {node: Phone/Lock, component: Button, method: Press}\n"
+            "  - name: Inbox\n"
+            "    components:\n"
+            "      - type: InboxManager\n"
+            "        inboxParent: {node: List}\n"
+            "        tutorialMessageTemplate: {template: Bomb}\n"
+            "  - name: List\n");
+  engine::LogCapture log;
+  std::string error;
+  const std::unique_ptr<GameHost> host = Start(error);
+  ASSERT_NE(host, nullptr) << error;
+  EXPECT_TRUE(log.ContainsFragment(engine::LogLevel::Warning,
+                                   "assets/scenes/PlayScene.yaml:8: control events call each other "
+                                   "round: Phone/Lock Button.onClick -> "
+                                   "Phone/Lock/Button.Press -> Phone/Lock Button.onClick"))
+      << ::testing::PrintToString(log.Texts(engine::LogLevel::Warning));
+  EXPECT_TRUE(log.ContainsFragment(
+      engine::LogLevel::Warning,
+      "assets/templates/Bomb.yaml:3: templates copy themselves round: Bomb -> its "
+      "InboxManager copies -> Bomb"))
+      << ::testing::PrintToString(log.Texts(engine::LogLevel::Warning));
+
+  log.Clear();
+  ASSERT_TRUE(host->StartScene("PlayScene"));
+  for (int frame = 0; frame < 5; ++frame) host->Step(1.0 / 60.0);
+  EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+            std::vector<std::string>{"Template 'Bomb' is not copied: the copy would be 9 copies "
+                                     "deep, each made by the one before, and 8 is the most; a "
+                                     "template whose components copy it again never ends"});
+  log.Clear();
+  engine::SceneNode* lock = host->Engine().FindNode("Phone/Lock");
+  ASSERT_NE(lock, nullptr);
+  lock->GetComponent<engine::Button>()->Press();
+  EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+            std::vector<std::string>{"A control event was raised again by its own calls "
+                                     "(Phone/Lock/Button.Press); the repeat is refused: the calls "
+                                     "make a loop"});
 }
 
 struct PlayedCase {

@@ -7,6 +7,7 @@
 #include "game/content/missing_record.h"
 #include "game/content/tool/file_name_check.h"
 #include "game/content/tool/inbox_listing_check.h"
+#include "game/content/tool/loop_check.h"
 #include "game/content/tool/media_check.h"
 
 namespace game {
@@ -32,6 +33,8 @@ ContentCheckReport CheckStory(const ContentLoadResult& content, const StoryFiles
   // start-up says so before the player is stranded on the way.
   for (engine::DataError& error : files.scenes.ReadAllFiles())
     report.findings.push_back(FindingOf(std::move(error)));
+  for (ContentFinding& finding : CheckDataLoops(files.scenes))
+    report.findings.push_back(std::move(finding));
   for (std::string_view name : files.scenesLoadedByName) {
     if (files.catalogue.FindScene(name)) continue;
     ContentFinding finding;

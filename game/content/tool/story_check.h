@@ -29,7 +29,8 @@ struct StoryFiles {
 // Everything `unread-content check` reports, and the game checks at start-up: the records
 // (CheckContent); every scene and template file, with what a load of it would refuse
 // (unknown components and fields, references to missing nodes, templates, pictures, clips,
-// records and scenes); a scene the code loads by name that has no file; file names that
+// records and scenes); control events that call each other round and templates that copy
+// themselves (CheckDataLoops); a scene the code loads by name that has no file; file names that
 // cannot be shown as they are (CheckFileNames); conversations no inbox lists
 // (CheckInboxListings). By file and line. The loader keeps the files that read well, so the
 // game's own loads do not read them again.

@@ -63,7 +63,7 @@ TEST(SdlAudioDeviceTest, DiskDriverReceivesTheClipAtTheGroupsLevel) {
   SDL_Quit();
 
   std::ifstream in(file, std::ios::binary);
-  std::vector<float> samples(fs::file_size(file) / sizeof(float));
+  std::vector<float> samples(static_cast<std::size_t>(fs::file_size(file) / sizeof(float)));
   in.read(reinterpret_cast<char*>(samples.data()),
           static_cast<std::streamsize>(samples.size() * sizeof(float)));
   std::int64_t sounding = 0;

@@ -132,7 +132,8 @@ inline void RegisterSampleComponents(ComponentRegistry& registry) {
       .Field("picture", &TestImage::picture);
   registry.Register<TestButton>("TestButton")
       .Field("onClick", &TestButton::onClick)
-      .Method("Click", &TestButton::Click);
+      .Method("Click", &TestButton::Click)
+      .Raises("onClick");
   registry.Register<Counter>("Counter")
       .Method("Increment", &Counter::Increment)
       .Method("SetNumber", &Counter::SetNumber)

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <filesystem>
 #include <limits>
 
+#include "engine/core/bit_cast.h"
 #include "engine/io/text_file.h"
 #include "tests/engine/io/temp_dir.h"
 
@@ -19,8 +19,8 @@ bool SameEntries(const PreferenceEntries& a, const PreferenceEntries& b) {
   for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib) {
     if (ia->first != ib->first || ia->second.index() != ib->second.index()) return false;
     if (const float* fa = std::get_if<float>(&ia->second)) {
-      if (std::bit_cast<std::uint32_t>(*fa) !=
-          std::bit_cast<std::uint32_t>(std::get<float>(ib->second))) {
+      if (BitCast<std::uint32_t>(*fa) !=
+          BitCast<std::uint32_t>(std::get<float>(ib->second))) {
         return false;
       }
     } else if (ia->second != ib->second) {

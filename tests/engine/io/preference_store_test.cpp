@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <limits>
 
+#include "engine/core/bit_cast.h"
 #include "engine/core/log.h"
 #include "engine/io/text_file.h"
 #include "tests/engine/io/temp_dir.h"
@@ -92,8 +92,8 @@ TEST_F(PreferenceStoreTest, FlushedStateIsWhatTheNextStoreLoads) {
   EXPECT_EQ(store.GetFloat("-inf"), -Limits::infinity());
   EXPECT_TRUE(std::signbit(store.GetFloat("-0", 1.0f)));
   EXPECT_EQ(store.GetFloat("denorm"), Limits::denorm_min());
-  EXPECT_EQ(std::bit_cast<std::uint32_t>(store.GetFloat("tenth")),
-            std::bit_cast<std::uint32_t>(0.1f));
+  EXPECT_EQ(BitCast<std::uint32_t>(store.GetFloat("tenth")),
+            BitCast<std::uint32_t>(0.1f));
   EXPECT_EQ(store.GetInt("min"), std::numeric_limits<std::int32_t>::min());
   EXPECT_EQ(store.GetInt("max"), std::numeric_limits<std::int32_t>::max());
   EXPECT_EQ(store.GetString("PlayerName"), "Zoë \xf0\x9f\x98\x80");

@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
+#if __has_include(<linux/fs.h>)
+#include <linux/fs.h>  // the immutable attribute (Linux file systems only)
+#endif
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -300,14 +302,17 @@ class UnwritableDirectory {
       active_ = ::chmod(dir.c_str(), 0500) == 0;
       return;
     }
+#ifdef FS_IMMUTABLE_FL
     fd_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     int flags = 0;
     if (fd_ < 0 || ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) != 0) return;
     flags |= FS_IMMUTABLE_FL;
     active_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+#endif
   }
   ~UnwritableDirectory() {
     if (active_ && fd_ < 0) ::chmod(dir_.c_str(), 0700);
+#ifdef FS_IMMUTABLE_FL
     if (active_ && fd_ >= 0) {
       int flags = 0;
       if (::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
@@ -315,6 +320,7 @@ class UnwritableDirectory {
         ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
       }
     }
+#endif
     if (fd_ >= 0) ::close(fd_);
   }
   UnwritableDirectory(const UnwritableDirectory&) = delete;

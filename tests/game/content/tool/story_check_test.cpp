@@ -82,10 +82,15 @@ TEST(StoryCheckTest, ReportsWhatLoadingEachBrokenSceneRefuses) {
 TEST(StoryCheckTest, AValidSceneAddsNothingButItsBrokenTemplates) {
   SampleStory story;
   const ContentCheckReport report = story.Check();
-  // The fixtures' two broken templates, read although no scene places them.
+  // The fixtures' two broken templates, read although no scene places them, and the one that
+  // names itself in a field: it loads, but each copy could make another without end.
   EXPECT_EQ(AllOf(report),
             "assets/templates/BrokenEntry.yaml:4: error: Label.txt: unknown field (Label has "
             "text)\n"
+            "assets/templates/SelfField.yaml:4: error: templates copy themselves round: "
+            "SelfField -> its Everything copies -> SelfField; each copy would make another "
+            "without end, so the game stops at 8 copies deep and logs an error; name another "
+            "template\n"
             "assets/templates/SelfInstance.yaml:3: error: template: template 'SelfInstance' "
             "contains an instance of itself\n");
   // What read well is kept for the game's loads.
@@ -104,7 +109,7 @@ TEST(StoryCheckTest, ASceneTheGameLoadsByNameMustExist) {
             "no scene file TitleScene.yaml, and the game loads the scene 'TitleScene' by name");
   EXPECT_EQ(missing->severity, FindingSeverity::Error);
   EXPECT_FALSE(missing->RefusesStart());  // the load of an unknown scene is logged and ignored
-  EXPECT_EQ(report.Errors(), 3);
+  EXPECT_EQ(report.Errors(), 4);  // with the fixtures' templates' own three
 }
 
 struct NameCase {
