@@ -16,6 +16,7 @@ namespace game {
 void RegisterMediaComponents(engine::ComponentRegistry& registry) {
   registry.Register<GalleryManager>("GalleryManager")
       .Field("collectionCountText", &GalleryManager::collectionCountText)
+      .Field("stillToFindText", &GalleryManager::stillToFindText)
       .Field("imageCollectedObject", &GalleryManager::imageCollectedObject)
       .Field("imageTemplate", &GalleryManager::imageTemplate)
       .Field("galleryCarouselParent", &GalleryManager::galleryCarouselParent)

@@ -45,6 +45,7 @@ void Chat::ResetDialogue() {
   ClearDialogue();
   if (StoryCoverage* coverage = Coverage(); coverage && currentDialogue)
     coverage->ConversationOpened(currentMessageSO->name);
+  if (currentDialogue) AddTimeMarker();
   StartRunner();
 }
 
@@ -67,6 +68,7 @@ void Chat::ClearDialogue() {
   // over into this one: an old answer would otherwise start a second runner here.
   ClearChoices();
   if (typingTemplate) typingTemplate->SetActive(false);
+  runs_.Clear();
   currentMessageIndex = 0;
 }
 

@@ -1,7 +1,10 @@
 // The visible half of the chat: each line's bubble, the player's answers as their own
 // bubbles, and a choice's answer buttons.
+#include <optional>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/date_time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/scroll_rect.h"
@@ -11,6 +14,7 @@
 #include "game/messaging/chat.h"
 #include "game/services/audio/audio_manager.h"
 #include "game/services/options/text_size_scaler.h"
+#include "game/services/status/clock_display.h"
 
 namespace game {
 
@@ -52,6 +56,15 @@ void Chat::FillCharacterInfo(engine::SceneNode& bubble) const {
              character ? character->profilePicture : nullptr);
 }
 
+void Chat::AddTimeMarker() {
+  if (timeMarkerTemplate == nullptr || !messageParent) return;
+  const std::optional<engine::DateTime> now = ClockDisplay::PhoneNow(GetEngine());
+  if (!now) return;  // no clock to read: a marker without a time would say nothing
+  engine::SceneNode& marker = GetEngine().Instantiate(*timeMarkerTemplate, *messageParent);
+  TextSizeScaler::FitNewLabels(marker);
+  SetLabel(marker, "Label", engine::FormatDateTime(*now, kTimeMarkerPattern));
+}
+
 void Chat::PlayMessageSound() const {
   if (AudioManager* audio = AudioManager::Instance(GetEngine())) audio->PlayMessageSound();
 }
@@ -60,6 +73,7 @@ engine::Routine Chat::DisplayTextMessage(Message message) {
   if (engine::SceneNode* bubble = MakeBubble(messageTemplate, "text message")) {
     SetLabel(*bubble, "Message/MessageText", message.messageText);
     FillCharacterInfo(*bubble);
+    runs_.Place(*bubble, BubbleSender::Character);
   }
   PlayMessageSound();
   co_await engine::NextFrame{};
@@ -74,6 +88,7 @@ engine::Routine Chat::DisplayImageMessage(Message message) {
         if (GalleryManager* gallery = GalleryManager::Instance(GetEngine()))
           gallery->AddImageToGallery(message.messageImage);
     }
+    runs_.Place(*bubble, BubbleSender::Character);
   }
   PlayMessageSound();
   co_await engine::NextFrame{};
@@ -87,6 +102,7 @@ engine::Routine Chat::DisplayAudioMessage(Message message) {
       engine::Log::Error("AudioMessage component not found on the blueprint.");
     }
     FillCharacterInfo(*bubble);
+    runs_.Place(*bubble, BubbleSender::Character);
   }
   PlayMessageSound();
   co_await engine::NextFrame{};
@@ -103,6 +119,7 @@ engine::Routine Chat::DisplayPlayerMessage(std::string messageText) {
     SetLabel(*bubble, "Message/Info/NameText", profile ? profile->playerName : std::string());
     const engine::Image* chosen = profile ? profile->profilePicture.Get() : nullptr;
     SetPicture(*bubble, "Message/Info/ProfilePicture", chosen ? chosen->picture : nullptr);
+    runs_.Place(*bubble, BubbleSender::Player);
   }
   co_await engine::NextFrame{};  // the player's own words make no sound
 }

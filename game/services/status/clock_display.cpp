@@ -23,6 +23,7 @@ void Show(engine::Text& label, std::string text) {
 }  // namespace
 
 void ClockDisplay::OnStart() {
+  started_ = true;
   if (!clockText) clockText = GetComponent<engine::Text>();
   if (!clockText) {
     Disable("ClockDisplay: No TextLabel component assigned for time.");
@@ -84,6 +85,19 @@ std::optional<engine::DateTime> ClockDisplay::ReadLocalClock() const {
   if (const engine::LocalClock* clock = GetEngine().Service<engine::LocalClock>())
     return clock->Now(nullptr);
   return engine::ReadLocalDateTime();
+}
+
+std::optional<engine::DateTime> ClockDisplay::Now() const {
+  if (!started_ && !startTime.empty())
+    if (const std::optional<engine::DateTime> start = ParseStoryStart(startTime)) return start;
+  if (!systemClockAvailable) return simulatedTime;
+  return ReadLocalClock();
+}
+
+std::optional<engine::DateTime> ClockDisplay::PhoneNow(const engine::Engine& engine) {
+  const ClockDisplay* clock = engine.FindFirst<ClockDisplay>();
+  if (clock == nullptr || !clock->IsActiveAndEnabled()) return std::nullopt;
+  return clock->Now();
 }
 
 void ClockDisplay::Disable(std::string_view error) {
