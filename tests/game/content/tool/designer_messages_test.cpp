@@ -100,6 +100,38 @@ std::vector<MistakeCase> Cases() {
         "conversation 'Hello' is in a file that could not be read: "
         "assets/content/conversations/Hello.yaml (its own error says why)",
         "2 errors, 0 warnings"}},
+      // Text files are UTF-8; a file saved in another encoding would show its accented
+      // letters as marks in the game, so it is refused at its first byte that is not UTF-8.
+      {"1: a file saved as Windows-1252",
+       {{"content/characters/Mia.yaml",
+         "characterName: Ros\xE9 Mu\xF1oz\nprofilePicture: Profiles/Mia\n"}},
+       kCheck,
+       {"assets/content/characters/Mia.yaml:1:19: error: the file is not UTF-8 text: the byte "
+        "0xE9 here is not UTF-8 (it may be saved as Windows-1252 or Latin-1); save the file as "
+        "UTF-8",
+        "assets/content/conversations/Hello.yaml:1:14: error: characterSO: the character 'Mia' "
+        "is in a file that could not be read: assets/content/characters/Mia.yaml (its own error "
+        "says why)",
+        "2 errors, 0 warnings"}},
+      // A byte-order mark and Windows line ends are how some editors save UTF-8: accepted, and
+      // the mark is neither a column nor part of a quoted fix.
+      {"1: a byte-order mark and Windows line ends",
+       {{"content/characters/Mia.yaml",
+         "\xEF\xBB\xBF"
+         "characterName: Ros\xC3\xA9\r\nprofilePicture: Profiles/Mia\r\n"}},
+       kCheck,
+       {"0 errors, 0 warnings"}},
+      {"1: a slip after a byte-order mark",
+       {{"content/characters/Mia.yaml",
+         "\xEF\xBB\xBF"
+         "characterName: Mia: x\r\nprofilePicture: Profiles/Mia\r\n"}},
+       kCheck,
+       {"assets/content/characters/Mia.yaml:1:19: error: a text with a colon in it must be in "
+        "quotes, or YAML reads the ': ' as the start of a field: write characterName: \"Mia: x\"",
+        "assets/content/conversations/Hello.yaml:1:14: error: characterSO: the character 'Mia' "
+        "is in a file that could not be read: assets/content/characters/Mia.yaml (its own error "
+        "says why)",
+        "2 errors, 0 warnings"}},
       // 2. One report for an unreadable file, however many places name what it holds: here
       // the inbox too, which would otherwise say there is no such record.
       {"2: a record in a file that cannot be read",
