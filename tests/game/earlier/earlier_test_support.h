@@ -184,17 +184,9 @@ inline ModerationRig AddModeration(engine::Scene& scene) {
   rig.replay = screen.CreateChild("Replay");
   rig.thumbsUp = screen.CreateChild("Up").AddComponent<engine::Button>();
   rig.thumbsDown = screen.CreateChild("Down").AddComponent<engine::Button>();
-  game.hintText = rig.hint;
-  game.displayImage = rig.display;
-  game.indexText = rig.index;
-  game.continueObject = rig.continueControl;
-  game.resultText = rig.result;
+  test::WireJudge(game, {rig.hint, rig.index, rig.result, rig.display, rig.continueControl,
+                         rig.thumbsUp, rig.thumbsDown});
   game.replayButton = rig.replay;
-  game.thumbsUpButton = rig.thumbsUp;
-  game.thumbsDownButton = rig.thumbsDown;
-  // As the scene binds them.
-  rig.thumbsUp->onClick.AddListener(&game, &ContentManager::OnThumbsUpPressed);
-  rig.thumbsDown->onClick.AddListener(&game, &ContentManager::OnThumbsDownPressed);
   return rig;
 }
 
