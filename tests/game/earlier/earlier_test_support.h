@@ -27,6 +27,7 @@
 #include "game/services/options/game_manager.h"
 #include "tests/support/code_template.h"
 #include "tests/support/game_run.h"
+#include "tests/support/message_lines.h"
 #include "tests/support/quiet_log.h"
 #include "tests/support/scene_parts.h"
 
@@ -50,41 +51,11 @@ inline void Advance(GameRun& run, double seconds) {
 
 // ---- Content records ----
 
-inline Message TextLine(std::string text) {
-  Message line;
-  line.messageText = std::move(text);
-  return line;
-}
-
-inline Message ImageLine(const engine::PictureAsset* picture, bool saveToGallery) {
-  Message line;
-  line.messageType = MessageType::Image;
-  line.messageImage = picture;
-  line.saveToGallery = saveToGallery;
-  return line;
-}
-
-inline Message AudioLine() {
-  Message line;
-  line.messageType = MessageType::Audio;
-  return line;
-}
-
-inline Message ChoiceLine(std::string a, int nextA, std::string b, int nextB) {
-  Message line;
-  line.messageType = MessageType::Choice;
-  line.choice.answerA = std::move(a);
-  line.choice.nextIndexA = nextA;
-  line.choice.answerB = std::move(b);
-  line.choice.nextIndexB = nextB;
-  return line;
-}
-
-inline Message Jump(Message line, int nextIndex) {
-  line.jumpToIndex = true;
-  line.nextIndex = nextIndex;
-  return line;
-}
+using test::ChoiceLine;
+using test::JumpLine;
+using test::Line;
+using test::PictureLine;
+using test::VoiceLine;
 
 inline std::shared_ptr<const DialogueSO> Dialogue(std::vector<Message> lines) {
   auto dialogue = std::make_shared<DialogueSO>();
@@ -137,44 +108,17 @@ struct BubbleTemplates {
                       }};
 };
 
-struct ChatRig {
+struct ChatRig : test::ChatScreen {
   engine::Ref<ChatManager> chat;
-  engine::Ref<engine::SceneNode> list;
-  engine::Ref<engine::SceneNode> typing;
-  engine::Ref<engine::SceneNode> continueControl;
-  engine::Ref<engine::SceneNode> choices;
-  engine::Ref<engine::Text> name;
-  engine::Ref<engine::Image> picture;
 };
 
 inline ChatRig AddChat(engine::Scene& scene, const BubbleTemplates& templates) {
   ChatRig rig;
   ChatManager& chat = scene.CreateNode("Chat").AddComponent<ChatManager>();
-  engine::SceneNode& screen = scene.CreateNode("ChatScreen");
+  static_cast<test::ChatScreen&>(rig) = test::AddChatScreen(scene);
   rig.chat = chat;
-  rig.name = screen.CreateChild("Name").AddComponent<engine::Text>();
-  rig.picture = screen.CreateChild("Picture").AddComponent<engine::Image>();
-  engine::SceneNode& list = screen.CreateChild("List");
-  rig.list = list;
-  engine::SceneNode& typing = list.CreateChild("Typing");
-  typing.SetActive(false);
-  rig.typing = typing;
-  rig.choices = screen.CreateChild("Choices");
-  engine::SceneNode& continueControl = screen.CreateChild("Continue");
-  continueControl.SetActive(false);
-  rig.continueControl = continueControl;
-
-  chat.nameText = rig.name;
-  chat.profilePicture = rig.picture;
-  chat.continueObject = rig.continueControl;
-  chat.typingTemplate = rig.typing;
-  chat.messageTemplate = &templates.text;
-  chat.playerMessageTemplate = &templates.player;
-  chat.imageMessageTemplate = &templates.image;
-  chat.messageParent = rig.list;
-  chat.messageParentRect = rig.list;
-  chat.choiceButtonTemplate = &templates.answer;
-  chat.choiceContainer = rig.choices;
+  test::WireChat(chat, rig,
+                 {&templates.text, &templates.player, &templates.image, &templates.answer});
   return rig;
 }
 
