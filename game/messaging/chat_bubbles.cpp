@@ -11,6 +11,7 @@
 #include "engine/ui/utf8.h"
 #include "game/media/audio_message.h"
 #include "game/media/gallery_manager.h"
+#include "game/media/image_message.h"
 #include "game/messaging/chat.h"
 #include "game/services/audio/audio_manager.h"
 #include "game/services/options/text_size_scaler.h"
@@ -84,6 +85,8 @@ engine::Routine Chat::DisplayImageMessage(Message message) {
     // Only a picture that is shown is collected.
     if (auto* image = WidgetAt<engine::Image>(*bubble, "Message/Image")) {
       image->picture = message.messageImage;
+      if (auto* shaped = bubble->Find("Message/Image")->GetComponent<ImageMessage>())
+        shaped->FitToPicture();
       if (message.saveToGallery)
         if (GalleryManager* gallery = GalleryManager::Instance(GetEngine()))
           gallery->AddImageToGallery(message.messageImage);
