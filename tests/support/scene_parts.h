@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -80,6 +81,29 @@ void WireChat(ChatComponent& chat, const ChatScreen& screen, const ChatTemplates
   chat.messageParentRect = screen.list;
   chat.choiceButtonTemplate = templates.answer;
   chat.choiceContainer = screen.choices;
+}
+
+// The judge screen's widgets that both generations' moderation games use.
+struct JudgeWidgets {
+  engine::Ref<engine::Text> hint, index, result;
+  engine::Ref<engine::Image> picture;
+  engine::Ref<engine::SceneNode> continueObject;
+  engine::Ref<engine::Button> up, down;
+};
+
+// Sets a moderation game's references to the widgets and binds the thumbs to it, as the scene
+// data does; either generation's game (ContentManager, Content).
+template <class Game>
+void WireJudge(Game& game, const JudgeWidgets& widgets) {
+  game.hintText = widgets.hint;
+  game.displayImage = widgets.picture;
+  game.indexText = widgets.index;
+  game.continueObject = widgets.continueObject;
+  game.resultText = widgets.result;
+  game.thumbsUpButton = widgets.up;
+  game.thumbsDownButton = widgets.down;
+  widgets.up->onClick.AddListener(&game, &Game::OnThumbsUpPressed);
+  widgets.down->onClick.AddListener(&game, &Game::OnThumbsDownPressed);
 }
 
 }  // namespace game::test

@@ -159,16 +159,9 @@ using test::AddOptions;
 
 // ---- The moderation game ----
 
-struct ModerationRig {
+struct ModerationRig : test::JudgeWidgets {
   engine::Ref<ContentManager> game;
-  engine::Ref<engine::Image> display;
-  engine::Ref<engine::Text> index;
-  engine::Ref<engine::Text> result;
-  engine::Ref<engine::Text> hint;
-  engine::Ref<engine::SceneNode> continueControl;
   engine::Ref<engine::SceneNode> replay;
-  engine::Ref<engine::Button> thumbsUp;
-  engine::Ref<engine::Button> thumbsDown;
 };
 
 inline ModerationRig AddModeration(engine::Scene& scene) {
@@ -176,25 +169,16 @@ inline ModerationRig AddModeration(engine::Scene& scene) {
   ContentManager& game = scene.CreateNode("Moderation").AddComponent<ContentManager>();
   rig.game = game;
   engine::SceneNode& screen = scene.CreateNode("ModerationScreen");
-  rig.display = screen.CreateChild("Picture").AddComponent<engine::Image>();
+  rig.picture = screen.CreateChild("Picture").AddComponent<engine::Image>();
   rig.index = screen.CreateChild("Index").AddComponent<engine::Text>();
   rig.result = screen.CreateChild("Result").AddComponent<engine::Text>();
   rig.hint = screen.CreateChild("Hint").AddComponent<engine::Text>();
-  rig.continueControl = screen.CreateChild("Continue");
+  rig.continueObject = screen.CreateChild("Continue");
   rig.replay = screen.CreateChild("Replay");
-  rig.thumbsUp = screen.CreateChild("Up").AddComponent<engine::Button>();
-  rig.thumbsDown = screen.CreateChild("Down").AddComponent<engine::Button>();
-  game.hintText = rig.hint;
-  game.displayImage = rig.display;
-  game.indexText = rig.index;
-  game.continueObject = rig.continueControl;
-  game.resultText = rig.result;
+  rig.up = screen.CreateChild("Up").AddComponent<engine::Button>();
+  rig.down = screen.CreateChild("Down").AddComponent<engine::Button>();
+  test::WireJudge(game, rig);
   game.replayButton = rig.replay;
-  game.thumbsUpButton = rig.thumbsUp;
-  game.thumbsDownButton = rig.thumbsDown;
-  // As the scene binds them.
-  rig.thumbsUp->onClick.AddListener(&game, &ContentManager::OnThumbsUpPressed);
-  rig.thumbsDown->onClick.AddListener(&game, &ContentManager::OnThumbsDownPressed);
   return rig;
 }
 
@@ -205,7 +189,7 @@ inline void PlayGame(const ModerationRig& rig, int wrong = 0) {
     const auto index = static_cast<std::size_t>(game.currentImageIndex);
     const bool right = index < game.imageSet->criteria.size() && game.imageSet->criteria[index];
     const bool answer = wrong-- > 0 ? !right : right;
-    (answer ? rig.thumbsUp : rig.thumbsDown)->Press();
+    (answer ? rig.up : rig.down)->Press();
   }
 }
 
