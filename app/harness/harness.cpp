@@ -11,6 +11,7 @@
 #include "engine/io/text_file.h"
 #include "engine/render/draw_list_builder.h"
 #include "engine/ui/button.h"
+#include "engine/ui/font_library.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -159,6 +160,8 @@ void Harness::Frames(int count) {
 
 VerbResult Harness::Restart() {
   if (!restarter_) return VerbResult::Fail("this game cannot be restarted from here");
+  // Its pictures are the old game's assets.
+  pictures_.reset();
   std::string error;
   GameHost* restarted = restarter_(error);
   if (!restarted) return VerbResult::Fail("the game did not start again: " + error);
@@ -313,25 +316,43 @@ VerbResult Harness::Screenshot(const std::string& file) {
   return VerbResult::Pass();
 }
 
-float Harness::BuildFrameList(std::optional<engine::Vec2> window) {
-  engine::RenderSystem* render = host_->Render();
-  if (!render) render = &host_->EnableOffscreenRendering();
-  host_->Ui().LayoutNow();
+engine::PictureCache* Harness::FramePictures() {
+  if (engine::RenderSystem* render = host_->Render()) return &render->Drawer().Pictures();
+  // Headless runs draw no frames; a check of one should not make every later frame drawn.
+  if (!pictures_) pictures_ = std::make_unique<engine::OffscreenPictures>();
+  return pictures_->Pictures();
+}
+
+void Harness::AtWindowScale(std::optional<engine::Vec2> window,
+                            const std::function<void(float scale)>& read) {
   const engine::Vec2 canvas = host_->Ui().CanvasSize();
+  engine::FontLibrary& fonts = engine::FontLibrary::Shared();
+  const float drawnAt = fonts.OutputScale();
+  const float scale = window ? engine::CanvasViewport::Fit(canvas, *window).scale : drawnAt;
+  // Laid out as that window lays it out (its faces set the lines), then as the game draws it.
+  fonts.SetOutputScale(scale);
+  host_->Ui().LayoutNow();
   engine::DrawListBuilder builder;
-  builder.Build(host_->Engine(), canvas, frameList_, &render->Drawer().Pictures());
-  return window ? engine::CanvasViewport::Fit(canvas, *window).scale : render->Viewport().scale;
+  builder.Build(host_->Engine(), canvas, frameList_, FramePictures());
+  read(scale);
+  fonts.SetOutputScale(drawnAt);
+  host_->Ui().LayoutNow();
 }
 
 std::vector<engine::PlacedText> Harness::PlacedTexts(std::optional<engine::Vec2> window) {
-  const float scale = BuildFrameList(window);
-  return engine::PlaceTexts(frameList_, scale, &host_->Render()->Drawer().Pictures());
+  std::vector<engine::PlacedText> texts;
+  AtWindowScale(
+      window, [&](float scale) { texts = engine::PlaceTexts(frameList_, scale, FramePictures()); });
+  return texts;
 }
 
 VerbResult Harness::ExpectCleanLayout(engine::Vec2 window) {
-  const std::vector<engine::PlacedText> texts = PlacedTexts(window);
-  const std::vector<std::string> faults =
-      engine::FindTextPlacementFaults(texts, frameList_, &host_->Render()->Drawer().Pictures());
+  std::vector<std::string> faults;
+  AtWindowScale(window, [&](float scale) {
+    const std::vector<engine::PlacedText> texts =
+        engine::PlaceTexts(frameList_, scale, FramePictures());
+    faults = engine::FindTextPlacementFaults(texts, frameList_, FramePictures());
+  });
   if (faults.empty()) return VerbResult::Pass();
   std::string message = std::to_string(faults.size()) + " layout fault(s):";
   for (const std::string& fault : faults) message += "\n  " + fault;

@@ -11,6 +11,7 @@
 #include "app/harness/game_host.h"
 #include "app/harness/playthrough_log.h"
 #include "engine/core/log.h"
+#include "engine/render/offscreen_pictures.h"
 #include "engine/render/text_placement.h"
 #include "engine/ui/input_event.h"
 
@@ -99,10 +100,15 @@ class Harness {
   VerbResult Reachable(std::string_view path, engine::Vec2& centre);
   VerbResult Reachable(const engine::SceneNode& node, const std::string& what,
                        engine::Vec2& centre);
-  // The frame as it stands, for PlacedTexts, and the scale its lines are set at.
-  float BuildFrameList(std::optional<engine::Vec2> window);
+  // Lays the frame out as a window of `window` pixels would and lists it in frameList_, calls
+  // `read` with that window's scale, then lays it out again as the game draws it.
+  void AtWindowScale(std::optional<engine::Vec2> window,
+                     const std::function<void(float scale)>& read);
+  // The pictures the frame is drawn with, or a cache of the harness's own when none draws.
+  engine::PictureCache* FramePictures();
 
   engine::DrawList frameList_;
+  std::unique_ptr<engine::OffscreenPictures> pictures_;
 
   GameHost* host_;
   Restarter restarter_;

@@ -11,6 +11,9 @@ namespace engine {
 
 namespace {
 
+// CanShowWindow left SDL's video started for the window to come.
+bool videoHeldForWindow = false;
+
 bool DriverAskedFor() {
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   return asked != nullptr && *asked != '\0';
@@ -44,7 +47,13 @@ bool SdlWindow::CanShowWindow(std::string& why) {
     return false;
   }
   const bool shows = DriverShows(why);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // Starting video (the display connection, its extensions, the input method) is a good part
+  // of a start-up: the window that follows takes over this start instead of making another.
+  if (shows) {
+    videoHeldForWindow = true;
+  } else {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
   return shows;
 #else
   (void)why;
@@ -54,7 +63,10 @@ bool SdlWindow::CanShowWindow(std::string& why) {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height,
                                            WindowMode mode, Vec2 canvasSize, std::string& error) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  // Video started by CanShowWindow counts as this window's: the destructor quits it.
+  const Uint32 systems = videoHeldForWindow ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+  videoHeldForWindow = false;
+  if (SDL_InitSubSystem(systems) != 0) {
     error = std::string("The display could not be opened: ") + SDL_GetError();
     return nullptr;
   }

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/render/occlusion.h"
 #include "engine/render/screenshot.h"
+#include "engine/ui/font_library.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -53,6 +54,7 @@ RenderSystem::RenderSystem(Engine& engine, UiSystem& ui, SDL_Renderer* renderer,
 
 RenderSystem::~RenderSystem() {
   engine_.RemoveSystem(*this);
+  FontLibrary::Shared().SetOutputScale(1.0f);
   layers_.Reset();
   drawer_.reset();  // its textures belong to the renderer
   if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
@@ -62,6 +64,8 @@ RenderSystem::~RenderSystem() {
 void RenderSystem::SetOutputSize(int width, int height) {
   viewport_ = CanvasViewport::Fit(ui_.CanvasSize(),
                                   {static_cast<float>(width), static_cast<float>(height)});
+  // Labels are set for the faces this output draws them with.
+  FontLibrary::Shared().SetOutputScale(viewport_.scale);
 }
 
 namespace {

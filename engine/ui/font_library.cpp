@@ -148,12 +148,12 @@ bool FontLibrary::LoadFontList(const std::filesystem::path& listFile) {
   }
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   const std::filesystem::path folder = listFile.parent_path();
-  return LoadFontList(text, listFile.string(),
-                      [&folder](const std::filesystem::path& face)
-                          -> std::optional<std::filesystem::path> {
-                        if (IsFile(folder / face)) return folder / face;
-                        return std::nullopt;
-                      });
+  return LoadFontList(
+      text, listFile.string(),
+      [&folder](const std::filesystem::path& face) -> std::optional<std::filesystem::path> {
+        if (IsFile(folder / face)) return folder / face;
+        return std::nullopt;
+      });
 }
 
 bool FontLibrary::LoadFontList(std::string_view text, const std::string& label,
@@ -179,8 +179,8 @@ bool FontLibrary::LoadFontList(std::string_view text, const std::string& label,
     } else if (key == "boldItalic") {
       style = FontStyle::BoldItalic;
     } else {
-      Log::Warning("Font list " + EscapeForLog(label) + ": unknown style '" +
-                   EscapeForLog(key) + "'");
+      Log::Warning("Font list " + EscapeForLog(label) + ": unknown style '" + EscapeForLog(key) +
+                   "'");
       continue;
     }
     if (found[StyleIndex(style)] || value.empty()) continue;
@@ -277,6 +277,11 @@ const Font& FontLibrary::Get(FontStyle style, int pixelSize) {
   if (it == fonts_.end())
     it = fonts_.emplace(key, std::make_unique<Font>(Open(style, pixelSize), pixelSize)).first;
   return *it->second;
+}
+
+int FontLibrary::OutputPixels(int fontSize) const {
+  if (outputScale_ == 1.0f) return fontSize;
+  return std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * outputScale_)));
 }
 
 }  // namespace engine

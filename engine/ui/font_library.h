@@ -92,6 +92,16 @@ class FontLibrary {
   // Font sizes are clamped to 1..512 pixels.
   const Font& Get(FontStyle style, int pixelSize);
 
+  // Output pixels per canvas pixel of the window the labels are drawn in. Labels are set with
+  // the faces of their size at this scale and measured back in canvas pixels, so that their
+  // lines are exactly as wide as the window draws them (hinting makes a face of another size a
+  // few per cent wider or narrower than a scaled copy). 1 unless a window says otherwise; a
+  // change makes every label set its lines again.
+  void SetOutputScale(float scale) { outputScale_ = scale > 0.0f ? scale : 1.0f; }
+  float OutputScale() const { return outputScale_; }
+  // The pixel size of a face for a label of `fontSize` canvas pixels at the output scale.
+  int OutputPixels(int fontSize) const;
+
  private:
   void Discover();
   _TTF_Font* Open(FontStyle style, int pixelSize);
@@ -99,6 +109,7 @@ class FontLibrary {
   bool discovered_ = false;
   bool ttfReady_ = false;
   bool reportedMissing_ = false;
+  float outputScale_ = 1.0f;
   std::array<std::filesystem::path, 4> files_;
   std::map<std::pair<FontStyle, int>, std::unique_ptr<Font>> fonts_;
 };

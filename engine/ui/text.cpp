@@ -13,7 +13,7 @@ void Text::Refresh(std::uint64_t pass) const {
   if (source_.fontSize == fontSize && source_.fontStyle == fontStyle &&
       source_.richText == richText && source_.lineSpacing == lineSpacing &&
       source_.shrinkToFit == shrinkToFit && source_.minFontSize == minFontSize &&
-      source_.text == text)
+      source_.outputScale == FontLibrary::Shared().OutputScale() && source_.text == text)
     return;
   source_.text = text;
   source_.fontSize = fontSize;
@@ -22,6 +22,7 @@ void Text::Refresh(std::uint64_t pass) const {
   source_.lineSpacing = lineSpacing;
   source_.shrinkToFit = shrinkToFit;
   source_.minFontSize = minFontSize;
+  source_.outputScale = FontLibrary::Shared().OutputScale();
   widthValid_ = false;
   layoutValid_ = false;
   fittedValid_ = false;

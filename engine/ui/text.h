@@ -68,6 +68,7 @@ class Text : public Graphic {
     float lineSpacing = 1.0f;
     bool shrinkToFit = false;
     int minFontSize = 10;
+    float outputScale = 1.0f;
   };
   void Refresh(std::uint64_t pass) const;
   const TextLayout& Layout(float width, std::uint64_t pass) const;

@@ -150,11 +150,21 @@ void LayoutText(const RichText& text, int fontSize, float lineSpacing, float wra
   out.lines.clear();
   out.fontSize = fontSize;
   out.width = 0.0f;
-  const Faces faces = LoadFaces(fonts, fontSize);
-  out.lineHeight = faces.For(FontStyle::Normal).LineSkip() * lineSpacing;
+  // Set in the window's own pixels with the faces it draws with, then measured back.
+  const float scale = fonts.OutputScale();
+  const Faces faces = LoadFaces(fonts, fonts.OutputPixels(fontSize));
+  out.lineHeight = faces.For(FontStyle::Normal).LineSkip() * lineSpacing / scale;
   if (!(wrapWidth > 0.0f)) wrapWidth = 0.0f;
-  LineBreaker(text, faces, wrapWidth, out).Run();
+  LineBreaker(text, faces, wrapWidth * scale, out).Run();
   PlaceRuns(text, faces, out);
+  if (scale != 1.0f) {
+    for (TextLine& line : out.lines) line.width /= scale;
+    for (TextRun& run : out.runs) {
+      run.x /= scale;
+      run.width /= scale;
+    }
+    out.width /= scale;
+  }
   out.height = static_cast<float>(out.lines.size()) * out.lineHeight;
 }
 
@@ -226,7 +236,7 @@ float OffsetToX(const TextLayout& layout, std::size_t lineIndex, std::size_t off
   for (std::uint32_t r = line.firstRun; r < line.runEnd; ++r) {
     const TextRun& run = layout.runs[r];
     if (offset > run.end) continue;
-    const Font& font = fonts.Get(run.style, layout.fontSize);
+    const Font& font = fonts.Get(run.style, fonts.OutputPixels(layout.fontSize));
     float x = run.x;
     for (std::size_t pos = run.begin; pos < offset;) {
       const std::size_t before = pos;
@@ -235,7 +245,7 @@ float OffsetToX(const TextLayout& layout, std::size_t lineIndex, std::size_t off
         pos = before;
         break;
       }
-      x += font.Advance(cp);
+      x += font.Advance(cp) / fonts.OutputScale();
     }
     return x;
   }
@@ -250,11 +260,11 @@ std::size_t XToOffset(const TextLayout& layout, std::size_t lineIndex, float x,
   float left = 0.0f;
   for (std::uint32_t r = line.firstRun; r < line.runEnd; ++r) {
     const TextRun& run = layout.runs[r];
-    const Font& font = fonts.Get(run.style, layout.fontSize);
+    const Font& font = fonts.Get(run.style, fonts.OutputPixels(layout.fontSize));
     left = run.x;
     for (std::size_t pos = run.begin; pos < run.end;) {
       const std::size_t before = pos;
-      const float advance = font.Advance(utf8::Next(plain, pos));
+      const float advance = font.Advance(utf8::Next(plain, pos)) / fonts.OutputScale();
       if (x < left + advance * 0.5f) return before;
       left += advance;
     }

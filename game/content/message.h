@@ -28,6 +28,9 @@ struct Message {
   PlayerChoice choice;
   bool jumpToIndex = false;
   std::int32_t nextIndex = 0;
+  // The line's label in its file, empty without one: an answer that leads here is remembered
+  // under "<conversation>.<label>" when a conversation's answerRequirements asks for it.
+  std::string label;
 };
 
 }  // namespace game

@@ -20,6 +20,10 @@ struct MessageSO {
   const CharacterSO* characterSO = nullptr;
   const DialogueSO* dialogueSO = nullptr;
   std::vector<const MessageSO*> messageRequirements;
+  // Answers that must have been taken first, each as "<conversation>.<label>": the label of
+  // the line that the answer leads to. A conversation so required of an answer the player did
+  // not take never opens, and a finished story does not wait for it.
+  std::vector<std::string> answerRequirements;
   const engine::ClipAsset* phoneCallClip = nullptr;
   bool triggersPhoneCall = false;
   const CharacterSO* callerCharacterSO = nullptr;

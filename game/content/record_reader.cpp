@@ -35,9 +35,9 @@ namespace {
 using FieldList = std::span<const std::string_view>;
 
 constexpr std::string_view kCharacterFields[] = {"characterName", "profilePicture"};
-constexpr std::string_view kConversationFields[] = {"characterSO",         "dialogueSO",
-                                                    "messageRequirements", "phoneCallClip",
-                                                    "triggersPhoneCall",   "callerCharacterSO"};
+constexpr std::string_view kConversationFields[] = {
+    "characterSO",   "dialogueSO",        "messageRequirements", "answerRequirements",
+    "phoneCallClip", "triggersPhoneCall", "callerCharacterSO"};
 constexpr std::string_view kDialogueFields[] = {"messages"};
 constexpr std::string_view kLineFields[] = {"label",        "messageType",      "messageText",
                                             "messageImage", "messageAudioClip", "saveToGallery",
@@ -187,6 +187,16 @@ class RecordReader {
                      }
                    } else if (field == "messageRequirements") {
                      ReferenceList(value, at, field, message.messageRequirements, pending.messages);
+                   } else if (field == "answerRequirements") {
+                     if (!IsListOrNothing(value, at, field, "answers (conversation.label)")) return;
+                     for (const YamlNode& entry : value.items) {
+                       const Place entryAt = PlaceOf(entry, at);
+                       if (entry.IsNull()) {
+                         MissingEntry(entryAt, field);
+                       } else if (auto text = Text(entry, entryAt, field)) {
+                         message.answerRequirements.push_back(*text);
+                       }
+                     }
                    } else if (field == "phoneCallClip") {
                      message.phoneCallClip = Clip(value, at, field);
                    } else if (field == "triggersPhoneCall") {
@@ -269,6 +279,7 @@ class RecordReader {
         const auto [it, added] = labels.emplace(*label, static_cast<std::int32_t>(index));
         if (added) {
           lineSource.label = *label;
+          dialogue.messages[index].label = *label;
         } else {
           Error(KeyPlace(*labelField), "label",
                 "the label " + Quoted(*label) + " is already used on line " +

@@ -75,6 +75,10 @@ class FlowStateManager final : public engine::SingleInstance<FlowStateManager> {
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
+  // The states' per-frame steps only restore what a frame changed (the apps screen's empty
+  // title): after a frame in which nothing happened they have nothing to do, so a still
+  // phone lets the frame loop sleep.
+  double NextUpdateDue() const override { return kNothingDue; }
   void OnHandOver(const engine::HandOver& handOver) override;
 
  private:

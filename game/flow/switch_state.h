@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/transition_effect.h"
 #include "engine/ui/transition_settings.h"
+#include "game/messaging/apps_screen_transition.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ class FlowStateManager;
 // Several may live in a scene; each records the effect its own handlers played and removes
 // only its own subscriptions. A handler that needs the transition effect or the screen state
 // machine and finds none says so in a warning and does nothing.
-class SwitchState : public engine::Component {
+class SwitchState : public engine::Component, public AppsScreenTransition {
  public:
   // Set in the scene: the look and timing of the transitions this component's handlers play.
   engine::TransitionSettings transition;
@@ -31,7 +32,7 @@ class SwitchState : public engine::Component {
   engine::Ref<engine::TransitionEffect> transitionEffect;
 
   // Transition handlers: each plays the transition and switches at its cut point.
-  void TransitionToAppState();
+  void TransitionToAppState() override;
   void TransitionToGalleryState();
   void TransitionBack();
   void TransitionToInboxState();

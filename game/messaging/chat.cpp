@@ -45,6 +45,7 @@ void Chat::ResetDialogue() {
   ClearDialogue();
   if (StoryCoverage* coverage = Coverage(); coverage && currentDialogue)
     coverage->ConversationOpened(currentMessageSO->name);
+  if (currentDialogue) AddTimeMarker();
   StartRunner();
 }
 
@@ -67,6 +68,7 @@ void Chat::ClearDialogue() {
   // over into this one: an old answer would otherwise start a second runner here.
   ClearChoices();
   if (typingTemplate) typingTemplate->SetActive(false);
+  runs_.Clear();
   currentMessageIndex = 0;
 }
 
@@ -161,6 +163,14 @@ engine::Routine Chat::DialoguePause(double delay) {
     }
     co_await engine::NextFrame{};
   }
+}
+
+void Chat::RememberAnswer(std::int32_t nextIndex) {
+  if (!currentMessageSO || currentMessageSO->dialogueSO == nullptr || nextIndex < 0) return;
+  const auto& lines = currentMessageSO->dialogueSO->messages;
+  if (static_cast<std::size_t>(nextIndex) >= lines.size()) return;  // the end has no label
+  if (Inbox* inbox = Inbox::Instance(GetEngine()))
+    inbox->RememberAnswer(currentMessageSO->name, lines[static_cast<std::size_t>(nextIndex)].label);
 }
 
 void Chat::CompleteDialogue() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -21,6 +22,7 @@
 #include "game/content/message_so.h"
 #include "game/content/player_choice.h"
 #include "game/content/story_coverage.h"
+#include "game/messaging/bubble_runs.h"
 #include "game/services/profile/profile_manager.h"
 
 namespace game {
@@ -66,6 +68,10 @@ class Chat final : public engine::SingleInstance<Chat> {
   std::int32_t currentMessageIndex = 0;  // the line to play next
   engine::Event<> OnDialogueComplete;    // raised when a dialogue runs past its last line
   engine::Ref<engine::Button> skipButton;
+  // Optional: the day-and-time marker that opens each conversation, its label at "Label",
+  // showing the phone's clock as the conversation opens ("Friday 11:40").
+  const engine::Template* timeMarkerTemplate = nullptr;
+  static constexpr std::string_view kTimeMarkerPattern = "dddd h:mm";
 
   // The header's name and picture; nothing else.
   void SetProfileInformation(const engine::PictureAsset* picture, const std::string& profileName);
@@ -84,6 +90,9 @@ class Chat final : public engine::SingleInstance<Chat> {
   // An answer's tap: the player's bubble, the answer buttons gone, the dialogue on at
   // `nextIndex` (which may be before, after or beyond the choice line).
   void PlayerMadeChoice(std::int32_t nextIndex, const std::string& playerMessage);
+  // Tells the inbox which labelled line the taken answer leads to, for the conversations that
+  // wait for that answer.
+  void RememberAnswer(std::int32_t nextIndex);
   // Goes on at `nextIndex` without a player bubble and without removing the answer buttons,
   // which still answer (until the dialogue opens another choice or is reset).
   void HandleChoice(std::int32_t nextIndex);
@@ -125,6 +134,7 @@ class Chat final : public engine::SingleInstance<Chat> {
   engine::SceneNode* MakeBubble(const engine::Template* bubbleTemplate, const char* what);
   void FillCharacterInfo(engine::SceneNode& bubble) const;
   void PlayMessageSound() const;
+  void AddTimeMarker();
 
   const CharacterSO* Character() const;
   std::string ConversationName() const;
@@ -137,6 +147,8 @@ class Chat final : public engine::SingleInstance<Chat> {
   // button of an older choice, or a second tap in the frame of the first, is ignored.
   std::uint64_t openChoice_ = 0;
   std::uint64_t lastChoice_ = 0;
+  // The sender's name and picture once per run of bubbles.
+  BubbleRuns runs_;
 };
 
 }  // namespace game

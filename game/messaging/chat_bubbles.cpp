@@ -1,16 +1,21 @@
 // The visible half of the chat: each line's bubble, the player's answers as their own
 // bubbles, and a choice's answer buttons.
+#include <optional>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/date_time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/utf8.h"
 #include "game/media/audio_message.h"
 #include "game/media/gallery_manager.h"
+#include "game/media/image_message.h"
 #include "game/messaging/chat.h"
 #include "game/services/audio/audio_manager.h"
 #include "game/services/options/text_size_scaler.h"
+#include "game/services/status/clock_display.h"
 
 namespace game {
 
@@ -52,6 +57,15 @@ void Chat::FillCharacterInfo(engine::SceneNode& bubble) const {
              character ? character->profilePicture : nullptr);
 }
 
+void Chat::AddTimeMarker() {
+  if (timeMarkerTemplate == nullptr || !messageParent) return;
+  const std::optional<engine::DateTime> now = ClockDisplay::PhoneNow(GetEngine());
+  if (!now) return;  // no clock to read: a marker without a time would say nothing
+  engine::SceneNode& marker = GetEngine().Instantiate(*timeMarkerTemplate, *messageParent);
+  TextSizeScaler::FitNewLabels(marker);
+  SetLabel(marker, "Label", engine::FormatDateTime(*now, kTimeMarkerPattern));
+}
+
 void Chat::PlayMessageSound() const {
   if (AudioManager* audio = AudioManager::Instance(GetEngine())) audio->PlayMessageSound();
 }
@@ -60,6 +74,7 @@ engine::Routine Chat::DisplayTextMessage(Message message) {
   if (engine::SceneNode* bubble = MakeBubble(messageTemplate, "text message")) {
     SetLabel(*bubble, "Message/MessageText", message.messageText);
     FillCharacterInfo(*bubble);
+    runs_.Place(*bubble, BubbleSender::Character);
   }
   PlayMessageSound();
   co_await engine::NextFrame{};
@@ -70,10 +85,13 @@ engine::Routine Chat::DisplayImageMessage(Message message) {
     // Only a picture that is shown is collected.
     if (auto* image = WidgetAt<engine::Image>(*bubble, "Message/Image")) {
       image->picture = message.messageImage;
+      if (auto* shaped = bubble->Find("Message/Image")->GetComponent<ImageMessage>())
+        shaped->FitToPicture();
       if (message.saveToGallery)
         if (GalleryManager* gallery = GalleryManager::Instance(GetEngine()))
           gallery->AddImageToGallery(message.messageImage);
     }
+    runs_.Place(*bubble, BubbleSender::Character);
   }
   PlayMessageSound();
   co_await engine::NextFrame{};
@@ -87,6 +105,7 @@ engine::Routine Chat::DisplayAudioMessage(Message message) {
       engine::Log::Error("AudioMessage component not found on the blueprint.");
     }
     FillCharacterInfo(*bubble);
+    runs_.Place(*bubble, BubbleSender::Character);
   }
   PlayMessageSound();
   co_await engine::NextFrame{};
@@ -103,6 +122,7 @@ engine::Routine Chat::DisplayPlayerMessage(std::string messageText) {
     SetLabel(*bubble, "Message/Info/NameText", profile ? profile->playerName : std::string());
     const engine::Image* chosen = profile ? profile->profilePicture.Get() : nullptr;
     SetPicture(*bubble, "Message/Info/ProfilePicture", chosen ? chosen->picture : nullptr);
+    runs_.Place(*bubble, BubbleSender::Player);
   }
   co_await engine::NextFrame{};  // the player's own words make no sound
 }
@@ -147,6 +167,7 @@ void Chat::OnAnswerClicked(std::uint64_t choice, std::int32_t nextIndex, const s
   // Still the choice's own line: the answer moves the dialogue on below.
   if (StoryCoverage* coverage = Coverage())
     coverage->AnswerTaken(currentMessageSO->name, currentMessageIndex, slot);
+  RememberAnswer(nextIndex);
   PlayerMadeChoice(nextIndex, answer);
 }
 

@@ -167,8 +167,12 @@ void Content::OfferContinue(const ModerationResultsPanel& panel) {
   panel.SetTexts("Congratulations!", "Continue");
   if (!panel.button) return;
   panel.button->onClick.RemoveAllListeners();
-  if (SwitchState* navigation = panel.switchState.Get())
-    panel.button->onClick.AddListener(navigation, &SwitchState::TransitionToAppState);
+  if (panel.Navigation() != nullptr) {
+    panel.button->onClick.AddListener([navigation = panel.navigation] {
+      if (auto* handler = dynamic_cast<AppsScreenTransition*>(navigation.Get()))
+        handler->TransitionToAppState();
+    });
+  }
 }
 
 void Content::OnReplayPressed() {

@@ -89,12 +89,38 @@ bool Inbox::AllRequirementsMet(std::size_t index) {
 void Inbox::UpdateMessageAvailability() {
   const bool allCompleted =
       std::all_of(messages.begin(), messages.end(),
-                  [this](const auto& record) { return !record || IsCompleted(record->name); });
+                  [this](const auto& record) { return !record || IsSettled(*record); });
   engine::Log::Info(std::string("All messages completed: ") + TrueOrFalse(allCompleted));
   const bool empty = !inboxParent || inboxParent->ChildCount() == 0;
   engine::Log::Info(std::string("Inbox is empty: ") + TrueOrFalse(empty));
   if (endOfContentObject) endOfContentObject->SetActive(empty);
   if (completedAllMessagesObject) completedAllMessagesObject->SetActive(empty && allCompleted);
+}
+
+bool Inbox::IsSettled(const MessageSO& record) {
+  if (IsCompleted(record.name)) return true;
+  return std::any_of(record.answerRequirements.begin(), record.answerRequirements.end(),
+                     [this](const std::string& answer) {
+                       const std::size_t dot = answer.rfind('.');
+                       return dot != std::string::npos && !IsCompleted(answer) &&
+                              IsCompleted(answer.substr(0, dot));
+                     });
+}
+
+void Inbox::RememberAnswer(const std::string& conversation, const std::string& label) {
+  if (label.empty()) return;
+  const std::string answer = conversation + "." + label;
+  const bool asked = std::any_of(messages.begin(), messages.end(), [&](const auto& record) {
+    return record && std::find(record->answerRequirements.begin(), record->answerRequirements.end(),
+                               answer) != record->answerRequirements.end();
+  });
+  RequirementChecks& checks = Checks();
+  if (!asked || checks.IsCompleted(answer)) return;
+  completionData.completedMessages.push_back(answer);
+  checks.Complete(answer);
+  checkedCompletions_ = completionData.completedMessages.size();
+  SaveSystem::Save(completionData);
+  engine::Log::Info("Remembered answer: " + answer);
 }
 
 void Inbox::MarkMessageAsCompleted(const std::string& messageName) {

@@ -48,6 +48,10 @@ class Inbox final : public engine::SingleInstance<Inbox> {
   void UpdateMessageAvailability();
   // Records the completion once (saved at once) and queues the conversation's call, if any.
   void MarkMessageAsCompleted(const std::string& messageName);
+  // The player took an answer of `conversation` that leads to the line labelled `label`: when
+  // a conversation's answerRequirements names it, it is kept (saved at once) among the
+  // completed names as "<conversation>.<label>". Answers nothing asks for are not kept.
+  void RememberAnswer(const std::string& conversation, const std::string& label);
   // Rings the queued call on the scene's phone-call screen and empties the queue.
   void TriggerPhoneCall();
   // A call that rang and went away unanswered (its screen unloaded with its scene): queued
@@ -70,6 +74,9 @@ class Inbox final : public engine::SingleInstance<Inbox> {
   void QueuePhoneCall(const engine::ClipAsset* phoneCallClip, const std::string& characterName,
                       const engine::PictureAsset* profilePicture);
   bool IsCompleted(const std::string& name);
+  // Completed, or never to open: it asks for an answer of a completed conversation that the
+  // player did not take.
+  bool IsSettled(const MessageSO& record);
   // The checks, following `completionData` when it was changed from outside.
   RequirementChecks& Checks();
   void ShowCallerOn(PhoneCall* phone) const;

@@ -2,7 +2,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/date_time.h"
 #include "game/messaging/chat.h"
+#include "game/messaging/conversation_preview.h"
+#include "game/services/status/clock_display.h"
 
 namespace game {
 
@@ -18,6 +21,10 @@ void MessageHandler::InitializeMessage(std::shared_ptr<const MessageSO> messageS
   }
   if (characterNameText) characterNameText->text = messageData->characterSO->characterName;
   if (characterImage) characterImage->picture = messageData->characterSO->profilePicture;
+  if (previewText) previewText->text = ConversationPreview(*messageData);
+  if (arrivalText && HasEngine())
+    if (const std::optional<engine::DateTime> now = ClockDisplay::PhoneNow(GetEngine()))
+      arrivalText->text = engine::FormatDateTime(*now, ClockDisplay::kTimePattern);
 }
 
 void MessageHandler::OpenChat() {

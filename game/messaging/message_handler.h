@@ -11,7 +11,8 @@
 
 namespace game {
 
-// One entry of the inbox list: the writing character's name and picture, and a button that
+// One entry of the inbox list: the writing character's name and picture, a preview of the
+// conversation's first line, the time it arrived by the phone's clock, and a button that
 // hands the conversation to the chat (which starts it from its first line) and removes the
 // entry. The inbox names the entry's object after the conversation and binds it right after
 // making it. Which screen a tap leads to is the scene's business: the button's bound calls.
@@ -21,10 +22,12 @@ class MessageHandler final : public engine::Component {
   engine::Ref<engine::Image> characterImage;
   engine::Ref<engine::Text> characterNameText;
   engine::Ref<engine::Button> chatButton;  // optional: an entry without one never opens
+  engine::Ref<engine::Text> previewText;   // optional: the first line (ConversationPreview)
+  engine::Ref<engine::Text> arrivalText;   // optional: "11:42", when the inbox listed it
   // The conversation this entry stands for; the inbox reads it to know what is shown.
   std::shared_ptr<const MessageSO> messageData;
 
-  // Binds the entry to a conversation and shows its character.
+  // Binds the entry to a conversation and shows its character, its first line and the time.
   void InitializeMessage(std::shared_ptr<const MessageSO> messageSO);
 
  protected:

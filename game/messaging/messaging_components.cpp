@@ -23,7 +23,9 @@ void RegisterMessagingComponents(engine::ComponentRegistry& registry) {
   registry.Register<MessageHandler>("MessageHandler")
       .Field("characterImage", &MessageHandler::characterImage)
       .Field("characterNameText", &MessageHandler::characterNameText)
-      .Field("chatButton", &MessageHandler::chatButton);
+      .Field("chatButton", &MessageHandler::chatButton)
+      .Field("previewText", &MessageHandler::previewText)
+      .Field("arrivalText", &MessageHandler::arrivalText);
 
   registry.Register<Chat>("Chat")
       .Field("nameText", &Chat::nameText)
@@ -42,6 +44,7 @@ void RegisterMessagingComponents(engine::ComponentRegistry& registry) {
       .Field("choiceContainer", &Chat::choiceContainer)
       .Field("idleHint", &Chat::idleHint)
       .Field("skipButton", &Chat::skipButton)
+      .Field("timeMarkerTemplate", &Chat::timeMarkerTemplate)
       .Method("ResetDialogue", &Chat::ResetDialogue)
       .Method("RequestSkip", &Chat::RequestSkip);
 

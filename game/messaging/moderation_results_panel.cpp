@@ -11,8 +11,13 @@ ModerationResultsPanel ModerationResultsPanel::Find(const engine::SceneNode* pan
   found.button = button;
   if (button != nullptr)
     found.buttonLabel = button->Node().GetComponentInChildren<engine::Text>(kAll);
-  found.switchState = panel->GetComponentInChildren<SwitchState>(kAll);
+  if (auto* navigation = panel->GetComponentInChildren<AppsScreenTransition>(kAll))
+    found.navigation = dynamic_cast<engine::Component*>(navigation);
   return found;
+}
+
+AppsScreenTransition* ModerationResultsPanel::Navigation() const {
+  return dynamic_cast<AppsScreenTransition*>(navigation.Get());
 }
 
 void ModerationResultsPanel::SetTexts(const char* headingText, const char* buttonText) const {

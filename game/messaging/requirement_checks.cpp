@@ -41,6 +41,8 @@ void RequirementChecks::Follow(const Records& records) {
     dependents_[records[i]->name].push_back(i);
     for (const MessageSO* required : records[i]->messageRequirements)
       if (required != nullptr) dependents_[required->name].push_back(i);
+    for (const std::string& answer : records[i]->answerRequirements)
+      dependents_[answer].push_back(i);
   }
 }
 
@@ -51,6 +53,12 @@ RequirementChecks::Verdict RequirementChecks::Judge(const MessageSO& message) co
     if (required == nullptr || IsCompleted(required->name)) continue;
     return {Outcome::RequirementMissing,
             "Requirement not met for: " + message.name + ", missing: " + required->name};
+  }
+  // A taken answer is kept among the completed names, as "<conversation>.<label>".
+  for (const std::string& answer : message.answerRequirements) {
+    if (IsCompleted(answer)) continue;
+    return {Outcome::RequirementMissing,
+            "Requirement not met for: " + message.name + ", missing the answer: " + answer};
   }
   return {Outcome::AllMet, "All requirements met for: " + message.name};
 }

@@ -7,15 +7,27 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
+#include <set>
 #include <string>
 
 #include "app/harness/game_host.h"
 #include "app/harness/harness.h"
+#include "app/harness/script.h"
+#include "app/harness/script_runner.h"
 #include "engine/core/log.h"
 #include "engine/io/preference_store.h"
+#include "engine/io/text_file.h"
 #include "game/save/save_system.h"
 #include "game/services/options/display_options.h"
 #include "tests/engine/io/temp_dir.h"
+
+namespace game::DisplayOptions {
+// The step by its name in test listings.
+void PrintTo(TextSize size, std::ostream* out) {
+  *out << TextSizeName(size);
+}
+}  // namespace game::DisplayOptions
 
 namespace unread {
 namespace {
@@ -28,19 +40,26 @@ using game::DisplayOptions::TextSize;
 
 class LayoutCheck : public ::testing::TestWithParam<TextSize> {
  protected:
-  void Start(const std::string& scene) {
+  void Start(const std::string& scene, std::uint64_t seed = 7) {
     engine::Log::SetConsoleEnabled(false);
     HostSettings settings;
     settings.assetsDir = kAssets;
     settings.dataDir = data_.Path();
     settings.fast = true;
-    settings.seed = 7;
+    settings.seed = seed;
     std::string error;
     host_ = GameHost::Create(settings, error);
     ASSERT_TRUE(host_) << error;
     host_->Preferences().SetInt(game::DisplayOptions::TextSizeKey,
                                 static_cast<std::int32_t>(GetParam()));
-    harness_ = std::make_unique<Harness>(*host_);
+    // A restart is a player's: the game quits, writing its stores, and starts again.
+    harness_ =
+        std::make_unique<Harness>(*host_, [this, settings, scene](std::string& why) -> GameHost* {
+          host_.reset();
+          host_ = GameHost::Create(settings, why);
+          if (!host_ || !host_->StartScene(scene)) return nullptr;
+          return host_.get();
+        });
     game::SaveSystem::ResetPaths();
     ASSERT_TRUE(host_->StartScene(scene));
     harness_->Frames(2);
@@ -140,7 +159,57 @@ TEST_P(LayoutCheck, EveryScreenOfTheTrainingPhone) {
   Check("the training settings");
 }
 
+// The bundled story played whole, by its playthrough of a side of every choice: wherever the
+// playthrough waits for the screen to settle, the screen reads cleanly in each window. Each
+// fault is named once, with the script line where it was first seen.
+class StoryLayoutCheck : public LayoutCheck {
+ protected:
+  void PlayAndCheck(const std::string& name);
+};
+
+TEST_P(StoryLayoutCheck, TheWholeStoryWithEveryFirstAnswer) {
+  PlayAndCheck("first_answers.script");
+}
+
+TEST_P(StoryLayoutCheck, TheWholeStoryWithEverySecondAnswer) {
+  PlayAndCheck("second_answers.script");
+}
+
+void StoryLayoutCheck::PlayAndCheck(const std::string& name) {
+  const std::filesystem::path file =
+      std::filesystem::path(UNREAD_FIXTURES_DIR) / "app" / "story" / name;
+  const engine::ReadResult read = engine::ReadTextFile(file);
+  ASSERT_TRUE(read.ok) << read.error;
+  const ScriptParseResult script = ParseScript(read.text, name);
+  ASSERT_TRUE(script.errors.empty());
+  Start(script.scene.value_or("TitleScene"), script.seed.value_or(7));
+  std::set<std::string> seen;
+  std::vector<std::string> faults;
+  for (const ScriptCommand& command : script.commands) {
+    ScriptParseResult one;
+    one.commands.push_back(command);
+    const ScriptOutcome outcome = RunScript(*harness_, one, name);
+    ASSERT_TRUE(outcome.ok) << outcome.message;
+    if (command.verb != "wait") continue;
+    for (const engine::Vec2 window : kWindows) {
+      const VerbResult result = harness_->ExpectCleanLayout(window);
+      if (result.ok) continue;
+      if (seen.insert(result.message).second)
+        faults.push_back("line " + std::to_string(command.line) + ", " +
+                         std::to_string(static_cast<int>(window.x)) + "x" +
+                         std::to_string(static_cast<int>(window.y)) + ": " + result.message);
+    }
+  }
+  EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
 INSTANTIATE_TEST_SUITE_P(TextSizes, LayoutCheck,
+                         ::testing::Values(TextSize::Small, TextSize::Normal, TextSize::Large),
+                         [](const ::testing::TestParamInfo<TextSize>& param) {
+                           return std::string(game::DisplayOptions::TextSizeName(param.param));
+                         });
+
+INSTANTIATE_TEST_SUITE_P(TextSizes, StoryLayoutCheck,
                          ::testing::Values(TextSize::Small, TextSize::Normal, TextSize::Large),
                          [](const ::testing::TestParamInfo<TextSize>& param) {
                            return std::string(game::DisplayOptions::TextSizeName(param.param));

@@ -67,6 +67,11 @@ TEST(ScriptTest, MistakesAreReportedWithFileAndLine) {
       {"expect-no-log loud",
        "play.script:1: expect-no-log needs a level (info, warning or error), got 'loud'"},
       {"expect-pref ChatSpeed", "play.script:1: expect-pref needs a text"},
+      {"expect-clean-layout", "play.script:1: expect-clean-layout needs an argument"},
+      {"expect-clean-layout 720x",
+       "play.script:1: expect-clean-layout needs a window size such as 720x1280, got '720x'"},
+      {"dump-texts texts.json 0x960",
+       "play.script:1: dump-texts needs a window size such as 720x1280, got '0x960'"},
   };
   for (const Case& c : cases) {
     const ScriptParseResult parsed = ParseScript(c.line, "play.script");

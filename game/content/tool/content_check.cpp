@@ -204,6 +204,8 @@ class ContentChecker {
       // Written inside the conversation: no other record leads to it.
       CheckDialogue(*conversation.dialogueSO);
     }
+    for (const std::string& answer : conversation.answerRequirements)
+      CheckAnswerRequirement(answer, source);
     if (conversation.triggersPhoneCall) {
       const int line = FieldLine(source, "triggersPhoneCall");
       if (conversation.callerCharacterSO == nullptr) {
@@ -216,6 +218,50 @@ class ContentChecker {
                "triggersPhoneCall is true but there is no phoneCallClip: the call would be "
                "refused");
       }
+    }
+  }
+
+  // "<conversation>.<label>": an answer of that conversation that leads to the labelled line.
+  // One that names no such answer can never be taken, so its conversation never opens.
+  void CheckAnswerRequirement(const std::string& answer, const RecordSource* source) {
+    const int line = FieldLine(source, "answerRequirements");
+    const std::size_t dot = answer.rfind('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == answer.size()) {
+      Error(source, line,
+            "answerRequirements: " + Quoted(answer) +
+                " names no answer; write <conversation>.<label>, the label of the line the "
+                "answer leads to");
+      return;
+    }
+    const std::string name = answer.substr(0, dot);
+    const std::string label = answer.substr(dot + 1);
+    const auto asked = library_.Find<MessageSO>(name);
+    if (!asked) {
+      Error(source, line,
+            "answerRequirements: no conversation named " + Quoted(name) + ", so " + Quoted(answer) +
+                " is never taken and this conversation never opens");
+      return;
+    }
+    if (asked->dialogueSO == nullptr) return;  // its own error says so
+    const auto& lines = asked->dialogueSO->messages;
+    const auto labelled = std::find_if(lines.begin(), lines.end(),
+                                       [&](const Message& m) { return m.label == label; });
+    if (labelled == lines.end()) {
+      Error(source, line,
+            "answerRequirements: " + Quoted(name) + " has no line labelled " + Quoted(label) +
+                ", so this conversation never opens");
+      return;
+    }
+    const auto target = static_cast<std::int32_t>(labelled - lines.begin());
+    const bool answered = std::any_of(lines.begin(), lines.end(), [&](const Message& m) {
+      return m.messageType == MessageType::Choice &&
+             ((!m.choice.answerA.empty() && m.choice.nextIndexA == target) ||
+              (!m.choice.answerB.empty() && m.choice.nextIndexB == target));
+    });
+    if (!answered) {
+      Error(source, line,
+            "answerRequirements: no answer of " + Quoted(name) + " leads to the line labelled " +
+                Quoted(label) + ", so " + Quoted(answer) + " is never taken");
     }
   }
 
@@ -246,8 +292,8 @@ class ContentChecker {
           Error(source, fieldLine(i, cut.field),
                 cut.field + " has " + std::to_string(cut.characters) +
                     " characters, and a message holds at most " +
+                    std::to_string(kMaxMessageTextLength) + ": the game shows the first " +
                     std::to_string(kMaxMessageTextLength) +
-                    ": the game shows the first " + std::to_string(kMaxMessageTextLength) +
                     "; split the text into several messages");
         }
       }

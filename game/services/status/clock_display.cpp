@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -20,9 +21,15 @@ void Show(engine::Text& label, std::string text) {
   if (label.text != text) label.text = std::move(text);
 }
 
+bool Later(const engine::DateTime& a, const engine::DateTime& b) {
+  return std::tie(a.year, a.month, a.day, a.hour, a.minute, a.second, a.fraction) >
+         std::tie(b.year, b.month, b.day, b.hour, b.minute, b.second, b.fraction);
+}
+
 }  // namespace
 
 void ClockDisplay::OnStart() {
+  started_ = true;
   if (!clockText) clockText = GetComponent<engine::Text>();
   if (!clockText) {
     Disable("ClockDisplay: No TextLabel component assigned for time.");
@@ -64,6 +71,14 @@ void ClockDisplay::OnUpdate() {
   if (dateText) Show(*dateText, engine::FormatDateTime(now, kDatePattern));
 }
 
+void ClockDisplay::JumpTo(const engine::DateTime& moment) {
+  if (!systemClockAvailable && !Later(moment, simulatedTime)) return;
+  systemClockAvailable = false;
+  simulatedTime = moment;
+  if (clockText) Show(*clockText, engine::FormatDateTime(moment, kTimePattern));
+  if (dateText) Show(*dateText, engine::FormatDateTime(moment, kDatePattern));
+}
+
 double ClockDisplay::NextUpdateDue() const {
   engine::DateTime now = simulatedTime;
   double scale = 1.0;
@@ -84,6 +99,19 @@ std::optional<engine::DateTime> ClockDisplay::ReadLocalClock() const {
   if (const engine::LocalClock* clock = GetEngine().Service<engine::LocalClock>())
     return clock->Now(nullptr);
   return engine::ReadLocalDateTime();
+}
+
+std::optional<engine::DateTime> ClockDisplay::Now() const {
+  if (!started_ && !startTime.empty())
+    if (const std::optional<engine::DateTime> start = ParseStoryStart(startTime)) return start;
+  if (!systemClockAvailable) return simulatedTime;
+  return ReadLocalClock();
+}
+
+std::optional<engine::DateTime> ClockDisplay::PhoneNow(const engine::Engine& engine) {
+  const ClockDisplay* clock = engine.FindFirst<ClockDisplay>();
+  if (clock == nullptr || !clock->IsActiveAndEnabled()) return std::nullopt;
+  return clock->Now();
 }
 
 void ClockDisplay::Disable(std::string_view error) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/engine.h"
 #include "engine/core/ref.h"
 #include "engine/platform/date_time.h"
 #include "engine/ui/text.h"
@@ -32,8 +33,21 @@ class ClockDisplay final : public engine::Component {
   bool systemClockAvailable = true;
   engine::DateTime simulatedTime;
 
+  // The story has moved on to `moment` (a later night, the morning after): the clock runs on
+  // from there, as a simulated clock, and shows it at once. A moment before the time shown is
+  // ignored, so a clock never runs backwards.
+  void JumpTo(const engine::DateTime& moment);
+
   static constexpr std::string_view kTimePattern = "h:mm";
   static constexpr std::string_view kDatePattern = "dddd, d";
+
+  // The moment this clock shows: the story's (from `startTime` even before the first frame) or
+  // the device's; empty when neither can be read.
+  std::optional<engine::DateTime> Now() const;
+  // The phone's clock, for what is stamped with the time it happened (a conversation's
+  // arrival, the chat's day-and-time marker): the first active clock of the loaded scenes.
+  // Empty without one.
+  static std::optional<engine::DateTime> PhoneNow(const engine::Engine& engine);
 
  protected:
   void OnStart() override;
@@ -45,6 +59,8 @@ class ClockDisplay final : public engine::Component {
   // The local clock from the engine's LocalClock service, or the device's without one.
   std::optional<engine::DateTime> ReadLocalClock() const;
   void Disable(std::string_view error);
+
+  bool started_ = false;
 };
 
 }  // namespace game

@@ -182,3 +182,42 @@ TEST_F(SdlWindowTest, TheApplicationsLifeReachesTheLoop) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// On a real display (run under a virtual one to see it), the check that a window can be shown
+// starts SDL's video for the window that follows, which then owns it: closed, the window leaves
+// video stopped, as a window opened without the check does.
+TEST(SdlWindowOnDisplayTest, TheCheckHandsItsVideoStartToTheWindowAndClosingStopsIt) {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') GTEST_SKIP() << "no display";
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  const std::string kept = asked ? asked : "";
+  unsetenv("SDL_VIDEODRIVER");
+  std::string why;
+  const bool shows = SdlWindow::CanShowWindow(why);
+  if (!shows) {
+    if (!kept.empty()) setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
+    GTEST_SKIP() << why;
+  }
+  EXPECT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "kept for the window";
+  {
+    std::string error;
+    std::unique_ptr<SdlWindow> window =
+        SdlWindow::Open("test", 400, 800, WindowMode::Windowed, {400, 800}, error);
+    ASSERT_NE(window, nullptr) << error;
+  }
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  {
+    std::string error;
+    std::unique_ptr<SdlWindow> window =
+        SdlWindow::Open("test", 400, 800, WindowMode::Windowed, {400, 800}, error);
+    ASSERT_NE(window, nullptr) << error;
+  }
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  if (!kept.empty()) setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace engine

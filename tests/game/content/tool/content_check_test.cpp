@@ -281,6 +281,59 @@ TEST_F(ContentCheckTest, ACircleOfRequirementsIsReportedOnce) {
   }
 }
 
+// An answer requirement names a conversation and the label of the line one of its answers
+// leads to; one that names no such answer is never taken, so its conversation never opens.
+TEST_F(ContentCheckTest, AnAnswerRequirementMustNameAnAnswerThatCanBeTaken) {
+  engine::AssetCatalogue catalogue;
+  const ContentText ask{"conversations/Ask",
+                        "characterSO: Mia\ndialogueSO:\n  messages:\n"
+                        "    - messageType: Choice\n"
+                        "      choice: {answerA: Yes, nextIndexA: yes, answerB: No, nextIndexB: "
+                        "no}\n"
+                        "    - {label: yes, messageText: Good, jumpToIndex: true, nextIndex: end}\n"
+                        "    - {label: no, messageText: Pity}\n"
+                        "    - {label: later, messageText: Unreached}\n",
+                        "Ask.yaml"};
+  const auto leaf = [](const std::string& answer) {
+    return ContentText{"conversations/Leaf",
+                       "characterSO: Mia\nmessageRequirements: [Ask]\nanswerRequirements: [" +
+                           answer + "]\ndialogueSO: {messages: [{messageText: Hi}]}\n",
+                       "Leaf.yaml"};
+  };
+  struct Case {
+    const char* answer;
+    const char* finding;  // empty: none
+  };
+  const Case cases[] = {
+      {"Ask.yes", ""},
+      {"Ask.no", ""},
+      {"Ask",
+       "Leaf.yaml:3: error: answerRequirements: 'Ask' names no answer; write "
+       "<conversation>.<label>, the label of the line the answer leads to"},
+      {"Asks.yes",
+       "Leaf.yaml:3: error: answerRequirements: no conversation named 'Asks', so "
+       "'Asks.yes' is never taken and this conversation never opens"},
+      {"Ask.maybe",
+       "Leaf.yaml:3: error: answerRequirements: 'Ask' has no line labelled 'maybe', "
+       "so this conversation never opens"},
+      {"Ask.later",
+       "Leaf.yaml:3: error: answerRequirements: no answer of 'Ask' leads to the line "
+       "labelled 'later', so 'Ask.later' is never taken"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    std::vector<ContentText> files = {
+        ask, leaf(c.answer), {"characters/Mia", "characterName: Mia\n", "Mia.yaml"}};
+    ContentCheckReport report = CheckContent(ParseContent(files, catalogue), catalogue);
+    std::vector<std::string> texts;
+    for (const ContentFinding& finding : report.findings) {
+      if (finding.message.find("answerRequirements") != std::string::npos)
+        texts.push_back(finding.ToString());
+    }
+    EXPECT_EQ(texts, *c.finding ? std::vector<std::string>{c.finding} : std::vector<std::string>{});
+  }
+}
+
 struct StoryCase {
   const char* what;
   std::vector<ContentText> files;
