@@ -24,6 +24,7 @@ reported one, and never one inside a reset.
 import argparse
 import json
 import os
+import pty
 import random
 import re
 import shutil
@@ -31,6 +32,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import termios
 import threading
 import time
 from concurrent.futures import ThreadPoolExecutor
@@ -68,6 +70,47 @@ def read_state(data):
     return tuple(state)
 
 
+def run_on_a_terminal(command, kill_after=None):
+    """Runs `command` with its standard error on a pseudo-terminal, so that the game writes each
+    log line as it happens (it writes in blocks to a file or a pipe, and a kill would lose the
+    block, and with it the order of lines and saves). Kills it (SIGKILL) after `kill_after`
+    seconds if it still runs. Returns (what it wrote, whether it was killed, its exit status)."""
+    master, slave = pty.openpty()
+    # Raw: no "\r" added, nothing echoed.
+    attributes = termios.tcgetattr(slave)
+    attributes[1] &= ~termios.OPOST
+    attributes[3] &= ~termios.ECHO
+    termios.tcsetattr(slave, termios.TCSANOW, attributes)
+    child = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                             stderr=slave)
+    os.close(slave)
+    chunks = []
+
+    def drain():
+        while True:
+            try:
+                chunk = os.read(master, 65536)
+            except OSError:
+                return
+            if not chunk:
+                return
+            chunks.append(chunk)
+
+    reader = threading.Thread(target=drain)
+    reader.start()
+    killed = False
+    if kill_after is not None:
+        try:
+            child.wait(timeout=kill_after)
+        except subprocess.TimeoutExpired:
+            child.send_signal(signal.SIGKILL)
+            killed = True
+    status = child.wait()
+    reader.join()
+    os.close(master)
+    return b"".join(chunks), killed, status
+
+
 def copy_folder(source, target):
     if os.path.exists(target):
         shutil.rmtree(target)
@@ -100,9 +143,9 @@ def reference(game, assets, script, start, work):
     command = ["strace", "-f", "-y", "-xx", "-s", "1048576", "-o", trace,
                "-e", "trace=write,rename,renameat,renameat2,unlink,unlinkat"]
     command += game_command(game, assets, data, "--fast", "--script", script)
-    run = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    if run.returncode != 0:
-        sys.exit("the reference run of %s failed:\n%s" % (script, run.stderr.decode()[-2000:]))
+    output, _, status = run_on_a_terminal(command)
+    if status != 0:
+        sys.exit("the reference run of %s failed:\n%s" % (script, output.decode()[-2000:]))
     real = os.path.realpath(data)
     state = dict(zip(SAVES, read_state(start) if start else (None,) * 3))
     temporary = {}  # temporary file -> its text so far
@@ -210,7 +253,8 @@ def judge(events, logged, state):
             break
     candidates = [e for e in events[earliest:] if e[0] == "state" and e[1] == state]
     if any(allowed for _, _, allowed in candidates):
-        return "ok", ""
+        final = [e for e in events if e[0] == "state"][-1][1]
+        return "ok", "final" if state == final else ""
     if candidates:
         return "half done", "a reset between its deletions"
     if any(e[0] == "state" and e[1] == state for e in events[:earliest]):
@@ -222,18 +266,9 @@ def one_round(game, assets, playthrough, rng, work, round_number, deep_check):
     name, script, start, events, duration = playthrough
     data = os.path.join(work, "round-%d" % round_number)
     copy_folder(start, data)
-    log_path = data + ".log"
-    with open(log_path, "wb") as log:
-        child = subprocess.Popen(game_command(game, assets, data, "--fast", "--script", script),
-                                 stdout=subprocess.DEVNULL, stderr=log)
-        time.sleep(rng.uniform(0.0, duration))
-        killed = child.poll() is None
-        if killed:
-            child.send_signal(signal.SIGKILL)
-        child.wait()
-    with open(log_path, "rb") as log:
-        text = log.read()
-    os.remove(log_path)
+    text, killed, _ = run_on_a_terminal(
+        game_command(game, assets, data, "--fast", "--script", script),
+        kill_after=rng.uniform(0.0, duration))
     complete = text.split(b"\n")[:-1]  # a line cut by the kill is not counted
     logged = [line.decode(errors="replace") for line in complete]
 
@@ -285,19 +320,30 @@ def main():
         start = ends.get(after)
         events, end = reference(args.game, args.assets, script, start, work)
         ends[name] = end
-        # How long a plain run takes on this machine now: kills fall anywhere in it.
-        probe = os.path.join(work, "probe")
-        copy_folder(start, probe)
-        began = time.monotonic()
-        subprocess.run(game_command(args.game, args.assets, probe, "--fast", "--script", script),
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        duration = (time.monotonic() - began) * 1.1
+        # How long a run takes on this machine now, with as many running at once as the soak
+        # will run (the longest of two rounds, with a margin): kills fall anywhere in a run, its
+        # end included.
+        duration = 0.0
+        for attempt in range(2):
+            def probe(job):
+                folder = os.path.join(work, "probe-%d" % job)
+                copy_folder(start, folder)
+                began = time.monotonic()
+                run_on_a_terminal(
+                    game_command(args.game, args.assets, folder, "--fast", "--script", script))
+                return time.monotonic() - began
+            with ThreadPoolExecutor(max_workers=args.jobs) as probes:
+                duration = max([duration, *probes.map(probe, range(args.jobs))])
+        duration *= 1.2
         states = sum(1 for e in events if e[0] == "state")
         print("%-20s %3d states, %4.2f s a run" % (name, states, duration), flush=True)
         playthroughs.append((name, script, start, events, duration))
 
     counts = {"kills": 0, "finished first": 0, "ok": 0, "damaged": 0, "lost": 0, "half done": 0}
     per_playthrough = {p[0]: 0 for p in playthroughs}
+    # Kills that left the playthrough's last state: the kills reach the end of the runs (the
+    # reset is the end of reset_night).
+    at_the_end = {p[0]: 0 for p in playthroughs}
     failures = []
     lock = threading.Lock()
     deadline = started + args.max_minutes * 60
@@ -318,6 +364,8 @@ def main():
                 if result["killed"]:
                     counts["kills"] += 1
                     per_playthrough[result["playthrough"]] += 1
+                    if result["detail"] == "final":
+                        at_the_end[result["playthrough"]] += 1
                 else:
                     counts["finished first"] += 1
                 counts[result["verdict"]] += 1
@@ -337,6 +385,8 @@ def main():
     wall = time.monotonic() - started
     print("kills: %d (%s)" % (counts["kills"], ", ".join(
         "%s %d" % item for item in per_playthrough.items())))
+    print("kills that left the last state of their playthrough: %s" % ", ".join(
+        "%s %d" % item for item in at_the_end.items()))
     print("runs that ended before their kill: %d" % counts["finished first"])
     print("damaged: %d" % counts["damaged"])
     print("lost: %d" % counts["lost"])

@@ -15,6 +15,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/shadow.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/swipe_area.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -249,6 +250,12 @@ void RegisterUiComponents(ComponentRegistry& registry) {
       .Field("backControl", &Button::backControl)
       .Method("Press", &Button::Press)
       .Raises("onClick");
+
+  auto swipe = registry.Register<SwipeArea>("SwipeArea");
+  SelectableFields(swipe);
+  swipe.Field("onSwipeLeft", &SwipeArea::onSwipeLeft)
+      .Field("onSwipeRight", &SwipeArea::onSwipeRight)
+      .Field("swipeDistance", &SwipeArea::swipeDistance);
 
   auto slider = registry.Register<Slider>("Slider");
   SelectableFields(slider);

@@ -1,6 +1,7 @@
 #include "game/media/enlarge_image.h"
 
 #include "engine/core/log.h"
+#include "game/media/drawn_picture.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void EnlargeImage::OnCreate() {
     exitButton->backControl = true;
     exitButton->onClick.AddListener(this, &EnlargeImage::HideEnlargedImage);
   }
+  if (tapArea) tapArea->onTap.AddListener(this, &EnlargeImage::OnOverlayTapped);
   HideEnlargedImage();
 }
 
@@ -23,6 +25,10 @@ void EnlargeImage::OnDisable() {
 void EnlargeImage::ShowEnlargedImage(const engine::PictureAsset* imageSprite) {
   if (picture) picture->picture = imageSprite;
   if (enlargedImageParent) enlargedImageParent->SetActive(true);
+}
+
+void EnlargeImage::OnOverlayTapped(engine::Vec2 position) {
+  if (!picture || !DrawnPictureRect(*picture).Contains(position)) HideEnlargedImage();
 }
 
 void EnlargeImage::HideEnlargedImage() {

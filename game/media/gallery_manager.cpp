@@ -104,11 +104,21 @@ int GalleryManager::TotalAvailableImages() const {
   return static_cast<int>(CountGalleryPictures(CatalogueOf(*this)));
 }
 
+std::string GalleryManager::StillToFind(int collected, int total) {
+  const int left = total - collected;
+  if (left <= 0) return total > 0 ? "Every picture found" : "";
+  return std::to_string(left) + (left == 1 ? " more picture" : " more pictures") +
+         " to find in your messages";
+}
+
 void GalleryManager::UpdateCollectionCount() {
   UpdateEmptyGalleryNotice();
+  const int total = TotalAvailableImages();
+  const auto collected = static_cast<int>(galleryImages.size());
+  if (stillToFindText) stillToFindText->text = StillToFind(collected, total);
   if (!collectionCountText) return;
-  collectionCountText->text = std::to_string(galleryImages.size()) + " / " +
-                              std::to_string(TotalAvailableImages()) + " Collected";
+  collectionCountText->text =
+      std::to_string(collected) + " / " + std::to_string(total) + " Collected";
 }
 
 void GalleryManager::UpdateGalleryDisplay() {

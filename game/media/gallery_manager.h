@@ -37,7 +37,13 @@ class GalleryManager final : public engine::SingleInstance<GalleryManager> {
   // Optional: what the gallery screen shows while nothing is collected (how pictures are
   // collected, instead of an empty grid). Hidden as soon as there is a picture.
   engine::Ref<engine::SceneNode> emptyGalleryNotice;
+  // Optional: how many of the gallery's pictures are still to find ("3 more to find in your
+  // messages"), or that every one is found; written with the count.
+  engine::Ref<engine::Text> stillToFindText;
   bool DevMode = false;  // clears the whole collection whenever this component is disabled
+
+  // The still-to-find line for `collected` of `total` pictures.
+  static std::string StillToFind(int collected, int total);
 
   // Kept by the code.
   std::vector<const engine::PictureAsset*> galleryImages;  // in collection order

@@ -1,8 +1,13 @@
 #include "game/media/image_message.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/io/picture_size.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
 #include "game/media/enlarge_image.h"
 
 namespace game {
@@ -19,6 +24,19 @@ void ImageMessage::OnCreate() {
     return;
   }
   button->onClick.AddListener(this, &ImageMessage::OnClickImageMessage);
+}
+
+void ImageMessage::FitToPicture() {
+  // The button takes its target graphic only when it starts; the picture is this object's.
+  auto* image = GetComponent<engine::Image>();
+  auto* layout = GetComponent<engine::LayoutElement>();
+  if (image == nullptr || image->picture == nullptr || layout == nullptr) return;
+  const std::optional<engine::PictureDimensions> size = engine::ReadPictureSize(*image->picture);
+  if (!size || maxWidth <= 0.0f || maxHeight <= 0.0f) return;
+  const float aspect = static_cast<float>(size->width) / static_cast<float>(size->height);
+  const float width = std::min(maxWidth, maxHeight * aspect);
+  layout->preferredWidth = width;
+  layout->preferredHeight = width / aspect;
 }
 
 void ImageMessage::OnClickImageMessage() {

@@ -16,6 +16,7 @@ namespace game {
 void RegisterMediaComponents(engine::ComponentRegistry& registry) {
   registry.Register<GalleryManager>("GalleryManager")
       .Field("collectionCountText", &GalleryManager::collectionCountText)
+      .Field("stillToFindText", &GalleryManager::stillToFindText)
       .Field("imageCollectedObject", &GalleryManager::imageCollectedObject)
       .Field("imageTemplate", &GalleryManager::imageTemplate)
       .Field("galleryCarouselParent", &GalleryManager::galleryCarouselParent)
@@ -37,8 +38,12 @@ void RegisterMediaComponents(engine::ComponentRegistry& registry) {
       .Field("selectedImageObject", &ImageDisplayManager::selectedImageObject)
       .Field("backButton", &ImageDisplayManager::backButton)
       .Field("displayImage", &ImageDisplayManager::displayImage)
+      .Field("swipeArea", &ImageDisplayManager::swipeArea)
+      .Field("positionText", &ImageDisplayManager::positionText)
       .Method("ShowSelectedImage", &ImageDisplayManager::ShowSelectedImage)
-      .Method("HideSelectedImage", &ImageDisplayManager::HideSelectedImage);
+      .Method("HideSelectedImage", &ImageDisplayManager::HideSelectedImage)
+      .Method("ShowNextImage", &ImageDisplayManager::ShowNextImage)
+      .Method("ShowPreviousImage", &ImageDisplayManager::ShowPreviousImage);
 
   registry.Register<SelectedImageScript>("SelectedImageScript")
       .Field("selectedImage", &SelectedImageScript::selectedImage)
@@ -64,12 +69,15 @@ void RegisterMediaComponents(engine::ComponentRegistry& registry) {
       .Method("StopPlayback", &AudioMessage::StopPlayback)
       .Method("OnPlayPauseButtonClick", &AudioMessage::OnPlayPauseButtonClick);
 
-  registry.Register<ImageMessage>("ImageMessage");
+  registry.Register<ImageMessage>("ImageMessage")
+      .Field("maxWidth", &ImageMessage::maxWidth)
+      .Field("maxHeight", &ImageMessage::maxHeight);
 
   registry.Register<EnlargeImage>("EnlargeImage")
       .Field("enlargedImageParent", &EnlargeImage::enlargedImageParent)
       .Field("picture", &EnlargeImage::picture)
       .Field("exitButton", &EnlargeImage::exitButton)
+      .Field("tapArea", &EnlargeImage::tapArea)
       .Method("ShowEnlargedImage", &EnlargeImage::ShowEnlargedImage);
 }
 

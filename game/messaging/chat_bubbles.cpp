@@ -11,6 +11,7 @@
 #include "engine/ui/utf8.h"
 #include "game/media/audio_message.h"
 #include "game/media/gallery_manager.h"
+#include "game/media/image_message.h"
 #include "game/messaging/chat.h"
 #include "game/services/audio/audio_manager.h"
 #include "game/services/options/text_size_scaler.h"
@@ -84,6 +85,8 @@ engine::Routine Chat::DisplayImageMessage(Message message) {
     // Only a picture that is shown is collected.
     if (auto* image = WidgetAt<engine::Image>(*bubble, "Message/Image")) {
       image->picture = message.messageImage;
+      if (auto* shaped = bubble->Find("Message/Image")->GetComponent<ImageMessage>())
+        shaped->FitToPicture();
       if (message.saveToGallery)
         if (GalleryManager* gallery = GalleryManager::Instance(GetEngine()))
           gallery->AddImageToGallery(message.messageImage);
@@ -164,7 +167,7 @@ void Chat::OnAnswerClicked(std::uint64_t choice, std::int32_t nextIndex, const s
   // Still the choice's own line: the answer moves the dialogue on below.
   if (StoryCoverage* coverage = Coverage())
     coverage->AnswerTaken(currentMessageSO->name, currentMessageIndex, slot);
-  RememberAnswer(nextIndex);
+  NoteAnswer(nextIndex);
   PlayerMadeChoice(nextIndex, answer);
 }
 

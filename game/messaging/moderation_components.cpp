@@ -4,6 +4,7 @@
 #include "game/messaging/content.h"
 #include "game/messaging/moderation_badge.h"
 #include "game/messaging/moderation_queues.h"
+#include "game/messaging/story_timeline.h"
 
 namespace game {
 
@@ -34,6 +35,11 @@ void RegisterModerationComponents(engine::ComponentRegistry& registry) {
       .Field("imageSets", &ModerationQueues::imageSets)
       .Field("rules", &ModerationQueues::rules)
       .Method("PickTonightsQueue", &ModerationQueues::PickTonightsQueue);
+  registry.Register<StoryTimeline>("StoryTimeline")
+      .Field("after", &StoryTimeline::after)
+      .Field("startsAt", &StoryTimeline::startsAt)
+      .Field("clocks", &StoryTimeline::clocks)
+      .Method("FollowStory", &StoryTimeline::FollowStory);
 }
 
 }  // namespace game

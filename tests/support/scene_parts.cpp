@@ -49,4 +49,23 @@ engine::Ref<GameManager> AddOptions(engine::Scene& scene, std::optional<float> c
   return options;
 }
 
+ChatScreen AddChatScreen(engine::Scene& scene) {
+  ChatScreen chat;
+  engine::SceneNode& screen = scene.CreateNode("ChatScreen");
+  chat.headerName = screen.CreateChild("Name").AddComponent<engine::Text>();
+  chat.headerPicture = screen.CreateChild("Picture").AddComponent<engine::Image>();
+  engine::SceneNode& list = screen.CreateChild("List");
+  chat.list = list;
+  engine::SceneNode& typing = list.CreateChild("Typing");
+  typing.SetActive(false);
+  chat.typing = typing;
+  chat.typingText =
+      typing.CreateChild("Message").CreateChild("TypingText").AddComponent<engine::Text>();
+  chat.choices = screen.CreateChild("Choices");
+  engine::SceneNode& continueControl = screen.CreateChild("Continue");
+  continueControl.SetActive(false);
+  chat.continueControl = continueControl;
+  return chat;
+}
+
 }  // namespace game::test

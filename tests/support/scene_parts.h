@@ -5,7 +5,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
+#include "engine/core/template.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "game/services/audio/audio_manager.h"
 #include "game/services/options/game_manager.h"
 #include "tests/support/game_run.h"
@@ -37,5 +41,69 @@ AudioObject AddAudioObject(engine::Scene& scene, const GameRun& run, AudioSetup 
 // speed as the component has it unless one is given.
 engine::Ref<GameManager> AddOptions(engine::Scene& scene,
                                     std::optional<float> chatSpeed = std::nullopt);
+
+// The chat screen as both generations' chats have it: the header's name and picture, the
+// bubble list with the (hidden) typing indicator at its top and its label at
+// "Message/TypingText", the answer container and the (hidden) continue control.
+struct ChatScreen {
+  engine::Ref<engine::Text> headerName;
+  engine::Ref<engine::Image> headerPicture;
+  engine::Ref<engine::SceneNode> list;  // the bubbles, and the typing indicator
+  engine::Ref<engine::SceneNode> typing;
+  engine::Ref<engine::Text> typingText;
+  engine::Ref<engine::SceneNode> choices;
+  engine::Ref<engine::SceneNode> continueControl;
+};
+
+// The screen on a node "ChatScreen" of its own.
+ChatScreen AddChatScreen(engine::Scene& scene);
+
+// The bubble templates a chat makes its bubbles and answers from.
+struct ChatTemplates {
+  const engine::Template* text = nullptr;
+  const engine::Template* player = nullptr;
+  const engine::Template* image = nullptr;
+  const engine::Template* answer = nullptr;
+};
+
+// Sets a chat's references to its screen and templates, as the designers set them; either
+// generation's chat (ChatManager, Chat), whose fields have the same names.
+template <class ChatComponent>
+void WireChat(ChatComponent& chat, const ChatScreen& screen, const ChatTemplates& templates) {
+  chat.nameText = screen.headerName;
+  chat.profilePicture = screen.headerPicture;
+  chat.continueObject = screen.continueControl;
+  chat.typingTemplate = screen.typing;
+  chat.messageTemplate = templates.text;
+  chat.playerMessageTemplate = templates.player;
+  chat.imageMessageTemplate = templates.image;
+  chat.messageParent = screen.list;
+  chat.messageParentRect = screen.list;
+  chat.choiceButtonTemplate = templates.answer;
+  chat.choiceContainer = screen.choices;
+}
+
+// The judge screen's widgets that both generations' moderation games use.
+struct JudgeWidgets {
+  engine::Ref<engine::Text> hint, index, result;
+  engine::Ref<engine::Image> picture;
+  engine::Ref<engine::SceneNode> continueObject;
+  engine::Ref<engine::Button> up, down;
+};
+
+// Sets a moderation game's references to the widgets and binds the thumbs to it, as the scene
+// data does; either generation's game (ContentManager, Content).
+template <class Game>
+void WireJudge(Game& game, const JudgeWidgets& widgets) {
+  game.hintText = widgets.hint;
+  game.displayImage = widgets.picture;
+  game.indexText = widgets.index;
+  game.continueObject = widgets.continueObject;
+  game.resultText = widgets.result;
+  game.thumbsUpButton = widgets.up;
+  game.thumbsDownButton = widgets.down;
+  widgets.up->onClick.AddListener(&game, &Game::OnThumbsUpPressed);
+  widgets.down->onClick.AddListener(&game, &Game::OnThumbsDownPressed);
+}
 
 }  // namespace game::test

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -18,6 +19,11 @@ constexpr engine::DateTime kSimulatedStart{1, 1, 1, 12, 0, 0, 0.0};
 // Only a changed text is written: a label lays itself out again when its text changes.
 void Show(engine::Text& label, std::string text) {
   if (label.text != text) label.text = std::move(text);
+}
+
+bool Later(const engine::DateTime& a, const engine::DateTime& b) {
+  return std::tie(a.year, a.month, a.day, a.hour, a.minute, a.second, a.fraction) >
+         std::tie(b.year, b.month, b.day, b.hour, b.minute, b.second, b.fraction);
 }
 
 }  // namespace
@@ -63,6 +69,14 @@ void ClockDisplay::OnUpdate() {
   }
   if (clockText) Show(*clockText, engine::FormatDateTime(now, kTimePattern));
   if (dateText) Show(*dateText, engine::FormatDateTime(now, kDatePattern));
+}
+
+void ClockDisplay::JumpTo(const engine::DateTime& moment) {
+  if (!systemClockAvailable && !Later(moment, simulatedTime)) return;
+  systemClockAvailable = false;
+  simulatedTime = moment;
+  if (clockText) Show(*clockText, engine::FormatDateTime(moment, kTimePattern));
+  if (dateText) Show(*dateText, engine::FormatDateTime(moment, kDatePattern));
 }
 
 double ClockDisplay::NextUpdateDue() const {

@@ -33,6 +33,11 @@ class ClockDisplay final : public engine::Component {
   bool systemClockAvailable = true;
   engine::DateTime simulatedTime;
 
+  // The story has moved on to `moment` (a later night, the morning after): the clock runs on
+  // from there, as a simulated clock, and shows it at once. A moment before the time shown is
+  // ignored, so a clock never runs backwards.
+  void JumpTo(const engine::DateTime& moment);
+
   static constexpr std::string_view kTimePattern = "h:mm";
   static constexpr std::string_view kDatePattern = "dddd, d";
 

@@ -16,17 +16,17 @@
 namespace game {
 namespace {
 
-using earlier_test::AudioLine;
 using earlier_test::Bubbles;
 using earlier_test::ChatRig;
 using earlier_test::ChoiceLine;
 using earlier_test::Dialogue;
 using earlier_test::Disk;
 using earlier_test::GameRun;
-using earlier_test::ImageLine;
-using earlier_test::Jump;
+using earlier_test::JumpLine;
 using earlier_test::kStep;
-using earlier_test::TextLine;
+using earlier_test::Line;
+using earlier_test::PictureLine;
+using earlier_test::VoiceLine;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -97,7 +97,7 @@ TEST_F(ChatManagerTest, TypingPausesStayWithinTheirBoundsAtEachSpeed) {
     for (int seed = 1; seed <= 30; ++seed) {
       run_.Engine().Rng().Seed(static_cast<std::uint64_t>(seed));
       const double start = Now();
-      Play(rig, Dialogue({TextLine("hi")}));
+      Play(rig, Dialogue({Line("hi")}));
       EXPECT_TRUE(rig.typing->ActiveSelf());
       const std::optional<double> shown = RunUntil([&] { return !Bubbles(rig).empty(); });
       ASSERT_TRUE(shown);
@@ -128,7 +128,7 @@ TEST_F(ChatManagerTest, ADialogueWithoutLinesCompletesAtOnceWithoutTyping) {
 TEST_F(ChatManagerTest, TwoTextLinesTypeShowPauseAndTypeAgain) {
   const ChatRig rig = Start(2.0f);
   const double start = Now();
-  Play(rig, Dialogue({TextLine("first"), TextLine("second")}));
+  Play(rig, Dialogue({Line("first"), Line("second")}));
 
   const std::optional<double> first = RunUntil([&] { return Bubbles(rig).size() == 1; });
   ASSERT_TRUE(first);
@@ -156,7 +156,7 @@ TEST_F(ChatManagerTest, TwoTextLinesTypeShowPauseAndTypeAgain) {
 TEST_F(ChatManagerTest, AVoiceLineShowsNothingAndTheNextLineFollowsAfterAShortPause) {
   const ChatRig rig = Start(2.0f);
   const double start = Now();
-  Play(rig, Dialogue({AudioLine(), TextLine("after the voice note")}));
+  Play(rig, Dialogue({VoiceLine(), Line("after the voice note")}));
   EXPECT_FALSE(rig.typing->ActiveSelf()) << "no typing before a voice line";
   const std::optional<double> typing = RunUntil([&] { return rig.typing->ActiveSelf(); });
   ASSERT_TRUE(typing);
@@ -170,7 +170,7 @@ TEST_F(ChatManagerTest, AJumpToTheEndCompletesRightAfterItsLineWithoutAPause) {
   const ChatRig rig = Start(2.0f);
   int completed = 0;
   rig.chat->OnDialogueComplete.Add([&completed] { ++completed; });
-  Play(rig, Dialogue({Jump(TextLine("bye"), 2), TextLine("never shown")}));
+  Play(rig, Dialogue({JumpLine("bye", 2), Line("never shown")}));
   const std::optional<double> shown = RunUntil([&] { return !Bubbles(rig).empty(); });
   ASSERT_TRUE(shown);
   EXPECT_FALSE(rig.continueControl->ActiveSelf());
@@ -182,8 +182,8 @@ TEST_F(ChatManagerTest, AJumpToTheEndCompletesRightAfterItsLineWithoutAPause) {
 
 TEST_F(ChatManagerTest, AChoiceShowsTwoButtonsAndTheAnswerBecomesThePlayersBubble) {
   const ChatRig rig = Start(2.0f);
-  Play(rig, Dialogue({ChoiceLine("Who is this?", 2, "", 3), TextLine("skipped"),
-                      TextLine("a friend."), TextLine("goodnight.")}));
+  Play(rig, Dialogue({ChoiceLine("Who is this?", 2, "", 3), Line("skipped"), Line("a friend."),
+                      Line("goodnight.")}));
   std::vector<engine::Button*> answers = earlier_test::Answers(rig);
   ASSERT_EQ(answers.size(), 2u) << "an empty second answer still gets its button";
   EXPECT_EQ(earlier_test::Label(*answers[0]), "Who is this?");
@@ -205,10 +205,10 @@ TEST_F(ChatManagerTest, AChoiceShowsTwoButtonsAndTheAnswerBecomesThePlayersBubbl
 
 TEST_F(ChatManagerTest, AnswersLeftFromAResetDialogueCannotDriveTheNextOne) {
   const ChatRig rig = Start(2.0f);
-  Play(rig, Dialogue({ChoiceLine("Yes", 1, "No", 1), TextLine("old dialogue")}));
+  Play(rig, Dialogue({ChoiceLine("Yes", 1, "No", 1), Line("old dialogue")}));
   const engine::Ref<engine::Button> oldAnswer = earlier_test::Answers(rig).at(0);
 
-  Play(rig, Dialogue({TextLine("new dialogue")}));
+  Play(rig, Dialogue({Line("new dialogue")}));
   EXPECT_THAT(earlier_test::Answers(rig), IsEmpty());
   oldAnswer->Press();  // still there until the frame ends
   EXPECT_THAT(Bubbles(rig), IsEmpty());
@@ -221,7 +221,7 @@ TEST_F(ChatManagerTest, AnswersLeftFromAResetDialogueCannotDriveTheNextOne) {
 
 TEST_F(ChatManagerTest, TwoAnswersInOneFrameAreTakenOnce) {
   const ChatRig rig = Start(2.0f);
-  Play(rig, Dialogue({ChoiceLine("A", 1, "B", 2), TextLine("after A"), TextLine("after B")}));
+  Play(rig, Dialogue({ChoiceLine("A", 1, "B", 2), Line("after A"), Line("after B")}));
   const std::vector<engine::Button*> answers = earlier_test::Answers(rig);
   answers[0]->Press();
   answers[1]->Press();
@@ -231,8 +231,8 @@ TEST_F(ChatManagerTest, TwoAnswersInOneFrameAreTakenOnce) {
 
 TEST_F(ChatManagerTest, PicturesAreShownAndThoseMarkedForTheGalleryAreCollected) {
   const ChatRig rig = Start(2.0f);
-  Play(rig, Dialogue({ImageLine(run_.Picture("GalleryImages/Office"), true),
-                      ImageLine(run_.Picture("GalleryImages/TeamPhoto"), false)}));
+  Play(rig, Dialogue({PictureLine(run_.Picture("GalleryImages/Office"), true),
+                      PictureLine(run_.Picture("GalleryImages/TeamPhoto"), false)}));
   ASSERT_TRUE(RunUntil([&] { return !Bubbles(rig).empty(); }));
   EXPECT_EQ(MessageSounds(), 1u);
   ASSERT_TRUE(RunUntil([&] { return rig.continueControl->ActiveSelf(); }));
@@ -245,7 +245,7 @@ TEST_F(ChatManagerTest, PicturesAreShownAndThoseMarkedForTheGalleryAreCollected)
 TEST_F(ChatManagerTest, BubblesMadeWhileTheChatIsHiddenAreFilled) {
   const ChatRig rig = Start(2.0f);
   rig.list->Parent()->SetActive(false);
-  Play(rig, Dialogue({TextLine("while you were away")}));
+  Play(rig, Dialogue({Line("while you were away")}));
   earlier_test::Advance(run_, 3.0);
   rig.list->Parent()->SetActive(true);
   EXPECT_THAT(Bubbles(rig), ElementsAre("while you were away"));
@@ -253,11 +253,11 @@ TEST_F(ChatManagerTest, BubblesMadeWhileTheChatIsHiddenAreFilled) {
 
 TEST_F(ChatManagerTest, AResetClearsTheBubblesButNotTheIndicatorAndStartsOver) {
   const ChatRig rig = Start(2.0f);
-  Play(rig, Dialogue({TextLine("one"), TextLine("two")}));
+  Play(rig, Dialogue({Line("one"), Line("two")}));
   ASSERT_TRUE(RunUntil([&] { return Bubbles(rig).size() == 1; }));
   ASSERT_TRUE(RunUntil([&] { return rig.typing->ActiveSelf(); }));
 
-  Play(rig, Dialogue({TextLine("again")}));
+  Play(rig, Dialogue({Line("again")}));
   EXPECT_EQ(rig.chat->currentMessageIndex, 0);
   earlier_test::Frame(run_);
   EXPECT_THAT(Bubbles(rig), IsEmpty());
@@ -270,8 +270,8 @@ TEST_F(ChatManagerTest, AResetClearsTheBubblesButNotTheIndicatorAndStartsOver) {
 TEST_F(ChatManagerTest, TheHeaderShowsWhoWrites) {
   const ChatRig rig = Start();
   rig.chat->SetProfileInformation(run_.Picture("Profiles/Mia"), "Mia");
-  EXPECT_EQ(rig.name->text, "Mia");
-  EXPECT_EQ(rig.picture->picture, run_.Picture("Profiles/Mia"));
+  EXPECT_EQ(rig.headerName->text, "Mia");
+  EXPECT_EQ(rig.headerPicture->picture, run_.Picture("Profiles/Mia"));
 }
 
 TEST_F(ChatManagerTest, AChoiceWidgetSetUpTwiceReportsToBothCallbacks) {

@@ -34,12 +34,12 @@ class ContentManagerTest : public ::testing::Test {
 
 TEST_F(ContentManagerTest, ItStartsIdleWithItsControlsHidden) {
   const ModerationRig rig = Start();
-  EXPECT_FALSE(rig.continueControl->ActiveSelf());
+  EXPECT_FALSE(rig.continueObject->ActiveSelf());
   EXPECT_FALSE(rig.result->Node().ActiveSelf());
   EXPECT_FALSE(rig.replay->ActiveSelf());
   EXPECT_EQ(rig.game->maxImages, 0);
   EXPECT_THAT(rig.game->unusedIndexes, IsEmpty());
-  EXPECT_EQ(rig.display->picture, nullptr);
+  EXPECT_EQ(rig.picture->picture, nullptr);
 }
 
 TEST_F(ContentManagerTest, AGameEndsWithTheRoundedPercentageAndPassesOnlyWhenPerfect) {
@@ -69,11 +69,11 @@ TEST_F(ContentManagerTest, AGameEndsWithTheRoundedPercentageAndPassesOnlyWhenPer
     EXPECT_EQ(rig.game->correctCount, c.images - c.wrong);
     EXPECT_EQ(rig.result->text, c.shown);
     EXPECT_TRUE(rig.result->Node().ActiveSelf());
-    EXPECT_EQ(rig.continueControl->ActiveSelf(), c.passed);
+    EXPECT_EQ(rig.continueObject->ActiveSelf(), c.passed);
     EXPECT_EQ(rig.replay->ActiveSelf(), !c.passed);
     EXPECT_EQ(raised, c.passed ? 1 : 0);
-    EXPECT_FALSE(rig.thumbsUp->interactable);
-    EXPECT_FALSE(rig.thumbsDown->interactable);
+    EXPECT_FALSE(rig.up->interactable);
+    EXPECT_FALSE(rig.down->interactable);
   }
   EXPECT_THAT(log_.capture.Texts(), IsEmpty());
 }
@@ -99,9 +99,9 @@ TEST_F(ContentManagerTest, EachPictureIsShownOnceAGameInARandomOrderWithTheCount
     while (!rig.game->isJudgingComplete) {
       order.push_back(rig.game->currentImageIndex);
       counters.push_back(rig.index->text);
-      EXPECT_EQ(rig.display->picture,
+      EXPECT_EQ(rig.picture->picture,
                 rig.game->imageSet->images[static_cast<std::size_t>(rig.game->currentImageIndex)]);
-      rig.thumbsDown->Press();
+      rig.down->Press();
     }
     EXPECT_EQ(std::set<int>(order.begin(), order.end()).size(), 5u);
     EXPECT_THAT(counters, ElementsAre("1/5", "2/5", "3/5", "4/5", "5/5"));
@@ -120,10 +120,10 @@ TEST_F(ContentManagerTest, ReplayHidesTheResultAndGivesTheThumbsBack) {
   rig.game->OnReplayPressed();
   EXPECT_FALSE(rig.result->Node().ActiveSelf());
   EXPECT_FALSE(rig.replay->ActiveSelf());
-  EXPECT_FALSE(rig.continueControl->ActiveSelf());
+  EXPECT_FALSE(rig.continueObject->ActiveSelf());
   EXPECT_FALSE(rig.game->isJudgingComplete);
-  EXPECT_TRUE(rig.thumbsUp->interactable);
-  EXPECT_TRUE(rig.thumbsDown->interactable);
+  EXPECT_TRUE(rig.up->interactable);
+  EXPECT_TRUE(rig.down->interactable);
   EXPECT_EQ(rig.index->text, "1/3");
   EXPECT_EQ(rig.game->correctCount, 0);
   EXPECT_EQ(rig.game->unusedIndexes.size(), 2u);
@@ -137,21 +137,21 @@ TEST_F(ContentManagerTest, AFinishedGameStaysFinishedWhenANewSetArrives) {
 
   rig.game->SetImageSet(earlier_test::ImageSet(run_, {false, false, false}));
   EXPECT_EQ(rig.index->text, "1/3");
-  EXPECT_NE(rig.display->picture, nullptr);
+  EXPECT_NE(rig.picture->picture, nullptr);
   EXPECT_TRUE(rig.game->isJudgingComplete);
-  EXPECT_FALSE(rig.thumbsUp->interactable);
+  EXPECT_FALSE(rig.up->interactable);
   EXPECT_TRUE(rig.result->Node().ActiveSelf());
   EXPECT_EQ(rig.result->text, "100%");
-  rig.thumbsUp->Press();
+  rig.up->Press();
   EXPECT_EQ(rig.game->correctCount, 0) << "disabled thumbs judge nothing";
 }
 
 TEST_F(ContentManagerTest, ASetWithoutPicturesIsRefusedAndChangesNothingButTheSet) {
   const ModerationRig rig = Start();
   rig.game->SetImageSet(earlier_test::ImageSet(run_, {true, false, true}));
-  rig.thumbsUp->Press();
+  rig.up->Press();
   const std::vector<int> queue = rig.game->unusedIndexes;
-  const engine::PictureAsset* shown = rig.display->picture;
+  const engine::PictureAsset* shown = rig.picture->picture;
 
   auto empty = std::make_shared<ImageSetSO>();
   for (std::shared_ptr<const ImageSetSO> unusable :
@@ -164,7 +164,7 @@ TEST_F(ContentManagerTest, ASetWithoutPicturesIsRefusedAndChangesNothingButTheSe
     EXPECT_EQ(rig.game->maxImages, 3);
     EXPECT_EQ(rig.game->unusedIndexes, queue);
     EXPECT_EQ(rig.game->imagesViewed, 2);
-    EXPECT_EQ(rig.display->picture, shown);
+    EXPECT_EQ(rig.picture->picture, shown);
   }
 }
 
@@ -174,18 +174,18 @@ TEST_F(ContentManagerTest, AGameWithoutAUsableSetNeverReadsPastItsLists) {
   const ModerationRig rig = Start();
   rig.game->ResetGame();
   rig.game->OnReplayPressed();
-  rig.thumbsUp->Press();
-  rig.thumbsDown->Press();
-  EXPECT_EQ(rig.display->picture, nullptr);
+  rig.up->Press();
+  rig.down->Press();
+  EXPECT_EQ(rig.picture->picture, nullptr);
   EXPECT_FALSE(rig.game->isJudgingComplete);
   EXPECT_FALSE(rig.result->Node().ActiveSelf());
   EXPECT_EQ(rig.index->text, "");
 
   rig.game->SetImageSet(earlier_test::ImageSet(run_, {true, true}));
   rig.game->SetImageSet(nullptr);
-  rig.thumbsUp->Press();
-  EXPECT_EQ(rig.display->picture, nullptr) << "the old queue finds no picture in no set";
-  rig.thumbsUp->Press();
+  rig.up->Press();
+  EXPECT_EQ(rig.picture->picture, nullptr) << "the old queue finds no picture in no set";
+  rig.up->Press();
   EXPECT_TRUE(rig.game->isJudgingComplete);
   // Without a set no picture has a criterion, and a picture without one counts as wrong.
   EXPECT_EQ(rig.result->text, "0%");
@@ -204,12 +204,12 @@ TEST_F(ContentManagerTest, PicturesWithoutACriterionCountAsJudgedWrong) {
   for (const bool thumbsUp : {true, false}) {
     SCOPED_TRACE(thumbsUp ? "every picture judged acceptable" : "every picture judged not");
     rig.game->ResetGame();
-    while (!rig.game->isJudgingComplete) (thumbsUp ? rig.thumbsUp : rig.thumbsDown)->Press();
+    while (!rig.game->isJudgingComplete) (thumbsUp ? rig.up : rig.down)->Press();
     // Thumbs down is right for the one picture with a criterion, and for no other.
     EXPECT_EQ(rig.game->correctCount, thumbsUp ? 0 : 1);
     EXPECT_EQ(rig.result->text, thumbsUp ? "0%" : "33%");
     EXPECT_TRUE(rig.replay->ActiveSelf());
-    EXPECT_FALSE(rig.continueControl->ActiveSelf());
+    EXPECT_FALSE(rig.continueObject->ActiveSelf());
   }
   EXPECT_EQ(raised, 0);
 }

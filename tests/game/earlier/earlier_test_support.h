@@ -27,6 +27,7 @@
 #include "game/services/options/game_manager.h"
 #include "tests/support/code_template.h"
 #include "tests/support/game_run.h"
+#include "tests/support/message_lines.h"
 #include "tests/support/quiet_log.h"
 #include "tests/support/scene_parts.h"
 
@@ -50,41 +51,11 @@ inline void Advance(GameRun& run, double seconds) {
 
 // ---- Content records ----
 
-inline Message TextLine(std::string text) {
-  Message line;
-  line.messageText = std::move(text);
-  return line;
-}
-
-inline Message ImageLine(const engine::PictureAsset* picture, bool saveToGallery) {
-  Message line;
-  line.messageType = MessageType::Image;
-  line.messageImage = picture;
-  line.saveToGallery = saveToGallery;
-  return line;
-}
-
-inline Message AudioLine() {
-  Message line;
-  line.messageType = MessageType::Audio;
-  return line;
-}
-
-inline Message ChoiceLine(std::string a, int nextA, std::string b, int nextB) {
-  Message line;
-  line.messageType = MessageType::Choice;
-  line.choice.answerA = std::move(a);
-  line.choice.nextIndexA = nextA;
-  line.choice.answerB = std::move(b);
-  line.choice.nextIndexB = nextB;
-  return line;
-}
-
-inline Message Jump(Message line, int nextIndex) {
-  line.jumpToIndex = true;
-  line.nextIndex = nextIndex;
-  return line;
-}
+using test::ChoiceLine;
+using test::JumpLine;
+using test::Line;
+using test::PictureLine;
+using test::VoiceLine;
 
 inline std::shared_ptr<const DialogueSO> Dialogue(std::vector<Message> lines) {
   auto dialogue = std::make_shared<DialogueSO>();
@@ -137,44 +108,17 @@ struct BubbleTemplates {
                       }};
 };
 
-struct ChatRig {
+struct ChatRig : test::ChatScreen {
   engine::Ref<ChatManager> chat;
-  engine::Ref<engine::SceneNode> list;
-  engine::Ref<engine::SceneNode> typing;
-  engine::Ref<engine::SceneNode> continueControl;
-  engine::Ref<engine::SceneNode> choices;
-  engine::Ref<engine::Text> name;
-  engine::Ref<engine::Image> picture;
 };
 
 inline ChatRig AddChat(engine::Scene& scene, const BubbleTemplates& templates) {
   ChatRig rig;
   ChatManager& chat = scene.CreateNode("Chat").AddComponent<ChatManager>();
-  engine::SceneNode& screen = scene.CreateNode("ChatScreen");
+  static_cast<test::ChatScreen&>(rig) = test::AddChatScreen(scene);
   rig.chat = chat;
-  rig.name = screen.CreateChild("Name").AddComponent<engine::Text>();
-  rig.picture = screen.CreateChild("Picture").AddComponent<engine::Image>();
-  engine::SceneNode& list = screen.CreateChild("List");
-  rig.list = list;
-  engine::SceneNode& typing = list.CreateChild("Typing");
-  typing.SetActive(false);
-  rig.typing = typing;
-  rig.choices = screen.CreateChild("Choices");
-  engine::SceneNode& continueControl = screen.CreateChild("Continue");
-  continueControl.SetActive(false);
-  rig.continueControl = continueControl;
-
-  chat.nameText = rig.name;
-  chat.profilePicture = rig.picture;
-  chat.continueObject = rig.continueControl;
-  chat.typingTemplate = rig.typing;
-  chat.messageTemplate = &templates.text;
-  chat.playerMessageTemplate = &templates.player;
-  chat.imageMessageTemplate = &templates.image;
-  chat.messageParent = rig.list;
-  chat.messageParentRect = rig.list;
-  chat.choiceButtonTemplate = &templates.answer;
-  chat.choiceContainer = rig.choices;
+  test::WireChat(chat, rig,
+                 {&templates.text, &templates.player, &templates.image, &templates.answer});
   return rig;
 }
 
@@ -215,16 +159,9 @@ using test::AddOptions;
 
 // ---- The moderation game ----
 
-struct ModerationRig {
+struct ModerationRig : test::JudgeWidgets {
   engine::Ref<ContentManager> game;
-  engine::Ref<engine::Image> display;
-  engine::Ref<engine::Text> index;
-  engine::Ref<engine::Text> result;
-  engine::Ref<engine::Text> hint;
-  engine::Ref<engine::SceneNode> continueControl;
   engine::Ref<engine::SceneNode> replay;
-  engine::Ref<engine::Button> thumbsUp;
-  engine::Ref<engine::Button> thumbsDown;
 };
 
 inline ModerationRig AddModeration(engine::Scene& scene) {
@@ -232,25 +169,16 @@ inline ModerationRig AddModeration(engine::Scene& scene) {
   ContentManager& game = scene.CreateNode("Moderation").AddComponent<ContentManager>();
   rig.game = game;
   engine::SceneNode& screen = scene.CreateNode("ModerationScreen");
-  rig.display = screen.CreateChild("Picture").AddComponent<engine::Image>();
+  rig.picture = screen.CreateChild("Picture").AddComponent<engine::Image>();
   rig.index = screen.CreateChild("Index").AddComponent<engine::Text>();
   rig.result = screen.CreateChild("Result").AddComponent<engine::Text>();
   rig.hint = screen.CreateChild("Hint").AddComponent<engine::Text>();
-  rig.continueControl = screen.CreateChild("Continue");
+  rig.continueObject = screen.CreateChild("Continue");
   rig.replay = screen.CreateChild("Replay");
-  rig.thumbsUp = screen.CreateChild("Up").AddComponent<engine::Button>();
-  rig.thumbsDown = screen.CreateChild("Down").AddComponent<engine::Button>();
-  game.hintText = rig.hint;
-  game.displayImage = rig.display;
-  game.indexText = rig.index;
-  game.continueObject = rig.continueControl;
-  game.resultText = rig.result;
+  rig.up = screen.CreateChild("Up").AddComponent<engine::Button>();
+  rig.down = screen.CreateChild("Down").AddComponent<engine::Button>();
+  test::WireJudge(game, rig);
   game.replayButton = rig.replay;
-  game.thumbsUpButton = rig.thumbsUp;
-  game.thumbsDownButton = rig.thumbsDown;
-  // As the scene binds them.
-  rig.thumbsUp->onClick.AddListener(&game, &ContentManager::OnThumbsUpPressed);
-  rig.thumbsDown->onClick.AddListener(&game, &ContentManager::OnThumbsDownPressed);
   return rig;
 }
 
@@ -261,7 +189,7 @@ inline void PlayGame(const ModerationRig& rig, int wrong = 0) {
     const auto index = static_cast<std::size_t>(game.currentImageIndex);
     const bool right = index < game.imageSet->criteria.size() && game.imageSet->criteria[index];
     const bool answer = wrong-- > 0 ? !right : right;
-    (answer ? rig.thumbsUp : rig.thumbsDown)->Press();
+    (answer ? rig.up : rig.down)->Press();
   }
 }
 

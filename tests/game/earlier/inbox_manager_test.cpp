@@ -109,13 +109,13 @@ TEST_F(InboxTest, TheEntryShowsItsCharacterAndPlaysItsDialogue) {
   EXPECT_EQ(entry.nameText->text, "Mia is typing...");
   EXPECT_EQ(entry.characterImage->picture, start->run.Picture("Profiles/Mia"));
 
-  tutorialSpec_.dialogue = earlier_test::Dialogue({earlier_test::TextLine("Welcome!")});
+  tutorialSpec_.dialogue = earlier_test::Dialogue({earlier_test::Line("Welcome!")});
   entry.dialogueSO = tutorialSpec_.dialogue;
   start->chat.continueControl->SetActive(false);
   entry.messageButton->Press();
   EXPECT_EQ(start->chat.chat->currentDialogue, tutorialSpec_.dialogue);
-  EXPECT_EQ(start->chat.name->text, "Mia");
-  EXPECT_EQ(start->chat.picture->picture, start->run.Picture("Profiles/Mia"));
+  EXPECT_EQ(start->chat.headerName->text, "Mia");
+  EXPECT_EQ(start->chat.headerPicture->picture, start->run.Picture("Profiles/Mia"));
   EXPECT_EQ(start->chat.chat->OnDialogueComplete.Count(), 1u);
   earlier_test::Advance(start->run, 8.0);
   EXPECT_THAT(earlier_test::Bubbles(start->chat), ElementsAre("Welcome!"));

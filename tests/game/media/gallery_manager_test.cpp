@@ -65,6 +65,24 @@ TEST_F(GalleryManagerTest, AFirstRunShowsAnEmptyCollectionWithoutBadgeOrFile) {
   EXPECT_THAT(log_.capture.Texts(), IsEmpty());
 }
 
+// The line under the count says how many pictures are still to find, and when all are found.
+TEST(GalleryStillToFindTest, SaysHowManyPicturesAreLeftAndWhenEveryOneIsFound) {
+  struct Case {
+    int collected, total;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, 15, "15 more pictures to find in your messages"},
+      {14, 15, "1 more picture to find in your messages"},
+      {15, 15, "Every picture found"},
+      {16, 15, "Every picture found"},  // a picture removed from the assets since
+      {0, 0, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(GalleryManager::StillToFind(c.collected, c.total), c.text)
+        << c.collected << " of " << c.total;
+}
+
 TEST_F(GalleryManagerTest, CollectedPicturesRiseOnTheBadgeAreSavedAtOnceAndShownOnAVisit) {
   GameRun run(disk_);
   GalleryScreen gallery = Start(run);

@@ -25,6 +25,7 @@
 #include "game/messaging/content.h"
 #include "tests/support/game_run.h"
 #include "tests/support/quiet_log.h"
+#include "tests/support/scene_parts.h"
 #include "tests/support/test_disk.h"
 
 namespace game::moderation_test {
@@ -101,19 +102,10 @@ inline JudgeScreen AddJudgeScreen(engine::Scene& scene, std::shared_ptr<const Im
 
   Content& game = scene.CreateNode("Content").AddComponent<Content>();
   game.currentMessageSO = std::move(conversation);
-  game.hintText = s.hint;
   game.imageSet = std::move(imageSet);
-  game.displayImage = s.picture;
   game.starFillImage = s.star;
-  game.indexText = s.index;
-  game.continueObject = s.continueObject;
-  game.resultText = s.result;
   game.replayButtonContainer = s.panel;
-  game.thumbsUpButton = s.up;
-  game.thumbsDownButton = s.down;
-  // As the judge screen's scene data binds them.
-  s.up->onClick.AddListener(&game, &Content::OnThumbsUpPressed);
-  s.down->onClick.AddListener(&game, &Content::OnThumbsDownPressed);
+  test::WireJudge(game, {s.hint, s.index, s.result, s.picture, s.continueObject, s.up, s.down});
   s.game = game;
   return s;
 }

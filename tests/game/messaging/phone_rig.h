@@ -83,20 +83,13 @@ struct Templates {
 };
 
 // What a test reaches in the phone scene.
-struct Phone {
+struct Phone : test::ChatScreen {
   test::AudioObject audio;
   engine::Ref<GameManager> options;
   engine::Ref<GalleryManager> gallery;
   engine::Ref<ProfileManager> profile;
-  // The chat screen.
+  // The chat screen (the rest: test::ChatScreen).
   engine::Ref<Chat> chat;
-  engine::Ref<engine::Text> headerName;
-  engine::Ref<engine::Image> headerPicture;
-  engine::Ref<engine::SceneNode> list;  // the bubbles, and the typing indicator
-  engine::Ref<engine::SceneNode> typing;
-  engine::Ref<engine::Text> typingText;
-  engine::Ref<engine::SceneNode> choices;
-  engine::Ref<engine::SceneNode> continueControl;
   engine::Ref<engine::Button> skip;
   // The inbox screen.
   engine::Ref<Inbox> inbox;
@@ -185,36 +178,14 @@ inline Phone AddPhone(engine::Scene& scene, const GameRun& run, const Templates&
   profile.profilePicture = chosen;
   phone.profile = profile;
 
-  engine::SceneNode& screen = scene.CreateNode("ChatScreen");
-  phone.headerName = screen.CreateChild("Name").AddComponent<engine::Text>();
-  phone.headerPicture = screen.CreateChild("Picture").AddComponent<engine::Image>();
-  engine::SceneNode& list = screen.CreateChild("List");
-  phone.list = list;
-  engine::SceneNode& typing = list.CreateChild("Typing");
-  typing.SetActive(false);
-  phone.typing = typing;
-  phone.typingText =
-      typing.CreateChild("Message").CreateChild("TypingText").AddComponent<engine::Text>();
-  phone.choices = screen.CreateChild("Choices");
-  engine::SceneNode& continueNode = screen.CreateChild("Continue");
-  continueNode.SetActive(false);
-  phone.continueControl = continueNode;
-  phone.skip = screen.CreateChild("Skip").AddComponent<engine::Button>();
+  static_cast<test::ChatScreen&>(phone) = test::AddChatScreen(scene);
+  phone.skip = phone.list->Parent()->CreateChild("Skip").AddComponent<engine::Button>();
 
   Chat& chat = scene.CreateNode("Chat").AddComponent<Chat>();
-  chat.nameText = phone.headerName;
-  chat.profilePicture = phone.headerPicture;
+  test::WireChat(chat, phone,
+                 {&templates.text, &templates.player, &templates.image, &templates.answer});
   chat.profileManager = phone.profile;
-  chat.continueObject = phone.continueControl;
-  chat.typingTemplate = phone.typing;
-  chat.messageTemplate = &templates.text;
-  chat.playerMessageTemplate = &templates.player;
-  chat.imageMessageTemplate = &templates.image;
   chat.audioMessageTemplate = &templates.audio;
-  chat.messageParent = phone.list;
-  chat.messageParentRect = phone.list;
-  chat.choiceButtonTemplate = &templates.answer;
-  chat.choiceContainer = phone.choices;
   chat.skipButton = phone.skip;
   phone.chat = chat;
 

@@ -14,44 +14,16 @@
 #include "game/content/dialogue_so.h"
 #include "game/content/message.h"
 #include "game/content/message_so.h"
+#include "tests/support/message_lines.h"
 
 namespace game::messaging_test {
 
 // Lines, as designers write them.
-inline Message Line(std::string text) {
-  Message line;
-  line.messageText = std::move(text);
-  return line;
-}
-inline Message JumpLine(std::string text, std::int32_t nextIndex) {
-  Message line = Line(std::move(text));
-  line.jumpToIndex = true;
-  line.nextIndex = nextIndex;
-  return line;
-}
-inline Message PictureLine(const engine::PictureAsset* picture, bool saveToGallery) {
-  Message line;
-  line.messageType = MessageType::Image;
-  line.messageImage = picture;
-  line.saveToGallery = saveToGallery;
-  return line;
-}
-inline Message VoiceLine(const engine::ClipAsset* clip) {
-  Message line;
-  line.messageType = MessageType::Audio;
-  line.messageAudioClip = clip;
-  return line;
-}
-inline Message ChoiceLine(std::string answerA, std::int32_t nextIndexA, std::string answerB = {},
-                          std::int32_t nextIndexB = 0) {
-  Message line;
-  line.messageType = MessageType::Choice;
-  line.choice.answerA = std::move(answerA);
-  line.choice.nextIndexA = nextIndexA;
-  line.choice.answerB = std::move(answerB);
-  line.choice.nextIndexB = nextIndexB;
-  return line;
-}
+using test::ChoiceLine;
+using test::JumpLine;
+using test::Line;
+using test::PictureLine;
+using test::VoiceLine;
 
 // Characters and conversations; records point at each other, so the story keeps them all.
 class Story {
