@@ -33,6 +33,10 @@ struct BrowserRun {
   Uint64 last = 0;
   Uint64 lastAudio = 0;
   double due = 0.0;  // how long after `last` the next frame is due; 0 for the next display frame
+  // What the page's benchmark reads (unread_frame_stats): the frames run and the time in them.
+  long framesRun = 0;
+  double secondsInFrames = 0.0;
+  bool presentedOnce = false;
 
   double Since(Uint64 from, Uint64 to) const { return static_cast<double>(to - from) / frequency; }
 };
@@ -74,6 +78,12 @@ void Frame(void* argument) {
   const bool presented = run.render->LastFrameDrawn();
   if (presented) run.window->Present();
   run.due = presented || events.needsRedraw ? 0.0 : run.host.NextFrameDue();
+  ++run.framesRun;
+  run.secondsInFrames += run.Since(now, SDL_GetPerformanceCounter());
+  if (presented && !run.presentedOnce) {
+    run.presentedOnce = true;
+    EM_ASM({ if (Module.unreadFirstFrame) Module.unreadFirstFrame(); });
+  }
 }
 
 }  // namespace
@@ -99,6 +109,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* unread_node_rects() {
   return text.c_str();
 }
 
+// The frames the game has run (skipped still frames left out) and the milliseconds spent in
+// them, as "frames milliseconds", for the page's benchmark (bench/web/).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* unread_frame_stats() {
+  static std::string text;
+  text = current ? std::to_string(current->framesRun) + " " +
+                       std::to_string(current->secondsInFrames * 1000.0)
+                 : "";
+  return text.c_str();
+}
+
 void RunInBrowser(GameHost& host, const WindowSettings& settings) {
   std::string error;
   auto window = engine::SdlWindow::Open("Unread", settings.width, settings.height,
@@ -110,7 +130,7 @@ void RunInBrowser(GameHost& host, const WindowSettings& settings) {
     emscripten_force_exit(2);
   }
   // Lives as long as the page: the frames below use it after this call has stopped.
-  auto* run = new BrowserRun{host, std::move(window), nullptr, nullptr, 0.0, 0, 0, 0.0};
+  auto* run = new BrowserRun{host, std::move(window), nullptr, nullptr, 0.0, 0, 0, 0.0, 0, 0.0, false};
   run->render = &host.AttachRenderer(run->window->Renderer(), run->window->OutputWidth(),
                                      run->window->OutputHeight());
   run->lifecycle = std::make_unique<AppLifecycle>(host);

@@ -6,9 +6,9 @@ playthrough script that opens and finishes every one of them in order.
 
 Conversation i requires conversation i-1 (the first requires none), so each completion makes
 exactly one more available and the inbox is filled once a conversation: the shape in which a
-story's growth shows in the inbox's requirement checks. The first conversation keeps the name
-FirstShift, which the moderation panel's template names. Each conversation has two text lines
-and no choice, so with --fast it plays in a few frames.
+story's growth shows in the inbox's requirement checks. The game's own conversations stay (other
+scenes and templates name them) but the inbox lists only the generated ones. Each has two text
+lines and no choice, so with --fast it plays in a few frames.
 """
 import pathlib
 import re
@@ -17,7 +17,7 @@ import sys
 
 
 def name_of(i: int) -> str:
-    return "FirstShift" if i == 0 else f"Scaled{i:05d}"
+    return f"Scaled{i:05d}"
 
 
 def main() -> int:
@@ -32,8 +32,7 @@ def main() -> int:
         shutil.rmtree(out)
     shutil.copytree(root / "assets", out)
 
-    conversations = out / "content" / "conversations"
-    shutil.rmtree(conversations)
+    conversations = out / "content" / "conversations" / "scaled"
     conversations.mkdir()
     names = [name_of(i) for i in range(count)]
     for i, name in enumerate(names):

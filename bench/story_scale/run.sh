@@ -26,6 +26,12 @@ timed() {
   }
   cat "$work/time.txt"
 }
+# The same for the content check, whose findings do not matter here (the game's own conversations
+# are left out of the inbox, which it reports): only its time is read.
+timed_check() {
+  /usr/bin/time -f "%e %M" -o "$work/time.txt" "$@" >"$work/check.txt" 2>&1 || true
+  tail -n 1 "$work/time.txt"  # after time's note of the exit status
+}
 median() { sort -g | sed -n "$(((rounds + 1) / 2))p"; }
 
 printf '%-14s %12s %10s %14s %10s %12s\n' conversations "play (s)" "RSS (MB)" "x 150-story" \
@@ -40,7 +46,7 @@ for n in 15 150 1500; do
       --script "$work/s$n.script" --data-dir "$work/data")
     plays+=("$t") rss+=("$m")
     lines=$(wc -l <"$work/out.txt")
-    read -r c _ < <(timed "$tool" --assets "$work/s$n" check)
+    read -r c _ < <(timed_check "$tool" --assets "$work/s$n" check)
     checks+=("$c")
   done
   play[$n]=$(printf '%s\n' "${plays[@]}" | median)

@@ -59,6 +59,7 @@ void Chat::ReloadFromSaves() {
 
 void Chat::ClearDialogue() {
   StopAllRoutines();
+  answeredLabels_.clear();
   if (engine::SceneNode* list = messageParent.Get()) {
     // Destruction waits for the end of the frame, so the list does not change under the loop.
     for (const auto& child : list->Children())
@@ -165,19 +166,23 @@ engine::Routine Chat::DialoguePause(double delay) {
   }
 }
 
-void Chat::RememberAnswer(std::int32_t nextIndex) {
+void Chat::NoteAnswer(std::int32_t nextIndex) {
   if (!currentMessageSO || currentMessageSO->dialogueSO == nullptr || nextIndex < 0) return;
   const auto& lines = currentMessageSO->dialogueSO->messages;
   if (static_cast<std::size_t>(nextIndex) >= lines.size()) return;  // the end has no label
-  if (Inbox* inbox = Inbox::Instance(GetEngine()))
-    inbox->RememberAnswer(currentMessageSO->name, lines[static_cast<std::size_t>(nextIndex)].label);
+  const std::string& label = lines[static_cast<std::size_t>(nextIndex)].label;
+  if (!label.empty()) answeredLabels_.push_back(label);
 }
 
 void Chat::CompleteDialogue() {
   if (!OnDialogueComplete.Empty()) OnDialogueComplete.Raise();
   engine::Log::Info("Dialogue completed.");
-  if (Inbox* inbox = Inbox::Instance(GetEngine()); inbox != nullptr && currentMessageSO)
+  if (Inbox* inbox = Inbox::Instance(GetEngine()); inbox != nullptr && currentMessageSO) {
+    for (const std::string& label : answeredLabels_)
+      inbox->RememberAnswer(currentMessageSO->name, label);
     inbox->MarkMessageAsCompleted(currentMessageSO->name);
+  }
+  answeredLabels_.clear();
   if (continueObject) continueObject->SetActive(true);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -90,9 +91,9 @@ class Chat final : public engine::SingleInstance<Chat> {
   // An answer's tap: the player's bubble, the answer buttons gone, the dialogue on at
   // `nextIndex` (which may be before, after or beyond the choice line).
   void PlayerMadeChoice(std::int32_t nextIndex, const std::string& playerMessage);
-  // Tells the inbox which labelled line the taken answer leads to, for the conversations that
-  // wait for that answer.
-  void RememberAnswer(std::int32_t nextIndex);
+  // Notes the label of the line the taken answer leads to; the inbox is told when the
+  // conversation is completed, so an answer of a conversation left half-way counts for nothing.
+  void NoteAnswer(std::int32_t nextIndex);
   // Goes on at `nextIndex` without a player bubble and without removing the answer buttons,
   // which still answer (until the dialogue opens another choice or is reset).
   void HandleChoice(std::int32_t nextIndex);
@@ -146,6 +147,8 @@ class Chat final : public engine::SingleInstance<Chat> {
   // The answer buttons on show belong to choice `openChoice_` (0: none may answer). A tap on a
   // button of an older choice, or a second tap in the frame of the first, is ignored.
   std::uint64_t openChoice_ = 0;
+  // The labels the answers of this playing of the conversation led to, in order.
+  std::vector<std::string> answeredLabels_;
   std::uint64_t lastChoice_ = 0;
   // The sender's name and picture once per run of bubbles.
   BubbleRuns runs_;

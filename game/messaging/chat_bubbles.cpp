@@ -167,7 +167,7 @@ void Chat::OnAnswerClicked(std::uint64_t choice, std::int32_t nextIndex, const s
   // Still the choice's own line: the answer moves the dialogue on below.
   if (StoryCoverage* coverage = Coverage())
     coverage->AnswerTaken(currentMessageSO->name, currentMessageIndex, slot);
-  RememberAnswer(nextIndex);
+  NoteAnswer(nextIndex);
   PlayerMadeChoice(nextIndex, answer);
 }
 

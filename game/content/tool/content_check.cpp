@@ -164,6 +164,14 @@ class ContentChecker {
     Report(FindingSeverity::Note, AtStartUp::Warn, source, line, std::move(message));
   }
 
+  // Whether the field names a record that is not there: the load has told of it already (once
+  // for a record in a file that could not be read), and "no characterSO" would be false.
+  static bool NamesAMissingRecord(const RecordSource* source, std::string_view field) {
+    if (source == nullptr) return false;
+    return std::any_of(source->broken.begin(), source->broken.end(),
+                       [&](const BrokenReference& broken) { return broken.field == field; });
+  }
+
   static int FieldLine(const RecordSource* source, std::string_view field) {
     return source ? source->fields.LineOf(field, source->line) : 0;
   }
@@ -198,15 +206,17 @@ class ContentChecker {
                  std::string(key->meaning) +
                  "): its moderation result would overwrite that setting; rename the file");
     }
-    if (conversation.characterSO == nullptr) {
+    if (conversation.characterSO == nullptr && !NamesAMissingRecord(source, "characterSO")) {
       Broken(source, FieldLine(source, "characterSO"),
              "no characterSO: the inbox entry and the chat need the character who writes" +
                  CharacterChoice());
     }
     if (conversation.dialogueSO == nullptr) {
-      Broken(source, FieldLine(source, "dialogueSO"),
-             "no dialogueSO: opening this conversation would have no messages to play; write "
-             "them under dialogueSO (messages: ...), or name a dialogue record");
+      if (!NamesAMissingRecord(source, "dialogueSO")) {
+        Broken(source, FieldLine(source, "dialogueSO"),
+               "no dialogueSO: opening this conversation would have no messages to play; write "
+               "them under dialogueSO (messages: ...), or name a dialogue record");
+      }
     } else if (library_.Find<DialogueSO>(conversation.dialogueSO->name).get() !=
                conversation.dialogueSO) {
       // Written inside the conversation: no other record leads to it.
@@ -216,7 +226,8 @@ class ContentChecker {
       CheckAnswerRequirement(answer, source);
     if (conversation.triggersPhoneCall) {
       const int line = FieldLine(source, "triggersPhoneCall");
-      if (conversation.callerCharacterSO == nullptr) {
+      if (conversation.callerCharacterSO == nullptr &&
+          !NamesAMissingRecord(source, "callerCharacterSO")) {
         Broken(source, line,
                "triggersPhoneCall is true but there is no callerCharacterSO: completing the "
                "conversation needs the caller's name and picture");
@@ -375,7 +386,7 @@ class ContentChecker {
           dialogue, i, source,
           fieldLine(i, line.messageType == MessageType::Choice ? "choice" : "nextIndex"));
     }
-    const DialoguePaths paths = TraceDialogue(dialogue);
+    const DialoguePaths paths = TraceDialogue(dialogue, AnswerlessChoice::PassOver);
     for (std::size_t i = 0; i < paths.reached.size(); ++i) {
       if (!paths.reached[i]) {
         Warning(

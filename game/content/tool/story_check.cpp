@@ -26,6 +26,17 @@ void KeepFirstMentionOfUnreadable(const ContentLoadResult& content, ContentCheck
   });
 }
 
+// A file that could not be read is the cause of what other files then report about its
+// records ("is in a file that could not be read"), so its own errors come first, wherever its
+// name sorts; the rest stays by file and line.
+void PutUnreadableFilesFirst(const ContentLoadResult& content, ContentCheckReport& report) {
+  std::set<std::string> unreadable;
+  for (const UnreadableRecord& record : content.unreadable) unreadable.insert(record.file);
+  std::stable_partition(
+      report.findings.begin(), report.findings.end(),
+      [&](const ContentFinding& finding) { return unreadable.count(finding.file) > 0; });
+}
+
 }  // namespace
 
 ContentCheckReport CheckStory(const ContentLoadResult& content, const StoryFiles& files) {
@@ -58,6 +69,7 @@ ContentCheckReport CheckStory(const ContentLoadResult& content, const StoryFiles
   }
   report.Sort();
   KeepFirstMentionOfUnreadable(content, report);
+  PutUnreadableFilesFirst(content, report);
   return report;
 }
 

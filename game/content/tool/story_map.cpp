@@ -272,6 +272,18 @@ class MapWriter {
       if (requirement == nullptr) continue;
       out_ += "  " + Id(requirement->name, "end") + " -> " + DotQuoted(conversation.name) +
               " [label=\"unlocks\", style=dashed, color=\"#5B6B9A\"];\n";
+    }  // An answer that opens it: from the line the answer leads to, inside its conversation's box.
+    for (const std::string& answer : conversation.answerRequirements) {
+      const std::size_t dot = answer.rfind('.');
+      if (dot == std::string::npos) continue;  // check reports it
+      const auto asked = input_.library->Find<MessageSO>(answer.substr(0, dot));
+      if (!asked || asked->dialogueSO == nullptr) continue;
+      const auto& lines = asked->dialogueSO->messages;
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].label != answer.substr(dot + 1)) continue;
+        out_ += "  " + Id(asked->name, std::to_string(i)) + " -> " + DotQuoted(conversation.name) +
+                " [label=\"this answer unlocks\", style=dashed, color=\"#9A5B8E\"];\n";
+      }
     }
   }
 
@@ -433,7 +445,7 @@ class MapWriter {
   }
 
   const engine::DataError* TargetError(const RecordSource* source, std::size_t index,
-                                  const char* field) const {
+                                       const char* field) const {
     if (source == nullptr || index >= source->lines.size()) return nullptr;
     const int at = source->lines[index].fields.LineOf(field, -1);
     for (const engine::DataError& error : input_.loadErrors)

@@ -11,7 +11,24 @@ void AccentTint::OnCreate() {
   ThemeAccent& accent = ThemeAccent::Of(GetEngine());
   accent.Changed.Add(this, &AccentTint::Follow);
   following_ = true;
-  if (accent.Accent()) Follow(*accent.Accent());
+  if (accent.Accent()) {
+    Follow(*accent.Accent());
+  } else {
+    ReadOnOwnFill();
+  }
+}
+
+engine::Image* AccentTint::Target() const {
+  return image ? image.Get() : Node().GetComponent<engine::Image>();
+}
+
+void AccentTint::ReadOnOwnFill() {
+  engine::Image* target = Target();
+  if (!label || target == nullptr) return;
+  // The scene's own colours before any theme is picked meet the same ratio.
+  const ReadableColors colors = ReadableOn(target->color);
+  if (tintImage) target->color = colors.fill;
+  label->color = colors.text;
 }
 
 void AccentTint::OnDestroy() {
@@ -22,7 +39,7 @@ void AccentTint::OnDestroy() {
 }
 
 void AccentTint::Follow(engine::Color accent) {
-  engine::Image* target = image ? image.Get() : Node().GetComponent<engine::Image>();
+  engine::Image* target = Target();
   // Only a fill that carries text is darkened for it.
   const ReadableColors colors = label ? ReadableOn(accent) : ReadableColors{accent, kLightText};
   if (target != nullptr && tintImage) {

@@ -12,7 +12,8 @@ namespace game {
 // answer buttons, slider fills, the player's bubbles. A label on the image takes the text
 // colour that reads on the accent (ReadableOn); where neither light nor dark text would, a fill
 // with a label is a darker shade of the accent. The image keeps its own alpha. Until a theme is
-// picked both keep the colours they were given.
+// picked the image keeps its colour (darkened only if its label could not read on it) and the label
+// takes the text colour that reads on it.
 class AccentTint final : public engine::Component {
  public:
   engine::Ref<engine::Image> image;  // optional: the node's own image when unset
@@ -31,6 +32,9 @@ class AccentTint final : public engine::Component {
   void OnDestroy() override;
 
  private:
+  engine::Image* Target() const;
+  void ReadOnOwnFill();
+
   bool following_ = false;
   float authoredAlpha_ = -1.0f;  // the image's own alpha, read at the first tint
 };

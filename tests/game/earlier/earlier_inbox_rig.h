@@ -27,16 +27,16 @@ struct EntrySpec {
 inline std::unique_ptr<CodeTemplate> EntryTemplate(std::string name, const EntrySpec& spec) {
   return std::make_unique<CodeTemplate>(std::move(name), [&spec](engine::SceneNode& root) {
     engine::SceneNode& entry = root.CreateChild("Entry");
-    auto& button = entry.AddComponent<engine::Button>();
     auto& message = entry.AddComponent<InboxMessage>();
-    message.messageButton = button;
-    message.nameText = entry.CreateChild("Name").AddComponent<engine::Text>();
-    message.characterImage = entry.CreateChild("Picture").AddComponent<engine::Image>();
     message.dialogueSO = spec.dialogue;
     message.imageSetSO = spec.imageSet;
     message.characterSO = spec.character;
     message.followUpMessages = spec.followUps;
     message.hintString = spec.hint;
+    // Its widgets: the button on the entry itself, the name and the picture inside it.
+    message.messageButton = entry.AddComponent<engine::Button>();
+    message.nameText = entry.CreateChild("Name").AddComponent<engine::Text>();
+    message.characterImage = entry.CreateChild("Picture").AddComponent<engine::Image>();
   });
 }
 

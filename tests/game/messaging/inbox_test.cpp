@@ -274,6 +274,18 @@ TEST_F(InboxTest, BrokenEntriesAreReportedAndStayWithoutOpening) {
       engine::LogLevel::Error,
       "MessageHandler script not found on the instantiated message blueprint."));
   EXPECT_THAT(phone_.EntryNames(), ElementsAre("Welcome"));
+
+  // An entry whose template has no button: listed, and a finger on it opens nothing.
+  Restart();
+  log_.capture.Clear();
+  Start({welcome_}, &templates_.entryWithoutButton);
+  EXPECT_THAT(phone_.EntryNames(), ElementsAre("Welcome"));
+  Run().Tap("InboxScreen/List/Welcome");
+  DevMode();
+  Settle();
+  EXPECT_THAT(phone_.Transcript(), IsEmpty()) << "an entry without a button never opens";
+  EXPECT_EQ(phone_.chat->currentMessageSO, nullptr);
+  EXPECT_THAT(phone_.EntryNames(), ElementsAre("Welcome"));
 }
 
 TEST_F(InboxTest, AResetForgetsEveryCompletionAndListsTheFirstConversationsAgain) {

@@ -115,5 +115,23 @@ TEST_F(RememberedAnswersTest, TheStoryEndsWithoutTheSideNotTakenAndUnaskedAnswer
             R"("pendingMessages":[]})");
 }
 
+// The answer counts when its conversation is completed: one left half-way and answered the
+// other way on its second playing opens only the side finally taken.
+TEST_F(RememberedAnswersTest, AnAnswerOfAConversationLeftHalfWayCountsForNothing) {
+  Start(All());
+  Tap("Ask");
+  DevMode();
+  Settle();
+  DevMode(false);                         // the next line takes its typing pause
+  phone_.AnswerButtons().at(0)->Press();  // "Board", and the player leaves before the end
+  phone_.inbox->PopulateInbox();
+  Frame();
+  EXPECT_EQ(disk_.SaveFile(kMessageFile), std::nullopt) << "nothing is kept yet";
+  Answer(1);
+  EXPECT_THAT(phone_.EntryNames(), ElementsAre("PoliceStatement", "Epilogue"));
+  EXPECT_EQ(disk_.SaveFile(kMessageFile),
+            R"({"completedMessages":["Ask.police","Ask"],"pendingMessages":[]})");
+}
+
 }  // namespace
 }  // namespace game

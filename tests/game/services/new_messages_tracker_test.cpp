@@ -7,11 +7,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
-#include "engine/data/component_registry.h"
-#include "engine/data/scene_loader.h"
-#include "engine/io/asset_catalogue.h"
-#include "game/services/services_components.h"
+#include "tests/support/game_test.h"
 
 namespace game {
 namespace {
@@ -37,56 +33,42 @@ nodes:
         notification: {node: Home/Badge}
 )";
 
-class NewMessagesTrackerTest : public ::testing::Test {
+class NewMessagesTrackerTest : public test::GameTest {
  protected:
-  NewMessagesTrackerTest() {
-    engine::Log::SetConsoleEnabled(false);
-    RegisterServicesComponents(registry_);
-  }
-  ~NewMessagesTrackerTest() override { engine::Log::SetConsoleEnabled(true); }
-
   void Load(const std::string& text) {
-    engine::SceneLoadResult result = loader_.LoadFromText(text, "tracker.yaml", "PlayScene");
-    for (const auto& error : result.errors) ADD_FAILURE() << error.ToString();
-    ASSERT_NE(result.scene, nullptr);
-    scene_ = &engine_.AddScene(std::move(result.scene));
+    scene_ = Run().AddSceneText(text, "PlayScene");
+    ASSERT_NE(scene_, nullptr);
   }
   engine::SceneNode& Node(const char* path) { return *scene_->Find(path); }
   bool BadgeShown() { return Node("Home/Badge").ActiveSelf(); }
-  void Step() { engine_.Step(1.0 / 60.0); }
 
-  engine::ComponentRegistry registry_;
-  engine::AssetCatalogue catalogue_;
-  engine::SceneLoader loader_{registry_, catalogue_};
-  engine::Engine engine_;
-  engine::LogCapture log_;
   engine::Scene* scene_ = nullptr;
 };
 
 TEST_F(NewMessagesTrackerTest, TheBadgeFollowsTheNumberOfEntriesEveryFrame) {
   Load(kScene);
-  Step();
+  Frame();
   EXPECT_FALSE(BadgeShown());
   // Any child counts, hidden or not.
   engine::SceneNode& entry = Node("Inbox/List").CreateChild("Welcome");
   entry.SetActive(false);
-  Step();
+  Frame();
   EXPECT_TRUE(BadgeShown());
   // The last entry removed: it still counts in its own frame, and the badge hides on the next.
-  engine_.Destroy(entry);
-  Step();
+  Engine().Destroy(entry);
+  Frame();
   EXPECT_TRUE(BadgeShown());
-  Step();
+  Frame();
   EXPECT_FALSE(BadgeShown());
-  EXPECT_THAT(log_.Texts(), IsEmpty());
+  EXPECT_THAT(log_.capture.Texts(), IsEmpty());
 }
 
 TEST_F(NewMessagesTrackerTest, AnInactiveTrackerIsStillRefreshedOnRequest) {
   Load(kScene);
-  Step();
+  Frame();
   Node("Tracker").SetActive(false);
   Node("Inbox/List").CreateChild("Welcome");
-  Step();
+  Frame();
   EXPECT_FALSE(BadgeShown()) << "no frames of its own while inactive";
   Node("Tracker").GetComponent<NewMessagesTracker>()->CheckInboxMessages();
   EXPECT_TRUE(BadgeShown());
@@ -96,10 +78,10 @@ TEST_F(NewMessagesTrackerTest, AMissingReferenceIsReportedOnEveryFrameAndCall) {
   std::string text = kScene;
   text.erase(text.find("        notification: {node: Home/Badge}\n"));
   Load(text);
-  Step();
-  Step();
+  Frame();
+  Frame();
   Node("Tracker").GetComponent<NewMessagesTracker>()->CheckInboxMessages();
-  EXPECT_THAT(log_.Texts(engine::LogLevel::Error),
+  EXPECT_THAT(log_.capture.Texts(engine::LogLevel::Error),
               ElementsAre("InboxSceneNode or NewMessagesIndicator is not assigned.",
                           "InboxSceneNode or NewMessagesIndicator is not assigned.",
                           "InboxSceneNode or NewMessagesIndicator is not assigned."));

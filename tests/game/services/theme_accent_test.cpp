@@ -128,6 +128,26 @@ TEST_F(ThemeAccentTest, TheStoredThemeIsTheAccentAtTheNextStart) {
   EXPECT_GE(ContrastRatio(*engine::ParseHtmlColor("#A77BFFFF"), label), kReadableContrast);
 }
 
+TEST_F(ThemeAccentTest, BeforeAnyThemeIsPickedTheAccentWidgetsTextReadsOnTheirOwnColours) {
+  Start();
+  OpenWelcome();
+  run_->Tap(std::string(kChat) + "Composer/Choices/ChoiceButton(Clone)");
+  run_->Step(30);
+  auto ratio = [&](const std::string& fill, const std::string& label) {
+    const engine::Color back = run_->Find(fill)->GetComponent<engine::Image>()->color;
+    const engine::Color text = run_->Find(label)->GetComponent<engine::Text>()->color;
+    return ContrastRatio(back, text);
+  };
+  const std::string bubble =
+      std::string(kChat) + "List/Viewport/Content/PlayerMessage(Clone)/Message";
+  EXPECT_GE(ratio(bubble, bubble + "/MessageText"), kReadableContrast);
+  EXPECT_GE(ratio(bubble, bubble + "/Info/NameText"), kReadableContrast);
+  const std::string go = std::string(kChat) + "Composer/Continue/Button";
+  EXPECT_GE(ratio(go, go + "/Label"), kReadableContrast);
+  const std::string change = std::string(kSettings) + "Phone/Theme/Button";
+  EXPECT_GE(ratio(change, change + "/Label"), kReadableContrast);
+}
+
 TEST(ReadableText, EveryThemeColourOfTheGameAndEveryColourOfAGridReads) {
   const std::vector<std::string> themes = {"#3DD9A8FF", "#FF7A6BFF", "#A77BFFFF", "#F2B84BFF",
                                            "#5B8CFFFF"};

@@ -77,6 +77,22 @@ TEST_F(StoryMapTest, EveryConversationIsABoxWithItsMessagesAnswersEndAndCall) {
       << "a dialogue record's lines are folded into the conversation that plays it";
 }
 
+// A conversation that waits for an answer hangs from the line that answer leads to.
+TEST_F(StoryMapTest, AnAnswerThatUnlocksAConversationIsAnArrowFromItsLine) {
+  const std::string map = Broken(
+      "    - messageType: Choice\n"
+      "      choice: {answerA: Yes, nextIndexA: yes, answerB: No, nextIndexB: no}\n"
+      "    - {label: yes, messageText: Good, jumpToIndex: true, nextIndex: end}\n"
+      "    - {label: no, messageText: Pity}\n",
+      {{"conversations/Leaf",
+        "characterSO: Mia\nmessageRequirements: [Start]\nanswerRequirements: [Start.no]\n"
+        "dialogueSO: {messages: [{messageText: Hi}]}\n",
+        "conversations/Leaf.yaml"}});
+  EXPECT_THAT(map, HasSubstr("\"Start/2\" -> \"Leaf\" [label=\"this answer unlocks\""));
+  EXPECT_THAT(map, HasSubstr("\"Start/end\" -> \"Leaf\" [label=\"unlocks\""));
+  EXPECT_THAT(map, Not(HasSubstr("\"Start/1\" -> \"Leaf\"")));
+}
+
 TEST_F(StoryMapTest, StartLeadsToTheConversationsAvailableFromTheStartOnly) {
   const std::string map = MapOf(story_.load, *story_.catalogue);
   EXPECT_THAT(map, HasSubstr("\"/start\" -> \"Hello\""));
