@@ -6,10 +6,12 @@
 #include <yaml-cpp/parser.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <numeric>
 #include <optional>
 #include <sstream>
 
+#include "engine/core/outside_text.h"
 #include "engine/data/yaml_diagnosis.h"
 
 namespace engine {
@@ -244,10 +246,45 @@ std::optional<Refusal> MalformedYaml(std::string_view text, const TextLines& lin
   return std::nullopt;
 }
 
+// The first byte that is not UTF-8, as a problem at its line and column. Another encoding
+// (Windows-1252, Latin-1) would otherwise read without complaint and show its accented letters
+// as replacement marks in the game.
+std::optional<YamlProblem> NotUtf8(std::string_view text) {
+  int line = 1;
+  std::size_t lineStart = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Sequence sequence = ReadUtf8Sequence(text, at);
+    if (!sequence.valid) {
+      const TextLines lines(text.substr(lineStart, text.find('\n', lineStart) - lineStart));
+      char byte[8];
+      std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[at]));
+      return YamlProblem{line,
+                         std::string("the file is not UTF-8 text: the byte ") + byte +
+                             " here is not UTF-8 (it may be saved as Windows-1252 or Latin-1); "
+                             "save the file as UTF-8",
+                         lines.Column(1, at - lineStart)};
+    }
+    if (text[at] == '\n') {
+      ++line;
+      lineStart = at + 1;
+    }
+    at += sequence.length;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 YamlParseResult ParseYamlTree(std::string_view text, const YamlReadRules& rules) {
   YamlParseResult result;
+  // Editors on some systems start a UTF-8 file with a byte-order mark. It is no part of the
+  // text: left in, it would count as a column of line 1 and be quoted in suggested fixes.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  if (std::optional<YamlProblem> problem = NotUtf8(text)) {
+    result.problems.push_back(std::move(*problem));
+    return result;
+  }
   std::istringstream stream{std::string(text)};
   const TextLines lines(text);
   TreeBuilder builder(rules, lines, result.problems);

@@ -29,7 +29,7 @@ std::vector<std::size_t> NextLines(const DialogueSO& dialogue, std::size_t index
   return next;
 }
 
-DialoguePaths TraceDialogue(const DialogueSO& dialogue) {
+DialoguePaths TraceDialogue(const DialogueSO& dialogue, AnswerlessChoice answerless) {
   DialoguePaths paths;
   const std::size_t count = dialogue.messages.size();
   paths.reached.assign(count, false);
@@ -42,7 +42,14 @@ DialoguePaths TraceDialogue(const DialogueSO& dialogue) {
   while (!pending.empty()) {
     const std::size_t index = pending.back();
     pending.pop_back();
-    for (std::size_t next : NextLines(dialogue, index)) {
+    std::vector<std::size_t> nextLines = NextLines(dialogue, index);
+    if (nextLines.empty() && answerless == AnswerlessChoice::PassOver &&
+        dialogue.messages[index].messageType == MessageType::Choice &&
+        dialogue.messages[index].choice.answerA.empty() &&
+        dialogue.messages[index].choice.answerB.empty()) {
+      nextLines.push_back(index + 1 >= count ? kDialogueEnd : index + 1);
+    }
+    for (std::size_t next : nextLines) {
       if (next == kDialogueEnd) {
         paths.endReached = true;
       } else if (!paths.reached[next]) {

@@ -20,6 +20,13 @@ struct DialoguePaths {
 inline constexpr std::size_t kDialogueEnd = static_cast<std::size_t>(-1);
 std::vector<std::size_t> NextLines(const DialogueSO& dialogue, std::size_t index);
 
-DialoguePaths TraceDialogue(const DialogueSO& dialogue);
+// How a trace treats a choice without answers. In the chat it stops the dialogue for good
+// (Stop, what the map draws); the check reports that choice once and traces on past it
+// (PassOver, to the next line) so the one mistake does not also make the rest of the dialogue
+// unreachable, the dialogue endless and everything that requires its conversation unmet.
+enum class AnswerlessChoice { Stop, PassOver };
+
+DialoguePaths TraceDialogue(const DialogueSO& dialogue,
+                            AnswerlessChoice answerless = AnswerlessChoice::Stop);
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/content/tool/inbox_listing_check.h"
 #include "game/content/tool/loop_check.h"
 #include "game/content/tool/media_check.h"
+#include "game/content/tool/transcript_timing_check.h"
 
 namespace game {
 namespace {
@@ -23,6 +24,17 @@ void KeepFirstMentionOfUnreadable(const ContentLoadResult& content, ContentCheck
   std::erase_if(report.findings, [&](const ContentFinding& finding) {
     return mentions.count(finding.message) > 0 && !told.insert(finding.message).second;
   });
+}
+
+// A file that could not be read is the cause of what other files then report about its
+// records ("is in a file that could not be read"), so its own errors come first, wherever its
+// name sorts; the rest stays by file and line.
+void PutUnreadableFilesFirst(const ContentLoadResult& content, ContentCheckReport& report) {
+  std::set<std::string> unreadable;
+  for (const UnreadableRecord& record : content.unreadable) unreadable.insert(record.file);
+  std::stable_partition(
+      report.findings.begin(), report.findings.end(),
+      [&](const ContentFinding& finding) { return unreadable.count(finding.file) > 0; });
 }
 
 }  // namespace
@@ -52,9 +64,12 @@ ContentCheckReport CheckStory(const ContentLoadResult& content, const StoryFiles
   if (files.media == MediaFiles::Decoded) {
     for (ContentFinding& finding : CheckMediaFiles(files.catalogue))
       report.findings.push_back(std::move(finding));
+    for (ContentFinding& finding : CheckTranscriptTimes(content.library))
+      report.findings.push_back(std::move(finding));
   }
   report.Sort();
   KeepFirstMentionOfUnreadable(content, report);
+  PutUnreadableFilesFirst(content, report);
   return report;
 }
 

@@ -46,7 +46,8 @@ TEST(YamlTreeTest, RefusesWithTheLineWhereTheTroubleStarts) {
       {veryDeep, 1, "nested"},
       {"\t- a", 1, "a tab indents this line"},
       // On this text yaml-cpp reports empty documents without end; we stop at the second.
-      {",nodes:\n  -\xe0\x91\x9esize:\x92\x9a\xc5\xdf*hone? /Bakk\n=", 1, "one document per file"},
+      {",nodes:\n  -\xe0\x91\x9esize:\x92\x9a\xc5\xdf*hone? /Bakk\n=", 2, "not UTF-8"},
+      {",nodes:\n  -size:\n=", 1, "one document per file"},
   };
   for (const auto& [text, line, message] : cases) {
     SCOPED_TRACE(text.substr(0, 40));
@@ -57,6 +58,48 @@ TEST(YamlTreeTest, RefusesWithTheLineWhereTheTroubleStarts) {
     EXPECT_NE(parsed.problems[0].message.find(message), std::string::npos)
         << parsed.problems[0].message;
   }
+}
+
+// Text files are UTF-8: another encoding is one problem at its first bad byte, counted as an
+// editor counts columns, and the fix is named. A byte-order mark is not part of the text.
+TEST(YamlTreeTest, ReadsUtf8OnlyAndLooksPastAByteOrderMark) {
+  const std::vector<std::tuple<std::string, int, int, const char*>> refused = {
+      {"a: 1\nname: Ros\xE9 Mu\xF1oz\n", 2, 10, "the byte 0xE9 here is not UTF-8"},
+      {"a: \xC3\xA9t\xC3\xA9\r\nb: caf\xE9\r\n", 2, 7, "save the file as UTF-8"},
+      {std::string("\xFF\xFE"
+                   "a\0:\0",
+                   6),
+       1, 1, "the byte 0xFF"},  // UTF-16, which is not UTF-8 either
+      {"\xEF\xBB\xBF"
+       "a: b\xC0\xAF\n",
+       1, 5, "the byte 0xC0"},  // overlong, after the mark
+  };
+  for (const auto& [text, line, column, message] : refused) {
+    SCOPED_TRACE(line);
+    const YamlParseResult parsed = ParseYamlTree(text);
+    EXPECT_FALSE(parsed.ok);
+    ASSERT_EQ(parsed.problems.size(), 1u);
+    EXPECT_EQ(parsed.problems[0].line, line);
+    EXPECT_EQ(parsed.problems[0].column, column);
+    EXPECT_NE(parsed.problems[0].message.find(message), std::string::npos)
+        << parsed.problems[0].message;
+  }
+
+  const YamlParseResult marked = ParseYamlTree(
+      "\xEF\xBB\xBF"
+      "name: Ros\xC3\xA9\r\nb: 2\r\n");
+  ASSERT_TRUE(marked.ok);
+  EXPECT_EQ(marked.root.entries[0].key, "name");
+  EXPECT_EQ(marked.root.entries[0].keyColumn, 1);
+  EXPECT_EQ(marked.root.Find("name")->scalar, "Ros\xC3\xA9");
+  EXPECT_EQ(marked.root.Find("name")->column, 7);
+  EXPECT_EQ(marked.root.Find("b")->line, 2);
+
+  const YamlParseResult slip = ParseYamlTree(
+      "\xEF\xBB\xBF"
+      "a: [1, 2\n");
+  ASSERT_EQ(slip.problems.size(), 1u);
+  EXPECT_EQ(slip.problems[0].column, 4);
 }
 
 TEST(YamlTreeTest, ReportsEveryDuplicateKey) {

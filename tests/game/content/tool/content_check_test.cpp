@@ -26,7 +26,8 @@ constexpr auto E = FindingSeverity::Error;
 constexpr auto W = FindingSeverity::Warning;
 constexpr bool kRefuses = true;
 
-// Every file of the fixture breaks one rule (NoAnswers and NeverEnds break two); each finding
+// Every file of the fixture breaks one rule (NeverEnds breaks two; a choice without answers is
+// that one error, not also a dialogue that never ends); each finding
 // names it. The game refuses to start on the invariants that the code relies on unchecked;
 // faults it has a behaviour for are warnings there.
 const Expected kInvalidFindings[] = {
@@ -48,7 +49,6 @@ const Expected kInvalidFindings[] = {
     {"dialogues/JumpsToItself.yaml", 8, E, "message 'stuck' jumps to itself"},
     {"dialogues/NegativeTarget.yaml", 5, E, "choice.nextIndexA is -1", kRefuses},
     {"dialogues/NextWithoutJump.yaml", 3, W, "nextIndex does nothing without jumpToIndex"},
-    {"dialogues/NoAnswers.yaml", 1, E, "never reaches its end"},
     {"dialogues/NoAnswers.yaml", 2, E, "a choice without answers"},
     {"dialogues/OddType.yaml", 2, W, "messageType 9 is none of"},
     {"dialogues/Unreachable.yaml", 5, W, "message 1 is never shown"},
@@ -86,7 +86,7 @@ TEST_F(ContentCheckTest, ReportsEveryBrokenRuleWithFileAndLine) {
     EXPECT_NE(finding.message.find(expected.fragment), std::string::npos);
     EXPECT_EQ(finding.RefusesStart(), expected.refusesStart);
   }
-  EXPECT_EQ(report.Summary(), "18 errors, 7 warnings");
+  EXPECT_EQ(report.Summary(), "17 errors, 7 warnings");
 }
 
 TEST_F(ContentCheckTest, TheBundledStoryIsClean) {

@@ -26,7 +26,7 @@ TEST(ContentToolProgramTest, CheckExitsNonZeroOnErrorsOnly) {
       << broken.out;
   // The fixture has no scenes: the two the game loads by name are missing, and no inbox lists
   // its conversations.
-  EXPECT_TRUE(broken.out.ends_with("21 errors, 7 warnings\n")) << broken.out;
+  EXPECT_TRUE(broken.out.ends_with("20 errors, 7 warnings\n")) << broken.out;
 
   const ToolRun story = RunTool({"--assets", UNREAD_SOURCE_DIR "/assets", "check"}, work.Path());
   EXPECT_EQ(story.exitCode, 0) << story.out;

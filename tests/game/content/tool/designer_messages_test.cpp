@@ -100,6 +100,38 @@ std::vector<MistakeCase> Cases() {
         "conversation 'Hello' is in a file that could not be read: "
         "assets/content/conversations/Hello.yaml (its own error says why)",
         "2 errors, 0 warnings"}},
+      // Text files are UTF-8; a file saved in another encoding would show its accented
+      // letters as marks in the game, so it is refused at its first byte that is not UTF-8.
+      {"1: a file saved as Windows-1252",
+       {{"content/characters/Mia.yaml",
+         "characterName: Ros\xE9 Mu\xF1oz\nprofilePicture: Profiles/Mia\n"}},
+       kCheck,
+       {"assets/content/characters/Mia.yaml:1:19: error: the file is not UTF-8 text: the byte "
+        "0xE9 here is not UTF-8 (it may be saved as Windows-1252 or Latin-1); save the file as "
+        "UTF-8",
+        "assets/content/conversations/Hello.yaml:1:14: error: characterSO: the character 'Mia' "
+        "is in a file that could not be read: assets/content/characters/Mia.yaml (its own error "
+        "says why)",
+        "2 errors, 0 warnings"}},
+      // A byte-order mark and Windows line ends are how some editors save UTF-8: accepted, and
+      // the mark is neither a column nor part of a quoted fix.
+      {"1: a byte-order mark and Windows line ends",
+       {{"content/characters/Mia.yaml",
+         "\xEF\xBB\xBF"
+         "characterName: Ros\xC3\xA9\r\nprofilePicture: Profiles/Mia\r\n"}},
+       kCheck,
+       {"0 errors, 0 warnings"}},
+      {"1: a slip after a byte-order mark",
+       {{"content/characters/Mia.yaml",
+         "\xEF\xBB\xBF"
+         "characterName: Mia: x\r\nprofilePicture: Profiles/Mia\r\n"}},
+       kCheck,
+       {"assets/content/characters/Mia.yaml:1:19: error: a text with a colon in it must be in "
+        "quotes, or YAML reads the ': ' as the start of a field: write characterName: \"Mia: x\"",
+        "assets/content/conversations/Hello.yaml:1:14: error: characterSO: the character 'Mia' "
+        "is in a file that could not be read: assets/content/characters/Mia.yaml (its own error "
+        "says why)",
+        "2 errors, 0 warnings"}},
       // 2. One report for an unreadable file, however many places name what it holds: here
       // the inbox too, which would otherwise say there is no such record.
       {"2: a record in a file that cannot be read",
@@ -111,6 +143,45 @@ std::vector<MistakeCase> Cases() {
         "in a file that could not be read: assets/content/conversations/Later.yaml (its own "
         "error says why)",
         "2 errors, 0 warnings"}},
+      // The file that could not be read is the cause, so its error comes first, though its
+      // name sorts after the file that requires it.
+      {"2: the cause before what follows from it",
+       {{kLaterFile,
+         "characterSO: Jonah\ndialogueSO:\n  messages:\n    - messageText: Note: see you\n"},
+        {kHelloFile,
+         Hello("characterSO: Mia\n", "characterSO: Mia\nmessageRequirements: [Later]\n")}},
+       kCheck,
+       {"assets/content/conversations/Later.yaml:4:24: error: a text with a colon in it must be "
+        "in quotes, or YAML reads the ': ' as the start of a field: write messageText: \"Note: "
+        "see you\"",
+        "assets/content/conversations/Hello.yaml:2:23: error: messageRequirements: the "
+        "conversation 'Later' is in a file that could not be read: "
+        "assets/content/conversations/Later.yaml (its own error says why)",
+        "2 errors, 0 warnings"}},
+      // A character in a file that cannot be read is told of once; the other conversations
+      // that name it do have a characterSO, and are not told they have none.
+      {"2: a character two conversations name, in a file that cannot be read",
+       {{"content/characters/Mia.yaml", "characterName: Mia: x\nprofilePicture: Profiles/Mia\n"},
+        {kLaterFile,
+         "characterSO: Mia\nmessageRequirements: [Hello]\n"
+         "dialogueSO: {messages: [{messageText: Hi}]}\n"}},
+       kCheck,
+       {"assets/content/characters/Mia.yaml:1:19: error: a text with a colon in it must be in "
+        "quotes, or YAML reads the ': ' as the start of a field: write characterName: \"Mia: x\"",
+        "assets/content/conversations/Hello.yaml:1:14: error: characterSO: the character 'Mia' "
+        "is in a file that could not be read: assets/content/characters/Mia.yaml (its own error "
+        "says why)",
+        "2 errors, 0 warnings"}},
+      // One mistake, one error: not also the messages after it unreached, the dialogue endless
+      // and the conversations that require it never shown.
+      {"2: a choice without answers",
+       {{kHelloFile, Hello("      choice:\n        answerA: Come in\n        nextIndexA: door\n"
+                           "        answerB: Later\n        nextIndexB: end\n",
+                           "")}},
+       kCheck,
+       {"assets/content/conversations/Hello.yaml:8: error: a choice without answers shows no "
+        "button: the dialogue stops here for good",
+        "1 errors, 0 warnings"}},
       // 3. The nearest name, where one is close.
       {"3: a misspelt character",
        {{kHelloFile, Hello("characterSO: Mia", "characterSO: Maa")}},
