@@ -9,6 +9,7 @@
 #include "game/content/tool/inbox_listing_check.h"
 #include "game/content/tool/loop_check.h"
 #include "game/content/tool/media_check.h"
+#include "game/content/tool/transcript_timing_check.h"
 
 namespace game {
 namespace {
@@ -62,6 +63,8 @@ ContentCheckReport CheckStory(const ContentLoadResult& content, const StoryFiles
     report.findings.push_back(std::move(finding));
   if (files.media == MediaFiles::Decoded) {
     for (ContentFinding& finding : CheckMediaFiles(files.catalogue))
+      report.findings.push_back(std::move(finding));
+    for (ContentFinding& finding : CheckTranscriptTimes(content.library))
       report.findings.push_back(std::move(finding));
   }
   report.Sort();
