@@ -7,6 +7,7 @@
 #include "engine/io/asset_catalogue.h"
 #include "game/content/message_type.h"
 #include "game/content/player_choice.h"
+#include "game/content/transcript.h"
 
 namespace game {
 
@@ -31,6 +32,8 @@ struct Message {
   // The line's label in its file, empty without one: an answer that leads here is remembered
   // under "<conversation>.<label>" when a conversation's answerRequirements asks for it.
   std::string label;
+  // What an Audio line says, shown under its waveform for players with the sound off.
+  Transcript transcript;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/io/asset_catalogue.h"
 #include "game/content/character_so.h"
 #include "game/content/dialogue_so.h"
+#include "game/content/transcript.h"
 
 namespace game {
 
@@ -27,6 +28,8 @@ struct MessageSO {
   const engine::ClipAsset* phoneCallClip = nullptr;
   bool triggersPhoneCall = false;
   const CharacterSO* callerCharacterSO = nullptr;
+  // What the call says, captioned on the call screen as the recording plays.
+  Transcript transcript;
 };
 
 }  // namespace game

@@ -23,7 +23,8 @@ bool SameLine(const Message& a, const Message& b) {
   return a.messageType == b.messageType && a.messageText == b.messageText &&
          a.messageImage == b.messageImage && a.messageAudioClip == b.messageAudioClip &&
          a.saveToGallery == b.saveToGallery && SameChoice(a.choice, b.choice) &&
-         a.jumpToIndex == b.jumpToIndex && a.nextIndex == b.nextIndex && a.label == b.label;
+         a.jumpToIndex == b.jumpToIndex && a.nextIndex == b.nextIndex && a.label == b.label &&
+         a.transcript == b.transcript;
 }
 
 bool SameCharacter(const CharacterSO* a, const CharacterSO* b) {

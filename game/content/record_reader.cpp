@@ -1,6 +1,8 @@
 #include "game/content/record_reader.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -37,11 +39,12 @@ using FieldList = std::span<const std::string_view>;
 constexpr std::string_view kCharacterFields[] = {"characterName", "profilePicture"};
 constexpr std::string_view kConversationFields[] = {
     "characterSO",   "dialogueSO",        "messageRequirements", "answerRequirements",
-    "phoneCallClip", "triggersPhoneCall", "callerCharacterSO"};
+    "phoneCallClip", "triggersPhoneCall", "callerCharacterSO",   "transcript"};
 constexpr std::string_view kDialogueFields[] = {"messages"};
-constexpr std::string_view kLineFields[] = {"label",        "messageType",      "messageText",
-                                            "messageImage", "messageAudioClip", "saveToGallery",
-                                            "choice",       "jumpToIndex",      "nextIndex"};
+constexpr std::string_view kLineFields[] = {
+    "label",         "messageType", "messageText", "messageImage", "messageAudioClip",
+    "saveToGallery", "choice",      "jumpToIndex", "nextIndex",    "transcript"};
+constexpr std::string_view kTranscriptLineFields[] = {"at", "text"};
 constexpr std::string_view kChoiceFields[] = {"answerA",       "nextMessagesA", "answerB",
                                               "nextMessagesB", "nextIndexA",    "nextIndexB"};
 constexpr std::string_view kImageSetFields[] = {"images", "criteria"};
@@ -228,6 +231,8 @@ class RecordReader {
                      message.phoneCallClip = Clip(value, at, field);
                    } else if (field == "triggersPhoneCall") {
                      if (auto flag = Bool(value, at, field)) message.triggersPhoneCall = *flag;
+                   } else if (field == "transcript") {
+                     ReadTranscript(message.transcript, value, at);
                    } else {
                      Reference(value, at, field, &message.callerCharacterSO, pending.characters);
                    }
@@ -374,10 +379,68 @@ class RecordReader {
                      if (auto flag = Bool(value, at, field)) message.jumpToIndex = *flag;
                    } else if (field == "nextIndex") {
                      Target(value, at, field, labels, lineCount, message.nextIndex, source);
+                   } else if (field == "transcript") {
+                     ReadTranscript(message.transcript, value, at);
                    } else {
                      ReadChoice(message.choice, source, value, at, labels, lineCount, pending);
                    }
                  });
+  }
+
+  // One text, or timed captions: a list of {at: seconds, text: ...}. What the lines say and
+  // whether their times fit the clip is the check's to judge; here only their shape.
+  void ReadTranscript(Transcript& transcript, const YamlNode& value, Place at) {
+    constexpr std::string_view kField = "transcript";
+    if (value.IsNull()) return;
+    if (value.IsScalar()) {
+      transcript.lines.push_back({0.0, value.scalar, PlaceOf(value, at).line});
+      return;
+    }
+    if (!value.IsSequence()) {
+      Error(PlaceOf(value, at), kField,
+            "expects a text, or a list of timed lines ({at: 2.5, text: ...}), not a map");
+      return;
+    }
+    transcript.timed = true;
+    for (const YamlNode& entry : value.items) {
+      const Place entryAt = PlaceOf(entry, at);
+      if (!entry.IsMap()) {
+        Error(entryAt, kField, "a timed line is {at: seconds, text: ...}, not " + Describe(entry));
+        continue;
+      }
+      TranscriptLine line{0.0, {}, entryAt.line};
+      FieldLines entryFields;  // each entry has its own at and text
+      ForEachField(entry, "transcript.", kTranscriptLineFields, entryFields, entryAt,
+                   [&](std::string_view field, Place fieldAt, const YamlNode& v) {
+                     if (field == "transcript.text") {
+                       if (auto text = Text(v, fieldAt, field)) line.text = *text;
+                       return;
+                     }
+                     const std::optional<double> seconds = Seconds(v);
+                     if (!seconds) {
+                       Error(PlaceOf(v, fieldAt), field,
+                             "expects the seconds from the start of the clip (0 or more, "
+                             "for example 2.5), not " +
+                                 Describe(v));
+                       return;
+                     }
+                     line.at = *seconds;
+                   });
+      if (!entryFields.Has("transcript.at")) {
+        Error(entryAt, kField, "a timed line needs its time: at: seconds");
+      }
+      transcript.lines.push_back(std::move(line));
+    }
+  }
+
+  static std::optional<double> Seconds(const YamlNode& value) {
+    if (!value.IsScalar() || value.scalar.empty()) return std::nullopt;
+    const std::string& text = value.scalar;
+    double seconds = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (!std::isfinite(seconds) || seconds < 0.0) return std::nullopt;
+    return seconds;
   }
 
   void ReadChoice(PlayerChoice& choice, LineSource& source, const YamlNode& value, Place at,

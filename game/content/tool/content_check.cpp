@@ -90,11 +90,19 @@ bool LineUses(MessageType type, std::string_view field) {
     case MessageType::Image:
       return jumps || field == "messageImage" || field == "saveToGallery";
     case MessageType::Audio:
-      return jumps || field == "messageAudioClip";
+      return jumps || field == "messageAudioClip" || field == "transcript";
     case MessageType::Choice:
       return field == "choice" || field.starts_with("choice.");
   }
   return jumps;  // a type outside the four: the chat only advances past it
+}
+
+// Seconds as a designer wrote them: 2.5, 12, 0.25.
+std::string SecondsText(double seconds) {
+  std::string text = std::to_string(seconds);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.ends_with('.')) text.pop_back();
+  return text;
 }
 
 std::string TypeText(MessageType type) {
@@ -228,6 +236,43 @@ class ContentChecker {
         Broken(source, line,
                "triggersPhoneCall is true but there is no phoneCallClip: the call would be "
                "refused");
+      }
+    }
+    CheckCallTranscript(conversation, source);
+  }
+
+  void CheckCallTranscript(const MessageSO& conversation, const RecordSource* source) {
+    const bool rings = conversation.triggersPhoneCall && conversation.phoneCallClip != nullptr;
+    if (!rings) {
+      if (!conversation.transcript.Empty()) {
+        Warning(source, FieldLine(source, "transcript"),
+                "transcript is the call's, and this conversation makes no call: it is never shown");
+      }
+      return;
+    }
+    if (conversation.transcript.Empty()) {
+      Note(source, FieldLine(source, "triggersPhoneCall"),
+           "the call has no transcript: players with the sound off will miss this");
+      return;
+    }
+    CheckTranscriptLines(conversation.transcript, source, FieldLine(source, "transcript"));
+  }
+
+  // The captions as a player reads them: each says something, and each comes after the one
+  // before (a caption that starts no later than the one before it is never on screen).
+  void CheckTranscriptLines(const Transcript& transcript, const RecordSource* source,
+                            int fieldLine) {
+    for (std::size_t i = 0; i < transcript.lines.size(); ++i) {
+      const TranscriptLine& caption = transcript.lines[i];
+      const int line = caption.line > 0 ? caption.line : fieldLine;
+      if (caption.text.find_first_not_of(" \t\r\n") == std::string::npos) {
+        Error(source, line, "transcript: a caption without text shows nothing");
+      }
+      if (i > 0 && caption.at <= transcript.lines[i - 1].at) {
+        Error(source, line,
+              "transcript: this caption starts at " + SecondsText(caption.at) +
+                  " s, not after the one before it (" + SecondsText(transcript.lines[i - 1].at) +
+                  " s): captions are shown in the order of their times");
       }
     }
   }
@@ -419,6 +464,13 @@ class ContentChecker {
       }
     } else if (line.messageType == MessageType::Audio && line.messageAudioClip == nullptr) {
       Warning(source, lineNumber, "an Audio message without a messageAudioClip plays nothing");
+    } else if (line.messageType == MessageType::Audio) {
+      if (line.transcript.Empty()) {
+        Note(source, fieldLine("messageAudioClip"),
+             "the voice message has no transcript: players with the sound off will miss this");
+      } else {
+        CheckTranscriptLines(line.transcript, source, fieldLine("transcript"));
+      }
     }
   }
 

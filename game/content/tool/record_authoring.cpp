@@ -138,6 +138,9 @@ std::string ExampleMessages(std::size_t indent) {
       "  #   nextIndex: end",
       "  # - label: later",
       "  #   messageText: Later, then.",
+      "  # A voice message is messageType: Audio with its messageAudioClip (voice/<key>) and a",
+      "  # transcript: what it says, for players with the sound off. One text, or timed lines:",
+      "  # transcript: [{at: 0.5, text: Hi, it's me.}, {at: 3, text: Call me back.}]",
   };
   std::string text;
   for (const std::string& line : lines) text += in + line + "\n";
@@ -163,6 +166,9 @@ std::string NewRecordText(RecordType type) {
              "phoneCallClip: ~\n"
              "triggersPhoneCall: false\n"
              "callerCharacterSO: ~\n"
+             "# What the call says, shown as captions while it plays: timed lines, each\n"
+             "# {at: seconds from the start of the clip, text: ...}, or one text.\n"
+             "transcript: ~\n"
              "# The messages, written out here; or the name of a dialogue record instead.\n"
              "dialogueSO:\n" +
              ExampleMessages(2);

@@ -11,6 +11,7 @@
 #include "game/content/tool/loop_check.h"
 #include "game/content/tool/media_check.h"
 #include "game/content/tool/media_users.h"
+#include "game/content/tool/transcript_timing_check.h"
 
 namespace game {
 namespace {
@@ -76,6 +77,8 @@ ContentCheckReport CheckStory(const ContentLoadResult& content, const StoryFiles
       }
       report.findings.push_back(std::move(finding));
     }
+    for (ContentFinding& finding : CheckTranscriptTimes(content.library))
+      report.findings.push_back(std::move(finding));
   }
   report.Sort();
   KeepFirstMentionOfUnreadable(content, report);

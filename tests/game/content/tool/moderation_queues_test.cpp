@@ -35,5 +35,27 @@ TEST(ModerationQueuesTest, AFileThatDoesNotReadIsPassedOver) {
   EXPECT_EQ(queues[0].line, 3);
 }
 
+TEST(ModerationQueuesTest, EachNightOfAScheduleIsAQueueAndOneSetUpTwiceIsOne) {
+  content_testing::TempFolder folder;
+  std::filesystem::create_directories(folder.Path() / "scenes");
+  std::ofstream(folder.Path() / "scenes" / "Phone.yaml")
+      << "nodes:\n"
+         "  - name: Judge\n"
+         "    components:\n"
+         "      - {type: Content, currentMessageSO: FirstShift, imageSet: FirstQueue}\n"
+         "  - name: Nights\n"
+         "    components:\n"
+         "      - type: ModerationQueues\n"
+         "        briefings: [FirstShift, NightTwo, NightThree]\n"
+         "        imageSets: [FirstQueue, SecondQueue]\n";
+  const std::vector<ModerationQueue> queues =
+      FindModerationQueues(engine::AssetCatalogue::Scan(folder.Path()));
+  ASSERT_EQ(queues.size(), 3u);
+  EXPECT_EQ(queues[0].conversation + "/" + queues[0].imageSet, "FirstShift/FirstQueue");
+  EXPECT_EQ(queues[1].conversation + "/" + queues[1].imageSet, "NightTwo/SecondQueue");
+  EXPECT_EQ(queues[2].conversation + "/" + queues[2].imageSet, "NightThree/")
+      << "a night without a set is drawn as one";
+}
+
 }  // namespace
 }  // namespace game
