@@ -279,12 +279,16 @@ std::vector<MistakeCase> Cases() {
          "characterSO: Jonah\ntriggersPhoneCall: true\ncallerCharacterSO: Jonah\n"
          "phoneCallClip: voice/Hi\ndialogueSO: {messages: [{messageText: Hi}]}\n"}},
        kCheck,
-       {"assets/content/conversations/Later.yaml:2: warning: triggersPhoneCall: 'Hello' and "
+       {"assets/content/conversations/Hello.yaml:2: note: the call has no transcript: players "
+        "with the sound off will miss this",
+        "assets/content/conversations/Later.yaml:2: note: the call has no transcript: players "
+        "with the sound off will miss this",
+        "assets/content/conversations/Later.yaml:2: warning: triggersPhoneCall: 'Hello' and "
         "'Later' both queue a call and neither requires the other, so the player can complete "
         "both before either call rings, and the phone drops a call queued while another waits: "
         "the player would miss Jonah's call (voice/Hi) if 'Later' is completed second, or "
         "Mia's call (voice/Hi) if 'Hello' is; make one of them require the other",
-        "0 errors, 1 warnings"}},
+        "0 errors, 1 warnings, 2 notes"}},
       // 4. Messages of a dialogue are messages, by label or number; lines are the file's.
       {"4: a message nothing reaches",
        {{kHelloFile, Hello("nextIndexA: door", "nextIndexA: end")}},
