@@ -520,7 +520,7 @@ class RecordReader {
     engine::NameSuggestion suggestion(value.IsScalar() ? value.scalar : std::string());
     for (std::string_view name : {"Text", "Image", "Choice", "Audio"}) suggestion.Consider(name);
     Error(at, field,
-          "expects Text, Image, Choice or Audio (or 0 to 3), not " + Describe(value) +
+          "expects Text, Image, Choice or Audio (or 0, 1, 2, 3 in that order), not " + Describe(value) +
               suggestion.DidYouMean());
     return std::nullopt;
   }
