@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/core/float_chars.h"
 #include "engine/core/outside_text.h"
 #include "engine/data/name_suggestion.h"
 #include "game/content/content_strings.h"
@@ -437,7 +438,8 @@ class RecordReader {
     if (!value.IsScalar() || value.scalar.empty()) return std::nullopt;
     const std::string& text = value.scalar;
     double seconds = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    const auto [end, error] =
+        engine::FloatFromChars(text.data(), text.data() + text.size(), seconds);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     if (!std::isfinite(seconds) || seconds < 0.0) return std::nullopt;
     return seconds;
