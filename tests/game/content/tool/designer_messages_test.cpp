@@ -69,6 +69,21 @@ const char* const kLaterFile = "content/conversations/Later.yaml";
 const std::vector<std::string> kCheck = {"check"};
 const std::vector<std::string> kGraph = {"graph"};
 
+// The story's gallery picture with one byte of its first data chunk's checksum changed, as a
+// bad copy leaves it.
+std::string DamagedPicture() {
+  std::string png = content_testing::ReadFile(kStory / "pictures/GalleryImages/RoofParty.png");
+  const std::size_t idat = png.find("IDAT");
+  EXPECT_NE(idat, std::string::npos);
+  if (idat == std::string::npos || idat < 4) return png;
+  std::size_t length = 0;
+  for (std::size_t i = idat - 4; i < idat; ++i)
+    length = length * 256 + static_cast<unsigned char>(png[i]);
+  const std::size_t crc = idat + 4 + length;
+  if (crc < png.size()) png[crc] = static_cast<char>(~png[crc]);
+  return png;
+}
+
 std::vector<MistakeCase> Cases() {
   return {
       // 1. A slip of YAML: what it is, where, and how to mend it.
@@ -322,6 +337,16 @@ std::vector<MistakeCase> Cases() {
         "4096 pixels on a side; it is used by conversation 'Hello' "
         "(assets/content/conversations/Hello.yaml:6)",
         "1 errors, 0 warnings"}},
+      // A PNG damaged after it was saved: told in the tool's words (the decoder's own reach
+      // the terminal otherwise; DesignerMessagesTest.ADamagedPictureIsToldOnce checks that).
+      {"5: a PNG damaged after it was saved",
+       {{"pictures/GalleryImages/RoofParty.png", DamagedPicture()}},
+       kCheck,
+       {"assets/pictures/GalleryImages/RoofParty.png: error: the game cannot show this picture "
+        "(the PNG is damaged: its IDAT chunk at byte 33 does not match its checksum): save it "
+        "again as PNG or JPEG, at most 4096 pixels on a side; it is used by conversation "
+        "'Hello' (assets/content/conversations/Hello.yaml:6)",
+        "1 errors, 0 warnings"}},
       // 6. What `new` writes checks clean but for what only the designer can fill in.
       {"6: a new conversation",
        {},
@@ -392,6 +417,16 @@ TEST_F(DesignerMessagesTest, EachMistakeIsToldAsADesignerReadsIt) {
     }
     EXPECT_EQ(lines, c.expected) << run.out;
   }
+}
+
+// The decoder's own complaint about a damaged picture never reaches the terminal: the tool's
+// finding is the one message.
+TEST_F(DesignerMessagesTest, ADamagedPictureIsToldOnce) {
+  MakeStory({{"pictures/GalleryImages/RoofParty.png", DamagedPicture()}});
+  const content_testing::ToolRun run = content_testing::RunTool({"check"}, work_.Path());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.out.find("the PNG is damaged"), std::string::npos) << run.out;
+  EXPECT_EQ(run.err, "");
 }
 
 // A new conversation is a working one: the check asks only for the character, which only the
