@@ -34,6 +34,8 @@ std::string UsageText() {
          "                      that drive the window from outside\n"
          "  --layout-faults FILE  keep FILE listing the labels of the drawn frame that\n"
          "                      overlap, leave their card or button or break a word\n"
+         "  --preview NAME      open the conversation NAME in the chat, its requirements\n"
+         "                      taken as met, on a scratch data folder removed at exit\n"
          "  --coverage FILE     record the conversations, lines, answers, pictures and calls\n"
          "                      played into FILE (JSON) when quitting; see unread-content\n"
          "                      coverage\n"
@@ -88,6 +90,9 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
     } else if (arg == "--layout-faults") {
       if (!value(v)) return result;
       o.layoutFaults = v;
+    } else if (arg == "--preview") {
+      if (!value(v)) return result;
+      o.preview = v;
     } else if (arg == "--coverage") {
       if (!value(v)) return result;
       o.coverage = v;
@@ -122,6 +127,11 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
       result.error = "unknown option '" + arg + "'";
       return result;
     }
+  }
+  if (o.preview && o.dataDir) {
+    result.error = "--preview plays on a scratch data folder of its own; leave out --data-dir";
+  } else if (o.preview && o.scene && *o.scene != "PlayScene") {
+    result.error = "--preview opens the conversation in PlayScene; leave out --scene";
   }
   return result;
 }

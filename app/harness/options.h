@@ -21,6 +21,9 @@ struct Options {
   std::optional<std::string> nodeRects;  // where the nodes are in the window (NodeRects)
   std::optional<std::string> layoutFaults;  // what reads badly in the window (LayoutFaults)
   std::optional<std::string> coverage;  // record what is played into this file
+
+  // Open this conversation in the chat, on a scratch data directory.
+  std::optional<std::string> preview;
   std::optional<int> frames;
   std::uint64_t seed = 0;  // 0: seeded from the clock
   bool seedGiven = false;

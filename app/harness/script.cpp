@@ -18,7 +18,7 @@ struct VerbShape {
   bool textRequired;  // for Argument::Text: an empty text is a mistake
 };
 
-constexpr std::array<VerbShape, 24> kVerbs = {{
+constexpr std::array<VerbShape, 25> kVerbs = {{
     {"tap", Argument::One, false},
     {"tap-label", Argument::Text, true},
     {"press", Argument::One, false},
@@ -28,6 +28,7 @@ constexpr std::array<VerbShape, 24> kVerbs = {{
     {"wait", Argument::One, false},
     {"frames", Argument::One, false},
     {"restart", Argument::None, false},
+    {"preview", Argument::One, false},
     {"expect-log", Argument::Text, true},
     {"expect-active", Argument::One, false},
     {"expect-inactive", Argument::One, false},

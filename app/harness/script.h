@@ -14,7 +14,9 @@ namespace unread {
 // One line of a playthrough script:
 //   tap PATH                 press and release the control at PATH
 //   tap-label PATH TEXT      press and release the control under PATH whose label shows TEXT
-//                            (one of several copies of a template, such as the second answer)
+//                            (one of several copies of a template, such as the second answer);
+//                            PATH is the container of the copies, such as
+//                            Phone/Screens/Chat/Composer/Choices, not a button
 //   press PATH               press the pointer on the middle of PATH and hold it there
 //   release PATH             move the held pointer to the middle of PATH and let go
 //   key NAME                 press a key: escape, back (Android's), enter, backspace, left,
@@ -23,6 +25,9 @@ namespace unread {
 //   wait SECONDS             run frames until SECONDS of unscaled time have passed
 //   frames N                 run N frames
 //   restart                  quit the game and start it again on the same data directory
+//   preview NAME             open the conversation NAME in the chat with its requirements
+//                            taken as met: write them to the save as completed, start again
+//                            on PlayScene, unlock the phone and tap NAME's inbox entry
 //   expect-log LEVEL TEXT    a line "TEXT" at LEVEL (info, warning, error) was logged after
 //                            the line that the previous expect-log matched
 //   expect-active PATH       the node at PATH is active in hierarchy

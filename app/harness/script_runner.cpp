@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include "app/harness/conversation_preview_launch.h"
 #include "engine/core/float_chars.h"
 
 namespace unread {
@@ -23,6 +24,7 @@ engine::LogLevel Level(const std::string& name) {
 
 VerbResult RunOne(Harness& harness, const ScriptCommand& c) {
   if (c.verb == "tap") return harness.Tap(c.path);
+  if (c.verb == "preview") return OpenPreview(harness, c.path);
   if (c.verb == "tap-label") return harness.TapLabel(c.path, c.text);
   if (c.verb == "type") return harness.Type(c.path, c.text);
   if (c.verb == "press") return harness.Press(c.path);

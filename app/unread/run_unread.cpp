@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/harness/conversation_preview_launch.h"
 #include "app/harness/game_host.h"
 #include "app/harness/harness.h"
 #include "app/harness/options.h"
@@ -122,6 +123,12 @@ int RunHeadless(std::unique_ptr<GameHost>& host, const Options& options,
   // The harness reads the log from before the first scene is built.
   Harness harness(*host, restart);
   if (!host->StartScene(startScene)) return kExitCannotStart;
+  if (options.preview) {
+    if (const VerbResult opened = OpenPreview(harness, *options.preview); !opened.ok) {
+      engine::Log::Error("Cannot preview " + *options.preview + ": " + opened.message);
+      return kExitCannotStart;
+    }
+  }
   if (script) {
     // A long story logs millions of lines; the script's checks need only a few of them.
     harness.BoundLog(ExpectedLogLines(*script));
@@ -145,6 +152,26 @@ int RunHeadless(std::unique_ptr<GameHost>& host, const Options& options,
     }
   }
   return 0;
+}
+
+// Opens the preview's conversation before the window shows the game: the same steps as the
+// script verb, run on the game the window then plays.
+bool OpenWindowedPreview(std::unique_ptr<GameHost>& host, const std::string& name) {
+  const HostSettings settings = host->Settings();
+  Harness::Restarter restart = [&](std::string& error) -> GameHost* {
+    host.reset();
+    host = GameHost::Create(settings, error);
+    if (!host) return nullptr;
+    if (!host->StartScene("PlayScene")) {
+      error = "the scene PlayScene did not load";
+      return nullptr;
+    }
+    return host.get();
+  };
+  Harness harness(*host, restart);
+  const VerbResult opened = OpenPreview(harness, name);
+  if (!opened.ok) engine::Log::Error("Cannot preview " + name + ": " + opened.message);
+  return opened.ok;
 }
 
 }  // namespace
@@ -205,10 +232,23 @@ int RunUnread(const std::vector<std::string>& arguments, Launch launch) {
     }
   }
 
+  // A preview plays on saves of its own, which go when it ends: the player's are never
+  // touched, and the next preview starts from nothing again. Made before the game, and so
+  // removed after it has written its stores.
+  std::optional<ScratchDataDirectory> scratch;
+  if (options.preview) {
+    options.scene = "PlayScene";
+    scratch.emplace();
+    if (!scratch->Made()) {
+      engine::Log::Error("Cannot preview " + *options.preview + ": " + scratch->Error());
+      return kExitCannotStart;
+    }
+  }
+
   HostSettings settings;
   ChooseAssets(options, launch, settings);
   if (coverage) settings.coverage = &*coverage;
-  settings.dataDir = engine::ResolveAppDataDirectory(options.dataDir);
+  settings.dataDir = scratch ? scratch->Path() : engine::ResolveAppDataDirectory(options.dataDir);
   settings.headless = options.headless;
   settings.fast = options.fast;
   settings.watch = options.watch;
@@ -243,6 +283,8 @@ int RunUnread(const std::vector<std::string>& arguments, Launch launch) {
   if (options.headless) {
     status = RunHeadless(host, options, script);
   } else if (!host->StartScene(options.scene.value_or("TitleScene"))) {
+    status = kExitCannotStart;
+  } else if (options.preview && !shown && !OpenWindowedPreview(host, *options.preview)) {
     status = kExitCannotStart;
   } else {
     status = shown ? RunWindowed(*host, window, *shown) : RunWindowed(*host, window);

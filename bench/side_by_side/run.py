@@ -195,11 +195,11 @@ def main():
     server, display = start_display()
     base = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", LC_ALL="C.UTF-8")
     for key in ("SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION"): base.pop(key, None)
-    kept = keep_checks(args.game, assets, work, base)
     table = cases(args.game, work, assets)
     names = list(table)
     results = {name: {} for name in names}
     try:
+        kept = keep_checks(args.game, assets, work, base)
         for round_ in range(args.warmup + args.rounds):
             for name in names[round_ % len(names):] + names[:round_ % len(names)]:
                 command, extra, folder = table[name]
@@ -210,6 +210,9 @@ def main():
                 if os.path.exists(data + ".storyCheck.cache"): os.remove(data + ".storyCheck.cache")
                 if round_ >= args.warmup: results[name][round_] = result
             print("round %d of %d done" % (round_ + 1, args.warmup + args.rounds), file=sys.stderr)
+    except BaseException:
+        shutil.rmtree(work, ignore_errors=True)
+        raise
     finally:
         server.kill()
     failed = [n for n in names if not all(r["ok"] for r in results[n].values())]

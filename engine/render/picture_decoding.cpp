@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/render/picture_header.h"
+#include "engine/render/png_chunks.h"
 
 namespace engine {
 
@@ -14,6 +15,9 @@ DecodedPicture DecodePicture(const PictureAsset& picture) {
   if (!read.ok) return {nullptr, read.error};
   const PictureHeader header = ReadPictureHeader(std::as_bytes(std::span(read.text)));
   if (!header.ok) return {nullptr, header.error};
+  // The decoder would say this itself, on the terminal, past the game's log.
+  if (std::string damaged = DamagedPngChunk(std::as_bytes(std::span(read.text))); !damaged.empty())
+    return {nullptr, std::move(damaged)};
   SDL_RWops* memory = SDL_RWFromConstMem(read.text.data(), static_cast<int>(read.text.size()));
   SDL_Surface* surface = memory ? IMG_Load_RW(memory, 1) : nullptr;
   if (!surface) {

@@ -97,6 +97,7 @@ class ContentBuilder {
       unreadable_.push_back({*type, name, file});
       return;
     }
+    if (WrongFolder(*type, name, file, parsed.root)) return;
     StagedRecord staged = ReadRecord(*type, name, file, parsed.root, catalogue_, errors_);
     switch (*type) {
       case RecordType::Character:
@@ -114,6 +115,79 @@ class ContentBuilder {
     }
   }
 
+  // A jump to a label that only another dialogue has: labels stay inside one dialogue, which
+  // a designer who wrote the label elsewhere may not know. The error says where the label is
+  // and which labels this dialogue has. (A label near one of this dialogue's own is a slip,
+  // and its error already offers the nearest.)
+  void TellWhereLabelsAre(engine::DataErrors& errors) const {
+    for (engine::DataError& error : errors) {
+      if (!error.message.starts_with(kNoSuchLabel) ||
+          error.message.find("; did you mean") != std::string::npos)
+        continue;
+      const std::string quoted = error.message.substr(kNoSuchLabel.size());
+      std::string elsewhere;
+      std::string own;
+      for (const auto& [record, source] : store_->sources) {
+        if (source.lines.empty()) continue;  // only dialogues have lines
+        for (const LineSource& line : source.lines) {
+          if (line.label.empty()) continue;
+          if (source.file == error.file) {
+            own += (own.empty() ? "" : ", ") + Quoted(line.label);
+          } else if (Quoted(line.label) == quoted &&
+                     (elsewhere.empty() || source.file < elsewhere)) {
+            elsewhere = source.file;
+          }
+        }
+      }
+      if (elsewhere.empty()) continue;
+      error.message += ": labels stay inside one dialogue, and " + quoted +
+                       " is a label of the dialogue in " + elsewhere + "; " +
+                       (own.empty() ? "this dialogue has no labels, only 'end'"
+                                    : "this dialogue's labels are " + own + " and 'end'");
+    }
+  }
+
+  // A conversation saved under dialogues/ (or a dialogue under conversations/) would give an
+  // error for each of its fields; it is recognised by the fields only the other type has and
+  // told, once, where to move. What names it is told it is in a file that could not be read.
+  bool WrongFolder(RecordType type, const std::string& name, const std::string& file,
+                   const engine::YamlNode& root) {
+    if (!root.IsMap()) return false;
+    if (type == RecordType::Dialogue) {
+      std::string fields;
+      int line = 0;
+      for (const auto& entry : root.entries) {
+        if (entry.key != "characterSO" && entry.key != "dialogueSO" &&
+            entry.key != "messageRequirements" && entry.key != "triggersPhoneCall")
+          continue;
+        fields += (fields.empty() ? "" : ", ") + entry.key;
+        if (line == 0) line = entry.keyLine;
+      }
+      if (fields.empty()) return false;
+      errors_.Add(file, line, {},
+                  "this is a conversation, not a dialogue: " + fields +
+                      " belong to conversations; move the file to conversations/ (dialogues/ "
+                      "holds only messages that conversations share)",
+                  1);
+      unreadable_.push_back({RecordType::Conversation, name, file});
+      return true;
+    }
+    if (type == RecordType::Conversation) {
+      const engine::YamlNode* messages = root.Find("messages");
+      if (messages == nullptr || root.Find("dialogueSO") != nullptr) return false;
+      const auto at = std::find_if(root.entries.begin(), root.entries.end(),
+                                   [](const auto& entry) { return entry.key == "messages"; });
+      errors_.Add(file, at->keyLine, {},
+                  "messages belong to a dialogue: write them under dialogueSO: (indented below "
+                  "it), or, for a dialogue that conversations share, move the file to "
+                  "dialogues/",
+                  at->keyColumn);
+      unreadable_.push_back({RecordType::Conversation, name, file});
+      return true;
+    }
+    return false;
+  }
+
   // A content file that cannot be read at all: its error, and the record it would have held
   // remembered for what names it.
   void Unreadable(std::string_view key, const std::string& file, std::string message) {
@@ -127,7 +201,9 @@ class ContentBuilder {
     Resolve(pending_.characters, store_->characters, RecordType::Character);
     Resolve(pending_.messages, store_->messages, RecordType::Conversation);
     Resolve(pending_.dialogues, store_->dialogues, RecordType::Dialogue);
-    ContentLoadResult result{ContentLibrary(std::move(store_)), errors_.Take(),
+    engine::DataErrors errors = errors_.Take();
+    TellWhereLabelsAre(errors);
+    ContentLoadResult result{ContentLibrary(std::move(store_)), std::move(errors),
                              std::move(unreadable_)};
     std::stable_sort(result.errors.begin(), result.errors.end(), ByFileAndLine);
     return result;

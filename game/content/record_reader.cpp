@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/core/float_chars.h"
 #include "engine/core/outside_text.h"
 #include "engine/data/name_suggestion.h"
 #include "game/content/content_strings.h"
@@ -140,6 +141,33 @@ std::string AssetKeyHint(std::string_view key) {
     return " (keys start below the pictures/ or audio/ folder)";
   }
   return {};
+}
+
+// For a key that names an asset of the other kind (a picture where a clip goes, or the
+// reverse): what it is, and the nearest asset of the kind the field takes, by the whole key or
+// by its last part, or else the first few of them.
+template <class Assets>
+std::string OtherKindHint(std::string_view key, std::string_view is, std::string_view takes,
+                          const Assets& assets) {
+  std::string hint = ": " + Quoted(key) + " is " + std::string(is) + ", and this field takes " +
+                     std::string(takes);
+  engine::NameSuggestion suggestion(key);
+  for (const engine::AssetFile* asset : assets) suggestion.Consider(asset->key);
+  if (!suggestion.Found()) {
+    const std::string_view name = key.substr(key.rfind('/') + 1);
+    engine::NameSuggestion byName(name);
+    for (const engine::AssetFile* asset : assets) byName.Consider(asset->key, asset->name);
+    if (byName.Found()) return hint + byName.DidYouMean();
+  } else {
+    return hint + suggestion.DidYouMean();
+  }
+  if (assets.empty()) return hint + "; there are none in the assets yet";
+  constexpr std::size_t kListed = 6;
+  std::string listed;
+  for (std::size_t i = 0; i < assets.size() && i < kListed; ++i)
+    listed += (i == 0 ? "" : ", ") + Quoted(assets[i]->key);
+  if (assets.size() > kListed) listed += ", ...";
+  return hint + "; the ones in the assets are " + listed;
 }
 
 using Labels = std::map<std::string, std::int32_t, std::less<>>;
@@ -410,7 +438,8 @@ class RecordReader {
     if (!value.IsScalar() || value.scalar.empty()) return std::nullopt;
     const std::string& text = value.scalar;
     double seconds = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    const auto [end, error] =
+        engine::FloatFromChars(text.data(), text.data() + text.size(), seconds);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     if (!std::isfinite(seconds) || seconds < 0.0) return std::nullopt;
     return seconds;
@@ -493,7 +522,7 @@ class RecordReader {
     engine::NameSuggestion suggestion(value.IsScalar() ? value.scalar : std::string());
     for (std::string_view name : {"Text", "Image", "Choice", "Audio"}) suggestion.Consider(name);
     Error(at, field,
-          "expects Text, Image, Choice or Audio (or 0 to 3), not " + Describe(value) +
+          "expects Text, Image, Choice or Audio (or 0, 1, 2, 3 in that order), not " + Describe(value) +
               suggestion.DidYouMean());
     return std::nullopt;
   }
@@ -522,8 +551,7 @@ class RecordReader {
       engine::NameSuggestion suggestion(text);
       for (const auto& [label, index] : labels) suggestion.Consider(label);
       suggestion.Consider(kEndLabel);
-      Error(at, field,
-            "no message of this dialogue has the label " + Quoted(text) + suggestion.DidYouMean());
+      Error(at, field, std::string(kNoSuchLabel) + Quoted(text) + suggestion.DidYouMean());
       line.broken.push_back({std::string(field), text});
     }
   }
@@ -540,7 +568,13 @@ class RecordReader {
     const std::string& key = value.scalar;
     if (key.empty()) return nullptr;
     const engine::PictureAsset* picture = catalogue_.FindPicture(key);
-    if (picture == nullptr) {
+    if (picture == nullptr && catalogue_.FindClip(key) != nullptr) {
+      Error(at, field,
+            "no picture " + Quoted(key) +
+                OtherKindHint(key, "a clip (a sound below assets/audio/)",
+                              "a picture (below assets/pictures/)",
+                              catalogue_.All(engine::AssetKind::Picture)));
+    } else if (picture == nullptr) {
       Error(at, field,
             "no picture " + Quoted(key) + " in the assets" + AssetKeyHint(key) +
                 NearestAssetKey(key, catalogue_.All(engine::AssetKind::Picture)));
@@ -559,7 +593,13 @@ class RecordReader {
     const std::string& key = value.scalar;
     if (key.empty()) return nullptr;
     const engine::ClipAsset* clip = catalogue_.FindClip(key);
-    if (clip == nullptr) {
+    if (clip == nullptr && catalogue_.FindPicture(key) != nullptr) {
+      Error(at, field,
+            "no clip " + Quoted(key) +
+                OtherKindHint(key, "a picture (below assets/pictures/)",
+                              "a clip (a sound below assets/audio/)",
+                              catalogue_.All(engine::AssetKind::Clip)));
+    } else if (clip == nullptr) {
       Error(at, field,
             "no clip " + Quoted(key) + " in the assets" + AssetKeyHint(key) +
                 NearestAssetKey(key, catalogue_.All(engine::AssetKind::Clip)));

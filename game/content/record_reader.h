@@ -62,6 +62,10 @@ struct StagedRecord {
   PendingReferences references;
 };
 
+// How an error about a label no message of the dialogue has begins; the loader adds, once
+// every file is read, where else the label is.
+inline constexpr std::string_view kNoSuchLabel = "no message of this dialogue has the label ";
+
 // Builds the record of one file from its YAML root (a map, or null for an empty file).
 StagedRecord ReadRecord(RecordType type, std::string_view name, const std::string& file,
                         const engine::YamlNode& root, const engine::AssetCatalogue& catalogue,

@@ -267,6 +267,19 @@ std::string ConversationGraph(const ContentLibrary& library) {
       out += "  " + EndId(*requirement) + " -> " + Dot(conversation->name) +
              " [label=\"unlocks\", style=dashed];\n";
     }
+    // An answer that it waits for: from the line that answer leads to.
+    for (const std::string& answer : conversation->answerRequirements) {
+      const std::size_t dot = answer.rfind('.');
+      if (dot == std::string::npos) continue;  // check reports it
+      const auto asked = library.Find<MessageSO>(answer.substr(0, dot));
+      if (!asked || asked->dialogueSO == nullptr) continue;
+      const auto& lines = asked->dialogueSO->messages;
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].label == answer.substr(dot + 1))
+          out += "  " + LineId(*asked, i) + " -> " + Dot(conversation->name) +
+                 " [label=\"this answer unlocks\", style=dashed];\n";
+      }
+    }
   }
   return out + "}\n";
 }

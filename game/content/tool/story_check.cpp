@@ -5,10 +5,12 @@
 #include <string>
 
 #include "game/content/missing_record.h"
+#include "game/content/tool/call_queue_check.h"
 #include "game/content/tool/file_name_check.h"
 #include "game/content/tool/inbox_listing_check.h"
 #include "game/content/tool/loop_check.h"
 #include "game/content/tool/media_check.h"
+#include "game/content/tool/media_users.h"
 #include "game/content/tool/transcript_timing_check.h"
 
 namespace game {
@@ -61,9 +63,20 @@ ContentCheckReport CheckStory(const ContentLoadResult& content, const StoryFiles
     report.findings.push_back(std::move(finding));
   for (ContentFinding& finding : CheckInboxListings(content.library, files.catalogue))
     report.findings.push_back(std::move(finding));
+  for (ContentFinding& finding : CheckCallQueue(content.library))
+    report.findings.push_back(std::move(finding));
   if (files.media == MediaFiles::Decoded) {
-    for (ContentFinding& finding : CheckMediaFiles(files.catalogue))
+    // A file the game cannot decode says where the story shows or plays it.
+    const auto users = MediaUsers(content.library);
+    for (ContentFinding& finding : CheckMediaFiles(files.catalogue)) {
+      const auto used = users.find(finding.file);
+      if (finding.severity == FindingSeverity::Error && used != users.end()) {
+        std::string list;
+        for (const std::string& user : used->second) list += (list.empty() ? "" : ", ") + user;
+        finding.message += "; it is used by " + list;
+      }
       report.findings.push_back(std::move(finding));
+    }
     for (ContentFinding& finding : CheckTranscriptTimes(content.library))
       report.findings.push_back(std::move(finding));
   }

@@ -45,6 +45,17 @@ TEST_F(ContentGraphTest, DrawsBranchesAndRequirements) {
   EXPECT_TRUE(Has(graph, "\"Later/1\" -> \"Later/end\";"));
 }
 
+TEST_F(ContentGraphTest, AnAnswerThatUnlocksAConversationLeadsFromItsLine) {
+  const std::string graph =
+      Graph({{"conversations/Waiting",
+              "characterSO: Mia\nmessageRequirements: [Hello]\nanswerRequirements: [Hello.who]\n"
+              "dialogueSO: {messages: [{messageText: Hi}]}\n",
+              "Waiting.yaml"}});
+  EXPECT_TRUE(
+      Has(graph, "\"Hello/3\" -> \"Waiting\" [label=\"this answer unlocks\", style=dashed];"));
+  EXPECT_TRUE(Has(graph, "\"Hello/end\" -> \"Waiting\" [label=\"unlocks\", style=dashed];"));
+}
+
 TEST_F(ContentGraphTest, QuotesTextAndGreysOutLinesNothingReaches) {
   const std::string graph = Graph({{"conversations/Odd",
                                     "characterSO: Mia\n"

@@ -69,6 +69,21 @@ const char* const kLaterFile = "content/conversations/Later.yaml";
 const std::vector<std::string> kCheck = {"check"};
 const std::vector<std::string> kGraph = {"graph"};
 
+// The story's gallery picture with one byte of its first data chunk's checksum changed, as a
+// bad copy leaves it.
+std::string DamagedPicture() {
+  std::string png = content_testing::ReadFile(kStory / "pictures/GalleryImages/RoofParty.png");
+  const std::size_t idat = png.find("IDAT");
+  EXPECT_NE(idat, std::string::npos);
+  if (idat == std::string::npos || idat < 4) return png;
+  std::size_t length = 0;
+  for (std::size_t i = idat - 4; i < idat; ++i)
+    length = length * 256 + static_cast<unsigned char>(png[i]);
+  const std::size_t crc = idat + 4 + length;
+  if (crc < png.size()) png[crc] = static_cast<char>(~png[crc]);
+  return png;
+}
+
 std::vector<MistakeCase> Cases() {
   return {
       // 1. A slip of YAML: what it is, where, and how to mend it.
@@ -215,6 +230,80 @@ std::vector<MistakeCase> Cases() {
        {"assets/content/conversations/Hello.yaml:7:7: error: saveToGalery: unknown field; did "
         "you mean 'saveToGallery'?",
         "1 errors, 0 warnings"}},
+      // Findings that say how to fix: a file in the wrong folder, known by its fields.
+      {"3: a conversation saved in dialogues/",
+       {{kLaterFile, std::nullopt},
+        {"content/dialogues/Later.yaml",
+         "characterSO: Jonah\nmessageRequirements: [Hello]\n"
+         "dialogueSO: {messages: [{messageText: Hi}]}\n"}},
+       kCheck,
+       {"assets/content/dialogues/Later.yaml:1:1: error: this is a conversation, not a dialogue: "
+        "characterSO, messageRequirements, dialogueSO belong to conversations; move the file to "
+        "conversations/ (dialogues/ holds only messages that conversations share)",
+        "assets/scenes/PlayScene.yaml:5: error: Inbox.messages[1]: the conversation 'Later' is "
+        "in a file that could not be read: assets/content/dialogues/Later.yaml (its own error "
+        "says why)",
+        "2 errors, 0 warnings"}},
+      {"3: a dialogue's messages at the top of a conversation",
+       {{kLaterFile, "messages:\n  - messageText: Hi\n"}},
+       kCheck,
+       {"assets/content/conversations/Later.yaml:1:1: error: messages belong to a dialogue: "
+        "write them under dialogueSO: (indented below it), or, for a dialogue that "
+        "conversations share, move the file to dialogues/",
+        "assets/scenes/PlayScene.yaml:5: error: Inbox.messages[1]: the conversation 'Later' is "
+        "in a file that could not be read: assets/content/conversations/Later.yaml (its own "
+        "error says why)",
+        "2 errors, 0 warnings"}},
+      // Labels stay inside one dialogue: a designer who wrote it in another is told so.
+      {"3: a label of another dialogue",
+       {{kLaterFile,
+         "characterSO: Jonah\nmessageRequirements: [Hello]\ndialogueSO:\n  messages:\n"
+         "    - label: hi\n      messageText: Hi\n      jumpToIndex: true\n"
+         "      nextIndex: door\n"}},
+       kCheck,
+       {"assets/content/conversations/Later.yaml:8:18: error: nextIndex: no message of this "
+        "dialogue has the label 'door': labels stay inside one dialogue, and 'door' is a label "
+        "of the dialogue in assets/content/conversations/Hello.yaml; this dialogue's labels "
+        "are 'hi' and 'end'",
+        "1 errors, 0 warnings"}},
+      // A key of the other kind of asset: what it is, and the nearest of the right kind.
+      {"3: a voice message that names a picture",
+       {{kLaterFile,
+         "characterSO: Jonah\nmessageRequirements: [Hello]\ndialogueSO:\n  messages:\n"
+         "    - messageType: Audio\n      messageAudioClip: GalleryImages/RoofParty\n"}},
+       kCheck,
+       {"assets/content/conversations/Later.yaml:6:25: error: messageAudioClip: no clip "
+        "'GalleryImages/RoofParty': 'GalleryImages/RoofParty' is a picture (below "
+        "assets/pictures/), and this field takes a clip (a sound below assets/audio/); the "
+        "ones in the assets are 'voice/Hi'",
+        "1 errors, 0 warnings"}},
+      {"3: a picture key that names a clip",
+       {{kHelloFile, Hello("GalleryImages/RoofParty", "voice/Hi")}},
+       kCheck,
+       {"assets/content/conversations/Hello.yaml:6:21: error: messageImage: no picture "
+        "'voice/Hi': 'voice/Hi' is a clip (a sound below assets/audio/), and this field takes "
+        "a picture (below assets/pictures/); the ones in the assets are "
+        "'GalleryImages/RoofParty', 'Profiles/Mia'",
+        "1 errors, 0 warnings"}},
+      // The phone keeps one queued call: two that can wait at once lose one.
+      {"3: two calls that can be queued at the same time",
+       {{kHelloFile, Hello("characterSO: Mia\n",
+                           "characterSO: Mia\ntriggersPhoneCall: true\ncallerCharacterSO: Mia\n"
+                           "phoneCallClip: voice/Hi\n")},
+        {kLaterFile,
+         "characterSO: Jonah\ntriggersPhoneCall: true\ncallerCharacterSO: Jonah\n"
+         "phoneCallClip: voice/Hi\ndialogueSO: {messages: [{messageText: Hi}]}\n"}},
+       kCheck,
+       {"assets/content/conversations/Hello.yaml:2: note: the call has no transcript: players "
+        "with the sound off will miss this",
+        "assets/content/conversations/Later.yaml:2: note: the call has no transcript: players "
+        "with the sound off will miss this",
+        "assets/content/conversations/Later.yaml:2: warning: triggersPhoneCall: 'Hello' and "
+        "'Later' both queue a call and neither requires the other, so the player can complete "
+        "both before either call rings, and the phone drops a call queued while another waits: "
+        "the player would miss Jonah's call (voice/Hi) if 'Later' is completed second, or "
+        "Mia's call (voice/Hi) if 'Hello' is; make one of them require the other",
+        "0 errors, 1 warnings, 2 notes"}},
       // 4. Messages of a dialogue are messages, by label or number; lines are the file's.
       {"4: a message nothing reaches",
        {{kHelloFile, Hello("nextIndexA: door", "nextIndexA: end")}},
@@ -245,7 +334,18 @@ std::vector<MistakeCase> Cases() {
        kCheck,
        {"assets/pictures/GalleryImages/RoofParty.png: error: the game cannot show this picture "
         "(the file is not a PNG, JPEG or BMP picture): save it again as PNG or JPEG, at most "
-        "4096 pixels on a side",
+        "4096 pixels on a side; it is used by conversation 'Hello' "
+        "(assets/content/conversations/Hello.yaml:6)",
+        "1 errors, 0 warnings"}},
+      // A PNG damaged after it was saved: told in the tool's words (the decoder's own reach
+      // the terminal otherwise; DesignerMessagesTest.ADamagedPictureIsToldOnce checks that).
+      {"5: a PNG damaged after it was saved",
+       {{"pictures/GalleryImages/RoofParty.png", DamagedPicture()}},
+       kCheck,
+       {"assets/pictures/GalleryImages/RoofParty.png: error: the game cannot show this picture "
+        "(the PNG is damaged: its IDAT chunk at byte 33 does not match its checksum): save it "
+        "again as PNG or JPEG, at most 4096 pixels on a side; it is used by conversation "
+        "'Hello' (assets/content/conversations/Hello.yaml:6)",
         "1 errors, 0 warnings"}},
       // 6. What `new` writes checks clean but for what only the designer can fill in.
       {"6: a new conversation",
@@ -290,6 +390,7 @@ class DesignerMessagesTest : public ::testing::Test {
         fs::remove(assets / edit.file);
         continue;
       }
+      fs::create_directories((assets / edit.file).parent_path());
       std::ofstream(assets / edit.file, std::ios::binary) << *edit.text;
     }
   }
@@ -316,6 +417,16 @@ TEST_F(DesignerMessagesTest, EachMistakeIsToldAsADesignerReadsIt) {
     }
     EXPECT_EQ(lines, c.expected) << run.out;
   }
+}
+
+// The decoder's own complaint about a damaged picture never reaches the terminal: the tool's
+// finding is the one message.
+TEST_F(DesignerMessagesTest, ADamagedPictureIsToldOnce) {
+  MakeStory({{"pictures/GalleryImages/RoofParty.png", DamagedPicture()}});
+  const content_testing::ToolRun run = content_testing::RunTool({"check"}, work_.Path());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.out.find("the PNG is damaged"), std::string::npos) << run.out;
+  EXPECT_EQ(run.err, "");
 }
 
 // A new conversation is a working one: the check asks only for the character, which only the
