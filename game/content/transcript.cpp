@@ -15,7 +15,7 @@ std::string Transcript::FullText() const {
   std::string text;
   for (const TranscriptLine& line : lines) {
     if (line.text.empty()) continue;
-    if (!text.empty()) text += '\n';
+    if (!text.empty()) text += ' ';
     text += line.text;
   }
   return text;

@@ -24,7 +24,7 @@ struct Transcript {
   // The caption showing at `seconds` into the clip: the last line that has started by then,
   // or nullptr before the first one starts (and for an empty transcript).
   const TranscriptLine* At(double seconds) const;
-  // Every line's text, one per row, as a voice bubble shows the whole transcript.
+  // Every line's text, one after the other, as a voice bubble shows the whole transcript.
   std::string FullText() const;
 };
 

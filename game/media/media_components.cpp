@@ -10,6 +10,7 @@
 #include "game/media/image_display_manager.h"
 #include "game/media/image_message.h"
 #include "game/media/selected_image_script.h"
+#include "game/media/voice_transcript.h"
 
 namespace game {
 
@@ -26,6 +27,13 @@ void RegisterMediaComponents(engine::ComponentRegistry& registry) {
       .Method("AddImageToGallery", &GalleryManager::AddImageToGallery)
       .Method("VisitGallery", &GalleryManager::VisitGallery)
       .Method("ClearGallery", &GalleryManager::ClearGallery);
+
+  registry.Register<VoiceTranscript>("VoiceTranscript")
+      .Field("transcriptText", &VoiceTranscript::transcriptText)
+      .Field("showAllButton", &VoiceTranscript::showAllButton)
+      .Field("wrapWidth", &VoiceTranscript::wrapWidth)
+      .Field("collapsedLines", &VoiceTranscript::collapsedLines)
+      .Method("ShowAll", &VoiceTranscript::ShowAll);
 
   registry.Register<CollectedImage>("CollectedImage")
       .Method("DisableImageCollectedObject", &CollectedImage::DisableImageCollectedObject);

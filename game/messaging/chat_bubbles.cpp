@@ -12,6 +12,7 @@
 #include "game/media/audio_message.h"
 #include "game/media/gallery_manager.h"
 #include "game/media/image_message.h"
+#include "game/media/voice_transcript.h"
 #include "game/messaging/chat.h"
 #include "game/services/audio/audio_manager.h"
 #include "game/services/options/text_size_scaler.h"
@@ -104,6 +105,7 @@ engine::Routine Chat::DisplayAudioMessage(Message message) {
     } else {
       engine::Log::Error("AudioMessage component not found on the blueprint.");
     }
+    if (auto* words = bubble->GetComponent<VoiceTranscript>()) words->Show(message.transcript);
     FillCharacterInfo(*bubble);
     runs_.Place(*bubble, BubbleSender::Character);
   }

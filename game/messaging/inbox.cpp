@@ -144,11 +144,12 @@ void Inbox::MarkMessageAsCompleted(const std::string& messageName) {
   if (caller == nullptr)
     engine::Log::Warning(messageName + " asks for a phone call but names no caller.");
   QueuePhoneCall(record.phoneCallClip, caller ? caller->characterName : std::string(),
-                 caller ? caller->profilePicture : nullptr);
+                 caller ? caller->profilePicture : nullptr, record.transcript);
 }
 
 void Inbox::QueuePhoneCall(const engine::ClipAsset* phoneCallClip, const std::string& characterName,
-                           const engine::PictureAsset* profilePicture) {
+                           const engine::PictureAsset* profilePicture,
+                           const Transcript& transcript) {
   if (phoneCallClip == nullptr) {
     engine::Log::Warning("Attempted to queue a phone call with a null clip.");
     return;
@@ -161,6 +162,7 @@ void Inbox::QueuePhoneCall(const engine::ClipAsset* phoneCallClip, const std::st
   phoneCallQueued = true;
   queuedCallerName_ = characterName;
   queuedCallerPicture_ = profilePicture;
+  queuedTranscript_ = transcript;
   ShowCallerOn(
       PhoneCall::Instance(GetEngine()));  // may be none yet: it is written again on ringing
   engine::Log::Info("Phone call queued: " + phoneCallClip->name + " from " + characterName);
@@ -185,6 +187,7 @@ void Inbox::TriggerPhoneCall() {
   }
   ShowCallerOn(phone);
   phone->phoneCallClip = queuedPhoneCallClip;
+  phone->phoneCallTranscript = queuedTranscript_;
   phone->Node().SetActive(true);
   phone->TriggerCall();
   queuedPhoneCallClip = nullptr;
@@ -215,6 +218,7 @@ void Inbox::ReloadFromSaves() {
   queuedPhoneCallClip = nullptr;
   queuedCallerName_.clear();
   queuedCallerPicture_ = nullptr;
+  queuedTranscript_ = {};
   RemoveAllEntries();
   PopulateInbox();
   UpdateMessageAvailability();

@@ -72,7 +72,7 @@ class Inbox final : public engine::SingleInstance<Inbox> {
  private:
   bool AllRequirementsMet(std::size_t index);
   void QueuePhoneCall(const engine::ClipAsset* phoneCallClip, const std::string& characterName,
-                      const engine::PictureAsset* profilePicture);
+                      const engine::PictureAsset* profilePicture, const Transcript& transcript);
   bool IsCompleted(const std::string& name);
   // Completed, or never to open: it asks for an answer of a completed conversation that the
   // player did not take.
@@ -87,6 +87,8 @@ class Inbox final : public engine::SingleInstance<Inbox> {
   // may not have existed when the call was queued.
   std::string queuedCallerName_;
   const engine::PictureAsset* queuedCallerPicture_ = nullptr;
+  // A copy: the call's captions outlive a reload of the story records while it waits.
+  Transcript queuedTranscript_;
 
   RequirementChecks checks_;
   // How many completions of `completionData` `checks_` holds. The list only grows, except when

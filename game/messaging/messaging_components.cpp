@@ -61,6 +61,7 @@ void RegisterMessagingComponents(engine::ComponentRegistry& registry) {
       .Field("phoneCallScreen", &PhoneCall::phoneCallScreen)
       .Field("callerIDText", &PhoneCall::callerIDText)
       .Field("callerIDImage", &PhoneCall::callerIDImage)
+      .Field("captionText", &PhoneCall::captionText)
       .Method("TriggerCall", &PhoneCall::TriggerCall);
 }
 

@@ -7,6 +7,7 @@
 #include "game/content/story_coverage.h"
 #include "game/messaging/inbox.h"
 #include "game/services/audio/audio_manager.h"
+#include "game/services/options/display_options.h"
 
 namespace game {
 
@@ -53,6 +54,7 @@ void PhoneCall::TriggerCall() {
     Listen(*hangUp, this, &PhoneCall::OnEndCall);
   }
   if (waveformImage) waveformImage->fillAmount = 0.0f;
+  ShowCaption(nullptr);
 }
 
 void PhoneCall::OnAnswerCall() {
@@ -80,6 +82,9 @@ void PhoneCall::OnUpdate() {
   // A recording that does not decode has no length: it is over as soon as it starts.
   const double progress = length > 0.0 ? phoneCallSource->Time() / length : 1.0;
   if (waveformImage) waveformImage->fillAmount = static_cast<float>(progress);
+  ShowCaption(DisplayOptions::Captions(GetEngine())
+                  ? phoneCallTranscript.At(phoneCallSource->Time())
+                  : nullptr);
   if (progress >= 0.9999 || !phoneCallSource->IsPlaying()) OnCallFinished();
 }
 
@@ -140,7 +145,19 @@ void PhoneCall::ClosePhoneCallScreen() {
   ringing_ = false;
   isCallActive = false;
   if (waveformImage) waveformImage->fillAmount = 0.0f;
+  ShowCaption(nullptr);
   if (phoneCallScreen) phoneCallScreen->SetActive(false);
+}
+
+void PhoneCall::ShowCaption(const TranscriptLine* line) {
+  engine::Text* caption = captionText.Get();
+  if (caption == nullptr) return;
+  const bool shown = line != nullptr && !line->text.empty();
+  if (shown && caption->text != line->text) {
+    caption->richText = false;  // the designer's words as written
+    caption->text = line->text;
+  }
+  if (caption->Node().ActiveSelf() != shown) caption->Node().SetActive(shown);
 }
 
 void PhoneCall::MuteMusic(bool mute) {

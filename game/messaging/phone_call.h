@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/content/transcript.h"
 
 namespace game {
 
@@ -44,6 +45,11 @@ class PhoneCall final : public engine::SingleInstance<PhoneCall> {
   engine::Ref<engine::SceneNode> phoneCallScreen;
   engine::Ref<engine::Text> callerIDText;    // written by the inbox
   engine::Ref<engine::Image> callerIDImage;  // written by the inbox
+  // The caption of the call: the transcript's line that the recording has reached, shown while
+  // the call is on (a ringing call shows only the caller), hidden with "Captions" off or when
+  // the call has no transcript. Optional.
+  engine::Ref<engine::Text> captionText;
+  Transcript phoneCallTranscript;  // the queued call's, set with its clip by the inbox
   // Kept by the code.
   bool isCallActive = false;     // from answering until the screen closes
   bool hasCallFinished = false;  // the recording ended by itself
@@ -71,6 +77,8 @@ class PhoneCall final : public engine::SingleInstance<PhoneCall> {
   // `closeScreen` when the screen was hidden on its own and the component lives on.
   void EndWithoutScreen(bool closeScreen);
   bool ScreenShown() const;
+  // The caption for `seconds` into the recording, or none.
+  void ShowCaption(const TranscriptLine* line);
 
   bool ringing_ = false;     // from TriggerCall until answered or closed
   bool mutedMusic_ = false;  // answering muted the music; whatever ends the call unmutes it

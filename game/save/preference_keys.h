@@ -25,6 +25,7 @@ enum class PreferenceKey {
   ReducedMotion,
   TutorialCompleted,
   HasPlayedBefore,
+  Captions,
   Count,  // not a key: the size of the table
 };
 
@@ -49,6 +50,7 @@ inline constexpr std::array<FixedPreferenceKey, static_cast<std::size_t>(Prefere
         {PreferenceKey::TutorialCompleted, "TutorialCompleted",
          "whether the earlier tutorial is completed"},
         {PreferenceKey::HasPlayedBefore, "HasPlayedBefore", "an earlier inbox flag"},
+        {PreferenceKey::Captions, "Captions", "the captions setting"},
     }};
 
 namespace detail {

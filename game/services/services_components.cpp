@@ -3,27 +3,28 @@
 #include "engine/data/component_registry.h"
 #include "engine/ui/transition_settings_field.h"
 #include "game/services/audio/audio_manager.h"
-#include "game/services/status/clock_display.h"
-#include "game/services/title/disclaimer_manager.h"
 #include "game/services/behaviours/fading_notice.h"
-#include "game/services/options/game_manager.h"
 #include "game/services/behaviours/hint_toggle.h"
 #include "game/services/behaviours/image_animator.h"
 #include "game/services/behaviours/interact_with_first_child.h"
 #include "game/services/behaviours/keep_at_bottom.h"
-#include "game/services/status/new_messages_tracker.h"
-#include "game/services/settings/patreon_button.h"
-#include "game/services/profile/profile_manager.h"
 #include "game/services/behaviours/random_time_text.h"
+#include "game/services/options/captions_option.h"
+#include "game/services/options/game_manager.h"
 #include "game/services/options/reduced_motion_option.h"
-#include "game/services/settings/reset_game_manager.h"
-#include "game/services/settings/settings_manager.h"
 #include "game/services/options/text_size_option.h"
 #include "game/services/options/text_size_scaler.h"
-#include "game/services/title/typewriter_effect.h"
-#include "game/services/title/username_generator.h"
+#include "game/services/profile/profile_manager.h"
+#include "game/services/settings/patreon_button.h"
+#include "game/services/settings/reset_game_manager.h"
+#include "game/services/settings/settings_manager.h"
+#include "game/services/status/clock_display.h"
+#include "game/services/status/new_messages_tracker.h"
 #include "game/services/theme/accent_tint.h"
 #include "game/services/theme/theme_accent.h"
+#include "game/services/title/disclaimer_manager.h"
+#include "game/services/title/typewriter_effect.h"
+#include "game/services/title/username_generator.h"
 
 namespace game {
 
@@ -145,6 +146,14 @@ void RegisterServicesComponents(engine::ComponentRegistry& registry) {
       .Field("stateText", &ReducedMotionOption::stateText)
       .Field("onColor", &ReducedMotionOption::onColor)
       .Field("offColor", &ReducedMotionOption::offColor);
+
+  registry.Register<CaptionsOption>("CaptionsOption")
+      .Field("switchButton", &CaptionsOption::switchButton)
+      .Field("switchTrack", &CaptionsOption::switchTrack)
+      .Field("switchKnob", &CaptionsOption::switchKnob)
+      .Field("stateText", &CaptionsOption::stateText)
+      .Field("onColor", &CaptionsOption::onColor)
+      .Field("offColor", &CaptionsOption::offColor);
 
   registry.Register<SettingsManager>("SettingsManager")
       .Field("targetImage", &SettingsManager::targetImage)

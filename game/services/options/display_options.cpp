@@ -43,4 +43,9 @@ bool ReducedMotion(const engine::Engine& engine) {
   return store != nullptr && store->GetInt(ReducedMotionKey, 0) != 0;
 }
 
+bool Captions(const engine::Engine& engine) {
+  const engine::PreferenceStore* store = engine.Service<engine::PreferenceStore>();
+  return store == nullptr || store->GetInt(CaptionsKey, 1) != 0;
+}
+
 }  // namespace game::DisplayOptions

@@ -14,13 +14,16 @@ namespace game {
 // The two display settings of the settings screen, kept in the preference store under keys of
 // their own (which, like every preference key, no conversation may be named):
 //   "TextSize"       integer 0, 1 or 2: small, normal (the default) or large labels;
-//   "ReducedMotion"  integer 1 when fades and typing are to be cuts and whole lines, else 0.
+//   "ReducedMotion"  integer 1 when fades and typing are to be cuts and whole lines, else 0;
+//   "Captions"       integer 0 when voice messages and calls are to go without their
+//                    transcripts, else (and without a stored value) they show them.
 // Both are read where they act, so a change applies from the next label or effect on.
 namespace DisplayOptions {
 
 inline constexpr std::string_view TextSizeKey = PreferenceKeyName(PreferenceKey::TextSize);
 inline constexpr std::string_view ReducedMotionKey =
     PreferenceKeyName(PreferenceKey::ReducedMotion);
+inline constexpr std::string_view CaptionsKey = PreferenceKeyName(PreferenceKey::Captions);
 
 enum class TextSize : std::int32_t { Small = 0, Normal = 1, Large = 2 };
 
@@ -33,6 +36,9 @@ std::string_view TextSizeName(TextSize size);
 
 // Whether the player asked for less motion; false without a store.
 bool ReducedMotion(const engine::Engine& engine);
+
+// Whether transcripts are shown under voice messages and on calls; true without a store.
+bool Captions(const engine::Engine& engine);
 
 }  // namespace DisplayOptions
 

@@ -13,7 +13,7 @@
 namespace game {
 namespace {
 
-constexpr const char* kPlace = "{anchor: stretch-top, size: [0, 224], position: [0, 120]}";
+constexpr const char* kPlace = "{anchor: stretch-top, size: [0, 228], position: [0, 120]}";
 
 TEST(DisplayOptionsCard, TheTextSizeSliderAndTheMotionSwitchStoreWhatThePlayerChose) {
   test::PlacedTemplate placed("DisplayOptionsCard", kPlace);
@@ -67,7 +67,8 @@ TEST(DisplayOptionsCard, EveryLabelFitsAndEveryControlCanBeTouched) {
     }
   }
   for (const char* control :
-       {"DisplayOptionsCard/Card/TextSize/Slider", "DisplayOptionsCard/Card/Motion/Switch"})
+       {"DisplayOptionsCard/Card/TextSize/Slider", "DisplayOptionsCard/Card/Motion/Switch",
+        "DisplayOptionsCard/Card/Captions/Switch"})
     EXPECT_GE(placed.Node(control).Rect().rect.height, 40.0f) << control;
 }
 

@@ -75,7 +75,7 @@ TEST_F(TranscriptCheckTest, ReadsOneTextOrTimedCaptions) {
   EXPECT_EQ(spoken.At(0.5)->text, "A");
   EXPECT_EQ(spoken.At(3.99)->text, "A");
   EXPECT_EQ(spoken.At(100)->text, "B");
-  EXPECT_EQ(spoken.FullText(), "A\nB");
+  EXPECT_EQ(spoken.FullText(), "A B");
 }
 
 TEST_F(TranscriptCheckTest, ReportsCaptionsAPlayerCouldNotRead) {
