@@ -36,6 +36,8 @@ std::string UsageText() {
          "                      overlap, leave their card or button or break a word\n"
          "  --preview NAME      open the conversation NAME in the chat, its requirements\n"
          "                      taken as met, on a scratch data folder removed at exit\n"
+         "  --list-nodes SCENE  print the node paths of SCENE that a script can name, with\n"
+         "                      what each control calls, and quit\n"
          "  --coverage FILE     record the conversations, lines, answers, pictures and calls\n"
          "                      played into FILE (JSON) when quitting; see unread-content\n"
          "                      coverage\n"
@@ -90,6 +92,10 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
     } else if (arg == "--layout-faults") {
       if (!value(v)) return result;
       o.layoutFaults = v;
+    } else if (arg == "--list-nodes") {
+      if (!value(v)) return result;
+      o.listNodes = v;
+      o.headless = true;  // a listing, not a game to look at
     } else if (arg == "--preview") {
       if (!value(v)) return result;
       o.preview = v;

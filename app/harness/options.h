@@ -24,6 +24,8 @@ struct Options {
 
   // Open this conversation in the chat, on a scratch data directory.
   std::optional<std::string> preview;
+  // Print the node paths of this scene that a script can use, and quit.
+  std::optional<std::string> listNodes;
   std::optional<int> frames;
   std::uint64_t seed = 0;  // 0: seeded from the clock
   bool seedGiven = false;

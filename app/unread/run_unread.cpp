@@ -14,6 +14,7 @@
 #include "app/harness/conversation_preview_launch.h"
 #include "app/harness/game_host.h"
 #include "app/harness/harness.h"
+#include "app/harness/node_listing.h"
 #include "app/harness/options.h"
 #include "app/harness/script.h"
 #include "app/harness/script_runner.h"
@@ -232,6 +233,18 @@ int RunUnread(const std::vector<std::string>& arguments, Launch launch) {
     }
   }
 
+  // The listing looks at the scene as it starts, with nothing played and nothing saved.
+  std::optional<ScratchDataDirectory> listingData;
+  if (options.listNodes) {
+    options.scene = options.listNodes;
+    listingData.emplace();
+    if (!listingData->Made()) {
+      engine::Log::Error("Cannot list the nodes: " + listingData->Error());
+      return kExitCannotStart;
+    }
+    options.dataDir = listingData->Path().string();
+  }
+
   // A preview plays on saves of its own, which go when it ends: the player's are never
   // touched, and the next preview starts from nothing again. Made before the game, and so
   // removed after it has written its stores.
@@ -280,6 +293,13 @@ int RunUnread(const std::vector<std::string>& arguments, Launch launch) {
     if (!host) return kExitCannotStart;
   }
   int status = 0;
+  if (options.listNodes) {
+    if (!host->StartScene(*options.listNodes)) return kExitCannotStart;
+    // Its first frames run what the scene does when it starts (screens shown or hidden).
+    Harness(*host).Frames(2);
+    std::fputs(ListNodes(host->Engine()).c_str(), stdout);
+    return 0;
+  }
   if (options.headless) {
     status = RunHeadless(host, options, script);
   } else if (!host->StartScene(options.scene.value_or("TitleScene"))) {
