@@ -172,6 +172,8 @@ class MapWriter {
       } else if (line.messageType != MessageType::Choice) {
         rows.push_back(MessageContent(line));
       }
+      if (line.messageType == MessageType::Audio && !line.transcript.Empty())
+        rows.push_back(TranscriptRow(line.transcript));
       if (line.messageType == MessageType::Image && line.saveToGallery) {
         const bool collected =
             !input_.coverage || (line.messageImage && Collected(*line.messageImage));
@@ -258,6 +260,12 @@ class MapWriter {
             target(static_cast<std::int32_t>(std::min<std::size_t>(i + 1, count))) + ";\n";
   }
 
+  // Which voice messages and calls a player with the sound off can follow: the start of what
+  // they say; those without one carry the check's note instead.
+  static std::string TranscriptRow(const Transcript& transcript) {
+    return "transcript: \"" + Excerpt(transcript.FullText(), 24) + "\"";
+  }
+
   void Call(const MessageSO& conversation, const std::string& file) {
     if (!conversation.triggersPhoneCall) return;
     const std::string& name = conversation.name;
@@ -267,6 +275,7 @@ class MapWriter {
                                        : std::string("someone")) +
                                   " calls"};
     if (conversation.phoneCallClip) rows.push_back(conversation.phoneCallClip->key);
+    if (!conversation.transcript.Empty()) rows.push_back(TranscriptRow(conversation.transcript));
     const bool rang =
         !input_.coverage || (conversation.phoneCallClip &&
                              Count(input_.coverage->Calls(), conversation.phoneCallClip->key) > 0);

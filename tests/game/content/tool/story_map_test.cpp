@@ -71,9 +71,11 @@ TEST_F(StoryMapTest, EveryConversationIsABoxWithItsMessagesAnswersEndAndCall) {
   EXPECT_THAT(map, HasSubstr("\"Hello/2\" -> \"Hello/3\" [label=\"Lovely garden!\\l\"]"));
   EXPECT_THAT(map, HasSubstr("\"Hello/2\" -> \"Hello/4\" [label=\"Who are you again?\\l\"]"));
   EXPECT_THAT(map, HasSubstr("\"Hello/3\" -> \"Hello/end\" [label=\"jumps\"]"));
-  EXPECT_THAT(map, HasSubstr("\"Hello/call\" [label=\"☎ Ada calls\\lcalls/AdaCall\\l\""));
+  EXPECT_THAT(map, HasSubstr("\"Hello/call\" [label=\"☎ Ada calls\\lcalls/AdaCall\\l"
+                             "transcript: \\\"Hi, it's Ada. Just sayin...\\\"\\l\""));
   EXPECT_THAT(map, HasSubstr("\"Hello/end\" -> \"Later\" [label=\"unlocks\""));
-  EXPECT_THAT(map, HasSubstr("\"Later/1\" [label=\"message 1\\la voice message voice/AdaNote\\l\""))
+  EXPECT_THAT(map, HasSubstr("\"Later/1\" [label=\"message 1\\la voice message voice/AdaNote\\l"
+                             "transcript: \\\"Are you awake? I can see...\\\"\\l\""))
       << "a dialogue record's lines are folded into the conversation that plays it";
 }
 
