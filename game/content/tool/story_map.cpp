@@ -197,6 +197,22 @@ class MapWriter {
             ";\n";
     for (std::size_t i = 0; i < lines.size(); ++i)
       Arrows(conversation, dialogue, source, record, i);
+    KeepInOrder(name, lines.size(), paths);
+  }
+
+  // A message that no arrow reaches, and the end of a dialogue that never gets there, would be
+  // placed wherever there is room: at the top of the box, with the conversations the end
+  // unlocks drawn above. An invisible arrow from the message before keeps each below it, as
+  // the file writes them.
+  void KeepInOrder(const std::string& name, std::size_t count, const DialoguePaths& paths) {
+    for (std::size_t i = 1; i < count; ++i) {
+      if (paths.reached[i]) continue;
+      out_ += "    " + Id(name, std::to_string(i - 1)) + " -> " + Id(name, std::to_string(i)) +
+              " [style=invis];\n";
+    }
+    if (count > 0 && !paths.endReached)
+      out_ += "    " + Id(name, std::to_string(count - 1)) + " -> " + Id(name, "end") +
+              " [style=invis];\n";
   }
 
   void Arrows(const MessageSO& conversation, const DialogueSO& dialogue, const RecordSource* source,

@@ -131,6 +131,25 @@ TEST_F(StoryMapTest, BrokenReferencesAreDrawnAsBrokenNotAsArrowsSomewherePlausib
   EXPECT_THAT(map, HasSubstr("✗ no character named 'Jonh'"));
 }
 
+// In a conversation whose answers all lead nowhere, the messages after the choice still stand
+// below it in the order the file writes them, and its end (where unlocking starts) below them.
+TEST_F(StoryMapTest, ABrokenConversationKeepsItsMessagesInOrder) {
+  const std::string map = Broken(
+      "    - messageText: Hi\n"
+      "    - messageType: Choice\n"
+      "      choice: {answerA: Yes, nextIndexA: dor, answerB: No, nextIndexB: dor}\n"
+      "    - label: door\n"
+      "      messageText: Good.\n"
+      "    - messageText: Bye.\n",
+      {});
+  EXPECT_THAT(map, HasSubstr("\"Start/1\" -> \"Start/2\" [style=invis];"));
+  EXPECT_THAT(map, HasSubstr("\"Start/2\" -> \"Start/3\" [style=invis];"));
+  EXPECT_THAT(map, HasSubstr("\"Start/3\" -> \"Start/end\" [style=invis];"));
+  // A conversation that plays through needs none of it.
+  const std::string whole = Broken("    - messageText: Hi\n    - messageText: Bye.\n", {});
+  EXPECT_THAT(whole, Not(HasSubstr("style=invis")));
+}
+
 TEST_F(StoryMapTest, WhatCheckReportsIsMarkedWhereItIs) {
   const std::string map = Broken(
       "    - messageText: Hi\n"
