@@ -97,7 +97,8 @@ std::string CoverageText(const StoryCoverage& coverage) {
   const Json record{{"unreadCoverage", kCoverageFormat},
                     {"conversations", std::move(conversations)},
                     {"pictures", CountsJson(coverage.Pictures())},
-                    {"calls", CountsJson(coverage.Calls())}};
+                    {"calls", CountsJson(coverage.Calls())},
+                    {"transcripts", CountsJson(coverage.Transcripts())}};
   // Indented, so that two records can be compared line by line; names that are not UTF-8 are
   // written with replacement characters rather than refused.
   return record.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
@@ -127,6 +128,9 @@ CoverageParseResult ParseCoverage(std::string_view text) {
       ReadConversation(name, value, result.coverage);
     ReadCounts(ObjectAt(root, "pictures", ""), "picture", result.coverage.MutablePictures());
     ReadCounts(ObjectAt(root, "calls", ""), "call", result.coverage.MutableCalls());
+    // Records made before transcripts were counted have none, which reads as none shown.
+    ReadCounts(ObjectAt(root, "transcripts", ""), "transcript",
+               result.coverage.MutableTranscripts());
   } catch (const Refusal& refusal) {
     result.coverage = {};
     result.error = refusal.why;

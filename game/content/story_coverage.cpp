@@ -69,6 +69,10 @@ void StoryCoverage::CallRang(std::string_view clipKey) {
   Count(calls_, clipKey);
 }
 
+void StoryCoverage::TranscriptShown(std::string_view clipKey) {
+  Count(transcripts_, clipKey);
+}
+
 void StoryCoverage::Merge(const StoryCoverage& other) {
   for (const auto& [name, theirs] : other.conversations_) {
     Conversation& ours = Entry(name);
@@ -83,6 +87,7 @@ void StoryCoverage::Merge(const StoryCoverage& other) {
   }
   MergeCounts(pictures_, other.pictures_);
   MergeCounts(calls_, other.calls_);
+  MergeCounts(transcripts_, other.transcripts_);
 }
 
 }  // namespace game

@@ -38,6 +38,8 @@ class StoryCoverage {
   void ConversationCompleted(std::string_view conversation);
   void PictureCollected(std::string_view pictureKey);
   void CallRang(std::string_view clipKey);
+  // A voice message's or a call's transcript was on screen (the clip's key names it).
+  void TranscriptShown(std::string_view clipKey);
 
   // Adds every count of `other` to this record's (saturating, never wrapping).
   void Merge(const StoryCoverage& other);
@@ -48,7 +50,10 @@ class StoryCoverage {
   const Conversation* Find(std::string_view conversation) const;
   const Counts& Pictures() const { return pictures_; }
   const Counts& Calls() const { return calls_; }
-  bool Empty() const { return conversations_.empty() && pictures_.empty() && calls_.empty(); }
+  const Counts& Transcripts() const { return transcripts_; }
+  bool Empty() const {
+    return conversations_.empty() && pictures_.empty() && calls_.empty() && transcripts_.empty();
+  }
 
   bool operator==(const StoryCoverage&) const = default;
 
@@ -56,11 +61,13 @@ class StoryCoverage {
   Conversation& Entry(std::string_view conversation);
   Counts& MutablePictures() { return pictures_; }
   Counts& MutableCalls() { return calls_; }
+  Counts& MutableTranscripts() { return transcripts_; }
 
  private:
   std::map<std::string, Conversation, std::less<>> conversations_;
   Counts pictures_;
   Counts calls_;
+  Counts transcripts_;
 };
 
 // a + b, held at the largest count instead of wrapping.

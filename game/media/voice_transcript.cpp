@@ -1,6 +1,8 @@
 #include "game/media/voice_transcript.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/scene_node.h"
+#include "game/content/story_coverage.h"
 #include "game/services/options/display_options.h"
 
 namespace game {
@@ -12,7 +14,7 @@ std::string FirstLines(const engine::TextLayout& layout, std::size_t lines) {
   return text + "\xE2\x80\xA6";  // …
 }
 
-void VoiceTranscript::Show(const Transcript& transcript) {
+void VoiceTranscript::Show(const Transcript& transcript, std::string_view clipKey) {
   full_ = transcript.FullText();
   collapsed_ = false;
   if (full_.empty() || !DisplayOptions::Captions(GetEngine()) || !transcriptText) {
@@ -32,6 +34,8 @@ void VoiceTranscript::Show(const Transcript& transcript) {
     }
   }
   SetShown(true);
+  if (auto* coverage = GetEngine().Service<StoryCoverage>(); coverage && !clipKey.empty())
+    coverage->TranscriptShown(clipKey);
 }
 
 void VoiceTranscript::ShowAll() {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -23,7 +24,8 @@ class VoiceTranscript final : public engine::Component {
   int collapsedLines = 2;
 
   // Called by the chat once the bubble is made (its labels already at the player's text size).
-  void Show(const Transcript& transcript);
+  // `clipKey` names it to the story coverage, when the run records one.
+  void Show(const Transcript& transcript, std::string_view clipKey = {});
   void ShowAll();
 
   bool Collapsed() const { return collapsed_; }

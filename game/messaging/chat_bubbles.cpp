@@ -105,7 +105,10 @@ engine::Routine Chat::DisplayAudioMessage(Message message) {
     } else {
       engine::Log::Error("AudioMessage component not found on the blueprint.");
     }
-    if (auto* words = bubble->GetComponent<VoiceTranscript>()) words->Show(message.transcript);
+    if (auto* words = bubble->GetComponent<VoiceTranscript>())
+      words->Show(message.transcript, message.messageAudioClip
+                                          ? std::string_view(message.messageAudioClip->key)
+                                          : std::string_view());
     FillCharacterInfo(*bubble);
     runs_.Place(*bubble, BubbleSender::Character);
   }

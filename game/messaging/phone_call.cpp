@@ -155,7 +155,10 @@ void PhoneCall::ShowCaption(const TranscriptLine* line) {
   const bool shown = line != nullptr && !line->text.empty();
   if (shown && caption->text != line->text) {
     caption->richText = false;  // the designer's words as written
+    const bool first = !caption->Node().ActiveSelf();
     caption->text = line->text;
+    if (auto* coverage = GetEngine().Service<StoryCoverage>(); coverage && first && phoneCallClip)
+      coverage->TranscriptShown(phoneCallClip->key);
   }
   if (caption->Node().ActiveSelf() != shown) caption->Node().SetActive(shown);
 }

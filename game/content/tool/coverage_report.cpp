@@ -85,6 +85,9 @@ class ConversationReader {
         ReadAnswers(line, i, source, file, record, result);
       if (line.messageType == MessageType::Image && line.saveToGallery && line.messageImage)
         ReadPicture(*line.messageImage, i, source, file, result);
+      if (line.messageType == MessageType::Audio && line.messageAudioClip &&
+          !line.transcript.Empty())
+        ReadTranscript(line.messageAudioClip->key, result);
     }
     if (record == nullptr) return;
     for (const auto& [index, count] : record->lines) {
@@ -135,11 +138,18 @@ class ConversationReader {
                                     " was never collected"});
   }
 
+  void ReadTranscript(const std::string& clip, ConversationCoverage& result) {
+    const bool shown = CountOf(coverage_.Transcripts(), clip) > 0;
+    Tally(result.totals.transcripts, shown);
+    Tally(report_.totals.transcripts, shown);
+  }
+
   void ReadCall(const MessageSO& conversation, const RecordSource* source,
                 ConversationCoverage& result) {
     if (!conversation.triggersPhoneCall || conversation.phoneCallClip == nullptr) return;
     const std::string& clip = conversation.phoneCallClip->key;
     const bool rang = CountOf(coverage_.Calls(), clip) > 0;
+    if (!conversation.transcript.Empty()) ReadTranscript(clip, result);
     Tally(result.totals.media, rang);
     Tally(report_.totals.media, rang);
     if (rang) return;
@@ -208,8 +218,10 @@ std::string CoverageReport::ToText() const {
   for (const std::string& note : notes) text += "note: " + note + "\n";
   text += "Total: " + completed.Describe("conversations completed", true) + ", " +
           totals.lines.Describe("messages", true) + ", " +
-          totals.answers.Describe("answers", true) + ", " + totals.media.Describe("media", true) +
-          "\n";
+          totals.answers.Describe("answers", true) + ", " + totals.media.Describe("media", true);
+  if (totals.transcripts.total > 0)
+    text += ", " + totals.transcripts.Describe("transcripts shown", true);
+  text += "\n";
   return text;
 }
 

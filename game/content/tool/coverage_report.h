@@ -25,6 +25,9 @@ struct CoverageTotals {
   CoverageTally lines;
   CoverageTally answers;
   CoverageTally media;  // pictures saved to the gallery, and phone calls
+  // Voice messages and calls with a transcript whose transcript was on screen. Told, but not
+  // part of Complete or Below: a run with captions off is a whole playthrough.
+  CoverageTally transcripts;
 };
 
 // One thing no playthrough reached, where it is written: "file:line: what".

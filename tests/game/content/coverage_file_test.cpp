@@ -58,7 +58,8 @@ TEST(CoverageFileTest, TheTextIsPlainJsonADesignerCanRead) {
   },
   "calls": {
     "calls/MiaWelcome": 1
-  }
+  },
+  "transcripts": {}
 }
 )");
 }

@@ -60,7 +60,7 @@ TEST_F(AuthoringCommandsTest, CoverageMergesTheRunsAndReportsWhatNoneReached) {
                                  "again?\"\n"));
   EXPECT_THAT(one.out, HasSubstr("Total: 1 of 2 conversations completed (50.0%), 4 of 8 messages "
                                  "(50.0%), 1 of 2 answers (50.0%), 2 of "
-                                 "2 media (100.0%)\n"));
+                                 "2 media (100.0%), 1 of 2 transcripts shown (50.0%)\n"));
 
   const ToolRun below = Run({"coverage", "--fail-under", "100", Record("lovely")});
   EXPECT_EQ(below.exitCode, 1);

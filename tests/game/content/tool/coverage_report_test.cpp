@@ -66,7 +66,7 @@ TEST_F(CoverageReportTest, TwoRunsMergedReachTheWholeStory) {
   EXPECT_THAT(report.notes, IsEmpty());
   EXPECT_EQ(report.ToText().substr(report.ToText().rfind("Total:")),
             "Total: 2 of 2 conversations completed (100.0%), 8 of 8 messages (100.0%), 2 of 2 "
-            "answers (100.0%), 2 of 2 media (100.0%)\n");
+            "answers (100.0%), 2 of 2 media (100.0%), 2 of 2 transcripts shown (100.0%)\n");
 }
 
 TEST_F(CoverageReportTest, TheTextGivesEachConversationItsLineThenWhatItMissed) {
@@ -84,7 +84,7 @@ TEST_F(CoverageReportTest, TheTextGivesEachConversationItsLineThenWhatItMissed) 
                 "): 3 of 3 messages, 0 of 0 answers, 0 of 0 media\n"
                 "Total: 2 of 2 conversations completed (100.0%), 7 of 8 messages (87.5%), 1 of 2 "
                 "answers (50.0%), 2 of 2 media "
-                "(100.0%)\n");
+                "(100.0%), 2 of 2 transcripts shown (100.0%)\n");
 }
 
 TEST_F(CoverageReportTest, PicturesAndCallsNeverReachedAreNamedAtTheirFields) {
