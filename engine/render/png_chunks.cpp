@@ -38,6 +38,10 @@ std::uint32_t BigEndian(std::span<const std::byte> bytes) {
 
 }  // namespace
 
+std::uint32_t PngChunkChecksum(std::span<const std::byte> typeAndData) {
+  return Crc(typeAndData);
+}
+
 std::string DamagedPngChunk(std::span<const std::byte> file) {
   if (file.size() < kSignature.size()) return {};
   for (std::size_t i = 0; i < kSignature.size(); ++i)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../content_test_support.h"
+#include "engine/render/png_chunks.h"
 #include "temp_folder.h"
 #include "tool_run.h"
 
@@ -81,6 +82,24 @@ std::string DamagedPicture() {
     length = length * 256 + static_cast<unsigned char>(png[i]);
   const std::size_t crc = idat + 4 + length;
   if (crc < png.size()) png[crc] = static_cast<char>(~png[crc]);
+  return png;
+}
+
+// The picture with its compressed data garbled and its checksums made right again: whole to the
+// checksum, broken to the decoder, whose own words are then part of the finding.
+std::string GarbledPicture() {
+  std::string png = content_testing::ReadFile(kStory / "pictures/GalleryImages/RoofParty.png");
+  const std::size_t idat = png.find("IDAT");
+  if (idat == std::string::npos || idat < 4) return png;
+  std::size_t length = 0;
+  for (std::size_t i = idat - 4; i < idat; ++i)
+    length = length * 256 + static_cast<unsigned char>(png[i]);
+  for (std::size_t i = idat + 6; i < idat + 4 + std::min<std::size_t>(length, 40); ++i)
+    png[i] = static_cast<char>(png[i] ^ 0x5A);
+  std::uint32_t crc =
+      engine::PngChunkChecksum(std::as_bytes(std::span(png.data() + idat, 4 + length)));
+  for (std::size_t i = 0; i < 4; ++i, crc <<= 8)
+    png[idat + 4 + length + i] = static_cast<char>((crc >> 24) & 0xFFu);
   return png;
 }
 
@@ -422,11 +441,19 @@ TEST_F(DesignerMessagesTest, EachMistakeIsToldAsADesignerReadsIt) {
 // The decoder's own complaint about a damaged picture never reaches the terminal: the tool's
 // finding is the one message.
 TEST_F(DesignerMessagesTest, ADamagedPictureIsToldOnce) {
-  MakeStory({{"pictures/GalleryImages/RoofParty.png", DamagedPicture()}});
-  const content_testing::ToolRun run = content_testing::RunTool({"check"}, work_.Path());
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.out.find("the PNG is damaged"), std::string::npos) << run.out;
-  EXPECT_EQ(run.err, "");
+  const std::pair<std::string, std::string> cases[] = {
+      {DamagedPicture(),
+       "(the PNG is damaged: its IDAT chunk at byte 33 does not match its "
+       "checksum)"},
+      {GarbledPicture(), "(Error reading the PNG file: IDAT: "},
+  };
+  for (const auto& [picture, told] : cases) {
+    MakeStory({{"pictures/GalleryImages/RoofParty.png", picture}});
+    const content_testing::ToolRun run = content_testing::RunTool({"check"}, work_.Path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find(told), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, "");
+  }
 }
 
 // A new conversation is a working one: the check asks only for the character, which only the
