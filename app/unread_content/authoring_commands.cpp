@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/unread_content/story_map_command.h"
+#include "engine/data/name_suggestion.h"
 #include "engine/io/asset_catalogue.h"
 #include "game/content/content_loader.h"
 #include "game/content/coverage_file.h"
@@ -27,11 +28,13 @@ constexpr std::string_view kAuthoringUsage =
     "                      merge the coverage records of playthroughs (unread --coverage FILE)\n"
     "                      and report, per conversation, what none of them reached, with file\n"
     "                      and line; exits 1 when a total is below PERCENT\n"
-    "  graph --svg FILE [--coverage RECORD]...\n"
+    "  graph --svg FILE [--coverage RECORD]... [--conversation NAME | --full]\n"
     "                      the story map as a picture (Graphviz): conversations and their\n"
     "                      requirements, calls, moderation queues, each conversation's\n"
     "                      messages and answers, what check reports and, with records, what\n"
-    "                      the playthroughs never reached\n"
+    "                      the playthroughs never reached; past 12 conversations an overview\n"
+    "                      of one box each, in rows (--full for everything); --conversation\n"
+    "                      NAME draws that one in full\n"
     "  check --format json|text\n"
     "                      the findings of check as JSON for editors and CI, or as text\n";
 
@@ -40,7 +43,8 @@ bool IsOurs(const CommandLine& request) {
   if (request.words.empty()) return false;
   const std::string& command = request.words.front();
   if (command == "coverage") return true;
-  if (command == "graph") return request.svg || !request.coverage.empty();
+  if (command == "graph")
+    return request.svg || !request.coverage.empty() || request.conversation || request.full;
   if (command == "check") return request.format.has_value();
   return false;
 }
@@ -157,7 +161,18 @@ std::optional<int> RunAuthoringCommand(const CommandLine& request, std::string_v
     merged = MergeRecords(request.coverage);
     if (!merged) return 1;
   }
-  return WriteStoryMap(*story, merged ? &*merged : nullptr, *request.svg);
+  MapDrawing drawing = request.full ? MapDrawing::Full : MapDrawing::ByStorySize;
+  if (request.conversation) {
+    if (!story->load.library.Find<game::MessageSO>(*request.conversation)) {
+      engine::NameSuggestion nearest(*request.conversation);
+      for (const auto& c : story->load.library.Conversations()) nearest.Consider(c->name);
+      return Refuse("no conversation named '" + *request.conversation + "'" +
+                    nearest.DidYouMean());
+    }
+    drawing = MapDrawing::OneConversation;
+  }
+  return WriteStoryMap(*story, merged ? &*merged : nullptr, *request.svg, drawing,
+                       request.conversation.value_or(""));
 }
 
 }  // namespace unread_content

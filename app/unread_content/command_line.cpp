@@ -27,6 +27,10 @@ CommandLine ReadCommandLine(int argc, char** argv) {
       value(line.assets);
     } else if (arg == "--svg") {
       value(line.svg);
+    } else if (arg == "--conversation") {
+      value(line.conversation);
+    } else if (arg == "--full") {
+      line.full = true;
     } else if (arg == "--out") {
       value(line.out);
     } else if (arg == "--format") {
@@ -61,6 +65,8 @@ std::string CommandLine::Refusal() const {
   if (!unknown.empty()) return "unknown option " + unknown.front();
   const std::string& command = Command();
   if (command != "graph" && (svg || !coverage.empty())) return "--svg and --coverage are for graph";
+  if ((conversation || full) && !svg) return "--conversation and --full go with graph --svg FILE";
+  if (conversation && full) return "--conversation draws one conversation; leave out --full";
   if (command != "check" && format) return "--format is for check";
   if (command != "coverage" && failUnder) return "--fail-under is for coverage";
   if (out && command != "graph") return "--out is for graph";

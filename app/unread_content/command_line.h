@@ -14,6 +14,8 @@ struct CommandLine {
   std::optional<std::filesystem::path> assets;
   std::vector<std::string> words;  // the command and its arguments
   std::optional<std::string> svg;
+  std::optional<std::string> conversation;  // graph --svg: this one conversation in full
+  bool full = false;                        // graph --svg: the full map, however big the story
   std::optional<std::string> out;
   std::optional<std::string> format;
   std::optional<std::string> failUnder;

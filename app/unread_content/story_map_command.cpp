@@ -16,6 +16,7 @@
 #include "game/content/tool/moderation_queues.h"
 #include "game/content/tool/story_check.h"
 #include "game/content/tool/story_map.h"
+#include "game/content/tool/story_overview.h"
 #include "game/flow/scene_names.h"
 
 namespace unread_content {
@@ -45,14 +46,18 @@ game::ContentCheckReport CheckWholeStory(const Story& story) {
 }
 
 int WriteStoryMap(const Story& story, const game::StoryCoverage* coverage,
-                  const std::string& svgFile) {
+                  const std::string& svgFile, MapDrawing drawing,
+                  const std::string& conversation) {
   game::StoryMapInput input;
   input.library = &story.load.library;
   input.loadErrors = story.load.errors;
   input.findings = CheckWholeStory(story).findings;
   input.queues = game::FindModerationQueues(*story.catalogue);
   input.coverage = coverage;
-  const std::string map = game::StoryMap(input);
+  if (drawing == MapDrawing::OneConversation) input.only = conversation;
+  const bool overview = drawing == MapDrawing::ByStorySize &&
+                        story.load.library.Conversations().size() > game::kOverviewAbove;
+  const std::string map = overview ? game::StoryOverview(input) : game::StoryMap(input);
 
   const fs::path target(svgFile);
   const std::string unique = ".tmp." + std::to_string(::getpid());

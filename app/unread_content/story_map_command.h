@@ -27,7 +27,12 @@ game::ContentCheckReport CheckWholeStory(const Story& story);
 // and renamed into place, so an earlier map stays whole when drawing fails. The exit status:
 // 0 when written, 1 when it could not be (the reason said on standard error). A story with
 // errors is drawn all the same, its errors on the map: that is when a map helps most.
+// What the map draws: the full map for a story of at most game::kOverviewAbove conversations
+// and the overview (story_overview.h) for a bigger one, the full map whatever the size, or one
+// conversation in full.
+enum class MapDrawing { ByStorySize, Full, OneConversation };
 int WriteStoryMap(const Story& story, const game::StoryCoverage* coverage,
-                  const std::string& svgFile);
+                  const std::string& svgFile, MapDrawing drawing = MapDrawing::ByStorySize,
+                  const std::string& conversation = {});
 
 }  // namespace unread_content

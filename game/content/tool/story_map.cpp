@@ -83,6 +83,15 @@ class MapWriter {
         "  edge [fontname=\"DejaVu Sans\", fontsize=9];\n";
     out_ += "  \"/start\" [label=\"Start\", shape=circle, style=filled, fillcolor=\"" +
             std::string(kStartColour) + "\", fontcolor=white, fontsize=12];\n";
+    if (!input_.only.empty()) {
+      // One conversation: its box and its queue; the arrows to and from the others would
+      // name boxes this drawing leaves out.
+      if (const auto one = input_.library->Find<MessageSO>(input_.only)) Conversation(*one);
+      for (std::size_t i = 0; i < input_.queues.size(); ++i)
+        if (input_.queues[i].conversation == input_.only) Queue(input_.queues[i], i);
+      Legend();
+      return out_ + "}\n";
+    }
     for (const auto& conversation : input_.library->Conversations()) Conversation(*conversation);
     for (const auto& conversation : input_.library->Conversations()) Requirements(*conversation);
     for (std::size_t i = 0; i < input_.queues.size(); ++i) Queue(input_.queues[i], i);

@@ -20,6 +20,8 @@ struct StoryMapInput {
   std::vector<ContentFinding> findings;
   std::vector<ModerationQueue> queues;
   const StoryCoverage* coverage = nullptr;
+  // When set, only this conversation is drawn (in full), with its queue.
+  std::string only;
 };
 
 // The whole story as a Graphviz digraph, for a designer to read as a map:

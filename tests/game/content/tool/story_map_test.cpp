@@ -150,6 +150,18 @@ TEST_F(StoryMapTest, ABrokenConversationKeepsItsMessagesInOrder) {
   EXPECT_THAT(whole, Not(HasSubstr("style=invis")));
 }
 
+// graph --svg FILE --conversation NAME: that conversation in full, and nothing that would
+// point at the boxes of the others.
+TEST_F(StoryMapTest, OneConversationIsDrawnInFullAlone) {
+  StoryMapInput input;
+  input.library = &story_.load.library;
+  input.only = "Hello";
+  const std::string map = StoryMap(input);
+  EXPECT_THAT(map, HasSubstr("subgraph \"cluster_Hello\""));
+  EXPECT_THAT(map, HasSubstr("\"Hello/2\" -> \"Hello/3\" [label=\"Lovely garden!\\l\"]"));
+  EXPECT_THAT(map, Not(HasSubstr("Later")));
+}
+
 TEST_F(StoryMapTest, WhatCheckReportsIsMarkedWhereItIs) {
   const std::string map = Broken(
       "    - messageText: Hi\n"
