@@ -5,6 +5,9 @@
 # its names, changing nothing: the machine is its owner's to upgrade).
 #   scripts/install-deps.sh           the native build, its tests and the game
 #   scripts/install-deps.sh --arm64   also the arm64 cross build and the emulator its tests run on
+# UNREAD_ALLOW_UPGRADES=1 lets the plan upgrade installed packages where the new ones need it (a
+# multiarch twin must have its native package's version): for machines that are the build's
+# own, as CI's are (.ci/arm64 sets it under CI=true).
 #   scripts/install-deps.sh --web     also the browser build (Debian's Emscripten, the tools that
 #                                     unpack source packages) and its tests (Chromium, Node.js, npm)
 set -euo pipefail
@@ -52,6 +55,16 @@ plan_of() {
 install_missing() {
   local wanted=("$@") plan upgrades name version round kept w pinned
   "${sudo_cmd[@]}" apt-get update -qq
+  if [ "${UNREAD_ALLOW_UPGRADES:-}" = 1 ]; then
+    # A machine that is the build's to change (CI's) takes what the packages need, installed
+    # ones brought up to the versions their new twins must match included, and says which.
+    upgrades=$(plan_of "${wanted[@]}" | sed -n 's/^Inst \([^ ]*\) \[\([^]]*\)\].*/\1/p' | tr '\n' ' ')
+    [ -z "$upgrades" ] || echo "Upgrading, as UNREAD_ALLOW_UPGRADES=1 allows: $upgrades" >&2
+    echo "Installing: ${wanted[*]}" >&2
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-upgrade \
+      --no-install-recommends "${wanted[@]}"
+    return
+  fi
   for round in 1 2 3 4; do
     plan=$(plan_of "${wanted[@]}")
     upgrades=$(printf '%s\n' "$plan" | sed -n 's/^Inst \([^ ]*\) \[\([^]]*\)\].*/\1 \2/p')

@@ -88,4 +88,13 @@ run "native, a plan that upgrades installed packages" 1 "$upgrade_plan" ""
 [[ "$output" == *"perl-base (installed: 5.36.0-7+deb12u1)"* ]] || fail "not named: $output"
 [[ "$output" == *"Nothing was installed."* ]] || fail "not said: $output"
 
+# A machine that is the build's own (CI's) takes the upgrades the plan needs, unpinned, and
+# says which; still through install --no-upgrade, never an upgrade command.
+export UNREAD_ALLOW_UPGRADES=1
+run "arm64, upgrades allowed" 0 "$twin_plan" "" --arm64
+last=$(printf '%s\n' "$installs" | tail -1)
+[[ " $last " == *" libc6:arm64 "* ]] || fail "not installed unpinned: $last"
+[[ "$output" == *"Upgrading, as UNREAD_ALLOW_UPGRADES=1 allows: libc6"* ]] || fail "not said: $output"
+unset UNREAD_ALLOW_UPGRADES
+
 exit $((failures > 0))
