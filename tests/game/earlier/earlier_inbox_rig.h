@@ -24,15 +24,15 @@ struct EntrySpec {
 
 // An entry template as the scene's files have it: the root named after the conversation, the
 // InboxMessage with its button on the child "Entry", the name and picture inside it.
-inline std::unique_ptr<CodeTemplate> EntryTemplate(std::string name, const EntrySpec& spec) {
-  return std::make_unique<CodeTemplate>(std::move(name), [&spec](engine::SceneNode& root) {
+inline std::unique_ptr<CodeTemplate> EntryTemplate(std::string name, const EntrySpec& entry) {
+  return std::make_unique<CodeTemplate>(std::move(name), [&entry](engine::SceneNode& root) {
     engine::SceneNode& entry = root.CreateChild("Entry");
     auto& message = entry.AddComponent<InboxMessage>();
-    message.dialogueSO = spec.dialogue;
-    message.imageSetSO = spec.imageSet;
-    message.characterSO = spec.character;
-    message.followUpMessages = spec.followUps;
-    message.hintString = spec.hint;
+    message.dialogueSO = entry.dialogue;
+    message.imageSetSO = entry.imageSet;
+    message.characterSO = entry.character;
+    message.followUpMessages = entry.followUps;
+    message.hintString = entry.hint;
     // Its widgets: the button on the entry itself, the name and the picture inside it.
     message.messageButton = entry.AddComponent<engine::Button>();
     message.nameText = entry.CreateChild("Name").AddComponent<engine::Text>();

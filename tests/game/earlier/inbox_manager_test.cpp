@@ -52,10 +52,10 @@ class InboxTest : public ::testing::Test {
   std::unique_ptr<Start> Begin(const Disk& disk, bool devMode = false) {
     auto start = std::make_unique<Start>(disk);
     GameRun& run = start->run;
-    for (EntrySpec* spec : {&tutorialSpec_, &firstSpec_, &secondSpec_, &thirdSpec_}) {
-      spec->dialogue = earlier_test::Dialogue({});
-      spec->character = earlier_test::Character(run, "Mia");
-      if (!spec->imageSet) spec->imageSet = earlier_test::ImageSet(run, {true, false, true});
+    for (EntrySpec* entry : {&tutorialSpec_, &firstSpec_, &secondSpec_, &thirdSpec_}) {
+      entry->dialogue = earlier_test::Dialogue({});
+      entry->character = earlier_test::Character(run, "Mia");
+      if (!entry->imageSet) entry->imageSet = earlier_test::ImageSet(run, {true, false, true});
     }
     run.AddScene([&](engine::Scene& scene) {
       start->chat = earlier_test::AddChat(scene, templates_);
