@@ -24,15 +24,15 @@ struct EntrySpec {
 
 // An entry template as the scene's files have it: the root named after the conversation, the
 // InboxMessage with its button on the child "Entry", the name and picture inside it.
-inline std::unique_ptr<CodeTemplate> EntryTemplate(std::string name, const EntrySpec& entry) {
-  return std::make_unique<CodeTemplate>(std::move(name), [&entry](engine::SceneNode& root) {
+inline std::unique_ptr<CodeTemplate> EntryTemplate(std::string name, const EntrySpec& parts) {
+  return std::make_unique<CodeTemplate>(std::move(name), [&parts](engine::SceneNode& root) {
     engine::SceneNode& entry = root.CreateChild("Entry");
     auto& message = entry.AddComponent<InboxMessage>();
-    message.dialogueSO = entry.dialogue;
-    message.imageSetSO = entry.imageSet;
-    message.characterSO = entry.character;
-    message.followUpMessages = entry.followUps;
-    message.hintString = entry.hint;
+    message.dialogueSO = parts.dialogue;
+    message.imageSetSO = parts.imageSet;
+    message.characterSO = parts.character;
+    message.followUpMessages = parts.followUps;
+    message.hintString = parts.hint;
     // Its widgets: the button on the entry itself, the name and the picture inside it.
     message.messageButton = entry.AddComponent<engine::Button>();
     message.nameText = entry.CreateChild("Name").AddComponent<engine::Text>();
