@@ -5,14 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "game/messaging/inbox.h"
-#include "tests/game/messaging/messaging_test_support.h"
+#include "tests/support/messaging_test.h"
 
-namespace game {
+namespace game::messaging_test {
 namespace {
 
-using messaging_test::ChoiceLine;
-using messaging_test::JumpLine;
-using messaging_test::Line;
 using ::testing::ElementsAre;
 
 constexpr const char* kMessageFile = "messageData.json";
@@ -24,7 +21,7 @@ Message Labelled(Message line, std::string label) {
 
 // Ask offers "Board" (to the line labelled board) or "Police" (to police); Board and Police
 // wait for the answer of their name, Epilogue only for Ask.
-class RememberedAnswersTest : public messaging_test::MessagingTest {
+class RememberedAnswersTest : public MessagingTest {
  protected:
   RememberedAnswersTest() {
     ask_ = story_.Conversation(
@@ -134,4 +131,4 @@ TEST_F(RememberedAnswersTest, AnAnswerOfAConversationLeftHalfWayCountsForNothing
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::messaging_test
