@@ -29,7 +29,15 @@ void Chat::ReadAgain(std::shared_ptr<const MessageSO> conversation,
   const CharacterSO* character = Character();
   SetProfileInformation(character ? character->profilePicture : nullptr,
                         character ? character->characterName : std::string());
-  for (const HistoryStep& step : run.steps) ShowRecordedStep(step);
+  for (std::size_t index = 0; index < run.steps.size(); ++index) {
+    const std::size_t before = messageParent ? messageParent->ChildCount() : 0;
+    ShowRecordedStep(run.steps[index]);
+    // Each recorded step's bubble is named by its place ("Recorded1" is the first), so the
+    // conversation read again can be checked and walked in its order.
+    if (messageParent && messageParent->ChildCount() > before)
+      messageParent->Child(messageParent->ChildCount() - 1)
+          .SetName("Recorded" + std::to_string(index + 1));
+  }
   ShowIdleHint(false);
   ShowReadAgainBar(true);
   if (skipButton) skipButton->Node().SetActive(false);  // nothing is typed here

@@ -40,13 +40,22 @@ void FinishedConversations::Record(FinishedConversation finished) {
   ShowRows();
 }
 
+void FinishedConversations::PutEndCardAway() {
+  endCardPutAway_ = true;
+  OnInboxShown();
+}
+
+void FinishedConversations::OnInboxShown() {
+  if (endCardPutAway_ && endCard) endCard->SetActive(false);
+}
+
 void FinishedConversations::ReloadFromSaves() {
   loaded_ = false;
+  endCardPutAway_ = false;
   ShowRows();
 }
 
-std::shared_ptr<const MessageSO> FinishedConversations::StoryRecord(
-    const std::string& name) const {
+std::shared_ptr<const MessageSO> FinishedConversations::StoryRecord(const std::string& name) const {
   const Inbox* inbox = Inbox::Instance(GetEngine());
   if (inbox == nullptr) return nullptr;
   for (const std::shared_ptr<const MessageSO>& record : inbox->messages)

@@ -26,6 +26,8 @@ class FinishedConversations final : public engine::SingleInstance<FinishedConver
   engine::Ref<engine::SceneNode> section;  // the title and the rows; hidden while there are none
   engine::Ref<engine::SceneNode> rows;     // one child per row
   const engine::Template* rowTemplate = nullptr;  // its root carries a FinishedEntry
+  // Optional: the inbox's all-read card, which covers the list and this section.
+  engine::Ref<engine::SceneNode> endCard;
 
   // The run that completed `finished.name`, kept as the newest (saved at once).
   void Record(FinishedConversation finished);
@@ -34,6 +36,11 @@ class FinishedConversations final : public engine::SingleInstance<FinishedConver
   // Opens a finished conversation in the chat, read-only.
   void ReadAgain(const std::string& name);
   const ConversationHistory& History();
+  // The end card's button: the card goes, for the rest of the run, so that the player can read
+  // the section below it and come back to it from each conversation read again.
+  void PutEndCardAway();
+  // The messages screen was entered (after the inbox showed its panels).
+  void OnInboxShown();
   // After the reset has deleted the files: reads the (missing) file again, and empties the rows.
   void ReloadFromSaves();
 
@@ -48,6 +55,7 @@ class FinishedConversations final : public engine::SingleInstance<FinishedConver
 
   ConversationHistory history_;
   bool loaded_ = false;
+  bool endCardPutAway_ = false;
 };
 
 }  // namespace game

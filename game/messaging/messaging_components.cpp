@@ -26,7 +26,9 @@ void RegisterMessagingComponents(engine::ComponentRegistry& registry) {
       .Field("section", &FinishedConversations::section)
       .Field("rows", &FinishedConversations::rows)
       .Field("rowTemplate", &FinishedConversations::rowTemplate)
-      .Method("ShowRows", &FinishedConversations::ShowRows);
+      .Field("endCard", &FinishedConversations::endCard)
+      .Method("ShowRows", &FinishedConversations::ShowRows)
+      .Method("PutEndCardAway", &FinishedConversations::PutEndCardAway);
 
   registry.Register<FinishedEntry>("FinishedEntry")
       .Field("characterImage", &FinishedEntry::characterImage)

@@ -56,8 +56,8 @@ const Json* ListMember(const Json& object, const char* member, bool& ok) {
 
 bool ReadStep(const Json& value, HistoryStep& step, std::string& error) {
   std::string kind;
-  if (!value.is_object() || !ReadString(value, "kind", kind) || !ReadString(value, "text", step.text) ||
-      !ReadString(value, "asset", step.asset)) {
+  if (!value.is_object() || !ReadString(value, "kind", kind) ||
+      !ReadString(value, "text", step.text) || !ReadString(value, "asset", step.asset)) {
     error = "a step is not an object of strings";
     return false;
   }
@@ -122,37 +122,23 @@ std::string ToJsonText(const ConversationHistory& history) {
 }
 
 SaveRecordParse<ConversationHistory> ParseConversationHistory(std::string_view text) {
-  SaveRecordParse<ConversationHistory> result;
-  if (text.empty()) {
-    result.ok = true;
-    return result;
-  }
-  engine::JsonParseResult parsed = engine::ParseJson(text);
-  if (!parsed.ok) {
-    result.error = std::move(parsed.error);
-    return result;
-  }
-  if (!parsed.value.is_object()) {
-    result.error = "the text is not a JSON object";
-    return result;
-  }
-  bool listOk = true;
-  const Json* list = ListMember(parsed.value, "conversations", listOk);
-  if (!listOk) {
-    result.error = "member \"conversations\" is not a list";
-    return result;
-  }
-  ConversationHistory history;
-  if (list != nullptr)
-    for (const Json& item : *list) {
-      FinishedConversation finished;
-      if (!ReadConversation(item, finished, result.error)) return result;
-      // A file edited by hand may name one twice: the later run is the one that counts.
-      history.Record(std::move(finished));
-    }
-  result.ok = true;
-  result.record = std::move(history);
-  return result;
+  return ParseSaveRecord<ConversationHistory>(
+      text, [](const Json& object, ConversationHistory& history, std::string& error) {
+        bool listOk = true;
+        const Json* list = ListMember(object, "conversations", listOk);
+        if (!listOk) {
+          error = "member \"conversations\" is not a list";
+          return false;
+        }
+        if (list == nullptr) return true;
+        for (const Json& item : *list) {
+          FinishedConversation finished;
+          if (!ReadConversation(item, finished, error)) return false;
+          // A file edited by hand may name one twice: the later run is the one that counts.
+          history.Record(std::move(finished));
+        }
+        return true;
+      });
 }
 
 }  // namespace game
