@@ -370,13 +370,13 @@ void LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractabl
   Entry& entry = entries_[index];
   // The node's rectangle is compared too: the sweeps read it (a group's own size before it is
   // placed, a root its parent placed) and someone may have moved it.
-  if (same_ && (index >= previousCount_ || entry.node != &node || entry.parent != parent ||
-                entry.group != group || entry.overrides != overrides || entry.text != text ||
-                entry.scrollOfContent != scrollOfContent || entry.fit[0] != fit[0] ||
-                entry.fit[1] != fit[1] || entry.placedByParent != placedByParent ||
-                entry.ignoreLayout != ignoreLayout || entry.slot != slot ||
-                !(scrolled ? SameButTop(entry.transform, node.Rect())
-                           : Same(entry.transform, node.Rect()))))
+  if (same_ &&
+      (index >= previousCount_ || entry.node != &node || entry.parent != parent ||
+       entry.group != group || entry.overrides != overrides || entry.text != text ||
+       entry.scrollOfContent != scrollOfContent || entry.fit[0] != fit[0] ||
+       entry.fit[1] != fit[1] || entry.placedByParent != placedByParent ||
+       entry.ignoreLayout != ignoreLayout || entry.slot != slot ||
+       !(scrolled ? SameButTop(entry.transform, node.Rect()) : Same(entry.transform, node.Rect()))))
     same_ = false;
   entry.node = &node;
   entry.parent = parent;

@@ -89,12 +89,12 @@ class LayoutPass {
     bool resolved;        // the offset was resolved already in this run
     // The nearest masked ancestor's entry, kOuterClip for a mask above the root, or kNoClip.
     int clip;
-    std::uint32_t groupEnd;     // groupCount_ and overrideCount_ after the subtree
+    std::uint32_t groupEnd;  // groupCount_ and overrideCount_ after the subtree
     std::uint32_t overrideEnd;
     bool ownsScroll;
     bool holdsScroll;  // a scroll view or its content in the subtree
     bool boundsValid;
-    Rect bounds;      // what the subtree draws on, from the last sweeps
+    Rect bounds;         // what the subtree draws on, from the last sweeps
     std::uint32_t slot;  // the ContentShift slot of the content it is in (its own, for one)
   };
   static constexpr int kNoClip = -1;
