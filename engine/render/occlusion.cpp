@@ -13,23 +13,11 @@ namespace {
 // Glyphs and rounding reach a little past the rectangle a command names.
 constexpr float kOverhang = 2.0f;
 
-Rect Intersect(const Rect& a, const Rect& b) {
-  const float x = std::max(a.x, b.x);
-  const float y = std::max(a.y, b.y);
-  return {x, y, std::max(0.0f, std::min(a.Right(), b.Right()) - x),
-          std::max(0.0f, std::min(a.Bottom(), b.Bottom()) - y)};
-}
-
-bool Inside(const Rect& inner, const Rect& outer) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.Right() <= outer.Right() &&
-         inner.Bottom() <= outer.Bottom();
-}
-
 // Where the command may change pixels.
 Rect Reach(const DrawCommand& command) {
   const Rect reach{command.rect.x - kOverhang, command.rect.y - kOverhang,
                    command.rect.width + 2.0f * kOverhang, command.rect.height + 2.0f * kOverhang};
-  return command.clipped ? Intersect(reach, command.clip) : reach;
+  return command.clipped ? reach.Intersection(command.clip) : reach;
 }
 
 }  // namespace
@@ -37,8 +25,8 @@ Rect Reach(const DrawCommand& command) {
 bool CoversArea(const DrawCommand& cover, const Rect& area, PictureCache* pictures) {
   if (cover.kind == DrawKind::Text || cover.color.a < 1.0f) return false;
   if (cover.imageType == ImageType::Filled && cover.fillAmount < 1.0f) return false;
-  if (cover.clipped && !Inside(area, cover.clip)) return false;
-  if (cover.kind == DrawKind::Solid || !cover.picture) return Inside(area, cover.rect);
+  if (cover.clipped && !cover.clip.Contains(area)) return false;
+  if (cover.kind == DrawKind::Solid || !cover.picture) return cover.rect.Contains(area);
   if (cover.imageType != ImageType::Sliced || !pictures) return false;
   const std::optional<Vec2> size = pictures->SizeOf(*cover.picture);
   if (!size) return false;
@@ -54,8 +42,8 @@ bool CoversArea(const DrawCommand& cover, const Rect& area, PictureCache* pictur
   }
   const Rect row{pieces[3].rect.x, pieces[3].rect.y, cover.rect.width, pieces[4].rect.height};
   const Rect column{pieces[1].rect.x, pieces[1].rect.y, pieces[4].rect.width, cover.rect.height};
-  return (opaque[3] && opaque[4] && opaque[5] && Inside(area, row)) ||
-         (opaque[1] && opaque[4] && opaque[7] && Inside(area, column));
+  return (opaque[3] && opaque[4] && opaque[5] && row.Contains(area)) ||
+         (opaque[1] && opaque[4] && opaque[7] && column.Contains(area));
 }
 
 bool HiddenByLaterCommands(const DrawList& list, std::size_t index, PictureCache* pictures) {

@@ -68,6 +68,16 @@ ChatScreen AddChatScreen(engine::Scene& scene) {
   return chat;
 }
 
+engine::SceneNode& AddBubbleText(engine::SceneNode& root) {
+  engine::SceneNode& message = root.CreateChild("Message");
+  message.CreateChild("MessageText").AddComponent<engine::Text>();
+  return message;
+}
+
+void AddBubblePicture(engine::SceneNode& root) {
+  root.CreateChild("Message").CreateChild("Image").AddComponent<engine::Image>();
+}
+
 std::vector<std::string> LiveChildNames(const engine::SceneNode& parent) {
   std::vector<std::string> names;
   for (const auto& child : parent.Children())

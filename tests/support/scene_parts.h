@@ -70,6 +70,11 @@ struct ChatScreen {
 // The screen on a node "ChatScreen" of its own.
 ChatScreen AddChatScreen(engine::Scene& scene);
 
+// The parts of a bubble template that both generations' chats fill: the text at
+// "Message/MessageText" (returns the "Message" node), the picture at "Message/Image".
+engine::SceneNode& AddBubbleText(engine::SceneNode& root);
+void AddBubblePicture(engine::SceneNode& root);
+
 // The bubble templates a chat makes its bubbles and answers from.
 struct ChatTemplates {
   const engine::Template* text = nullptr;
