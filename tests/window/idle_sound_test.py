@@ -61,7 +61,7 @@ def test(game: Game) -> None:
     wait_for("the click written out", lambda: sounding_samples(sound) > 0)
     if not audio_threads(pid):
         raise Failure("the click sounded without SDL's audio thread")
-    game.wait_node("Phone/Screens/Messages", reachable=False)
+    game.wait_node("*/Content/Welcome", reachable=True)  # the inbox, once it has come in
     game.screenshot("inbox-after-the-click.png")
 
 
