@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/render/occlusion.h"
@@ -36,7 +37,8 @@ RenderSystem::RenderSystem(Engine& engine, UiSystem& ui, SDL_Surface* surface,
       surface_(surface),
       renderer_(renderer),
       ownsRenderer_(true),
-      drawer_(std::make_unique<SdlDrawer>(renderer)) {
+      drawer_(std::make_unique<SdlDrawer>(renderer)),
+      trackDamage_(drawer_->Software()) {
   SetOutputSize(surface->w, surface->h);
   engine_.AddSystem(*this);
 }
@@ -47,7 +49,8 @@ RenderSystem::RenderSystem(Engine& engine, UiSystem& ui, SDL_Renderer* renderer,
       ui_(ui),
       renderer_(renderer),
       drawer_(std::make_unique<SdlDrawer>(renderer)),
-      cacheLayers_(true) {
+      cacheLayers_(true),
+      trackDamage_(drawer_->Software()) {
   SetOutputSize(outputWidth, outputHeight);
   engine_.AddSystem(*this);
 }
@@ -77,11 +80,17 @@ bool SameViewport(const CanvasViewport& a, const CanvasViewport& b) {
 
 bool RenderSystem::DrawFrame(Redraw redraw) {
   builder_.Build(engine_, ui_.CanvasSize(), list_, &drawer_->Pictures());
-  lastFrameDrawn_ = redraw == Redraw::Always || !drawnValid_ || !(drawnClear_ == clearColor) ||
-                    !SameViewport(drawnViewport_, viewport_) ||
+  const bool sameOutput =
+      drawnValid_ && drawnClear_ == clearColor && SameViewport(drawnViewport_, viewport_);
+  lastFrameDrawn_ = redraw == Redraw::Always || !sameOutput ||
                     !DrawsSameFrame(list_, drawn_, &drawer_->Pictures());
   if (!lastFrameDrawn_) return false;
-  if (cacheLayers_) {
+  if (trackDamage_) MeasureFootprints();
+  lastFrameWhole_ = !(trackDamage_ && redraw == Redraw::IfChanged && sameOutput && FindDamage());
+  if (!lastFrameWhole_) {
+    DrawDamage();
+    ++framesDrawnInPart_;
+  } else if (cacheLayers_) {
     DrawWithLayers();
   } else {
     drawer_->Draw(list_, viewport_, clearColor);
@@ -89,11 +98,69 @@ bool RenderSystem::DrawFrame(Redraw redraw) {
   // The software renderer queues its work; the surface holds the frame only once flushed.
   SDL_RenderFlush(renderer_);
   drawn_ = list_;
+  drawnFootprints_.swap(footprints_);
+  if (!trackDamage_) drawnFootprints_.clear();
   drawnViewport_ = viewport_;
   drawnClear_ = clearColor;
   drawnValid_ = true;
   ++framesDrawn_;
   return true;
+}
+
+void RenderSystem::MeasureFootprints() {
+  drawer_->SetViewport(viewport_);
+  footprints_.clear();
+  footprints_.reserve(list_.commands.size());
+  for (const DrawCommand& command : list_.commands)
+    footprints_.push_back(drawer_->Measure(command));
+}
+
+bool RenderSystem::FindDamage() {
+  if (drawnFootprints_.size() != drawn_.commands.size()) return false;
+  FindChangedCommands(list_, drawn_, changes_);
+  damage_.Clear();
+  for (const std::size_t i : changes_.now) damage_.Add(footprints_[i].bounds);
+  for (const std::size_t i : changes_.then) damage_.Add(drawnFootprints_[i].bounds);
+  // What is cut by the damage's edge must be drawn whole where the cut would sample it
+  // differently: the damage grows to hold it, which may reach others.
+  for (int pass = 0;; ++pass) {
+    bool grown = false;
+    for (const SdlDrawer::Footprint& footprint : footprints_) {
+      if (footprint.cutExactly || !damage_.Intersects(footprint.bounds) ||
+          damage_.Holds(footprint.bounds))
+        continue;
+      damage_.Add(footprint.bounds);
+      grown = true;
+    }
+    if (!grown) break;
+    if (pass >= 8) return false;
+  }
+  // A cached layer is copied whole from its band.
+  if (cacheLayers_)
+    for (const DrawLayer& layer : list_.layers) {
+      const Rect view = viewport_.ToOutput(layer.view);
+      const int left = static_cast<int>(std::floor(view.x));
+      const int top = static_cast<int>(std::floor(view.y));
+      const PixelRect covered{left, top, static_cast<int>(std::ceil(view.Right())) - left,
+                              static_cast<int>(std::ceil(view.Bottom())) - top};
+      if (damage_.Intersects(covered)) return false;
+    }
+  // Half the output or more: a whole frame costs little more, and clears for less.
+  const long long output = static_cast<long long>(viewport_.outputSize.x) *
+                           static_cast<long long>(viewport_.outputSize.y);
+  return damage_.Area() * 2 < output;
+}
+
+void RenderSystem::DrawDamage() {
+  drawer_->BeginUncleared(viewport_);
+  for (const PixelRect& part : damage_.Parts()) {
+    drawer_->LimitTo(part);
+    drawer_->FillOutput(part, clearColor);
+    for (std::size_t i = 0; i < list_.commands.size(); ++i)
+      if (footprints_[i].bounds.Intersects(part)) drawer_->DrawOne(list_.commands[i]);
+  }
+  drawer_->LimitTo(std::nullopt);
+  drawer_->End();
 }
 
 bool RenderSystem::DrawOverWholeLayer() {
