@@ -268,10 +268,10 @@ void SdlWindow::Present(const std::vector<PixelRect>* parts) {
     SDL_RenderFlush(renderer_);
     if (parts->empty()) return;
     updates_.clear();
-    for (const PixelRect& part : *parts) updates_.push_back({part.x, part.y, part.width, part.height});
-    if (SDL_UpdateWindowSurfaceRects(window_, updates_.data(), static_cast<int>(updates_.size())) ==
-        0)
-      return;
+    for (const PixelRect& part : *parts)
+      updates_.push_back({part.x, part.y, part.width, part.height});
+    const int count = static_cast<int>(updates_.size());
+    if (SDL_UpdateWindowSurfaceRects(window_, updates_.data(), count) == 0) return;
   }
   SDL_RenderPresent(renderer_);
 }

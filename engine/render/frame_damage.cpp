@@ -1,6 +1,7 @@
 #include "engine/render/frame_damage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -62,6 +63,31 @@ long long FrameDamage::Area() const {
   long long area = 0;
   for (const PixelRect& part : parts_) area += part.Area();
   return area;
+}
+
+std::size_t Around(const PixelRect& area, const PixelRect& hole, PixelRect (&bands)[4]) {
+  const PixelRect inside = area.Intersect(hole);
+  if (inside.Empty()) {
+    bands[0] = area;
+    return area.Empty() ? 0 : 1;
+  }
+  const PixelRect candidates[4] = {
+      {area.x, area.y, area.width, inside.y - area.y},
+      {area.x, inside.Bottom(), area.width, area.Bottom() - inside.Bottom()},
+      {area.x, inside.y, inside.x - area.x, inside.height},
+      {inside.Right(), inside.y, area.Right() - inside.Right(), inside.height}};
+  std::size_t count = 0;
+  for (const PixelRect& band : candidates)
+    if (!band.Empty()) bands[count++] = band;
+  return count;
+}
+
+PixelRect SurelyPainted(const Rect& rect) {
+  const int left = static_cast<int>(std::ceil(rect.x)) + 1;
+  const int top = static_cast<int>(std::ceil(rect.y)) + 1;
+  const int right = static_cast<int>(std::floor(rect.Right())) - 1;
+  const int bottom = static_cast<int>(std::floor(rect.Bottom())) - 1;
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
 void FindChangedCommands(const DrawList& now, const DrawList& then, CommandChanges& out) {

@@ -28,6 +28,14 @@ class FrameDamage {
   std::vector<PixelRect> parts_;
 };
 
+// The parts of `area` outside `hole`, as up to four disjoint bands (above, below, left,
+// right); returns how many.
+std::size_t Around(const PixelRect& area, const PixelRect& hole, PixelRect (&bands)[4]);
+
+// The whole pixels that a fill of `rect` (output pixels) surely paints, however the renderer
+// rounds its edges: one pixel in from each edge rounded inwards.
+PixelRect SurelyPainted(const Rect& rect);
+
 // Which commands of two lists may draw differently: those at the same place that draw
 // differently when both lists are as long; otherwise every command between the longest
 // common run at the start and the longest at the end (a node added or removed in between).

@@ -88,8 +88,12 @@ bool RenderSystem::DrawFrame(Redraw redraw) {
   if (trackDamage_) MeasureFootprints();
   lastFrameWhole_ = !(trackDamage_ && redraw == Redraw::IfChanged && sameOutput && FindDamage());
   if (!lastFrameWhole_) {
-    DrawDamage();
+    DrawParts(damage_.Parts());
     ++framesDrawnInPart_;
+  } else if (trackDamage_ && (!cacheLayers_ || list_.layers.empty())) {
+    // The whole output as one part: what opaque commands hide is not drawn.
+    wholeOutput_.assign(1, OutputRect());
+    DrawParts(wholeOutput_);
   } else if (cacheLayers_) {
     DrawWithLayers();
   } else {
@@ -151,13 +155,62 @@ bool RenderSystem::FindDamage() {
   return damage_.Area() * 2 < output;
 }
 
-void RenderSystem::DrawDamage() {
+PixelRect RenderSystem::OutputRect() const {
+  return {0, 0, static_cast<int>(viewport_.outputSize.x), static_cast<int>(viewport_.outputSize.y)};
+}
+
+void RenderSystem::FindCovers() {
+  // Smaller covers hide too little to pay for the look.
+  constexpr long long kLeastCover = 64 * 64;
+  covers_.clear();
+  for (std::size_t i = 0; i < list_.commands.size(); ++i) {
+    Rect areas[2];
+    const std::size_t count = OpaqueAreas(list_.commands[i], &drawer_->Pictures(), areas);
+    PixelRect largest;
+    for (std::size_t a = 0; a < count; ++a) {
+      const Rect out = viewport_.ToOutput(areas[a]);
+      // A plain fill over all of the output paints every pixel, however its edges round.
+      const DrawCommand& command = list_.commands[i];
+      const bool plain = command.kind == DrawKind::Solid ||
+                         (!command.picture && command.imageType != ImageType::Filled);
+      const PixelRect painted = plain && out.x <= 0.0f && out.y <= 0.0f &&
+                                        out.Right() >= viewport_.outputSize.x &&
+                                        out.Bottom() >= viewport_.outputSize.y
+                                    ? OutputRect()
+                                    : SurelyPainted(out);
+      if (painted.Area() > largest.Area()) largest = painted;
+    }
+    if (largest.Area() >= kLeastCover) covers_.push_back({i, largest});
+  }
+}
+
+void RenderSystem::DrawVisible(std::size_t index, const PixelRect& area) {
+  for (const Cover& cover : covers_) {
+    if (cover.index <= index || !cover.rect.Intersects(area)) continue;
+    if (cover.rect.Contains(area)) return;  // painted over
+    // Drawn around the cover, where cutting it changes nothing.
+    if (!footprints_[index].cutExactly) break;
+    PixelRect bands[4];
+    const std::size_t count = Around(area, cover.rect, bands);
+    for (std::size_t b = 0; b < count; ++b) DrawVisible(index, bands[b]);
+    return;
+  }
+  drawer_->LimitTo(area);
+  drawer_->DrawOne(list_.commands[index]);
+}
+
+void RenderSystem::DrawParts(const std::vector<PixelRect>& parts) {
+  FindCovers();
   drawer_->BeginUncleared(viewport_);
-  for (const PixelRect& part : damage_.Parts()) {
-    drawer_->LimitTo(part);
-    drawer_->FillOutput(part, clearColor);
-    for (std::size_t i = 0; i < list_.commands.size(); ++i)
-      if (footprints_[i].bounds.Intersects(part)) drawer_->DrawOne(list_.commands[i]);
+  for (const PixelRect& part : parts) {
+    // An opaque background over the whole part is its clear.
+    const bool background =
+        !covers_.empty() && covers_.front().index == 0 && covers_.front().rect.Contains(part);
+    if (!background) drawer_->FillOutput(part, clearColor);
+    for (std::size_t i = 0; i < list_.commands.size(); ++i) {
+      const PixelRect area = footprints_[i].bounds.Intersect(part);
+      if (!area.Empty()) DrawVisible(i, area);
+    }
   }
   drawer_->LimitTo(std::nullopt);
   drawer_->End();

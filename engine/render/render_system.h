@@ -100,7 +100,12 @@ class RenderSystem : public EngineSystem {
   // drawn last (false when that is not to be drawn in part), and the changed parts drawn.
   void MeasureFootprints();
   bool FindDamage();
-  void DrawDamage();
+  // Draws `parts` of the output (clear, then each command that reaches them), leaving out
+  // what a later command paints over opaquely.
+  void DrawParts(const std::vector<PixelRect>& parts);
+  void FindCovers();
+  PixelRect OutputRect() const;
+  void DrawVisible(std::size_t index, const PixelRect& area);
   // A frame whose first layer's view covers the whole output: its band copy paints every
   // pixel opaquely, so the clear and whatever lies under the view are not drawn at all. False,
   // having drawn nothing, when that is not the case or the layer cannot be cached.
@@ -130,6 +135,13 @@ class RenderSystem : public EngineSystem {
   std::vector<SdlDrawer::Footprint> drawnFootprints_;  // of drawn_, when tracking
   CommandChanges changes_;
   FrameDamage damage_;
+  // Commands that paint a large rectangle of output pixels opaquely, in drawing order.
+  struct Cover {
+    std::size_t index;
+    PixelRect rect;
+  };
+  std::vector<Cover> covers_;
+  std::vector<PixelRect> wholeOutput_;
   bool lastFrameWhole_ = true;
   std::uint64_t framesDrawnInPart_ = 0;
 };

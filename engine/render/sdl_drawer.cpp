@@ -227,8 +227,8 @@ void SdlDrawer::CopyF(SDL_Texture* texture, const SDL_Rect& source, const SDL_FR
     return;
   }
   // The software renderer copies pixel for pixel when the whole-pixel size matches.
-  Note(Covering(target), source.w == static_cast<int>(target.w) &&
-                             source.h == static_cast<int>(target.h));
+  Note(Covering(target),
+       source.w == static_cast<int>(target.w) && source.h == static_cast<int>(target.h));
 }
 
 void SdlDrawer::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices) {

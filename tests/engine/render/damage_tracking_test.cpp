@@ -13,6 +13,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_system.h"
 #include "tests/engine/render/frame_pixels.h"
 #include "tests/engine/render/picture_folder.h"
@@ -123,9 +125,27 @@ const Steps kSteps[] = {
        engine.Destroy(frame == 0 ? w.radial->Node() : w.fadedButton->Node());
      },
      true},
+    // As a dialog fades in over a screen: every pixel changes, so each frame is drawn whole,
+    // leaving out what the opaque card hides.
+    {"a shade and a card fading in over everything", 6,
+     [](fixtures::WidgetScene& w, Engine&, int frame) {
+       if (frame == 0) {
+         SceneNode& shade = fixtures::Stretch(fixtures::Child(*w.canvas, "Shade"));
+         shade.AddComponent<CanvasGroup>().alpha = 0.0f;
+         shade.AddComponent<Image>().color = {0.02f, 0.03f, 0.06f, 0.92f};
+         SceneNode& card = fixtures::Stretch(fixtures::Child(shade, "Card"), 61.3f);
+         card.AddComponent<Image>().color = {0.1f, 0.13f, 0.21f, 1.0f};
+         fixtures::widgets::Label(fixtures::Stretch(fixtures::Child(card, "Words"), 20.0f),
+                                  "Before you start", 30, TextAnchor::UpperLeft);
+       }
+       w.canvas->Find("Shade")->GetComponent<CanvasGroup>()->alpha =
+           0.17f * static_cast<float>(frame + 1);
+     },
+     false},
     {"a field typed into", 5,
      [](fixtures::WidgetScene& w, Engine&, int frame) {
-       w.nameField->SetTextWithoutNotify(std::string("Ada") + std::string(static_cast<std::size_t>(frame), 'x'));
+       w.nameField->SetTextWithoutNotify(std::string("Ada") +
+                                         std::string(static_cast<std::size_t>(frame), 'x'));
      },
      true},
 };
