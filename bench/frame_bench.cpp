@@ -8,17 +8,17 @@
 //   StillChat/N:        the same for a chat of N bubbles that the chat rebuilds every frame.
 //   ScrollFrame/N/C:    a chat of N bubbles scrolled 3 px each frame, rebuilt and drawn into an
 //                       offscreen 540 x 960 frame with SDL's software renderer, with (C = 1)
-//                       or without the layer cache. The layout only moves the content (a
-//                       write of each rectangle, which grows with N); the rest costs what is
-//                       near the view.
+//                       or without the layer cache. The layout only sets the content's
+//                       shift, which the nodes follow when read; the rest costs what is near
+//                       the view.
 //   LayoutUnchanged/N:  the frame's layout phase over an unchanged tree holding that chat.
 //   FadeFrame/D:        one frame of the title while its disclaimer fades in (frames 2 to 120
 //                       of the scene, each a changed frame), headless into an offscreen
-//                       540 x 960 frame with SDL's software renderer, drawn whole (D = 0) or
-//                       only where it changed (D = 1). `in_part`: the share of frames drawn in
-//                       part; `frame_us`: CPU time per fade frame.
+//                       540 x 960 frame with SDL's software renderer, every command drawn
+//                       (D = 0), or with damage tracking (D = 1): only where the frame
+//                       changed, and not what a later opaque command paints over. `in_part`:
+//                       the share of frames drawn in part; `frame_us`: CPU time per frame.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -26,13 +26,10 @@
 #include <string>
 
 #include "app/harness/game_host.h"
+#include "bench/bench_chat_screen.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/render_system.h"
-#include "engine/ui/layout_rebuilder.h"
-#include "engine/ui/ui_system.h"
-#include "tests/fixtures/ui/chat_view.h"
-#include "tests/fixtures/ui/pictures.h"
 
 namespace {
 
@@ -40,14 +37,9 @@ using namespace engine;
 
 constexpr double kFrame = 1.0 / 60.0;
 
-std::filesystem::path ScratchFolder(const std::string& name) {
-  return std::filesystem::temp_directory_path() /
-         ("unread_frame_bench_" + name + "_" + std::to_string(::getpid()));
-}
-
 void StillFrame(benchmark::State& state, const char* scene) {
   Log::SetConsoleEnabled(false);
-  const std::filesystem::path data = ScratchFolder(scene);
+  const std::filesystem::path data = bench::ScratchFolder(std::string("frame_bench_") + scene);
   unread::HostSettings settings;
   settings.assetsDir = std::filesystem::path(UNREAD_SOURCE_DIR) / "assets";
   settings.dataDir = data;
@@ -77,7 +69,7 @@ BENCHMARK_CAPTURE(StillFrame, Phone, "PlayScene")->Unit(benchmark::kMicrosecond)
 
 void FadeFrame(benchmark::State& state) {
   Log::SetConsoleEnabled(false);
-  const std::filesystem::path data = ScratchFolder("fade");
+  const std::filesystem::path data = bench::ScratchFolder("frame_bench_fade");
   unread::HostSettings settings;
   settings.assetsDir = std::filesystem::path(UNREAD_SOURCE_DIR) / "assets";
   settings.dataDir = data;
@@ -117,55 +109,8 @@ void FadeFrame(benchmark::State& state) {
 }
 BENCHMARK(FadeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// A chat screen of game-shaped bubbles (6 nodes each), as the bench of the toolkit builds it.
-class ChatScreen {
- public:
-  explicit ChatScreen(int bubbles) : folder_(ScratchFolder("chat")) {
-    Log::SetConsoleEnabled(false);
-    pictures_ = fixtures::MakePictures(catalogue_, folder_);
-    Scene& scene = engine_.CreateScene("Chat");
-    SceneNode& canvas = fixtures::Stretch(scene.CreateNode("Canvas"));
-    view_ =
-        fixtures::MakeChatScreen(canvas, bubbles, {pictures_.roundedBox, pictures_.disc}, false);
-  }
-  ~ChatScreen() {
-    render_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-
-  RenderSystem& StartDrawing(bool cacheLayers = false) {
-    render_ = RenderSystem::CreateOffscreen(engine_, ui_, 540, 960);
-    render_->SetLayerCaching(cacheLayers);
-    return *render_;
-  }
-  // The chat's own frame: its list rebuilt, then the engine's frame.
-  void Frame() {
-    LayoutRebuilder::ForceRebuild(*view_.content);
-    engine_.Step(kFrame);
-  }
-  // 3 px towards the end, turning back at either end.
-  void Scroll() {
-    const float offset = view_.scroll->ScrollOffset();
-    if (offset >= view_.scroll->MaxScrollOffset()) step_ = -3.0f;
-    if (offset <= 0.0f) step_ = 3.0f;
-    view_.scroll->ScrollBy(step_);
-  }
-  UiSystem& Ui() { return ui_; }
-
- private:
-  std::filesystem::path folder_;
-  AssetCatalogue catalogue_;
-  fixtures::Pictures pictures_;
-  Engine engine_;
-  UiSystem ui_{engine_};
-  std::unique_ptr<RenderSystem> render_;
-  fixtures::ChatView view_;
-  float step_ = 3.0f;
-};
-
 void StillChat(benchmark::State& state) {
-  ChatScreen chat(static_cast<int>(state.range(0)));
+  bench::ChatScreen chat("frame_bench_chat", static_cast<int>(state.range(0)), false);
   RenderSystem& render = chat.StartDrawing();
   for (int i = 0; i < 3; ++i) chat.Frame();
   const std::uint64_t drawn = render.FramesDrawn();
@@ -175,7 +120,7 @@ void StillChat(benchmark::State& state) {
 }
 
 void ScrollFrame(benchmark::State& state) {
-  ChatScreen chat(static_cast<int>(state.range(0)));
+  bench::ChatScreen chat("frame_bench_chat", static_cast<int>(state.range(0)), false);
   RenderSystem& render = chat.StartDrawing(state.range(1) != 0);
   for (int i = 0; i < 3; ++i) chat.Frame();
   const std::uint64_t drawn = render.FramesDrawn();
@@ -188,7 +133,7 @@ void ScrollFrame(benchmark::State& state) {
 }
 
 void LayoutUnchanged(benchmark::State& state) {
-  ChatScreen chat(static_cast<int>(state.range(0)));
+  bench::ChatScreen chat("frame_bench_chat", static_cast<int>(state.range(0)), false);
   chat.Frame();
   chat.Frame();
   for (auto _ : state) chat.Ui().LayoutNow();

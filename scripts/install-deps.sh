@@ -25,8 +25,8 @@ esac
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libyaml-cpp-dev nlohmann-json3-dev libstb-dev
-  fonts-dejavu-core fonts-dejavu-extra xvfb xauth graphviz sox
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev libyaml-cpp-dev nlohmann-json3-dev libstb-dev
+  fonts-dejavu-core fonts-dejavu-extra xvfb xauth graphviz librsvg2-bin sox
   xdotool python3
   strace
   imagemagick espeak-ng
@@ -110,7 +110,7 @@ fi
 arm64_packages=(
   crossbuild-essential-arm64 qemu-user
   libc6:arm64 libgtest-dev:arm64 libgmock-dev:arm64
-  libsdl2-dev:arm64 libsdl2-ttf-dev:arm64 libsdl2-image-dev:arm64 libstb-dev:arm64
+  libsdl2-dev:arm64 libsdl2-ttf-dev:arm64 libsdl2-image-dev:arm64 libpng-dev:arm64 libstb-dev:arm64
   libyaml-cpp0.7:arm64
 )
 if ! dpkg --print-foreign-architectures | grep -qx arm64; then

@@ -26,6 +26,8 @@ foreach(name
     SettledFileWatcherTest.AChangeIsToldAtTheFirstLookThatFindsNothingNew
     SettledFileWatcherTest.ASaveOfSeveralFilesIsOneChangeWithEachFileOnceByKind
     # the content tool's picture messages are the desktop image library's own words
-    MediaCheckTest.NamesEveryFileTheGameCannotUseAndWhatToDo)
+    MediaCheckTest.NamesEveryFileTheGameCannotUseAndWhatToDo
+    # runs Graphviz and librsvg's rsvg-convert
+    StoryMapRender.TwoHundredConversationsRenderShortEnoughWithEveryNameReadable)
   set_tests_properties(${name} PROPERTIES LABELS native)
 endforeach()

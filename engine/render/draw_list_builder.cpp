@@ -17,14 +17,6 @@ namespace engine {
 
 namespace {
 
-Rect Intersect(const Rect& a, const Rect& b) {
-  const float x = std::max(a.x, b.x);
-  const float y = std::max(a.y, b.y);
-  const float right = std::min(a.Right(), b.Right());
-  const float bottom = std::min(a.Bottom(), b.Bottom());
-  return {x, y, std::max(0.0f, right - x), std::max(0.0f, bottom - y)};
-}
-
 bool Visible(const Rect& rect, const Rect& view) {
   return rect.width > 0.0f && rect.height > 0.0f && rect.Intersects(view);
 }
@@ -149,7 +141,7 @@ void DrawListBuilder::Visit(SceneNode& node, State state) {
   }
 
   if (mask) {
-    state.view = Intersect(state.view, node.Rect().rect);
+    state.view = state.view.Intersection(node.Rect().rect);
     state.clipped = true;
     if (state.view.width <= 0.0f || state.view.height <= 0.0f) return;
   }
@@ -195,7 +187,7 @@ void DrawListBuilder::AddText(const Text& label, const State& outer, const Shado
   State state = outer;
   Vec2 offset;
   if (field) {
-    state.view = Intersect(state.view, field->TextClip());
+    state.view = state.view.Intersection(field->TextClip());
     state.clipped = true;
     offset = {-field->TextScroll(), 0.0f};
     scratchRects_.clear();

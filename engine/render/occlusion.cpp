@@ -13,23 +13,11 @@ namespace {
 // Glyphs and rounding reach a little past the rectangle a command names.
 constexpr float kOverhang = 2.0f;
 
-Rect Intersect(const Rect& a, const Rect& b) {
-  const float x = std::max(a.x, b.x);
-  const float y = std::max(a.y, b.y);
-  return {x, y, std::max(0.0f, std::min(a.Right(), b.Right()) - x),
-          std::max(0.0f, std::min(a.Bottom(), b.Bottom()) - y)};
-}
-
-bool Inside(const Rect& inner, const Rect& outer) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.Right() <= outer.Right() &&
-         inner.Bottom() <= outer.Bottom();
-}
-
 // Where the command may change pixels.
 Rect Reach(const DrawCommand& command) {
   const Rect reach{command.rect.x - kOverhang, command.rect.y - kOverhang,
                    command.rect.width + 2.0f * kOverhang, command.rect.height + 2.0f * kOverhang};
-  return command.clipped ? Intersect(reach, command.clip) : reach;
+  return command.clipped ? reach.Intersection(command.clip) : reach;
 }
 
 }  // namespace
@@ -38,7 +26,7 @@ std::size_t OpaqueAreas(const DrawCommand& cover, PictureCache* pictures, Rect (
   if (cover.kind == DrawKind::Text || cover.color.a < 1.0f) return 0;
   if (cover.imageType == ImageType::Filled && cover.fillAmount < 1.0f) return 0;
   const auto clipped = [&cover](const Rect& area) {
-    return cover.clipped ? Intersect(area, cover.clip) : area;
+    return cover.clipped ? area.Intersection(cover.clip) : area;
   };
   if (cover.kind == DrawKind::Solid || !cover.picture) {
     areas[0] = clipped(cover.rect);
@@ -71,7 +59,7 @@ bool CoversArea(const DrawCommand& cover, const Rect& area, PictureCache* pictur
   Rect areas[2];
   const std::size_t count = OpaqueAreas(cover, pictures, areas);
   for (std::size_t i = 0; i < count; ++i)
-    if (Inside(area, areas[i])) return true;
+    if (areas[i].Contains(area)) return true;
   return false;
 }
 

@@ -62,6 +62,9 @@ const PictureCache::Entry& PictureCache::Load(const PictureAsset& picture) {
     SDL_FreeSurface(surface);
     surface = converted;
   }
+  for (const std::string& warning : decoded.warnings)
+    Log::Warning("Picture " + EscapeForLog(picture.key) + " (" + EscapeForLog(picture.file.string()) +
+                 "): the decoder warns: " + EscapeForLog(warning));
   if (!decoded.surface) {
     Log::Error("Picture " + EscapeForLog(picture.key) + " (" + EscapeForLog(picture.file.string()) +
                ") cannot be shown: " + decoded.error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/io/asset_catalogue.h"
 
@@ -15,6 +16,9 @@ namespace engine {
 struct DecodedPicture {
   SDL_Surface* surface = nullptr;  // the caller's to free; null on failure
   std::string error;               // in a designer's words, without the file's name
+  // What the decoder warned of, one a line, without the file's name: the caller logs them
+  // with it, so nothing the decoder says reaches the terminal on its own.
+  std::vector<std::string> warnings;
 };
 
 DecodedPicture DecodePicture(const PictureAsset& picture);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/io/asset_catalogue.h"
 
@@ -14,6 +15,9 @@ struct PictureProbe {
   int width = 0;
   int height = 0;
   std::string error;  // when !ok
+  // What the decoder warned of, whether or not it decoded: the decoder's own words, kept from
+  // the terminal for the tool to report.
+  std::vector<std::string> warnings;
 };
 
 PictureProbe ProbePicture(const PictureAsset& picture);

@@ -14,6 +14,10 @@ namespace {
 // Blended fills at least this large are copied from a texture of their colour (DrawSolid).
 constexpr int kSolidCopyPixels = 64 * 64;
 constexpr std::size_t kSolidColours = 4;
+// A colour's texture is a band this many rows high, copied down the rectangle as often as it
+// takes: the same pixels as one copy of a texture as tall as the window, at a fraction of the
+// memory (a full-window texture is 2 MB at 540 x 960, and its surface as much again while made).
+constexpr int kSolidBandRows = 64;
 
 Uint8 Channel(float value) {
   return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -71,7 +75,8 @@ void Modulate(SDL_Texture* texture, Color color) {
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer)
     : renderer_(renderer), pictures_(renderer), texts_(renderer) {
   SDL_RendererInfo info{};
-  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  software_ =
+      SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlDrawer::~SdlDrawer() {
@@ -287,10 +292,14 @@ void SdlDrawer::DrawSolid(const Rect& rect, Color color) {
     if (target.w * target.h >= kSolidCopyPixels) {
       const std::uint32_t rgb = (std::uint32_t{Channel(color.r)} << 16) |
                                 (std::uint32_t{Channel(color.g)} << 8) | Channel(color.b);
-      if (SDL_Texture* solid = SolidTexture(rgb, target.w, target.h)) {
+      if (SDL_Texture* solid = SolidTexture(rgb, target.w, std::min(target.h, kSolidBandRows))) {
         SDL_SetTextureAlphaMod(solid, Channel(color.a));
-        const SDL_Rect source{0, 0, target.w, target.h};
-        Copy(solid, &source, target);
+        for (int y = 0; y < target.h; y += kSolidBandRows) {
+          const int rows = std::min(kSolidBandRows, target.h - y);
+          const SDL_Rect source{0, 0, target.w, rows};
+          const SDL_Rect band{target.x, target.y + y, target.w, rows};
+          Copy(solid, &source, band);
+        }
         return;
       }
     }
@@ -345,7 +354,8 @@ void SdlDrawer::DrawImage(const DrawCommand& command) {
     int pictureHeight = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &pictureWidth, &pictureHeight);
     if ((target.w != pictureWidth || target.h != pictureHeight) && target.w > 0 && target.h > 0) {
-      if (SDL_Texture* scaled = pictures_.ScaledTexture(*command.picture, tint, target.w, target.h)) {
+      if (SDL_Texture* scaled =
+              pictures_.ScaledTexture(*command.picture, tint, target.w, target.h)) {
         Modulate(scaled, {1.0f, 1.0f, 1.0f, color.a});
         Copy(scaled, nullptr, target);
         return;

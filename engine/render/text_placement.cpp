@@ -18,20 +18,8 @@ namespace {
 // do not touch on screen.
 constexpr float kSliver = 1.5f;
 
-Rect Intersect(const Rect& a, const Rect& b) {
-  const float x = std::max(a.x, b.x);
-  const float y = std::max(a.y, b.y);
-  return {x, y, std::max(0.0f, std::min(a.Right(), b.Right()) - x),
-          std::max(0.0f, std::min(a.Bottom(), b.Bottom()) - y)};
-}
-
-bool Inside(const Rect& inner, const Rect& outer) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.Right() <= outer.Right() &&
-         inner.Bottom() <= outer.Bottom();
-}
-
 Rect Shown(const DrawCommand& command, const Rect& rect) {
-  return command.clipped ? Intersect(rect, command.clip) : rect;
+  return command.clipped ? rect.Intersection(command.clip) : rect;
 }
 
 std::string PathOf(const SceneNode& node) {
@@ -74,7 +62,7 @@ std::string Number(float value) {
 constexpr float kDimmingAlpha = 0.85f;
 bool Dims(const DrawCommand& cover, const Rect& area) {
   return cover.kind == DrawKind::Image && cover.picture == nullptr &&
-         cover.color.a >= kDimmingAlpha && Inside(area, Shown(cover, cover.rect));
+         cover.color.a >= kDimmingAlpha && Shown(cover, cover.rect).Contains(area);
 }
 
 // Whether something drawn after `lower` and before `upper` hides all of `area`, or dims it to
@@ -151,15 +139,15 @@ std::vector<std::string> FindTextPlacementFaults(const std::vector<PlacedText>& 
       const DrawCommand& cover = list.commands[k];
       if (cover.kind != DrawKind::Image) continue;
       const Rect over = Shown(cover, cover.rect);
-      if (Inside(text.rect, over)) break;
-      const Rect shared = Intersect(text.rect, over);
+      if (over.Contains(text.rect)) break;
+      const Rect shared = text.rect.Intersection(over);
       if (shared.width <= kSliver || shared.height <= kSliver) continue;
       faults.push_back(Quoted(text) + " is partly covered by " + PathOf(*cover.node) + " (" +
                        Number(shared.width) + "x" + Number(shared.height) + ")");
       break;
     }
     for (std::size_t b = a + 1; b < texts.size(); ++b) {
-      const Rect shared = Intersect(text.rect, texts[b].rect);
+      const Rect shared = text.rect.Intersection(texts[b].rect);
       if (shared.width <= kSliver || shared.height <= kSliver) continue;
       if (CoveredBetween(list, text.command, texts[b].command, shared, pictures)) continue;
       faults.push_back(Quoted(text) + " overlaps " + Quoted(texts[b]) + " by " +

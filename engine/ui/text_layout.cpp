@@ -14,9 +14,21 @@ namespace {
 // out at exactly its own preferred width on one line.
 constexpr float kWrapSlack = 0.01f;
 
-struct Faces {
-  std::array<const Font*, 4> byStyle{};
-  const Font& For(FontStyle style) const { return *byStyle[static_cast<std::size_t>(style)]; }
+// The faces of one size, each opened when a span first asks for its style: most labels are set
+// in the regular face alone, and opening a face reads and parses its font file.
+class Faces {
+ public:
+  Faces(FontLibrary& fonts, int pixelSize) : fonts_(fonts), pixelSize_(pixelSize) {}
+  const Font& For(FontStyle style) const {
+    const Font*& face = byStyle_[static_cast<std::size_t>(style)];
+    if (!face) face = &fonts_.Get(style, pixelSize_);
+    return *face;
+  }
+
+ private:
+  FontLibrary& fonts_;
+  int pixelSize_;
+  mutable std::array<const Font*, 4> byStyle_{};
 };
 
 FontStyle StyleOf(const StyledSpan& span) {
@@ -132,15 +144,6 @@ void PlaceRuns(const RichText& text, const Faces& faces, TextLayout& out) {
   }
 }
 
-Faces LoadFaces(FontLibrary& fonts, int fontSize) {
-  Faces faces;
-  for (FontStyle style :
-       {FontStyle::Normal, FontStyle::Bold, FontStyle::Italic, FontStyle::BoldItalic}) {
-    faces.byStyle[static_cast<std::size_t>(style)] = &fonts.Get(style, fontSize);
-  }
-  return faces;
-}
-
 }  // namespace
 
 void LayoutText(const RichText& text, int fontSize, float lineSpacing, float wrapWidth,
@@ -152,7 +155,7 @@ void LayoutText(const RichText& text, int fontSize, float lineSpacing, float wra
   out.width = 0.0f;
   // Set in the window's own pixels with the faces it draws with, then measured back.
   const float scale = fonts.OutputScale();
-  const Faces faces = LoadFaces(fonts, fonts.OutputPixels(fontSize));
+  const Faces faces(fonts, fonts.OutputPixels(fontSize));
   out.lineHeight = faces.For(FontStyle::Normal).LineSkip() * lineSpacing / scale;
   if (!(wrapWidth > 0.0f)) wrapWidth = 0.0f;
   LineBreaker(text, faces, wrapWidth * scale, out).Run();

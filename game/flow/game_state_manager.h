@@ -6,9 +6,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/single_instance.h"
 #include "game/flow/game_base_state.h"
-#include "game/flow/game_pause_state.h"
-#include "game/flow/game_play_state.h"
-#include "game/flow/game_title_state.h"
+#include "game/flow/game_states.h"
 
 namespace game {
 

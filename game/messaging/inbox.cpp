@@ -98,13 +98,7 @@ void Inbox::UpdateMessageAvailability() {
 }
 
 bool Inbox::IsSettled(const MessageSO& record) {
-  if (IsCompleted(record.name)) return true;
-  return std::any_of(record.answerRequirements.begin(), record.answerRequirements.end(),
-                     [this](const std::string& answer) {
-                       const std::size_t dot = answer.rfind('.');
-                       return dot != std::string::npos && !IsCompleted(answer) &&
-                              IsCompleted(answer.substr(0, dot));
-                     });
+  return IsCompleted(record.name) || Checks().CanNoLongerOpen(record);
 }
 
 void Inbox::RememberAnswer(const std::string& conversation, const std::string& label) {

@@ -19,6 +19,15 @@ bool RequirementChecks::IsCompleted(std::string_view name) const {
   return completed_.find(name) != completed_.end();
 }
 
+bool RequirementChecks::CanNoLongerOpen(const MessageSO& message) const {
+  return std::any_of(message.answerRequirements.begin(), message.answerRequirements.end(),
+                     [this](const std::string& answer) {
+                       const std::size_t dot = answer.rfind('.');
+                       return dot != std::string::npos && !IsCompleted(answer) &&
+                              IsCompleted(std::string_view(answer).substr(0, dot));
+                     });
+}
+
 void RequirementChecks::Forget(std::string_view name) {
   const auto it = dependents_.find(name);
   if (it == dependents_.end()) return;
@@ -39,8 +48,16 @@ void RequirementChecks::Follow(const Records& records) {
   for (std::size_t i = 0; i < records.size(); ++i) {
     if (!records[i]) continue;
     dependents_[records[i]->name].push_back(i);
-    for (const MessageSO* required : records[i]->messageRequirements)
-      if (required != nullptr) dependents_[required->name].push_back(i);
+    for (const MessageSO* required : records[i]->messageRequirements) {
+      if (required == nullptr) continue;
+      dependents_[required->name].push_back(i);
+      // Whether the required one can still open changes with its answers' conversations.
+      for (const std::string& answer : required->answerRequirements) {
+        dependents_[answer].push_back(i);
+        const std::size_t dot = answer.rfind('.');
+        if (dot != std::string::npos) dependents_[answer.substr(0, dot)].push_back(i);
+      }
+    }
     for (const std::string& answer : records[i]->answerRequirements)
       dependents_[answer].push_back(i);
   }
@@ -50,7 +67,8 @@ RequirementChecks::Verdict RequirementChecks::Judge(const MessageSO& message) co
   if (IsCompleted(message.name))
     return {Outcome::AlreadyCompleted, "Message already completed: " + message.name};
   for (const MessageSO* required : message.messageRequirements) {
-    if (required == nullptr || IsCompleted(required->name)) continue;
+    if (required == nullptr || IsCompleted(required->name) || CanNoLongerOpen(*required))
+      continue;
     return {Outcome::RequirementMissing,
             "Requirement not met for: " + message.name + ", missing: " + required->name};
   }

@@ -31,6 +31,11 @@ class RequirementChecks {
   void Reset(const std::vector<std::string>& completed);
   void Complete(const std::string& name);
   bool IsCompleted(std::string_view name) const;
+  // Whether `message` can never open: it asks for an answer of a completed conversation that
+  // the player did not take. A requirement on such a conversation counts as met, so a later
+  // conversation can wait for "whichever side was taken" by requiring every side's
+  // conversation: it opens once the side taken is read.
+  bool CanNoLongerOpen(const MessageSO& message) const;
 
   // Judges the records of `records` from now on; the verdicts kept are dropped when it is not
   // the list (the same records, in the same order) judged before. Once before each fill.

@@ -1,5 +1,8 @@
 #include "game/services/services_components.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/data/component_registry.h"
 #include "engine/ui/transition_settings_field.h"
 #include "game/services/audio/audio_manager.h"
@@ -27,6 +30,21 @@
 #include "game/services/title/username_generator.h"
 
 namespace game {
+namespace {
+
+// Every stored switch takes the same scene fields, from the class they all share.
+template <class Switch>
+void RegisterStoredSwitch(engine::ComponentRegistry& registry, std::string name) {
+  registry.Register<Switch>(std::move(name))
+      .Field("switchButton", &StoredSwitch::switchButton)
+      .Field("switchTrack", &StoredSwitch::switchTrack)
+      .Field("switchKnob", &StoredSwitch::switchKnob)
+      .Field("stateText", &StoredSwitch::stateText)
+      .Field("onColor", &StoredSwitch::onColor)
+      .Field("offColor", &StoredSwitch::offColor);
+}
+
+}  // namespace
 
 void RegisterServicesComponents(engine::ComponentRegistry& registry) {
   registry.Register<AccentTint>("AccentTint")
@@ -139,21 +157,8 @@ void RegisterServicesComponents(engine::ComponentRegistry& registry) {
   registry.Register<TextSizeScaler>("TextSizeScaler")
       .Method("ApplyTextSize", &TextSizeScaler::ApplyTextSize);
 
-  registry.Register<ReducedMotionOption>("ReducedMotionOption")
-      .Field("switchButton", &ReducedMotionOption::switchButton)
-      .Field("switchTrack", &ReducedMotionOption::switchTrack)
-      .Field("switchKnob", &ReducedMotionOption::switchKnob)
-      .Field("stateText", &ReducedMotionOption::stateText)
-      .Field("onColor", &ReducedMotionOption::onColor)
-      .Field("offColor", &ReducedMotionOption::offColor);
-
-  registry.Register<CaptionsOption>("CaptionsOption")
-      .Field("switchButton", &CaptionsOption::switchButton)
-      .Field("switchTrack", &CaptionsOption::switchTrack)
-      .Field("switchKnob", &CaptionsOption::switchKnob)
-      .Field("stateText", &CaptionsOption::stateText)
-      .Field("onColor", &CaptionsOption::onColor)
-      .Field("offColor", &CaptionsOption::offColor);
+  RegisterStoredSwitch<ReducedMotionOption>(registry, "ReducedMotionOption");
+  RegisterStoredSwitch<CaptionsOption>(registry, "CaptionsOption");
 
   registry.Register<SettingsManager>("SettingsManager")
       .Field("targetImage", &SettingsManager::targetImage)

@@ -68,4 +68,35 @@ ChatScreen AddChatScreen(engine::Scene& scene) {
   return chat;
 }
 
+engine::SceneNode& AddBubbleText(engine::SceneNode& root) {
+  engine::SceneNode& message = root.CreateChild("Message");
+  message.CreateChild("MessageText").AddComponent<engine::Text>();
+  return message;
+}
+
+void AddBubblePicture(engine::SceneNode& root) {
+  root.CreateChild("Message").CreateChild("Image").AddComponent<engine::Image>();
+}
+
+std::vector<std::string> LiveChildNames(const engine::SceneNode& parent) {
+  std::vector<std::string> names;
+  for (const auto& child : parent.Children())
+    if (!child->IsDestroyRequested()) names.push_back(child->Name());
+  return names;
+}
+
+std::vector<engine::SceneNode*> ChatScreen::Bubbles() const {
+  std::vector<engine::SceneNode*> bubbles;
+  for (const auto& child : list->Children())
+    if (child.get() != typing.Get() && !child->IsDestroyRequested()) bubbles.push_back(child.get());
+  return bubbles;
+}
+
+std::vector<engine::Button*> ChatScreen::AnswerButtons() const {
+  std::vector<engine::Button*> buttons;
+  for (const auto& child : choices->Children())
+    if (!child->IsDestroyRequested()) buttons.push_back(child->GetComponent<engine::Button>());
+  return buttons;
+}
+
 }  // namespace game::test

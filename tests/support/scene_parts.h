@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/ref.h"
@@ -42,6 +44,10 @@ AudioObject AddAudioObject(engine::Scene& scene, const GameRun& run, AudioSetup 
 engine::Ref<GameManager> AddOptions(engine::Scene& scene,
                                     std::optional<float> chatSpeed = std::nullopt);
 
+// The names of the children of `parent` that are not on their way out, in order (a list's
+// entries as the player sees them).
+std::vector<std::string> LiveChildNames(const engine::SceneNode& parent);
+
 // The chat screen as both generations' chats have it: the header's name and picture, the
 // bubble list with the (hidden) typing indicator at its top and its label at
 // "Message/TypingText", the answer container and the (hidden) continue control.
@@ -53,10 +59,21 @@ struct ChatScreen {
   engine::Ref<engine::Text> typingText;
   engine::Ref<engine::SceneNode> choices;
   engine::Ref<engine::SceneNode> continueControl;
+
+  // The bubbles in the list, in order: the typing indicator and bubbles on their way out left
+  // out.
+  std::vector<engine::SceneNode*> Bubbles() const;
+  // The answer buttons still open, in order.
+  std::vector<engine::Button*> AnswerButtons() const;
 };
 
 // The screen on a node "ChatScreen" of its own.
 ChatScreen AddChatScreen(engine::Scene& scene);
+
+// The parts of a bubble template that both generations' chats fill: the text at
+// "Message/MessageText" (returns the "Message" node), the picture at "Message/Image".
+engine::SceneNode& AddBubbleText(engine::SceneNode& root);
+void AddBubblePicture(engine::SceneNode& root);
 
 // The bubble templates a chat makes its bubbles and answers from.
 struct ChatTemplates {

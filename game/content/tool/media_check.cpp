@@ -34,6 +34,11 @@ void CheckPicture(const engine::PictureAsset& picture, std::vector<ContentFindin
                                      std::to_string(engine::kMaxPictureSide) +
                                      " pixels on a side"));
   }
+  for (const std::string& warning : probe.warnings)
+    findings.push_back(FindingAt(picture.file, FindingSeverity::Warning,
+                                 "the picture's decoder warns: " + warning +
+                                     "; the game shows it, and saving it again as PNG from an "
+                                     "image editor clears this"));
 }
 
 void CheckClip(const engine::ClipAsset& clip, std::vector<ContentFinding>& findings) {

@@ -67,6 +67,23 @@ class BundledStoryTest : public ::testing::Test {
 engine::AssetCatalogue* BundledStoryTest::catalogue_ = nullptr;
 ContentLoadResult* BundledStoryTest::result_ = nullptr;
 
+// The last conversation waits for every other one, those that open on one side of a choice
+// included (a requirement on the side not taken is met once it can never open), so nothing
+// can be read after it in any path and the end card follows it.
+TEST_F(BundledStoryTest, TheLastConversationComesAfterEveryOtherOnEveryPath) {
+  std::set<std::string> others;
+  std::shared_ptr<const MessageSO> last;
+  for (const auto& conversation : Conversations()) {
+    if (conversation->name == "TessGoodnight") {
+      last = conversation;
+    } else {
+      others.insert(conversation->name);
+    }
+  }
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(Before(*last), others);
+}
+
 TEST_F(BundledStoryTest, EveryAnswerIsShownWholeOnItsButton) {
   for (const auto& conversation : Conversations()) {
     const auto& lines = conversation->dialogueSO->messages;

@@ -11,22 +11,16 @@
 
 #include "game/earlier/choice_controller.h"
 #include "game/media/gallery_manager.h"
-#include "tests/game/earlier/earlier_test_support.h"
+#include "tests/game/earlier/earlier_records.h"
+#include "tests/support/earlier_scene.h"
+#include "tests/support/quiet_log.h"
 
-namespace game {
+namespace game::earlier_test {
 namespace {
 
-using earlier_test::Bubbles;
-using earlier_test::ChatRig;
-using earlier_test::ChoiceLine;
-using earlier_test::Dialogue;
-using earlier_test::Disk;
-using earlier_test::GameRun;
-using earlier_test::JumpLine;
-using earlier_test::kStep;
-using earlier_test::Line;
-using earlier_test::PictureLine;
-using earlier_test::VoiceLine;
+using test::Disk;
+using test::GameRun;
+using test::QuietLog;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -39,11 +33,11 @@ class ChatManagerTest : public ::testing::Test {
     ChatRig rig;
     run_.AddScene([&](engine::Scene& scene) {
       audio_ = test::AddAudioObject(scene, run_);
-      options_ = earlier_test::AddOptions(scene, chatSpeed);
+      options_ = test::AddOptions(scene, chatSpeed);
       gallery_ = scene.CreateNode("Gallery").AddComponent<GalleryManager>();
-      rig = earlier_test::AddChat(scene, templates_);
+      rig = AddChat(scene, templates_);
     });
-    earlier_test::Frame(run_);
+    run_.Frame(kStep);
     options_->chatSpeed = chatSpeed;  // the stored speed was read on creation
     return rig;
   }
@@ -61,7 +55,7 @@ class ChatManagerTest : public ::testing::Test {
     const double end = Now() + limit;
     while (!done()) {
       if (Now() > end) return std::nullopt;
-      earlier_test::Frame(run_);
+      run_.Frame(kStep);
     }
     return Now();
   }
@@ -72,10 +66,10 @@ class ChatManagerTest : public ::testing::Test {
     return player != nullptr ? player->SoundingOneShots() : 0;
   }
 
-  earlier_test::QuietLog log_;
+  QuietLog log_;
   Disk disk_;
   GameRun run_{disk_};
-  earlier_test::BubbleTemplates templates_;
+  BubbleTemplates templates_;
   test::AudioObject audio_;
   engine::Ref<GameManager> options_;
   engine::Ref<GalleryManager> gallery_;
@@ -99,7 +93,7 @@ TEST_F(ChatManagerTest, TypingPausesStayWithinTheirBoundsAtEachSpeed) {
       const double start = Now();
       Play(rig, Dialogue({Line("hi")}));
       EXPECT_TRUE(rig.typing->ActiveSelf());
-      const std::optional<double> shown = RunUntil([&] { return !Bubbles(rig).empty(); });
+      const std::optional<double> shown = RunUntil([&] { return !Transcript(rig).empty(); });
       ASSERT_TRUE(shown);
       EXPECT_FALSE(rig.typing->ActiveSelf());
       low = std::min(low, *shown - start);
@@ -130,7 +124,7 @@ TEST_F(ChatManagerTest, TwoTextLinesTypeShowPauseAndTypeAgain) {
   const double start = Now();
   Play(rig, Dialogue({Line("first"), Line("second")}));
 
-  const std::optional<double> first = RunUntil([&] { return Bubbles(rig).size() == 1; });
+  const std::optional<double> first = RunUntil([&] { return Transcript(rig).size() == 1; });
   ASSERT_TRUE(first);
   EXPECT_GE(*first - start, 1.0 - kSlack);
   EXPECT_LT(*first - start, 2.0 + kStep);
@@ -143,11 +137,11 @@ TEST_F(ChatManagerTest, TwoTextLinesTypeShowPauseAndTypeAgain) {
   EXPECT_GE(*typing - *first, 2 * kStep - kSlack);
   EXPECT_LT(*typing - *first, 0.75 + 2 * kStep + kSlack);
 
-  const std::optional<double> second = RunUntil([&] { return Bubbles(rig).size() == 2; });
+  const std::optional<double> second = RunUntil([&] { return Transcript(rig).size() == 2; });
   ASSERT_TRUE(second);
   EXPECT_GE(*second - *typing, 1.0 - kSlack);
   EXPECT_LT(*second - *typing, 2.0 + kStep + kSlack);
-  EXPECT_THAT(Bubbles(rig), ElementsAre("first", "second"));
+  EXPECT_THAT(Transcript(rig), ElementsAre("first", "second"));
   EXPECT_EQ(rig.list->Child(rig.list->ChildCount() - 1).Name(), "TextBubble(Clone)");
   EXPECT_FALSE(rig.continueControl->ActiveSelf());
   EXPECT_TRUE(RunUntil([&] { return rig.continueControl->ActiveSelf(); }, 1.0));
@@ -161,9 +155,9 @@ TEST_F(ChatManagerTest, AVoiceLineShowsNothingAndTheNextLineFollowsAfterAShortPa
   const std::optional<double> typing = RunUntil([&] { return rig.typing->ActiveSelf(); });
   ASSERT_TRUE(typing);
   EXPECT_LT(*typing - start, 0.75 + kStep + kSlack);
-  EXPECT_THAT(Bubbles(rig), IsEmpty());
-  ASSERT_TRUE(RunUntil([&] { return !Bubbles(rig).empty(); }));
-  EXPECT_THAT(Bubbles(rig), ElementsAre("after the voice note"));
+  EXPECT_THAT(Transcript(rig), IsEmpty());
+  ASSERT_TRUE(RunUntil([&] { return !Transcript(rig).empty(); }));
+  EXPECT_THAT(Transcript(rig), ElementsAre("after the voice note"));
 }
 
 TEST_F(ChatManagerTest, AJumpToTheEndCompletesRightAfterItsLineWithoutAPause) {
@@ -171,72 +165,72 @@ TEST_F(ChatManagerTest, AJumpToTheEndCompletesRightAfterItsLineWithoutAPause) {
   int completed = 0;
   rig.chat->OnDialogueComplete.Add([&completed] { ++completed; });
   Play(rig, Dialogue({JumpLine("bye", 2), Line("never shown")}));
-  const std::optional<double> shown = RunUntil([&] { return !Bubbles(rig).empty(); });
+  const std::optional<double> shown = RunUntil([&] { return !Transcript(rig).empty(); });
   ASSERT_TRUE(shown);
   EXPECT_FALSE(rig.continueControl->ActiveSelf());
-  earlier_test::Frame(run_);  // the bubble's own frame
+  run_.Frame(kStep);  // the bubble's own frame
   EXPECT_TRUE(rig.continueControl->ActiveSelf());
   EXPECT_EQ(completed, 1);
-  EXPECT_THAT(Bubbles(rig), ElementsAre("bye"));
+  EXPECT_THAT(Transcript(rig), ElementsAre("bye"));
 }
 
 TEST_F(ChatManagerTest, AChoiceShowsTwoButtonsAndTheAnswerBecomesThePlayersBubble) {
   const ChatRig rig = Start(2.0f);
   Play(rig, Dialogue({ChoiceLine("Who is this?", 2, "", 3), Line("skipped"), Line("a friend."),
                       Line("goodnight.")}));
-  std::vector<engine::Button*> answers = earlier_test::Answers(rig);
+  std::vector<engine::Button*> answers = rig.AnswerButtons();
   ASSERT_EQ(answers.size(), 2u) << "an empty second answer still gets its button";
-  EXPECT_EQ(earlier_test::Label(*answers[0]), "Who is this?");
-  EXPECT_EQ(earlier_test::Label(*answers[1]), "");
+  EXPECT_EQ(Label(*answers[0]), "Who is this?");
+  EXPECT_EQ(Label(*answers[1]), "");
   EXPECT_FALSE(rig.typing->ActiveSelf());
-  earlier_test::Advance(run_, 1.0);  // the waiting lasts as long as the player likes
+  run_.Advance(1.0, kStep);  // the waiting lasts as long as the player likes
   EXPECT_EQ(rig.chat->currentMessageIndex, 0);
 
   answers[0]->Press();
-  EXPECT_THAT(earlier_test::Answers(rig), IsEmpty());
-  EXPECT_THAT(Bubbles(rig), ElementsAre("me: Who is this?"));
+  EXPECT_THAT(rig.AnswerButtons(), IsEmpty());
+  EXPECT_THAT(Transcript(rig), ElementsAre("me: Who is this?"));
   EXPECT_EQ(MessageSounds(), 0u) << "the player's own bubble makes no sound";
   EXPECT_EQ(rig.chat->currentMessageIndex, 2);
   EXPECT_TRUE(rig.typing->ActiveSelf());
 
   ASSERT_TRUE(RunUntil([&] { return rig.continueControl->ActiveSelf(); }));
-  EXPECT_THAT(Bubbles(rig), ElementsAre("me: Who is this?", "a friend.", "goodnight."));
+  EXPECT_THAT(Transcript(rig), ElementsAre("me: Who is this?", "a friend.", "goodnight."));
 }
 
 TEST_F(ChatManagerTest, AnswersLeftFromAResetDialogueCannotDriveTheNextOne) {
   const ChatRig rig = Start(2.0f);
   Play(rig, Dialogue({ChoiceLine("Yes", 1, "No", 1), Line("old dialogue")}));
-  const engine::Ref<engine::Button> oldAnswer = earlier_test::Answers(rig).at(0);
+  const engine::Ref<engine::Button> oldAnswer = rig.AnswerButtons().at(0);
 
   Play(rig, Dialogue({Line("new dialogue")}));
-  EXPECT_THAT(earlier_test::Answers(rig), IsEmpty());
+  EXPECT_THAT(rig.AnswerButtons(), IsEmpty());
   oldAnswer->Press();  // still there until the frame ends
-  EXPECT_THAT(Bubbles(rig), IsEmpty());
+  EXPECT_THAT(Transcript(rig), IsEmpty());
   EXPECT_EQ(rig.chat->currentMessageIndex, 0);
-  earlier_test::Frame(run_);
+  run_.Frame(kStep);
   EXPECT_EQ(rig.choices->ChildCount(), 0u);
   ASSERT_TRUE(RunUntil([&] { return rig.continueControl->ActiveSelf(); }));
-  EXPECT_THAT(Bubbles(rig), ElementsAre("new dialogue"));
+  EXPECT_THAT(Transcript(rig), ElementsAre("new dialogue"));
 }
 
 TEST_F(ChatManagerTest, TwoAnswersInOneFrameAreTakenOnce) {
   const ChatRig rig = Start(2.0f);
   Play(rig, Dialogue({ChoiceLine("A", 1, "B", 2), Line("after A"), Line("after B")}));
-  const std::vector<engine::Button*> answers = earlier_test::Answers(rig);
+  const std::vector<engine::Button*> answers = rig.AnswerButtons();
   answers[0]->Press();
   answers[1]->Press();
   ASSERT_TRUE(RunUntil([&] { return rig.continueControl->ActiveSelf(); }));
-  EXPECT_THAT(Bubbles(rig), ElementsAre("me: A", "after A", "after B"));
+  EXPECT_THAT(Transcript(rig), ElementsAre("me: A", "after A", "after B"));
 }
 
 TEST_F(ChatManagerTest, PicturesAreShownAndThoseMarkedForTheGalleryAreCollected) {
   const ChatRig rig = Start(2.0f);
   Play(rig, Dialogue({PictureLine(run_.Picture("GalleryImages/Office"), true),
                       PictureLine(run_.Picture("GalleryImages/TeamPhoto"), false)}));
-  ASSERT_TRUE(RunUntil([&] { return !Bubbles(rig).empty(); }));
+  ASSERT_TRUE(RunUntil([&] { return !Transcript(rig).empty(); }));
   EXPECT_EQ(MessageSounds(), 1u);
   ASSERT_TRUE(RunUntil([&] { return rig.continueControl->ActiveSelf(); }));
-  EXPECT_THAT(Bubbles(rig), ElementsAre("[picture Office]", "[picture TeamPhoto]"));
+  EXPECT_THAT(Transcript(rig), ElementsAre("[picture Office]", "[picture TeamPhoto]"));
   EXPECT_THAT(gallery_->galleryData.collectedImageNames, ElementsAre("Office"));
   EXPECT_EQ(disk_.SaveFile("galleryData.json"),
             R"({"collectedImageNames":["Office"],"newImageCount":0})");
@@ -246,25 +240,25 @@ TEST_F(ChatManagerTest, BubblesMadeWhileTheChatIsHiddenAreFilled) {
   const ChatRig rig = Start(2.0f);
   rig.list->Parent()->SetActive(false);
   Play(rig, Dialogue({Line("while you were away")}));
-  earlier_test::Advance(run_, 3.0);
+  run_.Advance(3.0, kStep);
   rig.list->Parent()->SetActive(true);
-  EXPECT_THAT(Bubbles(rig), ElementsAre("while you were away"));
+  EXPECT_THAT(Transcript(rig), ElementsAre("while you were away"));
 }
 
 TEST_F(ChatManagerTest, AResetClearsTheBubblesButNotTheIndicatorAndStartsOver) {
   const ChatRig rig = Start(2.0f);
   Play(rig, Dialogue({Line("one"), Line("two")}));
-  ASSERT_TRUE(RunUntil([&] { return Bubbles(rig).size() == 1; }));
+  ASSERT_TRUE(RunUntil([&] { return Transcript(rig).size() == 1; }));
   ASSERT_TRUE(RunUntil([&] { return rig.typing->ActiveSelf(); }));
 
   Play(rig, Dialogue({Line("again")}));
   EXPECT_EQ(rig.chat->currentMessageIndex, 0);
-  earlier_test::Frame(run_);
-  EXPECT_THAT(Bubbles(rig), IsEmpty());
+  run_.Frame(kStep);
+  EXPECT_THAT(Transcript(rig), IsEmpty());
   EXPECT_EQ(rig.list->ChildCount(), 1u);
   EXPECT_EQ(&rig.list->Child(0), rig.typing.Get());
   ASSERT_TRUE(RunUntil([&] { return rig.continueControl->ActiveSelf(); }));
-  EXPECT_THAT(Bubbles(rig), ElementsAre("again"));
+  EXPECT_THAT(Transcript(rig), ElementsAre("again"));
 }
 
 TEST_F(ChatManagerTest, TheHeaderShowsWhoWrites) {
@@ -301,8 +295,8 @@ TEST_F(ChatManagerTest, AChoiceWidgetSetUpTwiceReportsToBothCallbacks) {
                     [&](std::int32_t next) { calls.push_back("first " + std::to_string(next)); });
   controller->Setup(second,
                     [&](std::int32_t next) { calls.push_back("second " + std::to_string(next)); });
-  EXPECT_EQ(earlier_test::Label(*a), "Wait");
-  EXPECT_EQ(earlier_test::Label(*b), "Go");
+  EXPECT_EQ(Label(*a), "Wait");
+  EXPECT_EQ(Label(*b), "Go");
   a->Press();
   EXPECT_THAT(calls, ElementsAre("first 3", "second 7"));
   calls.clear();
@@ -311,4 +305,4 @@ TEST_F(ChatManagerTest, AChoiceWidgetSetUpTwiceReportsToBothCallbacks) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::earlier_test

@@ -7,14 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/earlier/earlier_test_support.h"
+#include "tests/game/earlier/earlier_records.h"
+#include "tests/support/earlier_scene.h"
+#include "tests/support/quiet_log.h"
 
-namespace game {
+namespace game::earlier_test {
 namespace {
 
-using earlier_test::Disk;
-using earlier_test::GameRun;
-using earlier_test::ModerationRig;
+using test::Disk;
+using test::GameRun;
+using test::QuietLog;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -22,12 +24,12 @@ class ContentManagerTest : public ::testing::Test {
  protected:
   ModerationRig Start() {
     ModerationRig rig;
-    run_.AddScene([&](engine::Scene& scene) { rig = earlier_test::AddModeration(scene); });
-    earlier_test::Frame(run_);
+    run_.AddScene([&](engine::Scene& scene) { rig = AddModeration(scene); });
+    run_.Frame(kStep);
     return rig;
   }
 
-  earlier_test::QuietLog log_;
+  QuietLog log_;
   Disk disk_;
   GameRun run_{disk_};
 };
@@ -60,10 +62,10 @@ TEST_F(ContentManagerTest, AGameEndsWithTheRoundedPercentageAndPassesOnlyWhenPer
     SCOPED_TRACE(std::to_string(c.images) + " images, " + std::to_string(c.wrong) + " wrong");
     std::vector<bool> criteria;
     for (int i = 0; i < c.images; ++i) criteria.push_back(i % 3 != 1);
-    rig.game->SetImageSet(earlier_test::ImageSet(run_, criteria));
+    rig.game->SetImageSet(ImageSet(run_, criteria));
     rig.game->ResetGame();
     raised = 0;
-    earlier_test::PlayGame(rig, c.wrong);
+    PlayGame(rig, c.wrong);
 
     EXPECT_TRUE(rig.game->isJudgingComplete);
     EXPECT_EQ(rig.game->correctCount, c.images - c.wrong);
@@ -82,15 +84,15 @@ TEST_F(ContentManagerTest, TheAccuracyIsMultipliedBeforeItIsDivided) {
   // 23 of 40 is 57.5 exactly, a half that rounds up; dividing first lands just below it.
   const ModerationRig rig = Start();
   std::vector<bool> criteria(40, true);
-  rig.game->SetImageSet(earlier_test::ImageSet(run_, criteria));
-  earlier_test::PlayGame(rig, 17);
+  rig.game->SetImageSet(ImageSet(run_, criteria));
+  PlayGame(rig, 17);
   EXPECT_FLOAT_EQ(rig.game->accuracy, 57.5f);
   EXPECT_EQ(rig.result->text, "58%");
 }
 
 TEST_F(ContentManagerTest, EachPictureIsShownOnceAGameInARandomOrderWithTheCounter) {
   const ModerationRig rig = Start();
-  rig.game->SetImageSet(earlier_test::ImageSet(run_, {true, false, true, false, true}));
+  rig.game->SetImageSet(ImageSet(run_, {true, false, true, false, true}));
   std::vector<std::vector<int>> orders;
   for (int game = 0; game < 4; ++game) {
     if (game > 0) rig.game->OnReplayPressed();
@@ -113,8 +115,8 @@ TEST_F(ContentManagerTest, EachPictureIsShownOnceAGameInARandomOrderWithTheCount
 
 TEST_F(ContentManagerTest, ReplayHidesTheResultAndGivesTheThumbsBack) {
   const ModerationRig rig = Start();
-  rig.game->SetImageSet(earlier_test::ImageSet(run_, {true, true, false}));
-  earlier_test::PlayGame(rig, 2);
+  rig.game->SetImageSet(ImageSet(run_, {true, true, false}));
+  PlayGame(rig, 2);
   ASSERT_TRUE(rig.replay->ActiveSelf());
 
   rig.game->OnReplayPressed();
@@ -131,11 +133,11 @@ TEST_F(ContentManagerTest, ReplayHidesTheResultAndGivesTheThumbsBack) {
 
 TEST_F(ContentManagerTest, AFinishedGameStaysFinishedWhenANewSetArrives) {
   const ModerationRig rig = Start();
-  rig.game->SetImageSet(earlier_test::ImageSet(run_, {true, true}));
-  earlier_test::PlayGame(rig);
+  rig.game->SetImageSet(ImageSet(run_, {true, true}));
+  PlayGame(rig);
   ASSERT_TRUE(rig.game->isJudgingComplete);
 
-  rig.game->SetImageSet(earlier_test::ImageSet(run_, {false, false, false}));
+  rig.game->SetImageSet(ImageSet(run_, {false, false, false}));
   EXPECT_EQ(rig.index->text, "1/3");
   EXPECT_NE(rig.picture->picture, nullptr);
   EXPECT_TRUE(rig.game->isJudgingComplete);
@@ -148,7 +150,7 @@ TEST_F(ContentManagerTest, AFinishedGameStaysFinishedWhenANewSetArrives) {
 
 TEST_F(ContentManagerTest, ASetWithoutPicturesIsRefusedAndChangesNothingButTheSet) {
   const ModerationRig rig = Start();
-  rig.game->SetImageSet(earlier_test::ImageSet(run_, {true, false, true}));
+  rig.game->SetImageSet(ImageSet(run_, {true, false, true}));
   rig.up->Press();
   const std::vector<int> queue = rig.game->unusedIndexes;
   const engine::PictureAsset* shown = rig.picture->picture;
@@ -181,7 +183,7 @@ TEST_F(ContentManagerTest, AGameWithoutAUsableSetNeverReadsPastItsLists) {
   EXPECT_FALSE(rig.result->Node().ActiveSelf());
   EXPECT_EQ(rig.index->text, "");
 
-  rig.game->SetImageSet(earlier_test::ImageSet(run_, {true, true}));
+  rig.game->SetImageSet(ImageSet(run_, {true, true}));
   rig.game->SetImageSet(nullptr);
   rig.up->Press();
   EXPECT_EQ(rig.picture->picture, nullptr) << "the old queue finds no picture in no set";
@@ -197,7 +199,7 @@ TEST_F(ContentManagerTest, PicturesWithoutACriterionCountAsJudgedWrong) {
   const ModerationRig rig = Start();
   int raised = 0;
   rig.game->OnAllImagesViewedSuccessfully.Add([&raised] { ++raised; });
-  rig.game->SetImageSet(earlier_test::ImageSet(run_, {false}, 3));
+  rig.game->SetImageSet(ImageSet(run_, {false}, 3));
   EXPECT_THAT(log_.capture.Texts(engine::LogLevel::Warning),
               ElementsAre("ImageSetSO Queue has 1 criteria for 3 images; a picture without one "
                           "counts as judged wrong."));
@@ -221,4 +223,4 @@ TEST_F(ContentManagerTest, TheHintIsWrittenOnItsLabel) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::earlier_test

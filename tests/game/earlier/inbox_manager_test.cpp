@@ -8,19 +8,17 @@
 #include <vector>
 
 #include "game/earlier/inbox_message.h"
-#include "tests/game/earlier/earlier_inbox_rig.h"
+#include "tests/game/earlier/earlier_records.h"
+#include "tests/support/earlier_scene.h"
+#include "tests/support/quiet_log.h"
 
-namespace game {
+namespace game::earlier_test {
 namespace {
 
-using earlier_test::ChatRig;
-using earlier_test::Disk;
-using earlier_test::Entries;
-using earlier_test::EntryNamed;
-using earlier_test::EntrySpec;
-using earlier_test::GameRun;
-using earlier_test::InboxRig;
-using earlier_test::ModerationRig;
+using test::CodeTemplate;
+using test::Disk;
+using test::GameRun;
+using test::QuietLog;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -39,10 +37,10 @@ struct Start {
 class InboxTest : public ::testing::Test {
  protected:
   InboxTest() {
-    tutorial_ = earlier_test::EntryTemplate("Tutorial", tutorialSpec_);
-    first_ = earlier_test::EntryTemplate("First", firstSpec_);
-    second_ = earlier_test::EntryTemplate("Second", secondSpec_);
-    third_ = earlier_test::EntryTemplate("Third", thirdSpec_);
+    tutorial_ = EntryTemplate("Tutorial", tutorialSpec_);
+    first_ = EntryTemplate("First", firstSpec_);
+    second_ = EntryTemplate("Second", secondSpec_);
+    third_ = EntryTemplate("Third", thirdSpec_);
     tutorialSpec_.followUps = {first_.get(), second_.get()};
     firstSpec_.followUps = {second_.get()};
     secondSpec_.followUps = {third_.get()};
@@ -53,18 +51,17 @@ class InboxTest : public ::testing::Test {
     auto start = std::make_unique<Start>(disk);
     GameRun& run = start->run;
     for (EntrySpec* entry : {&tutorialSpec_, &firstSpec_, &secondSpec_, &thirdSpec_}) {
-      entry->dialogue = earlier_test::Dialogue({});
-      entry->character = earlier_test::Character(run, "Mia");
-      if (!entry->imageSet) entry->imageSet = earlier_test::ImageSet(run, {true, false, true});
+      entry->dialogue = Dialogue({});
+      entry->character = Character(run, "Mia");
+      if (!entry->imageSet) entry->imageSet = ImageSet(run, {true, false, true});
     }
     run.AddScene([&](engine::Scene& scene) {
-      start->chat = earlier_test::AddChat(scene, templates_);
-      start->game = earlier_test::AddModeration(scene);
-      start->inbox = earlier_test::AddInbox(scene, {first_.get(), second_.get(), third_.get()},
-                                            tutorial_.get());
+      start->chat = AddChat(scene, templates_);
+      start->game = AddModeration(scene);
+      start->inbox = AddInbox(scene, {first_.get(), second_.get(), third_.get()}, tutorial_.get());
       start->inbox.inbox->devMode = devMode;
     });
-    earlier_test::Frame(run);
+    run.Frame(kStep);
     return start;
   }
 
@@ -81,11 +78,11 @@ class InboxTest : public ::testing::Test {
     return start.run.Preferences().GetString(key, "(absent)");
   }
 
-  earlier_test::QuietLog log_;
+  QuietLog log_;
   Disk disk_;
-  earlier_test::BubbleTemplates templates_;
+  BubbleTemplates templates_;
   EntrySpec tutorialSpec_, firstSpec_, secondSpec_, thirdSpec_;
-  std::unique_ptr<earlier_test::CodeTemplate> tutorial_, first_, second_, third_;
+  std::unique_ptr<CodeTemplate> tutorial_, first_, second_, third_;
 };
 
 TEST_F(InboxTest, TheFirstRunListsOnlyTheTutorial) {
@@ -109,7 +106,7 @@ TEST_F(InboxTest, TheEntryShowsItsCharacterAndPlaysItsDialogue) {
   EXPECT_EQ(entry.nameText->text, "Mia is typing...");
   EXPECT_EQ(entry.characterImage->picture, start->run.Picture("Profiles/Mia"));
 
-  tutorialSpec_.dialogue = earlier_test::Dialogue({earlier_test::Line("Welcome!")});
+  tutorialSpec_.dialogue = Dialogue({Line("Welcome!")});
   entry.dialogueSO = tutorialSpec_.dialogue;
   start->chat.continueControl->SetActive(false);
   entry.messageButton->Press();
@@ -117,8 +114,8 @@ TEST_F(InboxTest, TheEntryShowsItsCharacterAndPlaysItsDialogue) {
   EXPECT_EQ(start->chat.headerName->text, "Mia");
   EXPECT_EQ(start->chat.headerPicture->picture, start->run.Picture("Profiles/Mia"));
   EXPECT_EQ(start->chat.chat->OnDialogueComplete.Count(), 1u);
-  earlier_test::Advance(start->run, 8.0);
-  EXPECT_THAT(earlier_test::Bubbles(start->chat), ElementsAre("Welcome!"));
+  start->run.Advance(8.0, kStep);
+  EXPECT_THAT(Transcript(start->chat), ElementsAre("Welcome!"));
   EXPECT_TRUE(start->chat.continueControl->ActiveSelf());
   EXPECT_EQ(start->chat.chat->OnDialogueComplete.Count(), 0u) << "the cleanup leaves";
   EXPECT_THAT(Entries(start->inbox), ElementsAre("Tutorial(Clone)"))
@@ -129,13 +126,13 @@ TEST_F(InboxTest, APerfectTutorialCompletesItAndListsEachFollowUpOnceAfterFailed
   auto start = Begin();
   for (int attempt = 0; attempt < 3; ++attempt) {
     Open(*start, "Tutorial");
-    earlier_test::PlayGame(start->game, 1);
+    PlayGame(start->game, 1);
   }
   EXPECT_EQ(Status(*start, "Tutorial"), "(absent)");
   log_.capture.Clear();
 
   Open(*start, "Tutorial");
-  earlier_test::PlayGame(start->game);
+  PlayGame(start->game);
   EXPECT_THAT(log_.capture.Texts(),
               ElementsAre("Tutorial set to completed", "First set to available",
                           "Second set to available", "Instantiating follow-up message: First",
@@ -146,7 +143,7 @@ TEST_F(InboxTest, APerfectTutorialCompletesItAndListsEachFollowUpOnceAfterFailed
   EXPECT_EQ(Status(*start, "First"), "available");
   EXPECT_EQ(Status(*start, "Second"), "available");
   EXPECT_EQ(start->run.Preferences().GetInt("TutorialCompleted", 0), 1);
-  earlier_test::Frame(start->run);
+  start->run.Frame(kStep);
   EXPECT_THAT(Entries(start->inbox), ElementsAre("First(Clone)", "Second(Clone)"));
   EXPECT_EQ(start->inbox.list->ChildCount(), 2u);
 }
@@ -154,25 +151,25 @@ TEST_F(InboxTest, APerfectTutorialCompletesItAndListsEachFollowUpOnceAfterFailed
 TEST_F(InboxTest, NineOfTenChangesNothingAndAPerfectReplayCompletes) {
   auto start = Begin();
   Open(*start, "Tutorial");
-  earlier_test::PlayGame(start->game);
-  earlier_test::Frame(start->run);
-  firstSpec_.imageSet = earlier_test::ImageSet(
-      start->run, {true, true, false, true, false, true, true, false, true, true});
+  PlayGame(start->game);
+  start->run.Frame(kStep);
+  firstSpec_.imageSet =
+      ImageSet(start->run, {true, true, false, true, false, true, true, false, true, true});
   EntryNamed(start->inbox, "First(Clone)").imageSetSO = firstSpec_.imageSet;
   log_.capture.Clear();
 
   Open(*start, "First");
-  earlier_test::PlayGame(start->game, 1);
+  PlayGame(start->game, 1);
   EXPECT_EQ(start->game.result->text, "90%");
   EXPECT_THAT(log_.capture.Texts(), IsEmpty());
   EXPECT_EQ(Status(*start, "First"), "available");
-  earlier_test::Frame(start->run);
+  start->run.Frame(kStep);
   EXPECT_THAT(Entries(start->inbox), ElementsAre("First(Clone)", "Second(Clone)"));
 
   start->game.game->OnReplayPressed();
-  earlier_test::PlayGame(start->game);
+  PlayGame(start->game);
   EXPECT_EQ(Status(*start, "First"), "completed");
-  earlier_test::Frame(start->run);
+  start->run.Frame(kStep);
   EXPECT_THAT(Entries(start->inbox), ElementsAre("Second(Clone)"))
       << "Second was listed already and is not listed again";
 }
@@ -181,7 +178,7 @@ TEST_F(InboxTest, ARestartListsTheFollowUpsAndNoTutorial) {
   {
     auto start = Begin();
     Open(*start, "Tutorial");
-    earlier_test::PlayGame(start->game);
+    PlayGame(start->game);
   }
   log_.capture.Clear();
   auto start = Begin();
@@ -241,17 +238,17 @@ TEST_F(InboxTest, APerfectGameCompletesOnlyTheEntryItWasPreparedForLast) {
     firstSpec_.imageSet = nullptr;
     secondSpec_.imageSet = nullptr;
     auto start = Begin(disk);
-    const auto shared = earlier_test::ImageSet(start->run, {true, false});
+    const auto shared = ImageSet(start->run, {true, false});
     EntryNamed(start->inbox, "First(Clone)").imageSetSO = shared;
     EntryNamed(start->inbox, "Second(Clone)").imageSetSO = shared;
     Open(*start, secondLast ? "First" : "Second");
     Open(*start, secondLast ? "Second" : "First");
-    earlier_test::PlayGame(start->game);
+    PlayGame(start->game);
     const char* played = secondLast ? "Second" : "First";
     const char* other = secondLast ? "First" : "Second";
     EXPECT_EQ(Status(*start, played), "completed");
     EXPECT_EQ(Status(*start, other), "available");
-    earlier_test::Frame(start->run);
+    start->run.Frame(kStep);
     const std::vector<std::string> entries = Entries(start->inbox);
     EXPECT_EQ(std::count(entries.begin(), entries.end(), std::string(other) + "(Clone)"), 1);
     EXPECT_EQ(std::count(entries.begin(), entries.end(), std::string(played) + "(Clone)"), 0);
@@ -261,8 +258,8 @@ TEST_F(InboxTest, APerfectGameCompletesOnlyTheEntryItWasPreparedForLast) {
 TEST_F(InboxTest, ResetInboxLeavesExactlyTheTutorial) {
   auto start = Begin();
   Open(*start, "Tutorial");
-  earlier_test::PlayGame(start->game);
-  earlier_test::Frame(start->run);
+  PlayGame(start->game);
+  start->run.Frame(kStep);
   start->run.Preferences().SetInt("HasPlayedBefore", 1);
   start->run.Preferences().SetString("ChatSpeed", "kept");
   log_.capture.Clear();
@@ -277,7 +274,7 @@ TEST_F(InboxTest, ResetInboxLeavesExactlyTheTutorial) {
                           "Loading Message: Third with Status: not started",
                           "All messages completed: False", "Inbox is empty: False",
                           "All messages completed: False", "Inbox is empty: False"));
-  earlier_test::Frame(start->run);
+  start->run.Frame(kStep);
   EXPECT_THAT(Entries(start->inbox), ElementsAre("Tutorial(Clone)"));
   EXPECT_EQ(start->inbox.list->ChildCount(), 1u);
   EXPECT_FALSE(start->inbox.endOfContent->ActiveSelf());
@@ -303,12 +300,12 @@ TEST_F(InboxTest, ThePanelsShowAnEmptyInboxOnceEverythingIsCompleted) {
     ASSERT_THAT(Entries(start->inbox), ElementsAre("Third(Clone)"));
     log_.capture.Clear();
     Open(*start, "Third");
-    earlier_test::PlayGame(start->game);
+    PlayGame(start->game);
     EXPECT_THAT(log_.capture.Texts(),
                 ElementsAre("Third set to completed", "All messages completed: True",
                             "Inbox is empty: False", "All messages completed: True",
                             "Inbox is empty: False"));
-    earlier_test::Frame(start->run);
+    start->run.Frame(kStep);
     EXPECT_THAT(Entries(start->inbox), IsEmpty());
     EXPECT_FALSE(start->inbox.endOfContent->ActiveSelf()) << "until the next refresh";
     start->inbox.inbox->UpdateMessageAvailability();
@@ -331,10 +328,10 @@ TEST_F(InboxTest, InDevModeNothingIsKept) {
   EXPECT_FALSE(start->run.Preferences().HasKey("First")) << "cleared at start";
   EXPECT_THAT(Entries(start->inbox), ElementsAre("Tutorial(Clone)"));
   Open(*start, "Tutorial");
-  earlier_test::PlayGame(start->game);
+  PlayGame(start->game);
   EXPECT_FALSE(start->run.Preferences().HasKey("Tutorial"));
   EXPECT_FALSE(start->run.Preferences().HasKey("TutorialCompleted"));
-  earlier_test::Frame(start->run);
+  start->run.Frame(kStep);
   EXPECT_THAT(Entries(start->inbox), IsEmpty()) << "follow-ups that were not available stay out";
 }
 
@@ -353,7 +350,7 @@ TEST_F(InboxTest, MissingPiecesAreReportedAndNothingElseHappens) {
   log_.capture.Clear();
   tutorialSpec_.character = nullptr;
   start->inbox.inbox->ResetInbox();
-  earlier_test::Frame(start->run);
+  start->run.Frame(kStep);
   EXPECT_THAT(log_.capture.Texts(engine::LogLevel::Error),
               ElementsAre("CharacterSO is not assigned!"));
 }
@@ -370,4 +367,4 @@ TEST_F(InboxTest, KeysAreTemplateNamesWithoutAnyClone) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::earlier_test

@@ -7,15 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/media/gallery_test_scene.h"
+#include "tests/support/gallery_scene.h"
 #include "tests/support/game_run.h"
 #include "tests/support/quiet_log.h"
 #include "tests/support/scene_parts.h"
 
-namespace game {
+namespace game::media_test {
 namespace {
 
-using media_test::Wallpaper;
 using test::Disk;
 using test::GameRun;
 using ::testing::ElementsAre;
@@ -32,8 +31,7 @@ class BackgroundManagerTest : public ::testing::Test {
   Wallpaper Start(GameRun& run, const char* defaultPicture = "GalleryImages/Office") {
     Wallpaper wallpaper;
     run.AddScene([&](engine::Scene& scene) {
-      wallpaper =
-          media_test::AddWallpaper(scene, defaultPicture ? run.Picture(defaultPicture) : nullptr);
+      wallpaper = AddWallpaper(scene, defaultPicture ? run.Picture(defaultPicture) : nullptr);
     });
     run.Step();
     return wallpaper;
@@ -137,8 +135,9 @@ TEST_F(BackgroundManagerTest, AnUnloadableFileThatCannotBeKeptAsideIsNotOverwrit
   EXPECT_TRUE(errors[0].starts_with("Failed to load background data: ")) << errors[0];
   EXPECT_TRUE(errors[1].starts_with("Failed to keep the damaged file ")) << errors[1];
   for (const std::string& refused : {errors[2], errors[3]})
-    EXPECT_TRUE(refused.starts_with("Failed to save background data: the file could not be "
-                                    "loaded and no copy of it could be kept aside"))
+    EXPECT_TRUE(
+        refused.starts_with("Failed to save background data: the file could not be "
+                            "loaded and no copy of it could be kept aside"))
         << refused;
 }
 
@@ -201,7 +200,7 @@ TEST_F(BackgroundManagerTest, AMissingWidgetOrPictureChangesNothingAndSaysWhy) {
     GameRun run(disk);
     Wallpaper wallpaper;
     run.AddScene([&](engine::Scene& scene) {
-      wallpaper = media_test::AddWallpaper(scene, run.Picture("GalleryImages/Office"));
+      wallpaper = AddWallpaper(scene, run.Picture("GalleryImages/Office"));
       wallpaper.image->picture = run.Picture("GalleryImages/Post4471");  // what the scene shows
       if (c.fault == Fault::NoWidget) wallpaper.manager->backgroundImage = nullptr;
       if (c.fault == Fault::NoDefault) wallpaper.manager->defaultBackgroundSprite = nullptr;
@@ -225,7 +224,7 @@ TEST_F(BackgroundManagerTest, APlaySceneLoadedAgainShowsTheWallpaperOfTheFirstMa
   GameRun run(disk_);
   std::vector<Wallpaper> scenes;
   run.Scenes().builders["PlayScene"] = [&](engine::Scene& scene) {
-    scenes.push_back(media_test::AddWallpaper(scene, run.Picture("GalleryImages/Office")));
+    scenes.push_back(AddWallpaper(scene, run.Picture("GalleryImages/Office")));
   };
   ASSERT_TRUE(run.Engine().LoadSceneAsync("PlayScene"));
   run.Step(2);
@@ -246,4 +245,4 @@ TEST_F(BackgroundManagerTest, APlaySceneLoadedAgainShowsTheWallpaperOfTheFirstMa
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::media_test

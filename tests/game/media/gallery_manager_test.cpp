@@ -7,16 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/media/gallery_test_scene.h"
+#include "tests/support/gallery_scene.h"
 #include "tests/support/game_run.h"
 #include "tests/support/quiet_log.h"
 #include "tests/support/scene_parts.h"
 
-namespace game {
+namespace game::media_test {
 namespace {
 
-using media_test::GalleryScreen;
-using media_test::Thumbnails;
 using test::Disk;
 using test::GameRun;
 using ::testing::ElementsAre;
@@ -43,15 +41,14 @@ class GalleryManagerTest : public ::testing::Test {
  protected:
   GalleryScreen Start(GameRun& run) {
     GalleryScreen gallery;
-    run.AddScene(
-        [&](engine::Scene& scene) { gallery = media_test::AddGallery(scene, &thumbnail_); });
+    run.AddScene([&](engine::Scene& scene) { gallery = AddGallery(scene, &thumbnail_); });
     run.Step();
     return gallery;
   }
 
   test::QuietLog log_;
   Disk disk_;
-  test::CodeTemplate thumbnail_ = media_test::ThumbnailTemplate();
+  test::CodeTemplate thumbnail_ = ThumbnailTemplate();
 };
 
 TEST_F(GalleryManagerTest, AFirstRunShowsAnEmptyCollectionWithoutBadgeOrFile) {
@@ -265,7 +262,7 @@ TEST_F(GalleryManagerTest, DevModeClearsTheCollectionWheneverTheManagerIsDisable
       GameRun run(disk);
       GalleryScreen gallery;
       run.AddScene([&](engine::Scene& scene) {
-        gallery = media_test::AddGallery(scene, &thumbnail_);
+        gallery = AddGallery(scene, &thumbnail_);
         gallery.manager->DevMode = true;
       });
       run.Step();
@@ -287,7 +284,7 @@ TEST_F(GalleryManagerTest, AThumbnailTemplateWithoutItsScriptIsReportedForEachPi
   });
   GameRun run(disk_);
   GalleryScreen gallery;
-  run.AddScene([&](engine::Scene& scene) { gallery = media_test::AddGallery(scene, &bare); });
+  run.AddScene([&](engine::Scene& scene) { gallery = AddGallery(scene, &bare); });
   run.Step();
   gallery.manager->AddImageToGallery(run.Picture("GalleryImages/Office"));
   gallery.manager->AddImageToGallery(run.Picture("GalleryImages/Beach"));
@@ -304,7 +301,7 @@ TEST_F(GalleryManagerTest, APlaySceneLoadedAgainKeepsTheFirstManagerAndLendsItIt
   GameRun run(disk_);
   std::vector<GalleryScreen> screens;
   run.Scenes().builders["PlayScene"] = [&](engine::Scene& scene) {
-    screens.push_back(media_test::AddGallery(scene, &thumbnail_));
+    screens.push_back(AddGallery(scene, &thumbnail_));
     screens.back().manager->DevMode = screens.size() > 1;  // the newcomer must not clear it
   };
   ASSERT_TRUE(run.Engine().LoadSceneAsync("PlayScene"));
@@ -334,4 +331,4 @@ TEST_F(GalleryManagerTest, APlaySceneLoadedAgainKeepsTheFirstManagerAndLendsItIt
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::media_test

@@ -9,17 +9,14 @@
 #include "game/media/gallery_image_script.h"
 #include "game/media/image_display_manager.h"
 #include "game/media/selected_image_script.h"
-#include "tests/game/media/gallery_test_scene.h"
+#include "tests/support/gallery_scene.h"
 #include "tests/support/game_run.h"
 #include "tests/support/quiet_log.h"
 #include "tests/support/scene_parts.h"
 
-namespace game {
+namespace game::media_test {
 namespace {
 
-using media_test::GalleryScreen;
-using media_test::Thumbnails;
-using media_test::Wallpaper;
 using test::Disk;
 using test::GameRun;
 using ::testing::ElementsAre;
@@ -34,8 +31,8 @@ class GalleryViewerTest : public ::testing::Test {
   // The play scene's gallery and wallpaper; the gallery holds `collected`, visited once.
   void Start(GameRun& run, const std::vector<const char*>& collected) {
     run.AddScene([&](engine::Scene& scene) {
-      gallery_ = media_test::AddGallery(scene, &thumbnail_);
-      wallpaper_ = media_test::AddWallpaper(scene, run.Picture("GalleryImages/Office"));
+      gallery_ = AddGallery(scene, &thumbnail_);
+      wallpaper_ = AddWallpaper(scene, run.Picture("GalleryImages/Office"));
     });
     run.Step();
     for (const char* key : collected) gallery_.manager->AddImageToGallery(run.Picture(key));
@@ -45,7 +42,7 @@ class GalleryViewerTest : public ::testing::Test {
 
   test::QuietLog log_;
   Disk disk_;
-  test::CodeTemplate thumbnail_ = media_test::ThumbnailTemplate();
+  test::CodeTemplate thumbnail_ = ThumbnailTemplate();
   GalleryScreen gallery_;
   Wallpaper wallpaper_;
 };
@@ -54,7 +51,7 @@ TEST_F(GalleryViewerTest, AViewedPictureMadeTheWallpaperIsThereAfterARestart) {
   {
     GameRun run(disk_);
     Start(run, {"GalleryImages/Beach", "GalleryImages/TeamPhoto"});
-    const media_test::Viewer& viewer = gallery_.viewer;
+    const Viewer& viewer = gallery_.viewer;
     EXPECT_FALSE(viewer.panel->ActiveSelf()) << "closed until a thumbnail is tapped";
 
     ThumbnailButton(gallery_, 0).Press();
@@ -88,14 +85,14 @@ TEST_F(GalleryViewerTest, BackClosesAnOpenViewerBeforeTheScreenAndLeavingTheScre
     topBar.Rect().anchorMax = {1.0f, 0.1f};
     screenBack = topBar.AddComponent<engine::Button>();
     screenBack->backControl = true;
-    gallery_ = media_test::AddGallery(scene, &thumbnail_);
+    gallery_ = AddGallery(scene, &thumbnail_);
     gallery_.screen->Parent()->Rect().anchorMin = {0.0f, 0.1f};
   });
   run.Step();
   gallery_.manager->AddImageToGallery(run.Picture("GalleryImages/Beach"));
   gallery_.manager->VisitGallery();
   run.Step();
-  const media_test::Viewer& viewer = gallery_.viewer;
+  const Viewer& viewer = gallery_.viewer;
   EXPECT_EQ(engine::FindBackControl(run.Engine()), screenBack.Get()) << "viewer closed";
 
   ThumbnailButton(gallery_, 0).Press();
@@ -152,8 +149,7 @@ TEST_F(GalleryViewerTest, OnlyAWallpaperThatReallyChangedIsConfirmed) {
 TEST_F(GalleryViewerTest, ThumbnailsBuiltWhileTheGalleryScreenIsHiddenWorkOnceItShows) {
   // The control that opens the gallery may run before the screen's panel is shown.
   GameRun run(disk_);
-  run.AddScene(
-      [&](engine::Scene& scene) { gallery_ = media_test::AddGallery(scene, &thumbnail_); });
+  run.AddScene([&](engine::Scene& scene) { gallery_ = AddGallery(scene, &thumbnail_); });
   run.Step();
   gallery_.manager->AddImageToGallery(run.Picture("GalleryImages/Office"));
   gallery_.screen->SetActive(false);
@@ -212,8 +208,8 @@ TEST_F(GalleryViewerTest, AViewerThatIsNotSetUpSaysWhatIsMissing) {
     test::QuietLog log;
     GameRun run(disk);
     run.AddScene([&](engine::Scene& scene) {
-      gallery_ = media_test::AddGallery(scene, &thumbnail_);
-      wallpaper_ = media_test::AddWallpaper(scene, run.Picture("GalleryImages/Office"));
+      gallery_ = AddGallery(scene, &thumbnail_);
+      wallpaper_ = AddWallpaper(scene, run.Picture("GalleryImages/Office"));
       c.breakScene(gallery_);
     });
     run.Step();
@@ -263,7 +259,7 @@ TEST_F(GalleryViewerTest, AThumbnailThatIsNotSetUpSaysWhatIsMissing) {
     GameRun run(disk);
     test::CodeTemplate thumbnail("GalleryThumbnail", c.thumbnail);
     run.AddScene([&](engine::Scene& scene) {
-      gallery_ = media_test::AddGallery(scene, &thumbnail);
+      gallery_ = AddGallery(scene, &thumbnail);
       if (!c.withViewer) run.Engine().Destroy(gallery_.viewer.display->Node());
     });
     run.Step();
@@ -284,4 +280,4 @@ TEST_F(GalleryViewerTest, AThumbnailThatIsNotSetUpSaysWhatIsMissing) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::media_test

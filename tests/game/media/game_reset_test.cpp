@@ -10,16 +10,14 @@
 
 #include "engine/io/preference_store.h"
 #include "game/services/settings/settings_manager.h"
-#include "tests/game/media/gallery_test_scene.h"
+#include "tests/support/gallery_scene.h"
 #include "tests/support/game_run.h"
 #include "tests/support/quiet_log.h"
 #include "tests/support/scene_parts.h"
 
-namespace game {
+namespace game::media_test {
 namespace {
 
-using media_test::GalleryScreen;
-using media_test::Wallpaper;
 using test::Disk;
 using test::GameRun;
 using ::testing::ElementsAre;
@@ -38,8 +36,8 @@ class GameResetTest : public ::testing::Test {
   void BuildPhone(GameRun& run) {
     run.Scenes().builders["PlayScene"] = [this, &run](engine::Scene& scene) {
       Phone phone;
-      phone.gallery = media_test::AddGallery(scene, &thumbnail_);
-      phone.wallpaper = media_test::AddWallpaper(scene, run.Picture("GalleryImages/Office"));
+      phone.gallery = AddGallery(scene, &thumbnail_);
+      phone.wallpaper = AddWallpaper(scene, run.Picture("GalleryImages/Office"));
       SettingsManager& settings = scene.CreateNode("Settings").AddComponent<SettingsManager>();
       settings.targetImage = scene.CreateNode("Swatch").AddComponent<engine::Image>();
       settings.buttonImage = scene.CreateNode("ThemeButton").AddComponent<engine::Image>();
@@ -61,7 +59,7 @@ class GameResetTest : public ::testing::Test {
 
   test::QuietLog log_;
   Disk disk_;
-  test::CodeTemplate thumbnail_ = media_test::ThumbnailTemplate();
+  test::CodeTemplate thumbnail_ = ThumbnailTemplate();
   std::vector<Phone> phones_;
 };
 
@@ -96,7 +94,7 @@ TEST_F(GameResetTest, AResetLeavesThePhoneOfAFirstStartAndKeepsThePreferences) {
   EXPECT_FALSE(after.gallery.badge->ActiveSelf());
   GalleryManager::Instance(run.Engine())->VisitGallery();
   run.Step();
-  EXPECT_THAT(media_test::Thumbnails(*after.gallery.carousel), IsEmpty());
+  EXPECT_THAT(Thumbnails(*after.gallery.carousel), IsEmpty());
 
   // What is collected next is written alone: the old progress does not come back.
   GalleryManager::Instance(run.Engine())->AddImageToGallery(run.Picture("GalleryImages/Post4471"));
@@ -125,4 +123,4 @@ TEST_F(GameResetTest, AResetWithoutSaveFilesSaysSoForEachAndStillStartsAfresh) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::media_test

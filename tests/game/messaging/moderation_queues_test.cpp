@@ -10,16 +10,10 @@
 #include "engine/core/log.h"
 #include "engine/io/preference_store.h"
 #include "game/messaging/inbox.h"
-#include "tests/game/messaging/moderation_test_scene.h"
+#include "tests/support/judge_scene.h"
 
-namespace game {
+namespace game::messaging_test {
 namespace {
-
-using moderation_test::Conversation;
-using moderation_test::GameRun;
-using moderation_test::JudgeScreen;
-using moderation_test::Pictures;
-using moderation_test::PlayGame;
 
 // Two nights: a queue of four after the first briefing, one of six after the second.
 class ModerationQueuesTest : public ::testing::Test {
@@ -33,7 +27,7 @@ class ModerationQueuesTest : public ::testing::Test {
     Phone phone;
     run.AddScene([&](engine::Scene& scene) {
       // The scene's own game plays the first night's set until told otherwise.
-      phone.judge = moderation_test::AddJudgeScreen(scene, first_, firstBriefing_);
+      phone.judge = AddJudgeScreen(scene, first_, firstBriefing_);
       phone.inbox = scene.CreateNode("Inbox").AddComponent<Inbox>();
       ModerationQueues& queues = scene.CreateNode("Queues").AddComponent<ModerationQueues>();
       queues.briefings = {firstBriefing_, secondBriefing_};
@@ -51,7 +45,7 @@ class ModerationQueuesTest : public ::testing::Test {
     return std::count(texts.begin(), texts.end(), line);
   }
 
-  moderation_test::QuietLog log_;
+  QuietLog log_;
   engine::LogCapture capture_;
   test::Disk disk_;
   Pictures pictures_{disk_, 10};
@@ -66,7 +60,7 @@ class ModerationQueuesTest : public ::testing::Test {
 };
 
 TEST_F(ModerationQueuesTest, EachNightPlaysItsOwnQueueAndRuleOnceItsBriefingIsRead) {
-  GameRun run(disk_);
+  GameRun run(disk_, Seeded());
   Phone phone = Start(run);
   // Before any briefing, and after the first: the first night.
   EXPECT_EQ(phone.queues->TonightsNight(), 0);
@@ -98,7 +92,7 @@ TEST_F(ModerationQueuesTest, EachNightPlaysItsOwnQueueAndRuleOnceItsBriefingIsRe
 }
 
 TEST_F(ModerationQueuesTest, ANightWithoutASetIsReportedOnceAndTheNightBeforePlaysOn) {
-  GameRun run(disk_);
+  GameRun run(disk_, Seeded());
   Phone phone = Start(run, /*secondNightHasASet=*/false);
   phone.inbox->MarkMessageAsCompleted("FirstShift");
   phone.inbox->MarkMessageAsCompleted("NightTwo");
@@ -111,4 +105,4 @@ TEST_F(ModerationQueuesTest, ANightWithoutASetIsReportedOnceAndTheNightBeforePla
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::messaging_test

@@ -5,14 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "game/messaging/inbox.h"
-#include "tests/game/messaging/messaging_test_support.h"
+#include "tests/support/messaging_test.h"
 
-namespace game {
+namespace game::messaging_test {
 namespace {
 
-using messaging_test::ChoiceLine;
-using messaging_test::JumpLine;
-using messaging_test::Line;
 using ::testing::ElementsAre;
 
 constexpr const char* kMessageFile = "messageData.json";
@@ -24,7 +21,7 @@ Message Labelled(Message line, std::string label) {
 
 // Ask offers "Board" (to the line labelled board) or "Police" (to police); Board and Police
 // wait for the answer of their name, Epilogue only for Ask.
-class RememberedAnswersTest : public messaging_test::MessagingTest {
+class RememberedAnswersTest : public MessagingTest {
  protected:
   RememberedAnswersTest() {
     ask_ = story_.Conversation(
@@ -133,5 +130,38 @@ TEST_F(RememberedAnswersTest, AnAnswerOfAConversationLeftHalfWayCountsForNothing
             R"({"completedMessages":["Ask.police","Ask"],"pendingMessages":[]})");
 }
 
+// A conversation that requires both sides' conversations waits for the side taken, whichever
+// it is, and no longer for the side that can never open: the story's order holds on both.
+TEST_F(RememberedAnswersTest, RequiringEverySideWaitsForTheSideTaken) {
+  const std::shared_ptr<const MessageSO> finale =
+      story_.Conversation("Finale", mia_, {Line("Goodnight")}, {board_.get(), police_.get()});
+  struct Case {
+    std::size_t button;
+    const char* side;
+    const char* waiting;  // the requirement line while the side taken is unread
+  };
+  const Case cases[] = {
+      {0, "BoardMorning", "Requirement not met for: Finale, missing: BoardMorning"},
+      {1, "PoliceStatement", "Requirement not met for: Finale, missing: PoliceStatement"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.side);
+    disk_.WriteSaveFile(kMessageFile, R"({"completedMessages":[],"pendingMessages":[]})");
+    Start({ask_, board_, police_, finale});
+    EXPECT_TRUE(log_.capture.Contains(engine::LogLevel::Info,
+                                      "Requirement not met for: Finale, missing: BoardMorning"))
+        << "before the choice, both sides can still open";
+    Answer(c.button);
+    EXPECT_THAT(phone_.EntryNames(), ElementsAre(c.side));
+    EXPECT_TRUE(log_.capture.Contains(engine::LogLevel::Info, c.waiting));
+    Read(c.side);
+    EXPECT_THAT(phone_.EntryNames(), ElementsAre("Finale"));
+    Read("Finale");
+    phone_.inbox->UpdateMessageAvailability();
+    EXPECT_TRUE(phone_.allCompleted->ActiveSelf());
+    Restart();
+  }
+}
+
 }  // namespace
-}  // namespace game
+}  // namespace game::messaging_test

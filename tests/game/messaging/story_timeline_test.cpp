@@ -10,13 +10,11 @@
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "game/messaging/inbox.h"
-#include "tests/game/messaging/moderation_test_scene.h"
+#include "tests/support/judge_scene.h"
 
-namespace game {
+namespace game::messaging_test {
 namespace {
 
-using moderation_test::Conversation;
-using moderation_test::GameRun;
 using ::testing::ElementsAre;
 
 // Two clocks from 23:40 on the first night; the second night after SecondMessage, the morning
@@ -59,13 +57,13 @@ class StoryTimelineTest : public ::testing::Test {
     return std::count(texts.begin(), texts.end(), line);
   }
 
-  moderation_test::QuietLog log_;
+  QuietLog log_;
   engine::LogCapture capture_;
   test::Disk disk_;
 };
 
 TEST_F(StoryTimelineTest, EveryClockMovesOnWithTheStoryAndNeverBack) {
-  GameRun run(disk_);
+  GameRun run(disk_, Seeded());
   Phone phone = Start(run);
   EXPECT_THAT(Shown(phone), ElementsAre("11:40", "Friday, 6", "11:40", "Friday, 6"));
 
@@ -92,15 +90,15 @@ TEST_F(StoryTimelineTest, EveryClockMovesOnWithTheStoryAndNeverBack) {
 
 TEST_F(StoryTimelineTest, AStoryResumedLaterStartsItsClocksWhereItIs) {
   {
-    GameRun first(disk_);
+    GameRun first(disk_, Seeded());
     Phone phone = Start(first);
     phone.inbox->MarkMessageAsCompleted("SecondMessage");
     phone.inbox->MarkMessageAsCompleted("LastShift");
   }
-  GameRun again(disk_);
+  GameRun again(disk_, Seeded());
   Phone phone = Start(again);
   EXPECT_THAT(Shown(phone), ElementsAre("7:20", "Sunday, 8", "7:20", "Sunday, 8"));
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::messaging_test

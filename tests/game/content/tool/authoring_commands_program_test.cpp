@@ -30,18 +30,7 @@ std::string Record(const char* name) {
   return (AuthoringDir() / "coverage" / (std::string(name) + ".json")).string();
 }
 
-bool DotIsInstalled() {
-  const char* path = std::getenv("PATH");
-  std::string rest = path ? path : "";
-  while (!rest.empty()) {
-    const std::size_t colon = rest.find(':');
-    const std::string folder = rest.substr(0, colon);
-    if (!folder.empty() && ::access((std::filesystem::path(folder) / "dot").c_str(), X_OK) == 0)
-      return true;
-    rest = colon == std::string::npos ? std::string() : rest.substr(colon + 1);
-  }
-  return false;
-}
+bool DotIsInstalled() { return !content_testing::ProgramOnPath("dot").empty(); }
 
 class AuthoringCommandsTest : public ::testing::Test {
  protected:

@@ -13,7 +13,9 @@
 
 #include "../content_test_support.h"
 #include "engine/render/png_chunks.h"
+#include "engine/render/png_decoding.h"
 #include "temp_folder.h"
+#include "tests/fixtures/pictures/picture_bytes.h"
 #include "tool_run.h"
 
 namespace game {
@@ -101,6 +103,17 @@ std::string GarbledPicture() {
   for (std::size_t i = 0; i < 4; ++i, crc <<= 8)
     png[idat + 4 + length + i] = static_cast<char>((crc >> 24) & 0xFFu);
   return png;
+}
+
+// The picture with a malformed gamma chunk (three bytes where four belong), checksums right:
+// the decoder shows it and warns.
+std::string PictureWithOddGamma() {
+  std::string png = content_testing::ReadFile(kStory / "pictures/GalleryImages/RoofParty.png");
+  const std::size_t afterHeader = 8 + 8 + 13 + 4;
+  if (png.size() < afterHeader) return png;
+  std::string chunk;
+  engine::fixtures::PutPngChunk(chunk, "gAMA", std::string(3, '\x01'));
+  return png.insert(afterHeader, chunk);
 }
 
 std::vector<MistakeCase> Cases() {
@@ -441,16 +454,28 @@ TEST_F(DesignerMessagesTest, EachMistakeIsToldAsADesignerReadsIt) {
 // The decoder's own complaint about a damaged picture never reaches the terminal: the tool's
 // finding is the one message.
 TEST_F(DesignerMessagesTest, ADamagedPictureIsToldOnce) {
-  const std::pair<std::string, std::string> cases[] = {
+  struct Case {
+    std::string picture;
+    std::string told;
+    int exitCode;
+  };
+  std::vector<Case> cases = {
       {DamagedPicture(),
        "(the PNG is damaged: its IDAT chunk at byte 33 does not match its "
-       "checksum)"},
-      {GarbledPicture(), "(Error reading the PNG file: IDAT: "},
+       "checksum)",
+       1},
+      {GarbledPicture(), "(Error reading the PNG file: IDAT: ", 1},
   };
-  for (const auto& [picture, told] : cases) {
+  // The builds that carry their own libraries read PNG with a decoder that warns of nothing.
+  if (engine::DecodesPngItself())
+    cases.push_back({PictureWithOddGamma(),
+                     "assets/pictures/GalleryImages/RoofParty.png: warning: the picture's "
+                     "decoder warns: gAMA: invalid; the game shows it",
+                     0});
+  for (const auto& [picture, told, exitCode] : cases) {
     MakeStory({{"pictures/GalleryImages/RoofParty.png", picture}});
     const content_testing::ToolRun run = content_testing::RunTool({"check"}, work_.Path());
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.exitCode, exitCode) << run.out;
     EXPECT_NE(run.out.find(told), std::string::npos) << run.out;
     EXPECT_EQ(run.err, "");
   }

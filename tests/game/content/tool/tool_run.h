@@ -6,7 +6,9 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -26,17 +28,10 @@ struct ToolRun {
   std::string err;
 };
 
-// Runs the program with `args` in `workingDir`, its output to files; no shell.
-inline ToolRun RunTool(const std::vector<std::string>& args,
-                       const std::filesystem::path& workingDir) {
+// Runs `words` (the program's path first) in `workingDir`, its output to files; no shell.
+inline ToolRun RunProgram(std::vector<std::string> words, const std::filesystem::path& workingDir) {
   const std::filesystem::path outFile = workingDir / "tool-output.txt";
   const std::filesystem::path errFile = workingDir / "tool-errors.txt";
-  // Cross-built, the program runs under the emulator that runs this test.
-  std::vector<std::string> words;
-  std::istringstream emulator{std::string(UNREAD_TEST_EMULATOR)};
-  for (std::string word; emulator >> word;) words.push_back(word);
-  words.push_back(UNREAD_CONTENT_EXE);
-  words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
@@ -62,6 +57,32 @@ inline ToolRun RunTool(const std::vector<std::string>& args,
   std::filesystem::remove(outFile);
   std::filesystem::remove(errFile);
   return run;
+}
+
+// Runs the program with `args` in `workingDir`, its output to files; no shell.
+inline ToolRun RunTool(const std::vector<std::string>& args,
+                       const std::filesystem::path& workingDir) {
+  // Cross-built, the program runs under the emulator that runs this test.
+  std::vector<std::string> words;
+  std::istringstream emulator{std::string(UNREAD_TEST_EMULATOR)};
+  for (std::string word; emulator >> word;) words.push_back(word);
+  words.push_back(UNREAD_CONTENT_EXE);
+  words.insert(words.end(), args.begin(), args.end());
+  return RunProgram(std::move(words), workingDir);
+}
+
+// Where the machine's program `name` is, found along PATH as a shell would; empty if absent.
+inline std::filesystem::path ProgramOnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string rest = path ? path : "";
+  while (!rest.empty()) {
+    const std::size_t colon = rest.find(':');
+    const std::string folder = rest.substr(0, colon);
+    const std::filesystem::path program = std::filesystem::path(folder) / name;
+    if (!folder.empty() && ::access(program.c_str(), X_OK) == 0) return program;
+    rest = colon == std::string::npos ? std::string() : rest.substr(colon + 1);
+  }
+  return {};
 }
 
 #endif  // UNREAD_CONTENT_EXE

@@ -1,31 +1,10 @@
-#pragma once
+#include "tests/support/gallery_scene.h"
 
-// The gallery as a play scene holds it: the manager on its own object, the apps screen's
-// new-images badge, the gallery screen's count label and thumbnail list, the chat's
-// image-collected indicator, and the viewer with the wallpaper.
-
-#include <string>
-#include <vector>
-
-#include "engine/core/engine.h"
-#include "engine/core/scene.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
-#include "game/media/background_manager.h"
-#include "game/media/collected_image.h"
-#include "game/media/gallery_image_script.h"
-#include "game/media/gallery_manager.h"
-#include "game/media/image_display_manager.h"
-#include "game/media/selected_image_script.h"
-#include "tests/support/code_template.h"
+#include <gtest/gtest.h>
 
 namespace game::media_test {
 
-using test::CodeTemplate;
-
-// The thumbnail as its template file has it: a button with the script, the picture below.
-inline CodeTemplate ThumbnailTemplate() {
+CodeTemplate ThumbnailTemplate() {
   return CodeTemplate("GalleryThumbnail", [](engine::SceneNode& root) {
     root.AddComponent<engine::Button>();
     root.AddComponent<GalleryImageScript>();
@@ -33,17 +12,7 @@ inline CodeTemplate ThumbnailTemplate() {
   });
 }
 
-struct Viewer {
-  engine::Ref<ImageDisplayManager> display;
-  engine::Ref<SelectedImageScript> selected;
-  engine::Ref<engine::SceneNode> panel;
-  engine::Ref<engine::Image> picture;
-  engine::Ref<engine::Button> back;
-  engine::Ref<engine::Button> setWallpaper;
-};
-
-// The viewer beside the panel it hides, so thumbnails find it while the panel is closed.
-inline Viewer AddViewer(engine::SceneNode& parent) {
+Viewer AddViewer(engine::SceneNode& parent) {
   Viewer viewer;
   engine::SceneNode& node = parent.CreateChild("ImageViewer");
   engine::SceneNode& panel = node.CreateChild("Panel");
@@ -63,19 +32,7 @@ inline Viewer AddViewer(engine::SceneNode& parent) {
   return viewer;
 }
 
-struct GalleryScreen {
-  engine::Ref<GalleryManager> manager;
-  engine::Ref<engine::SceneNode> badge;
-  engine::Ref<engine::Text> badgeCount;
-  engine::Ref<engine::SceneNode> screen;
-  engine::Ref<engine::Text> count;
-  engine::Ref<engine::SceneNode> carousel;
-  engine::Ref<engine::SceneNode> indicator;
-  engine::Ref<engine::SceneNode> emptyNotice;
-  Viewer viewer;
-};
-
-inline GalleryScreen AddGallery(engine::Scene& scene, const engine::Template* thumbnail) {
+GalleryScreen AddGallery(engine::Scene& scene, const engine::Template* thumbnail) {
   GalleryScreen gallery;
   GalleryManager& manager = scene.CreateNode("Gallery").AddComponent<GalleryManager>();
   gallery.manager = manager;
@@ -104,8 +61,7 @@ inline GalleryScreen AddGallery(engine::Scene& scene, const engine::Template* th
   return gallery;
 }
 
-// The names of the pictures on the thumbnails still alive, in list order.
-inline std::vector<std::string> Thumbnails(const engine::SceneNode& carousel) {
+std::vector<std::string> Thumbnails(const engine::SceneNode& carousel) {
   std::vector<std::string> names;
   for (const auto& child : carousel.Children()) {
     if (child->IsDestroyRequested()) continue;
@@ -121,12 +77,7 @@ inline std::vector<std::string> Thumbnails(const engine::SceneNode& carousel) {
   return names;
 }
 
-struct Wallpaper {
-  engine::Ref<BackgroundManager> manager;
-  engine::Ref<engine::Image> image;
-};
-
-inline Wallpaper AddWallpaper(engine::Scene& scene, const engine::PictureAsset* defaultPicture) {
+Wallpaper AddWallpaper(engine::Scene& scene, const engine::PictureAsset* defaultPicture) {
   Wallpaper wallpaper;
   wallpaper.image = scene.CreateNode("Wallpaper").AddComponent<engine::Image>();
   BackgroundManager& manager = scene.CreateNode("Background").AddComponent<BackgroundManager>();
