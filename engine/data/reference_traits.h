@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -64,37 +66,53 @@ struct FieldTraits<const Template*> : PlainFieldTraits<const Template*> {
   }
 };
 
-// {picture: GalleryImages/Office} or GalleryImages/Office.
+// How an asset kind of the catalogue is written and found.
+template <class Asset>
+struct CatalogueAsset;
+
 template <>
-struct FieldTraits<const PictureAsset*> : PlainFieldTraits<const PictureAsset*> {
-  static std::optional<const PictureAsset*> Parse(const YamlNode& yaml, ParseContext& context) {
-    if (yaml.IsNull()) return static_cast<const PictureAsset*>(nullptr);
-    const YamlNode* name = ReadNameOrKeyed(yaml, context, "picture", "a picture");
+struct CatalogueAsset<PictureAsset> {
+  static constexpr const char* kKey = "picture";
+  static constexpr const char* kKind = "picture";
+  static constexpr const char* kDescribed = "a picture";
+  static const PictureAsset* Find(const AssetCatalogue& catalogue, std::string_view name) {
+    return catalogue.FindPicture(name);
+  }
+};
+
+template <>
+struct CatalogueAsset<ClipAsset> {
+  static constexpr const char* kKey = "clip";
+  static constexpr const char* kKind = "audio clip";
+  static constexpr const char* kDescribed = "an audio clip";
+  static const ClipAsset* Find(const AssetCatalogue& catalogue, std::string_view name) {
+    return catalogue.FindClip(name);
+  }
+};
+
+// {picture: GalleryImages/Office} or GalleryImages/Office; {clip: calls/MiaWelcome} or
+// calls/MiaWelcome.
+template <class Asset>
+struct CatalogueFieldTraits : PlainFieldTraits<const Asset*> {
+  using Kind = CatalogueAsset<Asset>;
+  static std::optional<const Asset*> Parse(const YamlNode& yaml, ParseContext& context) {
+    if (yaml.IsNull()) return static_cast<const Asset*>(nullptr);
+    const YamlNode* name = ReadNameOrKeyed(yaml, context, Kind::kKey, Kind::kDescribed);
     if (!name) return std::nullopt;
-    const PictureAsset* found = context.Catalogue().FindPicture(name->scalar);
+    const Asset* found = Kind::Find(context.Catalogue(), name->scalar);
     if (!found) {
-      context.Error(name->line, "no picture '" + name->scalar + "' in the assets");
+      context.Error(name->line,
+                    std::string("no ") + Kind::kKind + " '" + name->scalar + "' in the assets");
       return std::nullopt;
     }
     return found;
   }
 };
 
-// {clip: calls/MiaWelcome} or calls/MiaWelcome.
 template <>
-struct FieldTraits<const ClipAsset*> : PlainFieldTraits<const ClipAsset*> {
-  static std::optional<const ClipAsset*> Parse(const YamlNode& yaml, ParseContext& context) {
-    if (yaml.IsNull()) return static_cast<const ClipAsset*>(nullptr);
-    const YamlNode* name = ReadNameOrKeyed(yaml, context, "clip", "an audio clip");
-    if (!name) return std::nullopt;
-    const ClipAsset* found = context.Catalogue().FindClip(name->scalar);
-    if (!found) {
-      context.Error(name->line, "no audio clip '" + name->scalar + "' in the assets");
-      return std::nullopt;
-    }
-    return found;
-  }
-};
+struct FieldTraits<const PictureAsset*> : CatalogueFieldTraits<PictureAsset> {};
+template <>
+struct FieldTraits<const ClipAsset*> : CatalogueFieldTraits<ClipAsset> {};
 
 // A content record of the game: Welcome or {content: Welcome}, found through the resolver.
 template <class R>
