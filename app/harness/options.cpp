@@ -1,6 +1,10 @@
 #include "app/harness/options.h"
 
 #include <charconv>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 namespace unread {
 
@@ -10,6 +14,39 @@ template <class T>
 bool ParseNumber(const std::string& text, T& out) {
   const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
   return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+// The options that are on when named.
+constexpr std::pair<std::string_view, bool Options::*> kFlags[] = {
+    {"--headless", &Options::headless},
+    {"--fast", &Options::fast},
+    {"--watch", &Options::watch},
+    {"--help", &Options::help},
+    {"-h", &Options::help},
+    {"--version", &Options::version},
+};
+
+// The options that take a text as it is.
+constexpr std::pair<std::string_view, std::optional<std::string> Options::*> kTextOptions[] = {
+    {"--data-dir", &Options::dataDir},
+    {"--assets", &Options::assetsDir},
+    {"--asset-index", &Options::assetIndex},
+    {"--script", &Options::script},
+    {"--scene", &Options::scene},
+    {"--screenshot", &Options::screenshot},
+    {"--node-rects", &Options::nodeRects},
+    {"--layout-faults", &Options::layoutFaults},
+    {"--list-nodes", &Options::listNodes},
+    {"--preview", &Options::preview},
+    {"--coverage", &Options::coverage},
+};
+
+// The field an option of the table names, or null.
+template <class Field, std::size_t N>
+Field Named(const std::pair<std::string_view, Field> (&table)[N], std::string_view name) {
+  for (const auto& [option, field] : table)
+    if (option == name) return field;
+  return nullptr;
 }
 
 }  // namespace
@@ -57,51 +94,15 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
       out = arguments[++i];
       return true;
     };
+    if (bool Options::*flag = Named(kFlags, arg)) {
+      o.*flag = true;
+      continue;
+    }
     std::string v;
-    if (arg == "--headless") {
-      o.headless = true;
-    } else if (arg == "--fast") {
-      o.fast = true;
-    } else if (arg == "--watch") {
-      o.watch = true;
-    } else if (arg == "--help" || arg == "-h") {
-      o.help = true;
-    } else if (arg == "--version") {
-      o.version = true;
-    } else if (arg == "--data-dir") {
+    if (std::optional<std::string> Options::*field = Named(kTextOptions, arg)) {
       if (!value(v)) return result;
-      o.dataDir = v;
-    } else if (arg == "--assets") {
-      if (!value(v)) return result;
-      o.assetsDir = v;
-    } else if (arg == "--asset-index") {
-      if (!value(v)) return result;
-      o.assetIndex = v;
-    } else if (arg == "--script") {
-      if (!value(v)) return result;
-      o.script = v;
-    } else if (arg == "--scene") {
-      if (!value(v)) return result;
-      o.scene = v;
-    } else if (arg == "--screenshot") {
-      if (!value(v)) return result;
-      o.screenshot = v;
-    } else if (arg == "--node-rects") {
-      if (!value(v)) return result;
-      o.nodeRects = v;
-    } else if (arg == "--layout-faults") {
-      if (!value(v)) return result;
-      o.layoutFaults = v;
-    } else if (arg == "--list-nodes") {
-      if (!value(v)) return result;
-      o.listNodes = v;
-      o.headless = true;  // a listing, not a game to look at
-    } else if (arg == "--preview") {
-      if (!value(v)) return result;
-      o.preview = v;
-    } else if (arg == "--coverage") {
-      if (!value(v)) return result;
-      o.coverage = v;
+      o.*field = v;
+      if (arg == "--list-nodes") o.headless = true;  // a listing, not a game to look at
     } else if (arg == "--frames") {
       if (!value(v)) return result;
       int n = 0;
