@@ -1,10 +1,8 @@
 #include "app/harness/options.h"
 
 #include <charconv>
-#include <cstddef>
 #include <optional>
 #include <string_view>
-#include <utility>
 
 namespace unread {
 
@@ -16,36 +14,36 @@ bool ParseNumber(const std::string& text, T& out) {
   return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
-// The options that are on when named.
-constexpr std::pair<std::string_view, bool Options::*> kFlags[] = {
+// The options that need nothing more than their name, or than their text as it is.
+struct PlainOption {
+  std::string_view name;
+  bool Options::*flag = nullptr;                        // set when named
+  std::optional<std::string> Options::*text = nullptr;  // the next argument
+};
+
+constexpr PlainOption kPlainOptions[] = {
     {"--headless", &Options::headless},
     {"--fast", &Options::fast},
     {"--watch", &Options::watch},
     {"--help", &Options::help},
     {"-h", &Options::help},
     {"--version", &Options::version},
+    {"--data-dir", nullptr, &Options::dataDir},
+    {"--assets", nullptr, &Options::assetsDir},
+    {"--asset-index", nullptr, &Options::assetIndex},
+    {"--script", nullptr, &Options::script},
+    {"--scene", nullptr, &Options::scene},
+    {"--screenshot", nullptr, &Options::screenshot},
+    {"--node-rects", nullptr, &Options::nodeRects},
+    {"--layout-faults", nullptr, &Options::layoutFaults},
+    {"--list-nodes", nullptr, &Options::listNodes},
+    {"--preview", nullptr, &Options::preview},
+    {"--coverage", nullptr, &Options::coverage},
 };
 
-// The options that take a text as it is.
-constexpr std::pair<std::string_view, std::optional<std::string> Options::*> kTextOptions[] = {
-    {"--data-dir", &Options::dataDir},
-    {"--assets", &Options::assetsDir},
-    {"--asset-index", &Options::assetIndex},
-    {"--script", &Options::script},
-    {"--scene", &Options::scene},
-    {"--screenshot", &Options::screenshot},
-    {"--node-rects", &Options::nodeRects},
-    {"--layout-faults", &Options::layoutFaults},
-    {"--list-nodes", &Options::listNodes},
-    {"--preview", &Options::preview},
-    {"--coverage", &Options::coverage},
-};
-
-// The field an option of the table names, or null.
-template <class Field, std::size_t N>
-Field Named(const std::pair<std::string_view, Field> (&table)[N], std::string_view name) {
-  for (const auto& [option, field] : table)
-    if (option == name) return field;
+const PlainOption* PlainOptionNamed(std::string_view name) {
+  for (const PlainOption& option : kPlainOptions)
+    if (option.name == name) return &option;
   return nullptr;
 }
 
@@ -94,14 +92,15 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
       out = arguments[++i];
       return true;
     };
-    if (bool Options::*flag = Named(kFlags, arg)) {
-      o.*flag = true;
+    const PlainOption* plain = PlainOptionNamed(arg);
+    if (plain != nullptr && plain->flag != nullptr) {
+      o.*plain->flag = true;
       continue;
     }
     std::string v;
-    if (std::optional<std::string> Options::*field = Named(kTextOptions, arg)) {
+    if (plain != nullptr) {
       if (!value(v)) return result;
-      o.*field = v;
+      o.*plain->text = v;
       if (arg == "--list-nodes") o.headless = true;  // a listing, not a game to look at
     } else if (arg == "--frames") {
       if (!value(v)) return result;

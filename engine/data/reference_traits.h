@@ -66,53 +66,41 @@ struct FieldTraits<const Template*> : PlainFieldTraits<const Template*> {
   }
 };
 
-// How an asset kind of the catalogue is written and found.
-template <class Asset>
-struct CatalogueAsset;
-
-template <>
-struct CatalogueAsset<PictureAsset> {
-  static constexpr const char* kKey = "picture";
-  static constexpr const char* kKind = "picture";
-  static constexpr const char* kDescribed = "a picture";
-  static const PictureAsset* Find(const AssetCatalogue& catalogue, std::string_view name) {
-    return catalogue.FindPicture(name);
-  }
+// How an asset kind of the catalogue is written in a field and told of in an error.
+struct CatalogueKind {
+  const char* key;        // {picture: ...}
+  const char* name;       // no picture '...' in the assets
+  const char* described;  // expected a picture
 };
 
-template <>
-struct CatalogueAsset<ClipAsset> {
-  static constexpr const char* kKey = "clip";
-  static constexpr const char* kKind = "audio clip";
-  static constexpr const char* kDescribed = "an audio clip";
-  static const ClipAsset* Find(const AssetCatalogue& catalogue, std::string_view name) {
-    return catalogue.FindClip(name);
-  }
-};
-
-// {picture: GalleryImages/Office} or GalleryImages/Office; {clip: calls/MiaWelcome} or
-// calls/MiaWelcome.
-template <class Asset>
+template <class Asset, const CatalogueKind& Kind,
+          const Asset* (AssetCatalogue::*Find)(std::string_view) const>
 struct CatalogueFieldTraits : PlainFieldTraits<const Asset*> {
-  using Kind = CatalogueAsset<Asset>;
   static std::optional<const Asset*> Parse(const YamlNode& yaml, ParseContext& context) {
     if (yaml.IsNull()) return static_cast<const Asset*>(nullptr);
-    const YamlNode* name = ReadNameOrKeyed(yaml, context, Kind::kKey, Kind::kDescribed);
+    const YamlNode* name = ReadNameOrKeyed(yaml, context, Kind.key, Kind.described);
     if (!name) return std::nullopt;
-    const Asset* found = Kind::Find(context.Catalogue(), name->scalar);
+    const Asset* found = (context.Catalogue().*Find)(name->scalar);
     if (!found) {
       context.Error(name->line,
-                    std::string("no ") + Kind::kKind + " '" + name->scalar + "' in the assets");
+                    std::string("no ") + Kind.name + " '" + name->scalar + "' in the assets");
       return std::nullopt;
     }
     return found;
   }
 };
 
+// {picture: GalleryImages/Office} or GalleryImages/Office.
+inline constexpr CatalogueKind kPictureKind{"picture", "picture", "a picture"};
 template <>
-struct FieldTraits<const PictureAsset*> : CatalogueFieldTraits<PictureAsset> {};
+struct FieldTraits<const PictureAsset*>
+    : CatalogueFieldTraits<PictureAsset, kPictureKind, &AssetCatalogue::FindPicture> {};
+
+// {clip: calls/MiaWelcome} or calls/MiaWelcome.
+inline constexpr CatalogueKind kClipKind{"clip", "audio clip", "an audio clip"};
 template <>
-struct FieldTraits<const ClipAsset*> : CatalogueFieldTraits<ClipAsset> {};
+struct FieldTraits<const ClipAsset*>
+    : CatalogueFieldTraits<ClipAsset, kClipKind, &AssetCatalogue::FindClip> {};
 
 // A content record of the game: Welcome or {content: Welcome}, found through the resolver.
 template <class R>
