@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/bit_cast.h"
+#include "engine/core/content_shift.h"
 #include "engine/core/scene_node.h"
 #include "engine/core/tree_revision.h"
 #include "engine/ui/canvas_group.h"
@@ -95,6 +96,13 @@ Rect Union(const Rect& a, const Rect& b) {
 // Carets, selections and rounding reach a little past the rectangles they belong to.
 constexpr float kBoundsMargin = 2.0f;
 
+// The bottom of the scroll view's viewport where the layout put it, before any scroll moved it:
+// the same frame as the content's laid-out top.
+float ViewBottom(const ScrollRect& scroll) {
+  const RectTransform& view = scroll.ViewportNode().Rect();
+  return view.LaidOutTop() + view.rect.height;
+}
+
 bool HasMask(const SceneNode& node) {
   for (const auto& component : node.Components()) {
     const UiComponent* ui = AsUi(component.get());
@@ -130,8 +138,7 @@ void LayoutPass::Run(SceneNode& root, const Rect& parentRect, bool rootPlacedByP
   for (std::size_t i = count_; i-- > 0;) CalculateInput(entries_[i], 1);
   for (std::size_t i = 0; i < count_; ++i) {
     Place(i, 1);
-    entries_[i].node->Rect().rect = entries_[i].transform.rect;
-    entries_[i].placedTop = entries_[i].transform.rect.y;
+    entries_[i].node->Rect().Lay(entries_[i].transform.rect, entries_[i].slot);
   }
   ComputeBounds();
   previousCount_ = count_;
@@ -143,49 +150,41 @@ bool LayoutPass::Unchanged() {
   if (!same_ || count_ != previousCount_) return false;
   // Scroll views: asked the same question, each must give the same offset. An offset that
   // moved is kept for the full sweeps, which would ask the very same question.
-  shifts_.clear();
   for (const std::size_t i : scrollEntries_) {
     Entry& entry = entries_[i];
-    const Rect& view = entry.scrollOfContent->ViewportNode().Rect().rect;
-    const float request = entry.scrollStart + entry.transform.rect.height - view.Bottom();
+    const float request =
+        entry.scrollStart + entry.transform.rect.height - ViewBottom(*entry.scrollOfContent);
     if (!Same(request, entry.scrollRequest)) return false;
-    const float offset = entry.scrollOfContent->ResolveOffset(request);
+    entry.scrollOffset = entry.scrollOfContent->ResolveOffset(request);
     entry.resolved = true;
-    if (!Same(offset, entry.scrollOffset)) {
-      entry.scrollOffset = offset;
-      shifts_.push_back(i);
-    }
   }
-  // Only offsets moved: the content moves, nothing is swept.
-  for (const std::size_t i : shifts_) Shift(i);
+  // Only offsets moved: the contents move by their shifts (outer ones first), nothing is
+  // swept and no rectangle is written.
+  for (const std::size_t i : scrollEntries_) SetShift(i);
   return true;
+}
+
+std::uint32_t LayoutPass::SlotAbove(std::size_t i) const {
+  const int parent = entries_[i].parent;
+  return parent >= 0 ? entries_[static_cast<std::size_t>(parent)].slot : rootSlot_;
+}
+
+void LayoutPass::SetShift(std::size_t i) {
+  const Entry& entry = entries_[i];
+  ContentShift::Set(entry.slot, ContentShift::Of(SlotAbove(i)) + entry.scrollOffset);
 }
 
 bool LayoutPass::FarFromView(const Entry& kept) const {
   if (!kept.boundsValid || kept.holdsScroll) return false;
-  const Rect& view =
-      kept.clip == kOuterClip ? outerClip_ : entries_[static_cast<std::size_t>(kept.clip)].transform.rect;
-  const Rect near{view.x - view.width, view.y - view.height, view.width * 3.0f,
+  const bool outer = kept.clip == kOuterClip;
+  const Entry* clip = outer ? nullptr : &entries_[static_cast<std::size_t>(kept.clip)];
+  const Rect& view = outer ? outerClip_ : clip->transform.rect;
+  // Both are where the layout put them; the shifts of their contents tell where they are.
+  const float moved =
+      ContentShift::Of(kept.slot) - ContentShift::Of(outer ? outerClipSlot_ : clip->slot);
+  const Rect near{view.x - view.width, view.y - view.height + moved, view.width * 3.0f,
                   view.height * 3.0f};
   return !kept.bounds.Intersects(near);
-}
-
-void LayoutPass::Shift(std::size_t first) {
-  const auto end = static_cast<std::size_t>(entries_[first].end);
-  for (std::size_t i = first; i < end; ++i) {
-    Entry& entry = entries_[i];
-    Place(i, 1, false);
-    entry.node->Rect().rect = entry.transform.rect;
-    entry.bounds.y += entry.transform.rect.y - entry.placedTop;
-    entry.placedTop = entry.transform.rect.y;
-    WriteBounds(entry);
-  }
-  // What lies above takes in where the content went.
-  for (int at = entries_[first].parent; at >= 0; at = entries_[static_cast<std::size_t>(at)].parent) {
-    Entry& above = entries_[static_cast<std::size_t>(at)];
-    above.bounds = Union(above.bounds, entries_[first].bounds);
-    WriteBounds(above);
-  }
 }
 
 void LayoutPass::ComputeBounds() {
@@ -210,11 +209,15 @@ void LayoutPass::ComputeBounds() {
 void LayoutPass::WriteBounds(Entry& entry) {
   entry.boundsValid = true;
   RectTransform& transform = entry.node->Rect();
+  // What holds a scroll view's content draws wherever the content is scrolled to: not passed
+  // over by its extent (the content's own rows are, in the content's frame).
+  if (entry.holdsScroll) {
+    transform.boundsSet = false;
+    return;
+  }
   const Rect& b = entry.bounds;
-  transform.bounds = {b.x - kBoundsMargin, b.y - kBoundsMargin, b.width + 2.0f * kBoundsMargin,
-                      b.height + 2.0f * kBoundsMargin};
-  transform.boundsOf = transform.rect;
-  transform.boundsSet = true;
+  transform.LayBounds({b.x - kBoundsMargin, b.y - kBoundsMargin, b.width + 2.0f * kBoundsMargin,
+                       b.height + 2.0f * kBoundsMargin});
 }
 
 void LayoutPass::Collect(SceneNode& root) {
@@ -228,7 +231,10 @@ void LayoutPass::Collect(SceneNode& root) {
   hasOuterClip_ = false;
   for (const SceneNode* at = root.Parent(); at; at = at->Parent()) {
     if (HasMask(*at)) {
-      outerClip_ = at->Rect().rect;
+      const RectTransform& clip = at->Rect();
+      outerClip_ = clip.rect;
+      outerClip_.y = clip.LaidOutTop();
+      outerClipSlot_ = clip.shiftSlot;
       hasOuterClip_ = true;
       break;
     }
@@ -245,6 +251,8 @@ void LayoutPass::Collect(SceneNode& root) {
     }
   }
   const SceneNode* parent = root.Parent();
+  // A subtree inside scrolled content is laid out in its content's frame.
+  rootSlot_ = slot_ = parent ? parent->Rect().shiftSlot : 0;
   CollectNode(root, -1, parent ? GroupsAllowInteraction(*parent) : true,
               hasOuterClip_ ? kOuterClip : kNoClip);
 }
@@ -357,17 +365,18 @@ void LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractabl
   // Only where the sweeps ask the scroll view: not for content a layout group places.
   const bool moves = scrollOfContent && !(index == 0 ? rootPlacedByParent_ : placedByParent);
   const bool scrolled = inScrolled_ || moves;
+  const std::uint32_t slot = moves ? scrollOfContent->ShiftSlot() : slot_;
 
   Entry& entry = entries_[index];
   // The node's rectangle is compared too: the sweeps read it (a group's own size before it is
   // placed, a root its parent placed) and someone may have moved it.
-  if (same_ && (index >= previousCount_ || entry.node != &node || entry.parent != parent ||
-                entry.group != group || entry.overrides != overrides || entry.text != text ||
-                entry.scrollOfContent != scrollOfContent || entry.fit[0] != fit[0] ||
-                entry.fit[1] != fit[1] || entry.placedByParent != placedByParent ||
-                entry.ignoreLayout != ignoreLayout ||
-                !(scrolled ? SameButTop(entry.transform, node.Rect())
-                           : Same(entry.transform, node.Rect()))))
+  if (same_ &&
+      (index >= previousCount_ || entry.node != &node || entry.parent != parent ||
+       entry.group != group || entry.overrides != overrides || entry.text != text ||
+       entry.scrollOfContent != scrollOfContent || entry.fit[0] != fit[0] ||
+       entry.fit[1] != fit[1] || entry.placedByParent != placedByParent ||
+       entry.ignoreLayout != ignoreLayout || entry.slot != slot ||
+       !(scrolled ? SameButTop(entry.transform, node.Rect()) : Same(entry.transform, node.Rect()))))
     same_ = false;
   entry.node = &node;
   entry.parent = parent;
@@ -379,11 +388,13 @@ void LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractabl
   entry.fit[1] = fit[1];
   entry.placedByParent = placedByParent;
   entry.ignoreLayout = ignoreLayout;
+  entry.slot = slot;
   if (entry.clip != clip) same_ = false;
   entry.clip = clip;
   entry.ownsScroll = ownScroll != nullptr;
   if (index >= previousCount_ || !same_) entry.boundsValid = false;
   entry.transform = node.Rect();
+  entry.transform.rect.y = entry.transform.LaidOutTop();  // the list is in the content's frame
   // A label's preferred sizes are all the sweeps read of it; asked here, while it is at hand.
   if (same_ && text &&
       (!Same(text->PreferredWidth(pass_), entry.textWidth) ||
@@ -401,11 +412,14 @@ void LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractabl
   // `entry` may move as children are added: only the index is used from here on.
   const int childClip = masks ? static_cast<int>(index) : clip;
   const bool wasScrolled = inScrolled_;
+  const std::uint32_t slotAbove = slot_;
   inScrolled_ = scrolled;
+  slot_ = slot;
   for (const auto& child : node.Children())
     if (child->ActiveSelf())
       CollectNode(*child, static_cast<int>(index), groupsInteractable, childClip);
   inScrolled_ = wasScrolled;
+  slot_ = slotAbove;
   if (opened) openScrolls_.pop_back();
   Entry& done = entries_[index];
   if (same_ && done.end != static_cast<int>(count_)) same_ = false;
@@ -492,14 +506,14 @@ void LayoutPass::Place(std::size_t i, int axis, bool arrange) {
     }
     if (axis == 1 && entry.scrollOfContent) {
       // The viewport is an ancestor in the usual tree, already written by this sweep.
-      const Rect& view = entry.scrollOfContent->ViewportNode().Rect().rect;
-      const float request = start + length - view.Bottom();
+      const float request = start + length - ViewBottom(*entry.scrollOfContent);
       // Asked already (with this very request) when the run looked for changes: a second
       // question could move an offset that was just set from a request.
       if (!entry.resolved) entry.scrollOffset = entry.scrollOfContent->ResolveOffset(request);
       entry.scrollStart = start;
       entry.scrollRequest = request;
-      start -= entry.scrollOffset;
+      // The content stays where it is laid out; its shift moves it (and all it holds).
+      SetShift(i);
     }
     Write(transform.rect, axis, start, length);
   }
