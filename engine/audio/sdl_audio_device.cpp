@@ -113,6 +113,9 @@ void SdlAudioDevice::LetOutputGo() {
   const SDL_AudioDeviceID id = id_;
   id_ = 0;
   idleSeconds_ = 0.0;
+  // At once, and waiting only for a buffer being mixed: from here on SDL's thread asks for no
+  // more, so a sound started while the output closes is not spent on it but opens it again.
+  SDL_PauseAudioDevice(id, 1);
 #ifdef __EMSCRIPTEN__
   SDL_CloseAudioDevice(id);  // not reached: a page keeps its output (kLetsOutputGo)
 #else
