@@ -111,7 +111,7 @@ int RunWindowed(GameHost& host, const WindowSettings& settings, engine::SdlWindo
     const bool lastFrame = settings.frames && frame >= *settings.frames;
     if (lastFrame && settings.screenshot && !render.Screenshot(*settings.screenshot)) return 1;
     const bool presented = render.LastFrameDrawn();
-    if (presented) window->Present();
+    if (presented) window->Present(render.LastFrameParts());
     if (presented && settings.nodeRects) {
       std::string problem;
       if (!NodeRects::Write(host.Engine(), render.Viewport(), *settings.nodeRects, problem)) {
