@@ -8,9 +8,9 @@
 //   StillChat/N:        the same for a chat of N bubbles that the chat rebuilds every frame.
 //   ScrollFrame/N/C:    a chat of N bubbles scrolled 3 px each frame, rebuilt and drawn into an
 //                       offscreen 540 x 960 frame with SDL's software renderer, with (C = 1)
-//                       or without the layer cache. The layout only moves the content (a
-//                       write of each rectangle, which grows with N); the rest costs what is
-//                       near the view.
+//                       or without the layer cache. The layout only sets the content's
+//                       shift, which the nodes follow when read; the rest costs what is near
+//                       the view.
 //   LayoutUnchanged/N:  the frame's layout phase over an unchanged tree holding that chat.
 #include <benchmark/benchmark.h>
 

@@ -11,10 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 out=assets/pictures/Profiles
-mkdir -p "$out"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-bold=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+source tools/picture_work.sh "$out"
+# The portraits keep their own bit depth, packed tighter.
 png=(-strip -define png:exclude-chunks=date,time -define png:compression-level=9)
 
 # Drawn at 512x512 and made smaller at the end, which smooths every edge.

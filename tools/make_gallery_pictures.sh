@@ -14,10 +14,7 @@ cd "$(dirname "$0")/.."
 source tools/picture_scale.sh
 
 out=assets/pictures/GalleryImages
-mkdir -p "$out"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-png=(-depth 8 -strip -define png:exclude-chunks=date,time)
+source tools/picture_work.sh "$out"
 
 # Skyline: a city at dusk, lit windows in the towers.
 convert -size 360x640 gradient:"#1b1340-#f0785a" \

@@ -14,12 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 out=assets/pictures/Moderation
-mkdir -p "$out"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
-bold=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
-png=(-depth 8 -strip -define png:exclude-chunks=date,time)
+source tools/picture_work.sh "$out"
 
 # post OUT AVATAR_COLOUR INITIAL HANDLE AGE LINE1 LINE2 ART
 # A social post: the author's round avatar, handle and age, two lines of text, and below them

@@ -21,11 +21,7 @@ source tools/picture_scale.sh
 
 gallery=assets/pictures/GalleryImages
 chat=assets/pictures/Chat
-mkdir -p "$gallery" "$chat"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
-bold=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+source tools/picture_work.sh "$gallery" "$chat"
 hand=/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Oblique.ttf
 
 # photo NAME SEED ART: ART (a 360x640 drawing) finished like a phone camera's picture: a touch

@@ -3,11 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/harness/notice_strip.h"
 #include "engine/core/engine.h"
-#include "engine/core/ref.h"
-#include "engine/core/scene_node.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
 
 namespace unread {
 
@@ -33,15 +30,11 @@ class ReloadNotice {
   bool Counting() const { return reloadedLeft_ > 0.0; }
   double SecondsLeft() const { return reloadedLeft_; }
 
-  bool Showing() const;
-  std::string Shown() const;  // the text on show, "" when hidden
+  bool Showing() const { return strip_.Showing(); }
+  std::string Shown() const { return strip_.Shown(); }  // the text on show, "" when hidden
 
  private:
-  void Show(const std::string& text, engine::Color background);
-
-  engine::Ref<engine::SceneNode> root_;
-  engine::Ref<engine::Image> panel_;
-  engine::Ref<engine::Text> label_;
+  NoticeStrip strip_;
   double reloadedLeft_ = 0.0;
 };
 

@@ -2,10 +2,8 @@
 
 #include <string>
 
+#include "app/harness/notice_strip.h"
 #include "engine/core/engine.h"
-#include "engine/core/ref.h"
-#include "engine/core/scene_node.h"
-#include "engine/ui/text.h"
 
 namespace unread {
 
@@ -27,12 +25,11 @@ class SaveTroubleNotice {
   // Seconds until the notice goes by itself; 0 when hidden.
   double SecondsLeft() const { return Showing() ? left_ : 0.0; }
 
-  bool Showing() const;
-  std::string Shown() const;  // the text on show, "" when hidden
+  bool Showing() const { return strip_.Showing(); }
+  std::string Shown() const { return strip_.Shown(); }  // the text on show, "" when hidden
 
  private:
-  engine::Ref<engine::SceneNode> root_;
-  engine::Ref<engine::Text> label_;
+  NoticeStrip strip_;
   double left_ = 0.0;
 };
 

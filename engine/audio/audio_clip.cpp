@@ -1,7 +1,5 @@
 #include "engine/audio/audio_clip.h"
 
-#include <cstring>
-
 #include "engine/audio/clip_decoding.h"
 #include "engine/audio/clip_stream.h"
 #include "engine/io/asset_catalogue.h"
@@ -9,14 +7,6 @@
 
 namespace engine {
 namespace {
-
-// Far above any clip we ship, far below what would hurt a phone.
-constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
-
-bool StartsWith(std::span<const std::byte> bytes, std::size_t offset, const char* magic) {
-  const std::size_t length = std::strlen(magic);
-  return bytes.size() >= offset + length && std::memcmp(bytes.data() + offset, magic, length) == 0;
-}
 
 ClipLoadResult Failure(const std::string& name, const std::string& why) {
   return ClipLoadResult{nullptr, "cannot decode clip '" + name + "': " + why};
@@ -39,9 +29,9 @@ std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name,
 ClipLoadResult AudioClip::Decode(std::string name, std::span<const std::byte> bytes,
                                  double maxSeconds) {
   clip_decoding::Decoded decoded;
-  if (StartsWith(bytes, 0, "RIFF") && StartsWith(bytes, 8, "WAVE")) {
+  if (clip_decoding::IsWav(bytes)) {
     decoded = clip_decoding::DecodeWav(bytes, maxSeconds);
-  } else if (StartsWith(bytes, 0, "OggS")) {
+  } else if (clip_decoding::IsOgg(bytes)) {
     decoded = clip_decoding::DecodeVorbis(bytes, maxSeconds);
   } else {
     return Failure(name, "neither a WAV nor an Ogg Vorbis file");
@@ -53,11 +43,11 @@ ClipLoadResult AudioClip::Decode(std::string name, std::span<const std::byte> by
 
 ClipLoadResult AudioClip::Load(const std::filesystem::path& file) {
   // Any bytes, despite the name.
-  return Decoded(file.stem().string(), file, ReadTextFile(file, kMaxFileBytes));
+  return Decoded(file.stem().string(), file, ReadTextFile(file, clip_decoding::kMaxFileBytes));
 }
 
 ClipLoadResult AudioClip::Load(const ClipAsset& asset) {
-  return Decoded(asset.name, asset.file, ReadAsset(asset, kMaxFileBytes));
+  return Decoded(asset.name, asset.file, ReadAsset(asset, clip_decoding::kMaxFileBytes));
 }
 
 ClipLoadResult AudioClip::Open(const ClipAsset& asset, double streamSeconds) {
@@ -72,14 +62,15 @@ ClipLoadResult AudioClip::Open(const ClipAsset& asset, double streamSeconds) {
           {}};
     return Load(asset);
   }
-  const ReadResult read = ReadTextFile(asset.file, kMaxFileBytes);
+  const ReadResult read = ReadTextFile(asset.file, clip_decoding::kMaxFileBytes);
   if (!read.ok) return Failure(asset.name, asset.file.string() + ": " + read.error);
   const auto bytes = std::as_bytes(std::span(read.text));
-  if (StartsWith(bytes, 0, "OggS")) {
+  if (clip_decoding::IsOgg(bytes)) {
     // Only the headers and the last page are read to learn the length; each voice that plays
     // it decodes the file as it goes.
     std::string unused;
-    if (const auto reader = clip_decoding::VorbisReader::Open({bytes.begin(), bytes.end()}, unused)) {
+    if (const auto reader =
+            clip_decoding::VorbisReader::Open({bytes.begin(), bytes.end()}, unused)) {
       WavLayout layout;
       layout.channels = reader->Channels();
       layout.rate = reader->Rate();

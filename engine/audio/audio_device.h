@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <span>
 
@@ -11,7 +12,21 @@ namespace engine {
 // has consumed, so sound never drifts away from what is heard.
 class AudioDevice {
  public:
+  // Adds the mix of the next out.size() / 2 frames (interleaved stereo) into `out`, moving
+  // playback on by as much.
+  using Render = std::function<void(std::span<float> out)>;
+
   virtual ~AudioDevice() = default;
+
+  // A device that plays from a thread of its own asks for the mix there: from this call on it
+  // calls `render` on that thread for each buffer it plays, and FramesDue then only covers the
+  // time when it cannot (a lost device). Answers false when it is written to instead.
+  virtual bool PullFrom(Render /*render*/) { return false; }
+  // Every update, before FramesDue: whether anything sounds, `seconds` of unscaled time after
+  // the last call. A pulling device lets its output go while nothing sounds and takes it back
+  // when something does. Never called with the mix locked, since letting an output go may wait
+  // for a thread that is mixing.
+  virtual void Tend(double /*seconds*/, bool /*sounding*/) {}
 
   // How many frames the mix must advance now, `seconds` of unscaled time after the last call.
   virtual std::int64_t FramesDue(double seconds) = 0;

@@ -55,10 +55,11 @@ bool RenderVoice(const AudioClip& clip, std::unique_ptr<ClipStream>& stream, std
 
 }  // namespace
 
-AudioPlayer::AudioPlayer() = default;
+AudioPlayer::AudioPlayer(std::shared_ptr<Lock> lock) : lock_(std::move(lock)) {}
 AudioPlayer::~AudioPlayer() = default;
 
 void AudioPlayer::SetClip(std::shared_ptr<const AudioClip> clip) {
+  const Guard guard(*lock_);
   clip_ = std::move(clip);
   stream_.reset();
   state_ = State::Stopped;
@@ -66,6 +67,17 @@ void AudioPlayer::SetClip(std::shared_ptr<const AudioClip> clip) {
 }
 
 void AudioPlayer::Play() {
+  // A streamed clip's reader is opened here, on the caller's thread and outside the lock,
+  // rather than when first mixed: opening reads the file, which an audio thread must not wait for.
+  std::shared_ptr<const AudioClip> unopened;
+  {
+    const Guard guard(*lock_);
+    if (state_ != State::Paused && clip_ != nullptr && clip_->Streamed() && !stream_)
+      unopened = clip_;
+  }
+  std::unique_ptr<ClipStream> opened = unopened ? unopened->OpenStream() : nullptr;
+  const Guard guard(*lock_);
+  if (opened && clip_ == unopened && !stream_) stream_ = std::move(opened);
   if (state_ == State::Paused) {
     UnPause();
     return;
@@ -76,22 +88,25 @@ void AudioPlayer::Play() {
 }
 
 void AudioPlayer::Pause() {
+  const Guard guard(*lock_);
   if (state_ == State::Playing) state_ = State::Paused;
   for (OneShot& shot : oneShots_) shot.paused = true;
 }
 
 void AudioPlayer::UnPause() {
+  const Guard guard(*lock_);
   if (state_ == State::Paused) state_ = State::Playing;
   for (OneShot& shot : oneShots_) shot.paused = false;
 }
 
 bool AudioPlayer::Moving() const {
-  return state_ == State::Playing ||
-         std::any_of(oneShots_.begin(), oneShots_.end(),
-                     [](const OneShot& shot) { return !shot.paused; });
+  const Guard guard(*lock_);
+  return state_ == State::Playing || std::any_of(oneShots_.begin(), oneShots_.end(),
+                                                 [](const OneShot& shot) { return !shot.paused; });
 }
 
 void AudioPlayer::Stop() {
+  const Guard guard(*lock_);
   state_ = State::Stopped;
   position_ = 0;
   oneShots_.clear();
@@ -100,19 +115,24 @@ void AudioPlayer::Stop() {
 void AudioPlayer::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
   if (clip == nullptr || clip->Frames() == 0) return;
   if (!(volumeScale >= 0.0f)) volumeScale = 0.0f;
-  oneShots_.push_back(OneShot{std::move(clip), nullptr, 0, std::min(volumeScale, 1.0f), false});
+  std::unique_ptr<ClipStream> stream = clip->OpenStream();  // before the lock: it reads a file
+  const Guard guard(*lock_);
+  oneShots_.push_back(
+      OneShot{std::move(clip), std::move(stream), 0, std::min(volumeScale, 1.0f), false});
 }
 
 void AudioPlayer::SetVolume(float volume) {
+  const Guard guard(*lock_);
   if (!std::isnan(volume)) volume_ = std::clamp(volume, 0.0f, 1.0f);
 }
 
 void AudioPlayer::SetTime(double seconds) {
-  if (clip_ == nullptr || std::isnan(seconds)) return;
+  if (std::isnan(seconds)) return;
   SetTimeFrames(SecondsToFrames(seconds));
 }
 
 void AudioPlayer::SetTimeFrames(std::int64_t frames) {
+  const Guard guard(*lock_);
   if (clip_ == nullptr) return;
   position_ = std::clamp<std::int64_t>(frames, 0, clip_->Frames());
 }
@@ -126,6 +146,7 @@ void AudioPlayer::Advance(std::int64_t frames) {
 }
 
 void AudioPlayer::Render(float* out, std::int64_t frames) {
+  const Guard guard(*lock_);
   if (frames <= 0) return;
   const double sourceGain =
       mute_ ? 0.0

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -21,16 +23,24 @@ class MixerGroup;
 //   - A clip that reaches its end stops and rewinds, so IsPlaying turns false on the exact frame.
 //   - Mute silences but time goes on, so unmuting resumes where the sound would be by now.
 // Time is kept in whole output frames, which makes positions exact under a fixed-step clock.
+//
+// A device may mix on a thread of its own while the game calls the player: every call takes
+// `lock`, the one the audio system also holds while it mixes, so a call sees the player between
+// two buffers, never half-way through one.
 class AudioPlayer {
  public:
-  AudioPlayer();
+  using Lock = std::recursive_mutex;
+
+  explicit AudioPlayer(std::shared_ptr<Lock> lock = std::make_shared<Lock>());
   ~AudioPlayer();
   AudioPlayer(const AudioPlayer&) = delete;
   AudioPlayer& operator=(const AudioPlayer&) = delete;
 
   // Stops and rewinds the clip (one-shots go on): a position means nothing in another clip.
   void SetClip(std::shared_ptr<const AudioClip> clip);
-  const std::shared_ptr<const AudioClip>& Clip() const { return clip_; }
+  std::shared_ptr<const AudioClip> Clip() const {
+    return Locked([this] { return clip_; });
+  }
 
   void Play();
   void Pause();
@@ -40,28 +50,50 @@ class AudioPlayer {
   void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);
 
   // The own clip only, not paused. One-shots are counted apart.
-  bool IsPlaying() const { return state_ == State::Playing; }
-  bool IsPaused() const { return state_ == State::Paused; }
-  std::size_t SoundingOneShots() const { return oneShots_.size(); }
+  bool IsPlaying() const {
+    return Locked([this] { return state_ == State::Playing; });
+  }
+  bool IsPaused() const {
+    return Locked([this] { return state_ == State::Paused; });
+  }
+  std::size_t SoundingOneShots() const {
+    return Locked([this] { return oneShots_.size(); });
+  }
   // Whether time moves for it: the own clip plays or a one-shot sounds unpaused (muted or not).
   bool Moving() const;
 
-  bool Loop() const { return loop_; }
-  void SetLoop(bool loop) { loop_ = loop; }
-  bool Mute() const { return mute_; }
-  void SetMute(bool mute) { mute_ = mute; }
-  float Volume() const { return volume_; }
+  bool Loop() const {
+    return Locked([this] { return loop_; });
+  }
+  void SetLoop(bool loop) {
+    Locked([&] { loop_ = loop; });
+  }
+  bool Mute() const {
+    return Locked([this] { return mute_; });
+  }
+  void SetMute(bool mute) {
+    Locked([&] { mute_ = mute; });
+  }
+  float Volume() const {
+    return Locked([this] { return volume_; });
+  }
   void SetVolume(float volume);  // clamped to 0..1; NaN is ignored
 
   // Position of the own clip. Setting it clamps to 0..Length() and needs a clip.
-  double Time() const { return FramesToSeconds(position_); }
+  double Time() const { return FramesToSeconds(TimeFrames()); }
   void SetTime(double seconds);
-  std::int64_t TimeFrames() const { return position_; }
+  std::int64_t TimeFrames() const {
+    return Locked([this] { return position_; });
+  }
   void SetTimeFrames(std::int64_t frames);
 
   // Null sends the output straight to the device, with no group's gain.
-  const MixerGroup* OutputGroup() const { return output_; }
-  void SetOutputGroup(const MixerGroup* group) { output_ = group; }
+  const MixerGroup* OutputGroup() const {
+    return Locked([this] { return output_; });
+  }
+  void SetOutputGroup(const MixerGroup* group) {
+    Locked([&] { output_ = group; });
+  }
 
   // Adds out.size() / 2 frames of output (interleaved stereo) into `out` and moves time on.
   void Mix(std::span<float> out);
@@ -78,8 +110,17 @@ class AudioPlayer {
     bool paused = false;
   };
 
+  using Guard = std::lock_guard<Lock>;
+
+  template <class Step>
+  std::invoke_result_t<Step> Locked(Step step) const {
+    const Guard guard(*lock_);
+    return step();
+  }
+
   void Render(float* out, std::int64_t frames);
 
+  std::shared_ptr<Lock> lock_;
   std::shared_ptr<const AudioClip> clip_;
   std::unique_ptr<ClipStream> stream_;  // the own clip's, when it is streamed and was heard
   std::vector<float> scratch_;          // a streamed clip's samples on their way into the mix

@@ -10,8 +10,11 @@
 namespace engine {
 
 // The engine's audio: one mixer, the players that sound through it and the device they sound on.
-// Everything runs on the main thread, advanced once per frame with the unscaled delta, so that
-// pausing the game clock does not stop music and no code of ours runs on an audio thread.
+// Update runs once per frame with the unscaled delta, so that pausing the game clock does not
+// stop music. A device that plays from a thread of its own (SDL's) mixes the players there, as
+// it needs each buffer, so the main thread does not wake to feed it; one that is written to (the
+// simulated device of tests) is mixed in Update, advanced by exactly the time it is given.
+// Players and the mix share one lock.
 //
 // Players are owned by whoever asked for them (a scene's source component); the system only
 // remembers them weakly, so a dropped player simply stops being mixed at the next update.
@@ -20,6 +23,7 @@ class AudioSystem {
  public:
   // Null means the silent simulated device of headless runs.
   explicit AudioSystem(std::unique_ptr<AudioDevice> device = nullptr);
+  ~AudioSystem();
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
 
@@ -29,8 +33,8 @@ class AudioSystem {
   std::shared_ptr<AudioPlayer> CreatePlayer();
   std::size_t PlayerCount() const;  // live players
 
-  // Moves every live player on by what the device says is due, mixing only if it wants samples.
-  // Nothing moves while suspended.
+  // Moves every live player on by what the device says is due, mixing only if it wants samples
+  // (a pulling device moves them itself). Nothing moves while suspended.
   void Update(double unscaledSeconds);
   // Unscaled seconds until Update must run again for the sound to go on without a gap.
   double NextUpdateDue() const;
@@ -43,13 +47,19 @@ class AudioSystem {
   bool Suspended() const { return suspended_; }
 
  private:
-  AudioMixer mixer_;
-  std::unique_ptr<AudioDevice> device_;
-  std::vector<std::weak_ptr<AudioPlayer>> players_;
-  bool Sounding() const;
+  using Guard = std::lock_guard<AudioPlayer::Lock>;
 
+  bool Sounding() const;
+  // Mixes every live player into `out`; takes the lock.
+  void MixPlayers(std::span<float> out);
+
+  std::shared_ptr<AudioPlayer::Lock> lock_ = std::make_shared<AudioPlayer::Lock>();
+  AudioMixer mixer_;
+  std::vector<std::weak_ptr<AudioPlayer>> players_;
   std::vector<float> mix_;  // kept between frames so mixing allocates only when a frame grows
   bool suspended_ = false;
+  // Last, so that it goes first: a device's thread may be mixing the members above.
+  std::unique_ptr<AudioDevice> device_;
 };
 
 }  // namespace engine

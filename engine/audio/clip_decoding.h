@@ -6,12 +6,29 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace engine::clip_decoding {
+
+// The most of a clip file read whole: far above any clip we ship, far below what would hurt a
+// phone.
+inline constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
+
+// Whether `magic` stands in `bytes` at `offset`.
+inline bool HasMagic(std::span<const std::byte> bytes, std::size_t offset, const char* magic) {
+  const std::size_t length = std::strlen(magic);
+  return bytes.size() >= offset + length && std::memcmp(bytes.data() + offset, magic, length) == 0;
+}
+inline bool IsWav(std::span<const std::byte> bytes) {
+  return HasMagic(bytes, 0, "RIFF") && HasMagic(bytes, 8, "WAVE");
+}
+inline bool IsOgg(std::span<const std::byte> bytes) {
+  return HasMagic(bytes, 0, "OggS");
+}
 
 // Interleaved stereo floats at kOutputRate, or the reason there are none.
 struct Decoded {

@@ -1,7 +1,6 @@
 #include "engine/audio/clip_measure.h"
 
 #include <array>
-#include <cstring>
 #include <optional>
 #include <span>
 
@@ -12,14 +11,6 @@
 
 namespace engine {
 namespace {
-
-// As for loading a clip.
-constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
-
-bool StartsWith(std::span<const std::byte> bytes, std::size_t offset, const char* magic) {
-  const std::size_t length = std::strlen(magic);
-  return bytes.size() >= offset + length && std::memcmp(bytes.data() + offset, magic, length) == 0;
-}
 
 ClipMeasure Refused(std::string why) {
   ClipMeasure measure;
@@ -66,10 +57,10 @@ ClipMeasure MeasureClip(const ClipAsset& asset) {
     return Measured(layout->channels, layout->rate,
                     static_cast<double>(layout->frames) / static_cast<double>(layout->rate));
   }
-  const ReadResult read = ReadAsset(asset, kMaxFileBytes);
+  const ReadResult read = ReadAsset(asset, clip_decoding::kMaxFileBytes);
   if (!read.ok) return Refused(read.error);
   const auto bytes = std::as_bytes(std::span(read.text));
-  if (StartsWith(bytes, 0, "OggS")) return MeasureVorbis(bytes);
+  if (clip_decoding::IsOgg(bytes)) return MeasureVorbis(bytes);
   const ClipLoadResult decoded = AudioClip::Decode(asset.name, bytes);
   if (!decoded) {
     // The decoder's words start with the clip's name, which the caller already gives.

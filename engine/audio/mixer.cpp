@@ -8,11 +8,11 @@
 namespace engine {
 
 void MixerGroup::SetVolumeDb(float volumeDb) {
-  if (std::isfinite(volumeDb)) volumeDb_ = volumeDb;
+  if (std::isfinite(volumeDb)) volumeDb_.store(volumeDb, std::memory_order_relaxed);
 }
 
 double MixerGroup::Gain() const {
-  return std::pow(10.0, static_cast<double>(volumeDb_) / 20.0);
+  return std::pow(10.0, static_cast<double>(VolumeDb()) / 20.0);
 }
 
 double MixerGroup::EffectiveGain() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,7 +20,7 @@ class MixerGroup {
   const std::string& Name() const { return name_; }
   const MixerGroup* Parent() const { return parent_; }  // null for the master group
 
-  float VolumeDb() const { return volumeDb_; }
+  float VolumeDb() const { return volumeDb_.load(std::memory_order_relaxed); }
   // Ignores infinities and NaN: one bad value must not silence or blow up everything below.
   void SetVolumeDb(float volumeDb);
 
@@ -33,7 +34,8 @@ class MixerGroup {
 
   std::string name_;
   const MixerGroup* parent_;
-  float volumeDb_ = 0.0f;
+  // Set by the game, read by whichever thread mixes.
+  std::atomic<float> volumeDb_ = 0.0f;
 };
 
 // A tree of groups under "Master", and float parameters exposed by name. An exposed parameter is

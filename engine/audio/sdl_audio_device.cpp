@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/audio/alsa_messages.h"
@@ -13,85 +14,145 @@
 namespace engine {
 namespace {
 
-constexpr std::int64_t kFrameBytes = kOutputChannels * static_cast<std::int64_t>(sizeof(float));
+constexpr int kFrameBytes = kOutputChannels * static_cast<int>(sizeof(float));
+
+#ifdef __EMSCRIPTEN__
+constexpr bool kLetsOutputGo = false;
+#else
+constexpr bool kLetsOutputGo = true;
+#endif
 
 }  // namespace
 
-SdlAudioDeviceOpenResult SdlAudioDevice::Open(double leadSeconds) {
+struct SdlAudioCallback {
+  static void SDLCALL Fill(void* device, Uint8* stream, int bytes) {
+    static_cast<SdlAudioDevice*>(device)->Fill(stream, bytes);
+  }
+};
+
+SdlAudioDeviceOpenResult SdlAudioDevice::Open() {
   QuietAlsaMessages();  // the caller says in one line what the failure below says
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     return {nullptr, std::string("cannot start SDL audio: ") + SDL_GetError()};
   }
+  std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice());
+  std::string error;
+  if (!device->OpenOutput(error)) return {nullptr, std::move(error)};  // quits the subsystem
+  return {std::move(device), {}};
+}
+
+bool SdlAudioDevice::OpenOutput(std::string& error) {
   SDL_AudioSpec wanted{};
   wanted.freq = kOutputRate;
   wanted.format = AUDIO_F32SYS;
   wanted.channels = kOutputChannels;
-  wanted.samples = 1024;
-  wanted.callback = nullptr;  // queue mode: we push, SDL's thread only drains
+  wanted.samples = kBufferFrames;
+  wanted.callback = &SdlAudioCallback::Fill;
+  wanted.userdata = this;
   SDL_AudioSpec obtained{};
+  // Opened paused; SDL converts to whatever the hardware wants, so the buffer stays ours.
   const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
   if (id == 0) {
-    std::string error = std::string("cannot open an audio device: ") + SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return {nullptr, std::move(error)};
+    error = std::string("cannot open an audio device: ") + SDL_GetError();
+    return false;
   }
-  const double lead =
-      std::isfinite(leadSeconds) ? std::clamp(leadSeconds, 0.01, 1.0) : kDefaultLeadSeconds;
-  std::unique_ptr<SdlAudioDevice> device(
-      new SdlAudioDevice(id, static_cast<std::int64_t>(lead * kOutputRate)));
-  SDL_PauseAudioDevice(id, 0);
-  return {std::move(device), {}};
+  id_ = id;
+  idleSeconds_ = 0.0;
+  if (render_ && !suspended_) SDL_PauseAudioDevice(id_, 0);
+  return true;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-  if (leftForExit_) return;
-  SDL_CloseAudioDevice(id_);
+  if (leftForExit_) {
+    if (closing_.joinable()) closing_.detach();  // the process ends; the system closes it
+    return;
+  }
+  AwaitClosing();
+  if (id_ != 0) SDL_CloseAudioDevice(id_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudioDevice::PullFrom(Render render) {
+  render_ = std::move(render);  // SDL's thread calls nothing while the device is paused
+  if (id_ != 0 && !suspended_ && !leftForExit_) SDL_PauseAudioDevice(id_, 0);
+  return true;
+}
+
+void SdlAudioDevice::Fill(unsigned char* stream, int bytes) {
+  const int frames = bytes / kFrameBytes;
+  mix_.assign(static_cast<std::size_t>(frames * kOutputChannels), 0.0f);
+  if (render_) render_(mix_);
+  // The sum of several sources can pass full scale; clip it here rather than let the hardware's
+  // integer conversion wrap around. NaN cannot come from our clips, but would become silence.
+  for (float& sample : mix_) sample = std::isnan(sample) ? 0.0f : std::clamp(sample, -1.0f, 1.0f);
+  std::memset(stream, 0, static_cast<std::size_t>(bytes));
+  std::memcpy(stream, mix_.data(), mix_.size() * sizeof(float));
+}
+
+void SdlAudioDevice::Tend(double seconds, bool sounding) {
+  if (lost_ || leftForExit_) return;
+  if (sounding) {
+    idleSeconds_ = 0.0;
+    if (id_ != 0) return;
+    AwaitClosing();
+    std::string error;
+    if (!OpenOutput(error)) {
+      lost_ = true;
+      Log::Warning("The audio device cannot be opened again (" + error +
+                   "); sound stops, playback goes on.");
+    }
+    return;
+  }
+  if (id_ == 0 || !kLetsOutputGo || suspended_) return;
+  if (std::isfinite(seconds) && seconds > 0.0) idleSeconds_ += seconds;
+  if (idleSeconds_ >= kIdleSeconds) LetOutputGo();
+}
+
+void SdlAudioDevice::LetOutputGo() {
+  AwaitClosing();
+  const SDL_AudioDeviceID id = id_;
+  id_ = 0;
+  idleSeconds_ = 0.0;
+  // At once, and waiting only for a buffer being mixed: from here on SDL's thread asks for no
+  // more, so a sound started while the output closes is not spent on it but opens it again.
+  SDL_PauseAudioDevice(id, 1);
+#ifdef __EMSCRIPTEN__
+  SDL_CloseAudioDevice(id);  // not reached: a page keeps its output (kLetsOutputGo)
+#else
+  // Closing waits for SDL's thread to finish its buffer; the game need not wait with it.
+  closing_ = std::thread([id] { SDL_CloseAudioDevice(id); });
+#endif
+}
+
+void SdlAudioDevice::AwaitClosing() {
+  if (closing_.joinable()) closing_.join();
 }
 
 void SdlAudioDevice::StopForExit() {
   if (leftForExit_) return;
   leftForExit_ = true;
-  lost_ = true;  // nothing more is queued
-  SDL_PauseAudioDevice(id_, 1);
-  SDL_ClearQueuedAudio(id_);
+  lost_ = true;  // nothing more is mixed
+  if (id_ != 0) SDL_PauseAudioDevice(id_, 1);
 }
 
 void SdlAudioDevice::Suspend() {
-  if (!leftForExit_) SDL_PauseAudioDevice(id_, 1);
+  suspended_ = true;
+  if (!leftForExit_ && id_ != 0) SDL_PauseAudioDevice(id_, 1);
 }
 
 void SdlAudioDevice::Resume() {
-  // A device that was resting stays at rest: the next write wakes it.
-  if (!leftForExit_ && !paused_) SDL_PauseAudioDevice(id_, 0);
-}
-
-bool SdlAudioDevice::Rest() {
-  if (!lost_ && !paused_ && QueuedFrames() == 0) {
-    SDL_PauseAudioDevice(id_, 1);
-    paused_ = true;
-  }
-  return true;
+  suspended_ = false;
+  if (!leftForExit_ && id_ != 0 && render_) SDL_PauseAudioDevice(id_, 0);
 }
 
 double SdlAudioDevice::NextWriteDue(bool sounding) const {
-  if (lost_) return std::numeric_limits<double>::infinity();
-  const double queued = static_cast<double>(QueuedFrames()) / kOutputRate;
-  if (sounding) {
-    const double floor = static_cast<double>(leadFrames_) / 3.0 / kOutputRate;
-    return std::max(0.0, queued - floor);
-  }
-  if (paused_) return std::numeric_limits<double>::infinity();
-  // SDL takes a buffer (1024 frames) at a time: a little after the last one went.
-  return queued + 0.03;
-}
-
-std::int64_t SdlAudioDevice::QueuedFrames() const {
-  return static_cast<std::int64_t>(SDL_GetQueuedAudioSize(id_)) / kFrameBytes;
+  if (lost_ || id_ == 0 || !kLetsOutputGo) return std::numeric_limits<double>::infinity();
+  if (sounding) return kIdleSeconds;
+  return std::max(0.0, kIdleSeconds - idleSeconds_);
 }
 
 bool SdlAudioDevice::Lost() {
-  if (!lost_ && SDL_GetAudioDeviceStatus(id_) == SDL_AUDIO_STOPPED) {
+  if (!lost_ && id_ != 0 && SDL_GetAudioDeviceStatus(id_) == SDL_AUDIO_STOPPED) {
     lost_ = true;
     Log::Warning("The audio device was lost; sound stops, playback goes on.");
   }
@@ -99,27 +160,7 @@ bool SdlAudioDevice::Lost() {
 }
 
 std::int64_t SdlAudioDevice::FramesDue(double seconds) {
-  if (Lost()) return lostClock_.Advance(seconds);
-  return std::max<std::int64_t>(0, leadFrames_ - QueuedFrames());
-}
-
-void SdlAudioDevice::Write(std::span<const float> samples) {
-  if (lost_) return;
-  // The sum of several sources can pass full scale; clip it here rather than let the hardware's
-  // integer conversion wrap around. NaN cannot come from our clips, but would become silence.
-  clipped_.resize(samples.size());
-  std::transform(samples.begin(), samples.end(), clipped_.begin(), [](float sample) {
-    return std::isnan(sample) ? 0.0f : std::clamp(sample, -1.0f, 1.0f);
-  });
-  const auto bytes = static_cast<Uint32>(clipped_.size() * sizeof(float));
-  if (paused_) {
-    SDL_PauseAudioDevice(id_, 0);
-    paused_ = false;
-  }
-  if (SDL_QueueAudio(id_, clipped_.data(), bytes) != 0 && !reportedFailure_) {
-    reportedFailure_ = true;
-    Log::Error(std::string("Cannot queue audio: ") + SDL_GetError());
-  }
+  return Lost() ? lostClock_.Advance(seconds) : 0;
 }
 
 }  // namespace engine

@@ -80,8 +80,15 @@ class SceneNode final : public Object {
   // such a copy, and so on (Engine::Instantiate).
   int CopyDepth() const;
 
-  RectTransform& Rect() { return rect_; }
-  const RectTransform& Rect() const { return rect_; }
+  // Read through here, a node inside scrolled content follows its content's latest shift.
+  RectTransform& Rect() {
+    if (rect_.shiftSlot != 0) rect_.Follow();
+    return rect_;
+  }
+  const RectTransform& Rect() const {
+    if (rect_.shiftSlot != 0) rect_.Follow();
+    return rect_;
+  }
 
  private:
   friend class Engine;
@@ -112,7 +119,7 @@ class SceneNode final : public Object {
   Engine* engine_ = nullptr;      // set while in a loaded scene
   std::vector<std::unique_ptr<SceneNode>> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  RectTransform rect_;
+  mutable RectTransform rect_;  // follows its content's shift on being read
 };
 
 template <class T>

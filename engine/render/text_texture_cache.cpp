@@ -91,9 +91,23 @@ TextTextureCache::Drawn TextTextureCache::Get(const Text& label, const TextLayou
 
   auto it = entries_.find(key_);
   if (it == entries_.end())
-    it = entries_.emplace(key_, Entry{Render(label, layout, scale), 0}).first;
+    it = entries_.emplace(key_, Entry{Render(label, layout, scale), 0, nullptr}).first;
   it->second.lastUsed = frame_;
+  it->second.drawnBy = &label;
+  ForgetPrevious(label);
   return it->second.drawn;
+}
+
+void TextTextureCache::ForgetPrevious(const Text& label) {
+  auto [last, first] = lastKeys_.try_emplace(&label, key_);
+  if (first || last->second == key_) return;
+  const auto previous = entries_.find(last->second);
+  if (previous != entries_.end() && previous->second.drawnBy == &label &&
+      previous->second.lastUsed != frame_) {
+    if (previous->second.drawn.texture) SDL_DestroyTexture(previous->second.drawn.texture);
+    entries_.erase(previous);
+  }
+  last->second = key_;
 }
 
 TextTextureCache::Drawn TextTextureCache::Render(const Text& label, const TextLayout& layout,
@@ -191,6 +205,8 @@ void TextTextureCache::EndFrame() {
       ++it;
     }
   }
+  // Labels whose textures have all gone (most of them no longer exist).
+  std::erase_if(lastKeys_, [this](const auto& last) { return !entries_.contains(last.second); });
 }
 
 }  // namespace engine

@@ -16,7 +16,9 @@ struct TextLayout;
 
 // Labels rendered into textures with SDL_ttf, kept while they are drawn. A texture is made
 // again only when what it shows changes: text, size, style, wrap width, colour, alignment or
-// the output scale. Textures not drawn for a while are dropped.
+// the output scale. Textures not drawn for a while are dropped, and so is the one a label drew
+// before it changed, unless another label still draws it: text typed out a letter at a time
+// would otherwise keep a texture of every prefix for the while.
 class TextTextureCache {
  public:
   explicit TextTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -44,11 +46,15 @@ class TextTextureCache {
   struct Entry {
     Drawn drawn;
     std::uint64_t lastUsed = 0;
+    const Text* drawnBy = nullptr;  // the label that drew it last; only compared, never followed
   };
   Drawn Render(const Text& label, const TextLayout& layout, float scale);
+  // Drops the texture `label` drew before, now that it draws the one under `key_`.
+  void ForgetPrevious(const Text& label);
 
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, Entry> entries_;
+  std::unordered_map<const Text*, std::string> lastKeys_;  // each label's last texture
   std::string key_;
   std::uint64_t frame_ = 0;
   std::uint64_t renders_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/bit_cast.h"
+#include "engine/core/content_shift.h"
 #include "engine/core/scene_node.h"
 #include "engine/core/tree_revision.h"
 #include "engine/ui/canvas_group.h"
@@ -95,6 +96,13 @@ Rect Union(const Rect& a, const Rect& b) {
 // Carets, selections and rounding reach a little past the rectangles they belong to.
 constexpr float kBoundsMargin = 2.0f;
 
+// The bottom of the scroll view's viewport where the layout put it, before any scroll moved it:
+// the same frame as the content's laid-out top.
+float ViewBottom(const ScrollRect& scroll) {
+  const RectTransform& view = scroll.ViewportNode().Rect();
+  return view.LaidOutTop() + view.rect.height;
+}
+
 bool HasMask(const SceneNode& node) {
   for (const auto& component : node.Components()) {
     const UiComponent* ui = AsUi(component.get());
@@ -130,8 +138,7 @@ void LayoutPass::Run(SceneNode& root, const Rect& parentRect, bool rootPlacedByP
   for (std::size_t i = count_; i-- > 0;) CalculateInput(entries_[i], 1);
   for (std::size_t i = 0; i < count_; ++i) {
     Place(i, 1);
-    entries_[i].node->Rect().rect = entries_[i].transform.rect;
-    entries_[i].placedTop = entries_[i].transform.rect.y;
+    entries_[i].node->Rect().Lay(entries_[i].transform.rect, entries_[i].slot);
   }
   ComputeBounds();
   previousCount_ = count_;
@@ -143,48 +150,116 @@ bool LayoutPass::Unchanged() {
   if (!same_ || count_ != previousCount_) return false;
   // Scroll views: asked the same question, each must give the same offset. An offset that
   // moved is kept for the full sweeps, which would ask the very same question.
-  shifts_.clear();
   for (const std::size_t i : scrollEntries_) {
     Entry& entry = entries_[i];
-    const Rect& view = entry.scrollOfContent->ViewportNode().Rect().rect;
-    const float request = entry.scrollStart + entry.transform.rect.height - view.Bottom();
+    const float request =
+        entry.scrollStart + entry.transform.rect.height - ViewBottom(*entry.scrollOfContent);
     if (!Same(request, entry.scrollRequest)) return false;
-    const float offset = entry.scrollOfContent->ResolveOffset(request);
+    entry.scrollOffset = entry.scrollOfContent->ResolveOffset(request);
     entry.resolved = true;
-    if (!Same(offset, entry.scrollOffset)) {
-      entry.scrollOffset = offset;
-      shifts_.push_back(i);
-    }
   }
-  // Only offsets moved: the content moves, nothing is swept.
-  for (const std::size_t i : shifts_) Shift(i);
+  // Only offsets moved: the contents move by their shifts (outer ones first), nothing is
+  // swept and no rectangle is written.
+  for (const std::size_t i : scrollEntries_) SetShift(i);
+  // Read whole and found the same after a change of shape elsewhere: the rows are still in
+  // the order the last sweeps found.
+  if (!treeSame_)
+    for (const std::size_t i : orderedEntries_)
+      entries_[i].node->Rect().childrenOrderedAt = TreeRevision::Current();
   return true;
+}
+
+std::uint32_t LayoutPass::SlotAbove(std::size_t i) const {
+  const int parent = entries_[i].parent;
+  return parent >= 0 ? entries_[static_cast<std::size_t>(parent)].slot : rootSlot_;
+}
+
+void LayoutPass::SetShift(std::size_t i) {
+  const Entry& entry = entries_[i];
+  ContentShift::Set(entry.slot, ContentShift::Of(SlotAbove(i)) + entry.scrollOffset);
 }
 
 bool LayoutPass::FarFromView(const Entry& kept) const {
   if (!kept.boundsValid || kept.holdsScroll) return false;
-  const Rect& view =
-      kept.clip == kOuterClip ? outerClip_ : entries_[static_cast<std::size_t>(kept.clip)].transform.rect;
-  const Rect near{view.x - view.width, view.y - view.height, view.width * 3.0f,
-                  view.height * 3.0f};
-  return !kept.bounds.Intersects(near);
+  return !kept.bounds.Intersects(NearView(kept.clip, kept.slot));
 }
 
-void LayoutPass::Shift(std::size_t first) {
-  const auto end = static_cast<std::size_t>(entries_[first].end);
-  for (std::size_t i = first; i < end; ++i) {
-    Entry& entry = entries_[i];
-    Place(i, 1, false);
-    entry.node->Rect().rect = entry.transform.rect;
-    entry.bounds.y += entry.transform.rect.y - entry.placedTop;
-    entry.placedTop = entry.transform.rect.y;
-    WriteBounds(entry);
+Rect LayoutPass::NearView(int clip, std::uint32_t slot) const {
+  const bool outer = clip == kOuterClip;
+  const Entry* masked = outer ? nullptr : &entries_[static_cast<std::size_t>(clip)];
+  const Rect& view = outer ? outerClip_ : masked->transform.rect;
+  // Both are where the layout put them; the shifts of their contents tell where they are.
+  const float moved =
+      ContentShift::Of(slot) - ContentShift::Of(outer ? outerClipSlot_ : masked->slot);
+  return {view.x - view.width, view.y - view.height + moved, view.width * 3.0f,
+          view.height * 3.0f};
+}
+
+void LayoutPass::CollectOrderedChildren(std::size_t index, bool groupsInteractable, int clip) {
+  const std::uint32_t* children = orderedChildren_.data() + entries_[index].orderedFirst;
+  const std::size_t count = entries_[index].orderedCount;
+  const auto kept = [this, children](std::size_t k) -> const Entry& {
+    return entries_[children[k]];
+  };
+  const Rect near = NearView(clip, kept(0).slot);
+  std::size_t first = 0;
+  for (std::size_t lo = 0, hi = count; lo < hi;) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    if (kept(mid).bounds.Bottom() <= near.y) {
+      first = lo = mid + 1;
+    } else {
+      hi = mid;
+    }
   }
-  // What lies above takes in where the content went.
-  for (int at = entries_[first].parent; at >= 0; at = entries_[static_cast<std::size_t>(at)].parent) {
-    Entry& above = entries_[static_cast<std::size_t>(at)];
-    above.bounds = Union(above.bounds, entries_[first].bounds);
-    WriteBounds(above);
+  std::size_t last = first;
+  for (std::size_t lo = first, hi = count; lo < hi;) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    if (kept(mid).bounds.y < near.Bottom()) {
+      last = lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  // The same tree as the last run, entry for entry: skipping a run of rows is taking each as
+  // it was, which is what each of them would be found to need on its own.
+  const auto skipTo = [this](const Entry& before) {
+    count_ = static_cast<std::size_t>(before.end);
+    groupCount_ = before.groupEnd;
+    overrideCount_ = before.overrideEnd;
+  };
+  if (first > 0) skipTo(kept(first - 1));
+  for (std::size_t k = first; k < last; ++k)
+    CollectNode(*kept(k).node, static_cast<int>(index), groupsInteractable, clip);
+  if (last < count) skipTo(kept(count - 1));
+}
+
+void LayoutPass::FindOrderedChildren() {
+  orderedChildren_.clear();
+  orderedEntries_.clear();
+  for (std::size_t i = 0; i < count_; ++i) {
+    Entry& entry = entries_[i];
+    entry.orderedFirst = static_cast<std::uint32_t>(orderedChildren_.size());
+    entry.orderedCount = 0;
+    if (entry.end - static_cast<int>(i) - 1 < kOrderedAtLeast) continue;
+    bool ordered = true;
+    const Entry* previous = nullptr;
+    for (int j = static_cast<int>(i) + 1; ordered && j < entry.end;
+         j = entries_[static_cast<std::size_t>(j)].end) {
+      const Entry& child = entries_[static_cast<std::size_t>(j)];
+      ordered = !child.holdsScroll && child.slot == entries_[i + 1].slot &&
+                (!previous || (previous->bounds.y <= child.bounds.y &&
+                               previous->bounds.Bottom() <= child.bounds.Bottom()));
+      orderedChildren_.push_back(static_cast<std::uint32_t>(j));
+      previous = &child;
+    }
+    const auto found =
+        static_cast<std::uint32_t>(orderedChildren_.size()) - entry.orderedFirst;
+    if (!ordered || found < kOrderedAtLeast) {
+      orderedChildren_.resize(entry.orderedFirst);
+      continue;
+    }
+    entry.orderedCount = found;
+    orderedEntries_.push_back(i);
   }
 }
 
@@ -204,17 +279,23 @@ void LayoutPass::ComputeBounds() {
       parent.bounds = Union(parent.bounds, entry.bounds);
     }
   }
+  FindOrderedChildren();
   for (std::size_t i = 0; i < count_; ++i) WriteBounds(entries_[i]);
 }
 
 void LayoutPass::WriteBounds(Entry& entry) {
   entry.boundsValid = true;
   RectTransform& transform = entry.node->Rect();
+  transform.childrenOrderedAt = entry.orderedCount > 0 ? TreeRevision::Current() : 0;
+  // What holds a scroll view's content draws wherever the content is scrolled to: not passed
+  // over by its extent (the content's own rows are, in the content's frame).
+  if (entry.holdsScroll) {
+    transform.boundsSet = false;
+    return;
+  }
   const Rect& b = entry.bounds;
-  transform.bounds = {b.x - kBoundsMargin, b.y - kBoundsMargin, b.width + 2.0f * kBoundsMargin,
-                      b.height + 2.0f * kBoundsMargin};
-  transform.boundsOf = transform.rect;
-  transform.boundsSet = true;
+  transform.LayBounds({b.x - kBoundsMargin, b.y - kBoundsMargin, b.width + 2.0f * kBoundsMargin,
+                       b.height + 2.0f * kBoundsMargin});
 }
 
 void LayoutPass::Collect(SceneNode& root) {
@@ -228,7 +309,10 @@ void LayoutPass::Collect(SceneNode& root) {
   hasOuterClip_ = false;
   for (const SceneNode* at = root.Parent(); at; at = at->Parent()) {
     if (HasMask(*at)) {
-      outerClip_ = at->Rect().rect;
+      const RectTransform& clip = at->Rect();
+      outerClip_ = clip.rect;
+      outerClip_.y = clip.LaidOutTop();
+      outerClipSlot_ = clip.shiftSlot;
       hasOuterClip_ = true;
       break;
     }
@@ -245,6 +329,8 @@ void LayoutPass::Collect(SceneNode& root) {
     }
   }
   const SceneNode* parent = root.Parent();
+  // A subtree inside scrolled content is laid out in its content's frame.
+  rootSlot_ = slot_ = parent ? parent->Rect().shiftSlot : 0;
   CollectNode(root, -1, parent ? GroupsAllowInteraction(*parent) : true,
               hasOuterClip_ ? kOuterClip : kNoClip);
 }
@@ -262,6 +348,9 @@ void LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractabl
     }
   }
   ++read_;
+  // Rows in order last time, and the same tree: only those near the view are read.
+  const bool orderedKept = treeSame_ && index < previousCount_ && entries_[index].node == &node &&
+                           entries_[index].parent == parent && entries_[index].orderedCount > 0;
   if (count_ == entries_.size()) entries_.emplace_back();
   ++count_;
   int group = -1;
@@ -357,17 +446,18 @@ void LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractabl
   // Only where the sweeps ask the scroll view: not for content a layout group places.
   const bool moves = scrollOfContent && !(index == 0 ? rootPlacedByParent_ : placedByParent);
   const bool scrolled = inScrolled_ || moves;
+  const std::uint32_t slot = moves ? scrollOfContent->ShiftSlot() : slot_;
 
   Entry& entry = entries_[index];
   // The node's rectangle is compared too: the sweeps read it (a group's own size before it is
   // placed, a root its parent placed) and someone may have moved it.
-  if (same_ && (index >= previousCount_ || entry.node != &node || entry.parent != parent ||
-                entry.group != group || entry.overrides != overrides || entry.text != text ||
-                entry.scrollOfContent != scrollOfContent || entry.fit[0] != fit[0] ||
-                entry.fit[1] != fit[1] || entry.placedByParent != placedByParent ||
-                entry.ignoreLayout != ignoreLayout ||
-                !(scrolled ? SameButTop(entry.transform, node.Rect())
-                           : Same(entry.transform, node.Rect()))))
+  if (same_ &&
+      (index >= previousCount_ || entry.node != &node || entry.parent != parent ||
+       entry.group != group || entry.overrides != overrides || entry.text != text ||
+       entry.scrollOfContent != scrollOfContent || entry.fit[0] != fit[0] ||
+       entry.fit[1] != fit[1] || entry.placedByParent != placedByParent ||
+       entry.ignoreLayout != ignoreLayout || entry.slot != slot ||
+       !(scrolled ? SameButTop(entry.transform, node.Rect()) : Same(entry.transform, node.Rect()))))
     same_ = false;
   entry.node = &node;
   entry.parent = parent;
@@ -379,11 +469,13 @@ void LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractabl
   entry.fit[1] = fit[1];
   entry.placedByParent = placedByParent;
   entry.ignoreLayout = ignoreLayout;
+  entry.slot = slot;
   if (entry.clip != clip) same_ = false;
   entry.clip = clip;
   entry.ownsScroll = ownScroll != nullptr;
   if (index >= previousCount_ || !same_) entry.boundsValid = false;
   entry.transform = node.Rect();
+  entry.transform.rect.y = entry.transform.LaidOutTop();  // the list is in the content's frame
   // A label's preferred sizes are all the sweeps read of it; asked here, while it is at hand.
   if (same_ && text &&
       (!Same(text->PreferredWidth(pass_), entry.textWidth) ||
@@ -401,11 +493,18 @@ void LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractabl
   // `entry` may move as children are added: only the index is used from here on.
   const int childClip = masks ? static_cast<int>(index) : clip;
   const bool wasScrolled = inScrolled_;
+  const std::uint32_t slotAbove = slot_;
   inScrolled_ = scrolled;
-  for (const auto& child : node.Children())
-    if (child->ActiveSelf())
-      CollectNode(*child, static_cast<int>(index), groupsInteractable, childClip);
+  slot_ = slot;
+  if (orderedKept && childClip != kNoClip) {  // a list's rows
+    CollectOrderedChildren(index, groupsInteractable, childClip);
+  } else {
+    for (const auto& child : node.Children())
+      if (child->ActiveSelf())
+        CollectNode(*child, static_cast<int>(index), groupsInteractable, childClip);
+  }
   inScrolled_ = wasScrolled;
+  slot_ = slotAbove;
   if (opened) openScrolls_.pop_back();
   Entry& done = entries_[index];
   if (same_ && done.end != static_cast<int>(count_)) same_ = false;
@@ -413,7 +512,9 @@ void LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractabl
   done.groupEnd = static_cast<std::uint32_t>(groupCount_);
   done.overrideEnd = static_cast<std::uint32_t>(overrideCount_);
   bool holds = done.ownsScroll || done.scrollOfContent != nullptr;
-  for (int j = static_cast<int>(index) + 1; !holds && j < done.end;
+  // Rows found in order hold no scroll view (FindOrderedChildren): no need to look.
+  const bool rows = orderedKept && childClip != kNoClip;
+  for (int j = static_cast<int>(index) + 1; !holds && !rows && j < done.end;
        j = entries_[static_cast<std::size_t>(j)].end)
     holds = entries_[static_cast<std::size_t>(j)].holdsScroll;
   done.holdsScroll = holds;
@@ -492,14 +593,14 @@ void LayoutPass::Place(std::size_t i, int axis, bool arrange) {
     }
     if (axis == 1 && entry.scrollOfContent) {
       // The viewport is an ancestor in the usual tree, already written by this sweep.
-      const Rect& view = entry.scrollOfContent->ViewportNode().Rect().rect;
-      const float request = start + length - view.Bottom();
+      const float request = start + length - ViewBottom(*entry.scrollOfContent);
       // Asked already (with this very request) when the run looked for changes: a second
       // question could move an offset that was just set from a request.
       if (!entry.resolved) entry.scrollOffset = entry.scrollOfContent->ResolveOffset(request);
       entry.scrollStart = start;
       entry.scrollRequest = request;
-      start -= entry.scrollOffset;
+      // The content stays where it is laid out; its shift moves it (and all it holds).
+      SetShift(i);
     }
     Write(transform.rect, axis, start, length);
   }

@@ -34,9 +34,10 @@ class Text;
 // every scroll view settles on the offset it had, the sweeps are skipped: the nodes already
 // hold the rectangles they would write. The chat rebuilds its unchanged list every frame.
 //
-// A scroll view that settles on another offset, with nothing else changed, only moves its
-// content: the rectangles below it are placed again along y from the sizes and positions the
-// last sweeps worked out (the same arithmetic, so the same values), without sweeping.
+// The list holds a scroll view's content where it lies unscrolled (its frame): the content's
+// offset is its shift (ContentShift), which the nodes inside follow when their rectangles are
+// read. A scroll view that settles on another offset, with nothing else changed, only sets its
+// shift: nothing is swept and no rectangle is written.
 //
 // While no tree changed its shape (TreeRevision), the walk passes over subtrees under a mask
 // that lay wholly outside the masked view and a view's height around it the last time: their
@@ -88,15 +89,21 @@ class LayoutPass {
     bool resolved;        // the offset was resolved already in this run
     // The nearest masked ancestor's entry, kOuterClip for a mask above the root, or kNoClip.
     int clip;
-    std::uint32_t groupEnd;     // groupCount_ and overrideCount_ after the subtree
+    std::uint32_t groupEnd;  // groupCount_ and overrideCount_ after the subtree
     std::uint32_t overrideEnd;
     bool ownsScroll;
     bool holdsScroll;  // a scroll view or its content in the subtree
     bool boundsValid;
-    Rect bounds;      // what the subtree draws on, from the last sweeps
-    float placedTop;  // where this pass last put the node's top (another may have moved it)
+    Rect bounds;         // what the subtree draws on, from the last sweeps
+    std::uint32_t slot;  // the ContentShift slot of the content it is in (its own, for one)
+    // Children whose extents the last sweeps found in order along y (a list's rows): their
+    // entries, in orderedChildren_; none when not in order or too few to be worth it.
+    std::uint32_t orderedFirst;
+    std::uint32_t orderedCount;
   };
   static constexpr int kNoClip = -1;
+  // Fewer children than this are looked at one by one.
+  static constexpr int kOrderedAtLeast = 16;
   static constexpr int kOuterClip = -2;
   struct OpenScroll {
     ScrollRect* scroll;
@@ -107,14 +114,23 @@ class LayoutPass {
   void CollectNode(SceneNode& node, int parent, bool groupsInteractable, int clip);
   // Whether the last run found the subtree of `kept` far outside its masked view.
   bool FarFromView(const Entry& kept) const;
+  // The masked view of `clip` and a view's height around it, in the frame of `slot`.
+  Rect NearView(int clip, std::uint32_t slot) const;
+  // Collects the ordered children of entry `index` that lie near the view; those above and
+  // below it are taken as they were, without a look at each.
+  void CollectOrderedChildren(std::size_t index, bool groupsInteractable, int clip);
+  // Which entries have their children in order, into the entries and the nodes.
+  void FindOrderedChildren();
   // Whether the last run's results still hold; resolves the scroll views' offsets on the way.
   bool Unchanged();
   void LinkChildren();
   void CalculateInput(Entry& entry, int axis);
   // `arrange`: a group places its children anew; otherwise where the last sweeps put them.
   void Place(std::size_t index, int axis, bool arrange = true);
-  // Places the subtree of entry `first` again along y after its scroll offset moved.
-  void Shift(std::size_t first);
+  // The slot of the content that entry `i` lies in.
+  std::uint32_t SlotAbove(std::size_t i) const;
+  // A content entry's shift: the shift of what holds it and its own offset.
+  void SetShift(std::size_t i);
   // Each entry's extent, up the tree, into the entries and the nodes.
   void ComputeBounds();
   void WriteBounds(Entry& entry);
@@ -130,8 +146,12 @@ class LayoutPass {
   std::size_t overrideCount_ = 0;
   std::vector<OpenScroll> openScrolls_;
   std::vector<std::size_t> scrollEntries_;  // the entries a scroll view moves
-  std::vector<std::size_t> shifts_;
-  Rect outerClip_;  // the view of a mask above the root
+  std::vector<std::uint32_t> orderedChildren_;
+  std::vector<std::size_t> orderedEntries_;  // the entries with ordered children
+  Rect outerClip_;  // the view of a mask above the root, in its content's frame
+  std::uint32_t outerClipSlot_ = 0;
+  std::uint32_t rootSlot_ = 0;  // the slot of the content the root is in
+  std::uint32_t slot_ = 0;      // the slot of the content being collected
   bool hasOuterClip_ = false;
   std::uint64_t revision_ = 0;  // TreeRevision at the last run
   bool treeSame_ = false;

@@ -24,7 +24,10 @@ void LayoutRebuilder::ForceRebuild(SceneNode& node) {
   // that could start another rebuild.
   thread_local LayoutPass pass;
   if (const SceneNode* parent = node.Parent()) {
-    pass.Run(node, parent->Rect().rect, PlacedByParent(node));
+    // Where the layout put the parent: inside scrolled content, before the scroll moved it.
+    Rect laidOut = parent->Rect().rect;
+    laidOut.y = parent->Rect().LaidOutTop();
+    pass.Run(node, laidOut, PlacedByParent(node));
     return;
   }
   const UiSystem* ui = node.GetEngine() ? node.GetEngine()->Service<UiSystem>() : nullptr;

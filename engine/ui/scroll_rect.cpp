@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/content_shift.h"
+
 namespace engine {
 
 namespace {
@@ -44,6 +46,11 @@ float ScrollRect::ResolveOffset(float maxOffset) {
   offset_ = std::clamp(offset_, 0.0f, maxOffset_);
   atBottom_ = offset_ >= maxOffset_ - kBottomSlack;
   return offset_;
+}
+
+std::uint32_t ScrollRect::ShiftSlot() {
+  if (shiftSlot_ == 0) shiftSlot_ = ContentShift::NewSlot();
+  return shiftSlot_;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/ref.h"
 #include "engine/core/scene_node.h"
 #include "engine/ui/ui_component.h"
@@ -39,8 +41,12 @@ class ScrollRect : public UiComponent {
 
   // Called by the layout pass with the content's new scroll range; returns the offset to use.
   float ResolveOffset(float maxOffset);
+  // The content's slot of ContentShift: a scroll moves the content by its shift, not by
+  // writing every rectangle in it.
+  std::uint32_t ShiftSlot();
 
  private:
+  std::uint32_t shiftSlot_ = 0;
   float offset_ = 0.0f;
   float maxOffset_ = 0.0f;
   bool atBottom_ = true;

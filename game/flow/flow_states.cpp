@@ -6,6 +6,7 @@
 #include "game/media/gallery_manager.h"
 #include "game/messaging/chat.h"
 #include "game/messaging/content.h"
+#include "game/messaging/finished_conversations.h"
 #include "game/messaging/inbox.h"
 #include "game/services/status/new_messages_tracker.h"
 
@@ -68,6 +69,8 @@ void FlowInboxState::EnterState(FlowStateManager& state) {
   FlowStateManager::Show(state.backButton);
   if (Inbox* inbox = Inbox::Need(state.GetEngine(), "FlowInboxState's inbox step"))
     inbox->UpdateMessageAvailability();
+  if (FinishedConversations* finished = FinishedConversations::Instance(state.GetEngine()))
+    finished->OnInboxShown();
   state.SetTitle("Messages");
 }
 

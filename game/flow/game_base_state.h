@@ -1,23 +1,12 @@
 #pragma once
 
+#include "game/flow/machine_state.h"
+
 namespace game {
 
 class GameStateManager;
 
-// One state of the scene-level state machine. Each step is given the manager that runs it.
-class GameBaseState {
- public:
-  virtual ~GameBaseState() = default;
-  GameBaseState(const GameBaseState&) = delete;
-  GameBaseState& operator=(const GameBaseState&) = delete;
-
-  virtual void EnterState(GameStateManager& state) = 0;
-  // Every frame while the state is current.
-  virtual void UpdateState(GameStateManager& state) = 0;
-  virtual void ExitState(GameStateManager& state) = 0;
-
- protected:
-  GameBaseState() = default;
-};
+// One state of the scene-level state machine.
+class GameBaseState : public MachineState<GameStateManager> {};
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/layout_rebuilder.h"
+#include "game/messaging/finished_conversations.h"
 #include "game/messaging/inbox.h"
 #include "game/messaging/typing_pause.h"
 #include "game/save/save_data_owners.h"
@@ -60,6 +61,8 @@ void Chat::ReloadFromSaves() {
 void Chat::ClearDialogue() {
   StopAllRoutines();
   answeredLabels_.clear();
+  recording_ = FinishedConversation{};
+  LeaveReadingAgain();
   if (engine::SceneNode* list = messageParent.Get()) {
     // Destruction waits for the end of the frame, so the list does not change under the loop.
     for (const auto& child : list->Children())
@@ -130,7 +133,10 @@ engine::Routine Chat::ProcessDialogue() {
         shown = false;  // a type this game does not know: passed over
         break;
     }
-    if (shown) ReportLineShown();
+    if (shown) {
+      ReportLineShown();
+      RecordLine(line);
+    }
     currentMessageIndex = line.jumpToIndex ? line.nextIndex : currentMessageIndex + 1;
   }
 }
@@ -182,6 +188,12 @@ void Chat::CompleteDialogue() {
       inbox->RememberAnswer(currentMessageSO->name, label);
     inbox->MarkMessageAsCompleted(currentMessageSO->name);
   }
+  if (FinishedConversations* history = FinishedConversations::Instance(GetEngine());
+      history != nullptr && currentMessageSO) {
+    recording_.name = currentMessageSO->name;
+    history->Record(std::move(recording_));
+  }
+  recording_ = FinishedConversation{};
   answeredLabels_.clear();
   if (continueObject) continueObject->SetActive(true);
 }
@@ -201,6 +213,27 @@ StoryCoverage* Chat::Coverage() const {
 void Chat::ReportLineShown() const {
   if (StoryCoverage* coverage = Coverage())
     coverage->LineShown(currentMessageSO->name, currentMessageIndex);
+}
+
+void Chat::RecordLine(const Message& line) {
+  switch (line.messageType) {
+    case MessageType::Text:
+      RecordStep(HistoryStepKind::Text, line.messageText);
+      break;
+    case MessageType::Image:
+      if (line.messageImage) RecordStep(HistoryStepKind::Picture, {}, line.messageImage->key);
+      break;
+    case MessageType::Audio:
+      if (line.messageAudioClip)
+        RecordStep(HistoryStepKind::Voice, line.transcript.FullText(), line.messageAudioClip->key);
+      break;
+    case MessageType::Choice:  // the answer taken is recorded, as the player's bubble
+      break;
+  }
+}
+
+void Chat::RecordStep(HistoryStepKind kind, std::string text, std::string asset) {
+  recording_.steps.push_back(HistoryStep{kind, std::move(text), std::move(asset)});
 }
 
 }  // namespace game

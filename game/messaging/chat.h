@@ -24,6 +24,7 @@
 #include "game/content/player_choice.h"
 #include "game/content/story_coverage.h"
 #include "game/messaging/bubble_runs.h"
+#include "game/save/conversation_history.h"
 #include "game/services/profile/profile_manager.h"
 
 namespace game {
@@ -73,6 +74,9 @@ class Chat final : public engine::SingleInstance<Chat> {
   // showing the phone's clock as the conversation opens ("Friday 11:40").
   const engine::Template* timeMarkerTemplate = nullptr;
   static constexpr std::string_view kTimeMarkerPattern = "dddd h:mm";
+  // Optional: what the reply bar shows while a finished conversation is read again (in place
+  // of the idle hint and the answers); hidden otherwise.
+  engine::Ref<engine::SceneNode> readAgainObject;
 
   // The header's name and picture; nothing else.
   void SetProfileInformation(const engine::PictureAsset* picture, const std::string& profileName);
@@ -87,6 +91,12 @@ class Chat final : public engine::SingleInstance<Chat> {
   // answer buttons and the conversation, leaving the idle chat of a first start, so a dialogue
   // that was running cannot complete afterwards and save its conversation again.
   void ReloadFromSaves();
+  // Shows a finished conversation as the run that completed it showed it: its bubbles and the
+  // player's answers at once, with no typing, no sound, no answer buttons, and nothing counted,
+  // collected or completed again (chat_read_again.cpp). The next conversation opened replaces
+  // it.
+  void ReadAgain(std::shared_ptr<const MessageSO> conversation, const FinishedConversation& run);
+  bool ReadingAgain() const { return readingAgain_; }
 
   // An answer's tap: the player's bubble, the answer buttons gone, the dialogue on at
   // `nextIndex` (which may be before, after or beyond the choice line).
@@ -132,10 +142,18 @@ class Chat final : public engine::SingleInstance<Chat> {
                        ChoiceAnswer slot);
   void ClearChoices();
   void ShowIdleHint(bool shown);
+  // One bubble each, with nothing else (no sound, no gallery): shared by the live chat and by
+  // reading a finished conversation again. The picture's says whether it had a place to show.
+  void ShowTextBubble(const std::string& text);
+  bool ShowPictureBubble(const engine::PictureAsset* picture);
+  void ShowVoiceBubble(const engine::ClipAsset* clip, const Transcript& transcript,
+                       std::string_view coverageKey);
+  void ShowPlayerBubble(const std::string& text);
   engine::SceneNode* MakeBubble(const engine::Template* bubbleTemplate, const char* what);
   void FillCharacterInfo(engine::SceneNode& bubble) const;
   void PlayMessageSound() const;
   void AddTimeMarker();
+  void PlaceTimeMarker(const std::string& text);
 
   const CharacterSO* Character() const;
   std::string ConversationName() const;
@@ -143,6 +161,13 @@ class Chat final : public engine::SingleInstance<Chat> {
   // record or without a conversation (a dialogue handed over on its own).
   StoryCoverage* Coverage() const;
   void ReportLineShown() const;
+  // What this playing of the conversation showed, for the history once it completes.
+  void RecordLine(const Message& line);
+  void RecordStep(HistoryStepKind kind, std::string text, std::string asset = {});
+  // Read-again bubbles (chat_read_again.cpp).
+  void ShowRecordedStep(const HistoryStep& step);
+  void ShowReadAgainBar(bool shown);
+  void LeaveReadingAgain();
 
   // The answer buttons on show belong to choice `openChoice_` (0: none may answer). A tap on a
   // button of an older choice, or a second tap in the frame of the first, is ignored.
@@ -152,6 +177,10 @@ class Chat final : public engine::SingleInstance<Chat> {
   std::uint64_t lastChoice_ = 0;
   // The sender's name and picture once per run of bubbles.
   BubbleRuns runs_;
+  // Since the last reset: a conversation left half-way and started again from its first line
+  // is recorded from that start.
+  FinishedConversation recording_;
+  bool readingAgain_ = false;
 };
 
 }  // namespace game

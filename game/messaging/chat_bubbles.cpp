@@ -62,56 +62,88 @@ void Chat::AddTimeMarker() {
   if (timeMarkerTemplate == nullptr || !messageParent) return;
   const std::optional<engine::DateTime> now = ClockDisplay::PhoneNow(GetEngine());
   if (!now) return;  // no clock to read: a marker without a time would say nothing
+  const std::string shown = engine::FormatDateTime(*now, kTimeMarkerPattern);
+  PlaceTimeMarker(shown);
+  RecordStep(HistoryStepKind::TimeMarker, shown);
+}
+
+void Chat::PlaceTimeMarker(const std::string& text) {
+  if (timeMarkerTemplate == nullptr || !messageParent) return;
   engine::SceneNode& marker = GetEngine().Instantiate(*timeMarkerTemplate, *messageParent);
   TextSizeScaler::FitNewLabels(marker);
-  SetLabel(marker, "Label", engine::FormatDateTime(*now, kTimeMarkerPattern));
+  SetLabel(marker, "Label", text);
 }
 
 void Chat::PlayMessageSound() const {
   if (AudioManager* audio = AudioManager::Instance(GetEngine())) audio->PlayMessageSound();
 }
 
-engine::Routine Chat::DisplayTextMessage(Message message) {
-  if (engine::SceneNode* bubble = MakeBubble(messageTemplate, "text message")) {
-    SetLabel(*bubble, "Message/MessageText", message.messageText);
-    FillCharacterInfo(*bubble);
-    runs_.Place(*bubble, BubbleSender::Character);
+void Chat::ShowTextBubble(const std::string& text) {
+  engine::SceneNode* bubble = MakeBubble(messageTemplate, "text message");
+  if (bubble == nullptr) return;
+  SetLabel(*bubble, "Message/MessageText", text);
+  FillCharacterInfo(*bubble);
+  runs_.Place(*bubble, BubbleSender::Character);
+}
+
+bool Chat::ShowPictureBubble(const engine::PictureAsset* picture) {
+  engine::SceneNode* bubble = MakeBubble(imageMessageTemplate, "picture");
+  if (bubble == nullptr) return false;
+  auto* image = WidgetAt<engine::Image>(*bubble, "Message/Image");
+  if (image != nullptr) {
+    image->picture = picture;
+    if (auto* shaped = bubble->Find("Message/Image")->GetComponent<ImageMessage>())
+      shaped->FitToPicture();
   }
+  runs_.Place(*bubble, BubbleSender::Character);
+  return image != nullptr;
+}
+
+void Chat::ShowVoiceBubble(const engine::ClipAsset* clip, const Transcript& transcript,
+                           std::string_view coverageKey) {
+  engine::SceneNode* bubble = MakeBubble(audioMessageTemplate, "voice message");
+  if (bubble == nullptr) return;
+  if (auto* player = bubble->GetComponent<AudioMessage>()) {
+    player->audioClip = clip;
+  } else {
+    engine::Log::Error("AudioMessage component not found on the blueprint.");
+  }
+  if (auto* words = bubble->GetComponent<VoiceTranscript>()) words->Show(transcript, coverageKey);
+  FillCharacterInfo(*bubble);
+  runs_.Place(*bubble, BubbleSender::Character);
+}
+
+void Chat::ShowPlayerBubble(const std::string& text) {
+  engine::SceneNode* bubble = MakeBubble(playerMessageTemplate, "reply");
+  if (bubble == nullptr) return;
+  SetLabel(*bubble, "Message/MessageText", text);
+  ProfileManager* profile = profileManager.Get();
+  if (profile != nullptr) profile->EnsureRestored();  // its panel may never have been shown
+  SetLabel(*bubble, "Message/Info/NameText", profile ? profile->playerName : std::string());
+  const engine::Image* chosen = profile ? profile->profilePicture.Get() : nullptr;
+  SetPicture(*bubble, "Message/Info/ProfilePicture", chosen ? chosen->picture : nullptr);
+  runs_.Place(*bubble, BubbleSender::Player);
+}
+
+engine::Routine Chat::DisplayTextMessage(Message message) {
+  ShowTextBubble(message.messageText);
   PlayMessageSound();
   co_await engine::NextFrame{};
 }
 
 engine::Routine Chat::DisplayImageMessage(Message message) {
-  if (engine::SceneNode* bubble = MakeBubble(imageMessageTemplate, "picture")) {
-    // Only a picture that is shown is collected.
-    if (auto* image = WidgetAt<engine::Image>(*bubble, "Message/Image")) {
-      image->picture = message.messageImage;
-      if (auto* shaped = bubble->Find("Message/Image")->GetComponent<ImageMessage>())
-        shaped->FitToPicture();
-      if (message.saveToGallery)
-        if (GalleryManager* gallery = GalleryManager::Instance(GetEngine()))
-          gallery->AddImageToGallery(message.messageImage);
-    }
-    runs_.Place(*bubble, BubbleSender::Character);
-  }
+  // Only a picture that is shown is collected.
+  if (ShowPictureBubble(message.messageImage) && message.saveToGallery)
+    if (GalleryManager* gallery = GalleryManager::Instance(GetEngine()))
+      gallery->AddImageToGallery(message.messageImage);
   PlayMessageSound();
   co_await engine::NextFrame{};
 }
 
 engine::Routine Chat::DisplayAudioMessage(Message message) {
-  if (engine::SceneNode* bubble = MakeBubble(audioMessageTemplate, "voice message")) {
-    if (auto* player = bubble->GetComponent<AudioMessage>()) {
-      player->audioClip = message.messageAudioClip;
-    } else {
-      engine::Log::Error("AudioMessage component not found on the blueprint.");
-    }
-    if (auto* words = bubble->GetComponent<VoiceTranscript>())
-      words->Show(message.transcript, message.messageAudioClip
-                                          ? std::string_view(message.messageAudioClip->key)
-                                          : std::string_view());
-    FillCharacterInfo(*bubble);
-    runs_.Place(*bubble, BubbleSender::Character);
-  }
+  ShowVoiceBubble(message.messageAudioClip, message.transcript,
+                  message.messageAudioClip ? std::string_view(message.messageAudioClip->key)
+                                           : std::string_view());
   PlayMessageSound();
   co_await engine::NextFrame{};
 }
@@ -120,15 +152,7 @@ engine::Routine Chat::DisplayPlayerMessage(std::string messageText) {
   // The player's own answer is always seen, with what follows it: the list goes to its end
   // and keeps to it from there, even when the player had scrolled up to read back.
   if (engine::ScrollRect* list = engine::ScrollRectFor(messageParent.Get())) list->ScrollToBottom();
-  if (engine::SceneNode* bubble = MakeBubble(playerMessageTemplate, "reply")) {
-    SetLabel(*bubble, "Message/MessageText", messageText);
-    ProfileManager* profile = profileManager.Get();
-    if (profile != nullptr) profile->EnsureRestored();  // its panel may never have been shown
-    SetLabel(*bubble, "Message/Info/NameText", profile ? profile->playerName : std::string());
-    const engine::Image* chosen = profile ? profile->profilePicture.Get() : nullptr;
-    SetPicture(*bubble, "Message/Info/ProfilePicture", chosen ? chosen->picture : nullptr);
-    runs_.Place(*bubble, BubbleSender::Player);
-  }
+  ShowPlayerBubble(messageText);
   co_await engine::NextFrame{};  // the player's own words make no sound
 }
 
@@ -177,6 +201,7 @@ void Chat::OnAnswerClicked(std::uint64_t choice, std::int32_t nextIndex, const s
 }
 
 void Chat::PlayerMadeChoice(std::int32_t nextIndex, const std::string& playerMessage) {
+  RecordStep(HistoryStepKind::Answer, playerMessage);
   StartRoutine(DisplayPlayerMessage(playerMessage));
   ClearChoices();
   currentMessageIndex = nextIndex;

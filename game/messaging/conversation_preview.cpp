@@ -37,7 +37,11 @@ std::string ConversationPreview(const MessageSO& conversation) {
     case MessageType::Text:
       break;
   }
-  const std::string line = OneLine(first.messageText);
+  return PreviewLine(first.messageText);
+}
+
+std::string PreviewLine(const std::string& text) {
+  const std::string line = OneLine(text);
   const std::string cut = engine::utf8::ShortenedToUtf16(line, kPreviewLength);
   // The shortening marks a cut with three dots; the preview ends on the single ellipsis a
   // phone shows, after the last whole word where there is one.

@@ -12,5 +12,7 @@ namespace game {
 // message" for a first line without words, and nothing for a conversation without lines.
 inline constexpr std::size_t kPreviewLength = 40;
 std::string ConversationPreview(const MessageSO& conversation);
+// Any text as such a preview: on one line, cut the same way.
+std::string PreviewLine(const std::string& text);
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/data/component_registry.h"
 #include "game/messaging/chat.h"
+#include "game/messaging/finished_conversations.h"
+#include "game/messaging/finished_entry.h"
 #include "game/messaging/inbox.h"
 #include "game/messaging/message_handler.h"
 #include "game/messaging/phone_call.h"
@@ -19,6 +21,21 @@ void RegisterMessagingComponents(engine::ComponentRegistry& registry) {
       .Method("UpdateMessageAvailability", &Inbox::UpdateMessageAvailability)
       .Method("TriggerPhoneCall", &Inbox::TriggerPhoneCall)
       .Method("ResetAndPopulateInbox", &Inbox::ResetAndPopulateInbox);
+
+  registry.Register<FinishedConversations>("FinishedConversations")
+      .Field("section", &FinishedConversations::section)
+      .Field("rows", &FinishedConversations::rows)
+      .Field("rowTemplate", &FinishedConversations::rowTemplate)
+      .Field("endCard", &FinishedConversations::endCard)
+      .Method("ShowRows", &FinishedConversations::ShowRows)
+      .Method("PutEndCardAway", &FinishedConversations::PutEndCardAway);
+
+  registry.Register<FinishedEntry>("FinishedEntry")
+      .Field("characterImage", &FinishedEntry::characterImage)
+      .Field("characterNameText", &FinishedEntry::characterNameText)
+      .Field("openButton", &FinishedEntry::openButton)
+      .Field("previewText", &FinishedEntry::previewText)
+      .Field("dayText", &FinishedEntry::dayText);
 
   registry.Register<MessageHandler>("MessageHandler")
       .Field("characterImage", &MessageHandler::characterImage)
@@ -45,6 +62,7 @@ void RegisterMessagingComponents(engine::ComponentRegistry& registry) {
       .Field("idleHint", &Chat::idleHint)
       .Field("skipButton", &Chat::skipButton)
       .Field("timeMarkerTemplate", &Chat::timeMarkerTemplate)
+      .Field("readAgainObject", &Chat::readAgainObject)
       .Method("ResetDialogue", &Chat::ResetDialogue)
       .Method("RequestSkip", &Chat::RequestSkip);
 

@@ -81,30 +81,6 @@ bool ReadOptionalString(const Json& object, std::string_view name, std::optional
   return true;
 }
 
-// Parses `text` into an object and hands it to `read`, which fills the record or says why not.
-template <class Record, class Reader>
-SaveRecordParse<Record> ParseRecord(std::string_view text, Reader read) {
-  SaveRecordParse<Record> result;
-  if (text.empty()) {
-    result.ok = true;
-    return result;
-  }
-  engine::JsonParseResult parsed = engine::ParseJson(text);
-  if (!parsed.ok) {
-    result.error = std::move(parsed.error);
-    return result;
-  }
-  if (!parsed.value.is_object()) {
-    result.error = "the text is not a JSON object";
-    return result;
-  }
-  Record record;
-  if (!read(parsed.value, record, result.error)) return result;
-  result.ok = true;
-  result.record = std::move(record);
-  return result;
-}
-
 }  // namespace
 
 std::string ToJsonText(const MessageCompletionData& data) {
@@ -131,8 +107,22 @@ std::string ToJsonText(const BackgroundData& data) {
   return engine::DumpCompact(object);
 }
 
+bool ParseSaveObject(std::string_view text, engine::Json& object, std::string& error) {
+  engine::JsonParseResult parsed = engine::ParseJson(text);
+  if (!parsed.ok) {
+    error = std::move(parsed.error);
+    return false;
+  }
+  if (!parsed.value.is_object()) {
+    error = "the text is not a JSON object";
+    return false;
+  }
+  object = std::move(parsed.value);
+  return true;
+}
+
 SaveRecordParse<MessageCompletionData> ParseMessageCompletionData(std::string_view text) {
-  return ParseRecord<MessageCompletionData>(
+  return ParseSaveRecord<MessageCompletionData>(
       text, [](const Json& object, MessageCompletionData& record, std::string& error) {
         return ReadStringList(object, kCompletedMessages, record.completedMessages, error) &&
                ReadStringList(object, kPendingMessages, record.pendingMessages, error);
@@ -140,7 +130,7 @@ SaveRecordParse<MessageCompletionData> ParseMessageCompletionData(std::string_vi
 }
 
 SaveRecordParse<GalleryData> ParseGalleryData(std::string_view text) {
-  return ParseRecord<GalleryData>(
+  return ParseSaveRecord<GalleryData>(
       text, [](const Json& object, GalleryData& record, std::string& error) {
         return ReadStringList(object, kCollectedImageNames, record.collectedImageNames, error) &&
                ReadInt32(object, kNewImageCount, record.newImageCount, error);
@@ -148,7 +138,7 @@ SaveRecordParse<GalleryData> ParseGalleryData(std::string_view text) {
 }
 
 SaveRecordParse<BackgroundData> ParseBackgroundData(std::string_view text) {
-  return ParseRecord<BackgroundData>(
+  return ParseSaveRecord<BackgroundData>(
       text, [](const Json& object, BackgroundData& record, std::string& error) {
         return ReadOptionalString(object, kBackgroundImageName, record.backgroundImageName, error);
       });

@@ -2,7 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "engine/io/json.h"
 #include "game/save/background_data.h"
 #include "game/save/gallery_data.h"
 #include "game/save/message_completion_data.h"
@@ -16,6 +18,25 @@ struct SaveRecordParse {
   Record record;      // a new record unless `ok`
   std::string error;  // why the text is not a record; empty when `ok`
 };
+
+// The frame every save file's reader shares: an empty text is a new record; otherwise the text
+// must be one JSON object, which `read(object, record, error)` turns into the record or refuses.
+bool ParseSaveObject(std::string_view text, engine::Json& object, std::string& error);
+template <class Record, class Reader>
+SaveRecordParse<Record> ParseSaveRecord(std::string_view text, Reader read) {
+  SaveRecordParse<Record> result;
+  if (text.empty()) {
+    result.ok = true;
+    return result;
+  }
+  engine::Json object;
+  if (!ParseSaveObject(text, object, result.error)) return result;
+  Record record;
+  if (!read(object, record, result.error)) return result;
+  result.ok = true;
+  result.record = std::move(record);
+  return result;
+}
 
 // Compact JSON: one object whose members are the record's fields, named as the fields and in
 // their declared order, no spaces or line breaks. A new MessageCompletionData is written as

@@ -22,6 +22,7 @@ struct Paths {
   std::string saveFilePath;
   std::string galleryDataPath;
   std::string backgroundDataPath;
+  std::string conversationHistoryPath;
   std::string resetMarkerPath;
 };
 
@@ -36,6 +37,7 @@ const Paths& CurrentPaths() {
     const std::filesystem::path& dir = engine::AppDataDirectory();
     paths = Paths{(dir / "messageData.json").string(), (dir / "galleryData.json").string(),
                   (dir / "backgroundData.json").string(),
+                  (dir / "conversationHistory.json").string(),
                   (dir / SaveSystem::kResetMarkerName).string()};
   }
   return *paths;
@@ -61,6 +63,11 @@ constexpr FileTexts kBackgroundTexts = {
     "Failed to save background data: ", "Failed to load background data: ",
     "Background data deleted successfully.", "No background data to delete.",
     "Failed to delete background data: "};
+// No line when there is no history to delete: a reset of a phone on which no conversation was
+// finished says exactly what it said before the history existed.
+constexpr FileTexts kHistoryTexts = {
+    "Failed to save conversation history: ", "Failed to load conversation history: ",
+    "Conversation history deleted successfully.", "", "Failed to delete conversation history: "};
 
 // The failure's own text may quote the file's content (a parser's "last read: ..."), so it is
 // escaped like any other text from a file; the prefix stays exactly as it is.
@@ -210,7 +217,7 @@ void DeleteRecordFile(const std::string& path, const FileTexts& texts) {
   // What the player deletes must not come back with a retry of an older save.
   FailedSaves().erase(path);
   if (!engine::FileExists(path)) {
-    engine::Log::Info(texts.noFile);
+    if (!texts.noFile.empty()) engine::Log::Info(texts.noFile);
     return;
   }
   const engine::IoResult deleted = engine::DeleteFile(path);
@@ -233,6 +240,9 @@ const std::string& SaveSystem::galleryDataPath() {
 }
 const std::string& SaveSystem::backgroundDataPath() {
   return CurrentPaths().backgroundDataPath;
+}
+const std::string& SaveSystem::conversationHistoryPath() {
+  return CurrentPaths().conversationHistoryPath;
 }
 void SaveSystem::ResetPaths() {
   StoredPaths().reset();
@@ -290,6 +300,19 @@ void SaveSystem::DeleteBackgroundData() {
   DeleteRecordFile(backgroundDataPath(), kBackgroundTexts);
 }
 
+void SaveSystem::SaveConversationHistory(const ConversationHistory& history) {
+  SaveRecord(conversationHistoryPath(), kHistoryTexts, history);
+}
+
+ConversationHistory SaveSystem::LoadConversationHistory() {
+  return LoadRecord<ConversationHistory>(conversationHistoryPath(), kHistoryTexts,
+                                         ParseConversationHistory);
+}
+
+void SaveSystem::DeleteConversationHistory() {
+  DeleteRecordFile(conversationHistoryPath(), kHistoryTexts);
+}
+
 namespace {
 
 // What the reset deletes, in order. A file added to the reset is one more row; an interrupted
@@ -302,6 +325,7 @@ constexpr ResetStep kResetSteps[] = {
     {&SaveSystem::saveFilePath, &kMessageTexts},
     {&SaveSystem::galleryDataPath, &kGalleryTexts},
     {&SaveSystem::backgroundDataPath, &kBackgroundTexts},
+    {&SaveSystem::conversationHistoryPath, &kHistoryTexts},
 };
 
 void RunReset() {

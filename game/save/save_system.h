@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/save/background_data.h"
+#include "game/save/conversation_history.h"
 #include "game/save/gallery_data.h"
 #include "game/save/message_completion_data.h"
 
@@ -36,6 +37,8 @@ class SaveSystem {
   static const std::string& saveFilePath();
   static const std::string& galleryDataPath();
   static const std::string& backgroundDataPath();
+  // The finished conversations the player can read again: "conversationHistory.json".
+  static const std::string& conversationHistoryPath();
   // Forgets the paths, the files that could not be kept aside and the failed saves, so the next use
   // computes them again from the data directory (tests give each case a fresh directory).
   static void ResetPaths();
@@ -65,12 +68,18 @@ class SaveSystem {
   static BackgroundData LoadBackgroundData();
   static void DeleteBackgroundData();
 
+  // Same rules as the three files above, with their own log lines ("Failed to save
+  // conversation history: ", ...). Its record changes nothing in the other three.
+  static void SaveConversationHistory(const ConversationHistory& history);
+  static ConversationHistory LoadConversationHistory();
+  static void DeleteConversationHistory();
+
   // Name of the marker that a reset writes before its first deletion and removes after its
   // last, in the data directory.
   static constexpr const char* kResetMarkerName = "resetInProgress";
 
-  // Deletes the message, gallery and background files in that order; a failure of one does
-  // not stop the others. Records held in memory are not touched. The marker around the
+  // Deletes the message, gallery and background files in that order, then the conversation
+  // history (its line comes after theirs); a failure of one does not stop the others. Records held in memory are not touched. The marker around the
   // deletions makes the reset one step: a kill part-way leaves it to FinishInterruptedReset.
   static void DeleteAllSaveData();
 

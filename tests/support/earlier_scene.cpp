@@ -12,7 +12,7 @@ namespace game::earlier_test {
 namespace {
 
 void AddText(engine::SceneNode& root) {
-  root.CreateChild("Message").CreateChild("MessageText").AddComponent<engine::Text>();
+  test::AddBubbleText(root);
 }
 
 }  // namespace
@@ -20,10 +20,7 @@ void AddText(engine::SceneNode& root) {
 BubbleTemplates::BubbleTemplates()
     : text("TextBubble", AddText),
       player("PlayerBubble", AddText),
-      image("ImageBubble",
-            [](engine::SceneNode& root) {
-              root.CreateChild("Message").CreateChild("Image").AddComponent<engine::Image>();
-            }),
+      image("ImageBubble", test::AddBubblePicture),
       answer("Answer", [](engine::SceneNode& root) {
         root.AddComponent<engine::Button>();
         root.CreateChild("Label").AddComponent<engine::Text>();

@@ -40,6 +40,14 @@ AudioObject AddAudioObject(engine::Scene& scene, const GameRun& run, AudioSetup 
   return audio;
 }
 
+engine::Ref<engine::Button> AddTopBarBack(engine::Scene& scene) {
+  engine::SceneNode& topBar = scene.CreateNode("TopBar");
+  topBar.Rect().anchorMax = {1.0f, kTopBarHeight};
+  auto& back = topBar.AddComponent<engine::Button>();
+  back.backControl = true;
+  return back;
+}
+
 engine::Ref<GameManager> AddOptions(engine::Scene& scene, std::optional<float> chatSpeed) {
   engine::SceneNode& node = scene.CreateNode("Options");
   GameManager& options = node.AddComponent<GameManager>();
@@ -66,6 +74,16 @@ ChatScreen AddChatScreen(engine::Scene& scene) {
   continueControl.SetActive(false);
   chat.continueControl = continueControl;
   return chat;
+}
+
+engine::SceneNode& AddBubbleText(engine::SceneNode& root) {
+  engine::SceneNode& message = root.CreateChild("Message");
+  message.CreateChild("MessageText").AddComponent<engine::Text>();
+  return message;
+}
+
+void AddBubblePicture(engine::SceneNode& root) {
+  root.CreateChild("Message").CreateChild("Image").AddComponent<engine::Image>();
 }
 
 std::vector<std::string> LiveChildNames(const engine::SceneNode& parent) {

@@ -134,5 +134,74 @@ TEST(AudioSystemTest, WhileSuspendedEveryPlayerStandsWhereItWas) {
   EXPECT_EQ(audio.device.Captured().size(), 2u * 480u);
 }
 
+// A device that mixes on a thread of its own, with the test standing in for that thread.
+class PullingDevice : public AudioDevice {
+ public:
+  bool PullFrom(Render render) override {
+    render_ = std::move(render);
+    return true;
+  }
+  void Tend(double seconds, bool sounding) override { tended.push_back({seconds, sounding}); }
+  std::int64_t FramesDue(double) override { return 0; }
+  bool WantsSamples() const override { return true; }
+  void Write(std::span<const float>) override { ++writes; }
+
+  std::vector<float> Pull(std::int64_t frames) {
+    std::vector<float> out(static_cast<std::size_t>(frames * kOutputChannels), 0.0f);
+    render_(out);
+    return out;
+  }
+
+  std::vector<std::pair<double, bool>> tended;
+  int writes = 0;
+
+ private:
+  Render render_;
+};
+
+// Mixed in the buffers a device asks for or in the steps of the frames, the same players give
+// the same samples; Update then moves nothing itself and tells the device whether anything
+// sounds.
+TEST(AudioSystemTest, APullingDeviceHearsWhatAWrittenOneWouldAndUpdateOnlyTendsIt) {
+  CapturedSystem written;
+  auto pulling = std::make_unique<PullingDevice>();
+  PullingDevice& device = *pulling;
+  AudioSystem pulled(std::move(pulling));
+  MixerGroup* pulledMusic = pulled.Mixer().AddGroup("Music", pulled.Mixer().Master());
+  written.music->SetVolumeDb(-6.0f);
+  pulledMusic->SetVolumeDb(-6.0f);
+  const auto music = test::RampClip(3000);
+  const auto tap = ConstantClip(700, 0.125f);
+  std::vector<std::shared_ptr<AudioPlayer>> players;
+  for (AudioSystem* system : {&written.system, &pulled}) {
+    auto player = system->CreatePlayer();
+    player->SetClip(music);
+    player->SetLoop(true);
+    player->SetOutputGroup(system == &pulled ? pulledMusic : written.music);
+    player->Play();
+    player->PlayOneShot(tap, 0.5f);
+    players.push_back(player);
+  }
+
+  for (int i = 0; i < 10; ++i) written.system.Update(1.0 / 60.0);  // 800 frames a step
+  std::vector<float> heard;
+  for (int i = 0; i < 8; ++i) {
+    pulled.Update(1.0 / 60.0);
+    const std::vector<float> buffer = device.Pull(1000);
+    heard.insert(heard.end(), buffer.begin(), buffer.end());
+  }
+  ASSERT_EQ(written.device.Captured().size(), heard.size());
+  EXPECT_EQ(written.device.Captured(), heard);
+  EXPECT_EQ(players[1]->TimeFrames(), 8000 % 3000) << "moved by the pulls alone";
+  EXPECT_EQ(device.writes, 0);
+
+  players[1]->Stop();
+  pulled.Update(0.25);
+  ASSERT_EQ(device.tended.size(), 9u);
+  EXPECT_TRUE(device.tended.front().second);
+  EXPECT_EQ(device.tended.back(), std::make_pair(0.25, false));
+  EXPECT_EQ(players[1]->TimeFrames(), 0);
+}
+
 }  // namespace
 }  // namespace engine

@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/render_system.h"
+#include "engine/render/text_texture_cache.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/shadow.h"
@@ -184,6 +186,26 @@ TEST_F(WidgetFrames, LabelTexturesAreKeptUntilTheirTextChanges) {
   widgets_.sliderLabel->text = "61 %";
   engine_.Step(1.0 / 60.0);
   EXPECT_EQ(render->Drawer().Texts().RenderCount(), afterFirst + 1);
+}
+
+TEST_F(WidgetFrames, TextTypedOutKeepsOnlyTheTexturesStillDrawn) {
+  auto render = RenderSystem::CreateOffscreen(engine_, ui_, 540, 960);
+  ASSERT_NE(render, nullptr);
+  widgets_.sliderLabel->text = "61 %";
+  engine_.Step(1.0 / 60.0);
+  const TextTextureCache& texts = render->Drawer().Texts();
+  const std::size_t kept = texts.Count();
+  const std::string typed = "Your new phone is buzzing.";
+  for (std::size_t letters = 1; letters <= typed.size(); ++letters) {
+    widgets_.sliderLabel->text = typed.substr(0, letters);
+    engine_.Step(1.0 / 60.0);
+  }
+  EXPECT_EQ(texts.Count(), kept) << "one texture per label, not one per prefix typed";
+  // The label's current texture stays.
+  const std::uint64_t renders = texts.RenderCount();
+  engine_.Step(1.0 / 60.0);
+  engine_.Step(1.0 / 60.0);
+  EXPECT_EQ(texts.RenderCount(), renders);
 }
 
 TEST_F(WidgetFrames, AWindowsRendererIsReadBackForAScreenshot) {

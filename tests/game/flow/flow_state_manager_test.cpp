@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/flow/flow_test_phone.h"
+#include "tests/support/flow_phone.h"
 
 namespace game::flow_test {
 namespace {

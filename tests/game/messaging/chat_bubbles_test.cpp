@@ -4,16 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/utf8.h"
-#include "tests/game/messaging/messaging_test_support.h"
+#include "tests/support/messaging_test.h"
 
-namespace game {
+namespace game::messaging_test {
 namespace {
 
-using messaging_test::ChoiceLine;
-using messaging_test::JumpLine;
-using messaging_test::Line;
-using messaging_test::PictureLine;
-using messaging_test::VoiceLine;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -46,7 +41,7 @@ TEST(AnswerLabelTest, LongAnswersAreCutAtUtf16UnitsWithoutSplittingACharacter) {
   }
 }
 
-class ChatBubblesTest : public messaging_test::MessagingTest {
+class ChatBubblesTest : public MessagingTest {
  protected:
   void SetUp() override {
     Start();
@@ -210,4 +205,4 @@ TEST_F(ChatBubblesTest, TwoTapsOnAnswersInOneFrameGiveOneReplyAndOneDialogue) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::messaging_test

@@ -9,14 +9,11 @@
 #include <set>
 
 #include "game/messaging/typing_pause.h"
-#include "tests/game/messaging/messaging_test_support.h"
+#include "tests/support/messaging_test.h"
 
-namespace game {
+namespace game::messaging_test {
 namespace {
 
-using messaging_test::ChoiceLine;
-using messaging_test::JumpLine;
-using messaging_test::Line;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -43,7 +40,7 @@ TEST(TypingPauseTest, TheRangeFallsLinearlyWithTheChatSpeedAndStopsAtItsEnds) {
   }
 }
 
-class ChatTest : public messaging_test::MessagingTest {
+class ChatTest : public MessagingTest {
  protected:
   std::shared_ptr<const MessageSO> Lines(int count) {
     std::vector<Message> lines;
@@ -264,4 +261,4 @@ TEST_F(ChatTest, ANegativeTargetStopsTheDialogueWithAnErrorAndLeavesItUncomplete
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::messaging_test

@@ -8,15 +8,11 @@
 #include <vector>
 
 #include "game/flow/flow_state_manager.h"
-#include "tests/game/messaging/moderation_test_scene.h"
+#include "tests/support/judge_scene.h"
 
-namespace game {
+namespace game::messaging_test {
 namespace {
 
-using moderation_test::GameRun;
-using moderation_test::JudgeScreen;
-using moderation_test::Pictures;
-using moderation_test::PlayGame;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -34,8 +30,8 @@ class ContentTest : public ::testing::Test {
   // The judge screen entered: a new game on `set`, its passes counted in raised_.
   JudgeScreen StartGame(
       GameRun& run, std::shared_ptr<const ImageSetSO> set,
-      std::shared_ptr<const MessageSO> conversation = moderation_test::Conversation("FirstShift")) {
-    JudgeScreen screen = run.Start(std::move(set), std::move(conversation));
+      std::shared_ptr<const MessageSO> conversation = Conversation("FirstShift")) {
+    JudgeScreen screen = StartJudge(run, std::move(set), std::move(conversation));
     screen.game->OnAllImagesViewedSuccessfully.Add([this] { ++raised_; });
     screen.game->ResetGame();
     return screen;
@@ -43,13 +39,13 @@ class ContentTest : public ::testing::Test {
 
   int raised_ = 0;
 
-  moderation_test::QuietLog log_;
+  QuietLog log_;
   test::Disk disk_;
   Pictures pictures_{disk_, 100};
 };
 
 TEST_F(ContentTest, EightOfTenRightPassesStoresTheKeyAndFlushesItAsTheGameEnds) {
-  GameRun run(disk_);
+  GameRun run(disk_, Seeded());
   auto set = pictures_.Set(10);
   JudgeScreen screen = StartGame(run, set);
   PlayGame(screen, *set, 2);
@@ -72,7 +68,7 @@ TEST_F(ContentTest, EightOfTenRightPassesStoresTheKeyAndFlushesItAsTheGameEnds) 
 }
 
 TEST_F(ContentTest, SevenOfTenFailsStoresNothingAndReplayStartsANewOrder) {
-  GameRun run(disk_);
+  GameRun run(disk_, Seeded());
   auto set = pictures_.Set(10);
   JudgeScreen screen = StartGame(run, set);
   const std::vector<int> first = PlayGame(screen, *set, 3);
@@ -123,7 +119,7 @@ TEST_F(ContentTest, ThePassRuleAllowsTwoWrongWhateverTheSizeAndThePercentIsExact
     SCOPED_TRACE(std::to_string(c.images - c.wrong) + " of " + std::to_string(c.images));
     test::Disk disk;
     Pictures pictures(disk, 100);
-    GameRun run(disk);
+    GameRun run(disk, Seeded());
     auto set = pictures_.Set(c.images);
     JudgeScreen screen = StartGame(run, set);
     PlayGame(screen, *set, c.wrong);
@@ -135,7 +131,7 @@ TEST_F(ContentTest, ThePassRuleAllowsTwoWrongWhateverTheSizeAndThePercentIsExact
 }
 
 TEST_F(ContentTest, TheCounterGoesFromOneToTheEndAndEachPictureIsShownOnce) {
-  GameRun run(disk_);
+  GameRun run(disk_, Seeded());
   auto set = pictures_.Set(10);
   JudgeScreen screen = StartGame(run, set);
   std::multiset<const engine::PictureAsset*> shown;
@@ -143,7 +139,7 @@ TEST_F(ContentTest, TheCounterGoesFromOneToTheEndAndEachPictureIsShownOnce) {
     EXPECT_EQ(screen.index->text, std::to_string(i) + "/10");
     EXPECT_FALSE(screen.panel->ActiveSelf());
     shown.insert(screen.picture->picture);
-    moderation_test::Judge(screen, *set, true);
+    Judge(screen, *set, true);
   }
   EXPECT_EQ(std::set<const engine::PictureAsset*>(shown.begin(), shown.end()).size(), 10u);
   EXPECT_EQ(shown.size(), 10u);
@@ -154,7 +150,7 @@ TEST_F(ContentTest, TheCounterGoesFromOneToTheEndAndEachPictureIsShownOnce) {
 }
 
 TEST_F(ContentTest, TheResultCountsUpOverOneSecondOfGameTime) {
-  GameRun run(disk_);
+  GameRun run(disk_, Seeded());
   auto set = pictures_.Set(10);
   JudgeScreen screen = StartGame(run, set);
   PlayGame(screen, *set, 2);
@@ -191,7 +187,7 @@ TEST_F(ContentTest, TheResultCountsUpOverOneSecondOfGameTime) {
 
 TEST_F(ContentTest, TheSeedFixesTheOrderOfTheQueue) {
   auto orderWith = [this](std::uint64_t seed) {
-    GameRun run(disk_, seed);
+    GameRun run(disk_, Seeded(seed));
     auto set = pictures_.Set(10);
     JudgeScreen screen = StartGame(run, set);
     return PlayGame(screen, *set, 0);
@@ -201,13 +197,13 @@ TEST_F(ContentTest, TheSeedFixesTheOrderOfTheQueue) {
 }
 
 TEST_F(ContentTest, PassingButtonLeadsBackThroughTheTransitionAndAFailedGameDoesNot) {
-  GameRun run(disk_);
+  GameRun run(disk_, Seeded());
   auto set = pictures_.Set(4);
   JudgeScreen screen;
   auto scene = std::make_unique<engine::Scene>("PlayScene");
   scene->CreateNode("Transition").AddComponent<engine::TransitionEffect>();
   scene->CreateNode("Flow").AddComponent<FlowStateManager>();  // what switches at the cut point
-  screen = moderation_test::AddJudgeScreen(*scene, set, moderation_test::Conversation("X"));
+  screen = AddJudgeScreen(*scene, set, Conversation("X"));
   run.Engine().AddScene(std::move(scene));
   run.Step();
   engine::TransitionEffect* effect = engine::TransitionEffect::Instance(run.Engine());
@@ -231,7 +227,7 @@ TEST_F(ContentTest, PassingButtonLeadsBackThroughTheTransitionAndAFailedGameDoes
 }
 
 TEST_F(ContentTest, WithoutAConversationAPassStoresNothingButTellsItsListeners) {
-  GameRun run(disk_);
+  GameRun run(disk_, Seeded());
   auto set = pictures_.Set(3);
   JudgeScreen screen = StartGame(run, set, nullptr);
   PlayGame(screen, *set, 0);
@@ -241,9 +237,9 @@ TEST_F(ContentTest, WithoutAConversationAPassStoresNothingButTellsItsListeners) 
 }
 
 TEST_F(ContentTest, AGameStartedBeforeAnySetWasGivenTakesTheScenesOwnSet) {
-  GameRun run(disk_);
+  GameRun run(disk_, Seeded());
   auto set = pictures_.Set(5);
-  JudgeScreen screen = run.Start(set);
+  JudgeScreen screen = StartJudge(run, set);
   EXPECT_EQ(screen.game->maxImages, 0);
   EXPECT_FALSE(screen.panel->ActiveSelf());
   screen.game->ResetGame();
@@ -264,11 +260,11 @@ TEST_F(ContentTest, WithoutAUsableSetTheScreenSaysSoAndNothingCanBeJudged) {
   const std::vector<Case> cases = {{"no set", nullptr}, {"an empty set", pictures_.Set(0, {})}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    moderation_test::QuietLog log;
+    QuietLog log;
     test::Disk disk;
     Pictures pictures(disk, 100);
-    GameRun run(disk);
-    JudgeScreen screen = run.Start(c.set);
+    GameRun run(disk, Seeded());
+    JudgeScreen screen = StartJudge(run, c.set);
     screen.game->ResetGame();
     EXPECT_THAT(log.capture.Texts(), ElementsAre("ImageSetSO is not assigned or has no images."));
     EXPECT_EQ(screen.picture->picture, nullptr);
@@ -282,11 +278,11 @@ TEST_F(ContentTest, WithoutAUsableSetTheScreenSaysSoAndNothingCanBeJudged) {
 }
 
 TEST_F(ContentTest, APictureWithoutACriterionCountsAsWrong) {
-  GameRun run(disk_);
+  GameRun run(disk_, Seeded());
   auto set = pictures_.Set(3, {true, false});  // the third picture has no right answer
   JudgeScreen screen = StartGame(run, set);
   for (int i = 0; i < 3; ++i) {
-    const int shown = moderation_test::ShownIndex(screen, *set);
+    const int shown = ShownIndex(screen, *set);
     const bool up = shown < 2 ? set->criteria[static_cast<std::size_t>(shown)] : (i % 2 == 0);
     (up ? screen.up : screen.down)->Press();
   }
@@ -296,8 +292,8 @@ TEST_F(ContentTest, APictureWithoutACriterionCountsAsWrong) {
 }
 
 TEST_F(ContentTest, ASetGivenInCodeStartsAGameAndAnUnusableOneChangesNothing) {
-  GameRun run(disk_);
-  JudgeScreen screen = run.Start(nullptr);
+  GameRun run(disk_, Seeded());
+  JudgeScreen screen = StartJudge(run, nullptr);
   auto set = pictures_.Set(4);
   screen.game->SetImageSet(set);
   EXPECT_EQ(screen.game->maxImages, 4);
@@ -312,7 +308,7 @@ TEST_F(ContentTest, ASetGivenInCodeStartsAGameAndAnUnusableOneChangesNothing) {
 }
 
 TEST_F(ContentTest, JudgementsAfterTheEndChangeNothing) {
-  GameRun run(disk_);
+  GameRun run(disk_, Seeded());
   auto set = pictures_.Set(3);
   JudgeScreen screen = StartGame(run, set);
   PlayGame(screen, *set, 0);
@@ -325,7 +321,7 @@ TEST_F(ContentTest, JudgementsAfterTheEndChangeNothing) {
 }
 
 TEST_F(ContentTest, EnteringAgainAfterAFinishedGameStartsAFreshOne) {
-  GameRun run(disk_);
+  GameRun run(disk_, Seeded());
   auto set = pictures_.Set(6);
   JudgeScreen screen = StartGame(run, set);
   PlayGame(screen, *set, 0);
@@ -344,12 +340,11 @@ TEST_F(ContentTest, EnteringAgainAfterAFinishedGameStartsAFreshOne) {
 }
 
 TEST_F(ContentTest, APlaySceneLoadedAgainPlaysOnItsOwnWidgets) {
-  GameRun run(disk_);
+  GameRun run(disk_, Seeded());
   auto set = pictures_.Set(4);
   std::vector<JudgeScreen> scenes;
   run.Scenes().builders["PlayScene"] = [&](engine::Scene& scene) {
-    scenes.push_back(
-        moderation_test::AddJudgeScreen(scene, set, moderation_test::Conversation("FirstShift")));
+    scenes.push_back(AddJudgeScreen(scene, set, Conversation("FirstShift")));
   };
   ASSERT_TRUE(run.Engine().LoadSceneAsync("PlayScene"));
   run.Step(2);
@@ -372,4 +367,4 @@ TEST_F(ContentTest, APlaySceneLoadedAgainPlaysOnItsOwnWidgets) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::messaging_test

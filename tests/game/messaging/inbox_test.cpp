@@ -5,24 +5,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/game/messaging/messaging_test_support.h"
+#include "tests/support/messaging_test.h"
 
-namespace game {
+namespace game::messaging_test {
 namespace {
 
-using messaging_test::Line;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr const char* kMessageFile = "messageData.json";
-
 // Welcome is there from the start; FirstShift and Stranger need it; AfterShift needs both.
 // Welcome asks Mia to call.
-class InboxTest : public messaging_test::MessagingTest {
+class InboxTest : public MessagingTest {
  protected:
   InboxTest() {
-    welcome_ = story_.Conversation("Welcome", mia_, {Line("Hi")}, {},
-                                   messaging_test::Story::Call{Clip("voice/A"), mia_});
+    welcome_ =
+        story_.Conversation("Welcome", mia_, {Line("Hi")}, {}, Story::Call{Clip("voice/A"), mia_});
     firstShift_ = story_.Conversation("FirstShift", mia_, {Line("Queue")}, {welcome_.get()});
     stranger_ = story_.Conversation("Stranger", sam_, {Line("psst")}, {welcome_.get()});
     afterShift_ = story_.Conversation("AfterShift", mia_, {Line("Done")},
@@ -190,8 +187,8 @@ TEST_F(InboxTest, ACompletionThatAsksForACallQueuesItWithTheCallersNameAndPictur
 }
 
 TEST_F(InboxTest, ASecondCallWhileOneWaitsIsIgnoredAndTheFirstKeepsItsCaller) {
-  const auto samCalls = story_.Conversation("SamCalls", sam_, {}, {},
-                                            messaging_test::Story::Call{Clip("voice/B"), sam_});
+  const auto samCalls =
+      story_.Conversation("SamCalls", sam_, {}, {}, Story::Call{Clip("voice/B"), sam_});
   Start({welcome_, samCalls});
   phone_.inbox->MarkMessageAsCompleted("Welcome");
   log_.capture.Clear();
@@ -204,10 +201,9 @@ TEST_F(InboxTest, ASecondCallWhileOneWaitsIsIgnoredAndTheFirstKeepsItsCaller) {
 }
 
 TEST_F(InboxTest, CallsWithoutAClipOrCallerAreReportedAndNeverBreakTheCompletion) {
-  const auto noClip =
-      story_.Conversation("NoClip", mia_, {}, {}, messaging_test::Story::Call{nullptr, mia_});
-  const auto noCaller = story_.Conversation("NoCaller", mia_, {}, {},
-                                            messaging_test::Story::Call{Clip("voice/B"), nullptr});
+  const auto noClip = story_.Conversation("NoClip", mia_, {}, {}, Story::Call{nullptr, mia_});
+  const auto noCaller =
+      story_.Conversation("NoCaller", mia_, {}, {}, Story::Call{Clip("voice/B"), nullptr});
   Start({noClip, noCaller});
   log_.capture.Clear();
   phone_.inbox->MarkMessageAsCompleted("NoClip");
@@ -238,10 +234,8 @@ TEST_F(InboxTest, ACallQueuedWhileThereIsNoCallScreenRingsWithItsCallerLater) {
               ElementsAre("Phone call triggered.", "PhoneCall script not found in the scene."));
   EXPECT_TRUE(phone_.inbox->phoneCallQueued) << "it rings on a later visit";
 
-  messaging_test::Phone later;
-  Run().AddScene([&](engine::Scene& scene) {
-    later = messaging_test::AddPhone(scene, Run(), templates_, {});
-  });
+  Phone later;
+  Run().AddScene([&](engine::Scene& scene) { later = AddPhone(scene, Run(), templates_, {}); });
   Frame();
   phone_.inbox->TriggerPhoneCall();
   EXPECT_TRUE(later.callScreen->ActiveSelf());
@@ -300,4 +294,4 @@ TEST_F(InboxTest, AResetForgetsEveryCompletionAndListsTheFirstConversationsAgain
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::messaging_test

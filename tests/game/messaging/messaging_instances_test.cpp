@@ -4,12 +4,12 @@
 
 #include <functional>
 
-#include "tests/game/messaging/messaging_test_support.h"
+#include "tests/support/messaging_test.h"
 
-namespace game {
+namespace game::messaging_test {
 namespace {
 
-class MessagingInstancesTest : public messaging_test::MessagingTest {};
+class MessagingInstancesTest : public MessagingTest {};
 
 TEST_F(MessagingInstancesTest, TheFirstOfEachServesAndALaterCopyRemovesItself) {
   Start();
@@ -50,4 +50,4 @@ TEST_F(MessagingInstancesTest, TheFirstOfEachServesAndALaterCopyRemovesItself) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::messaging_test

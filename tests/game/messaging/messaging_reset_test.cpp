@@ -11,26 +11,22 @@
 
 #include "game/messaging/messaging_components.h"
 #include "game/services/settings/settings_manager.h"
-#include "tests/game/messaging/messaging_test_support.h"
+#include "tests/support/messaging_test.h"
 
-namespace game {
+namespace game::messaging_test {
 namespace {
 
-using messaging_test::ChoiceLine;
-using messaging_test::Line;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-constexpr const char* kMessageFile = "messageData.json";
 
 // Welcome is there from the start and asks Mia to call; FirstShift and Stranger need it.
 // The play scene holds the phone and the settings screen, whose reset loads the play scene
 // again: the kept inbox and chat then work on the new scene's lists.
-class MessagingResetTest : public messaging_test::MessagingTest {
+class MessagingResetTest : public MessagingTest {
  protected:
   MessagingResetTest() {
     welcome_ = story_.Conversation("Welcome", mia_, {Line("Hi"), Line("Welcome aboard")}, {},
-                                   messaging_test::Story::Call{Clip("voice/A"), mia_});
+                                   Story::Call{Clip("voice/A"), mia_});
     firstShift_ = story_.Conversation("FirstShift", mia_, {Line("Queue")}, {welcome_.get()});
     stranger_ = story_.Conversation(
         "Stranger", mia_, {Line("psst"), ChoiceLine("Who?", 2, "Go away", 2), Line("a friend")},
@@ -48,7 +44,7 @@ class MessagingResetTest : public messaging_test::MessagingTest {
   }
 
   void Build(engine::Scene& scene) {
-    phone_ = messaging_test::AddPhone(scene, Run(), templates_, {welcome_, firstShift_, stranger_});
+    phone_ = AddPhone(scene, Run(), templates_, {welcome_, firstShift_, stranger_});
     settings_ = scene.CreateNode("Settings").AddComponent<SettingsManager>();
     settings_->targetImage = scene.CreateNode("Swatch").AddComponent<engine::Image>();
     settings_->buttonImage = scene.CreateNode("ThemeButton").AddComponent<engine::Image>();
@@ -120,7 +116,7 @@ TEST_F(MessagingResetTest, AfterAResetOnlyTheFirstConversationsAreListedAndNoOld
     if (c.files == Files::AlreadyGone) RemoveSaveFiles();
     log_.capture.Clear();
 
-    const messaging_test::Phone before = phone_;  // the scene that the reset then replaces
+    const Phone before = phone_;  // the scene that the reset then replaces
     settings_->ResetGame();
     const std::vector<std::string> logged = log_.capture.Texts();
     ASSERT_GE(logged.size(), 3u);
@@ -171,7 +167,7 @@ TEST_F(MessagingResetTest, AConversationLeftPlayingIsStoppedAndNeverCompletesAft
     ASSERT_EQ(phone_.typing->ActiveSelf(), c.typing);
     ASSERT_EQ(phone_.AnswerButtons().size(), c.typing ? 0u : 2u);
 
-    const messaging_test::Phone before = phone_;  // the scene that the reset then replaces
+    const Phone before = phone_;  // the scene that the reset then replaces
     settings_->ResetGame();
     EXPECT_THAT(before.Bubbles(), IsEmpty());
     EXPECT_THAT(before.AnswerButtons(), IsEmpty());
@@ -205,4 +201,4 @@ TEST_F(MessagingResetTest, AConversationOpenedAfterTheResetPlaysFromItsFirstLine
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::messaging_test

@@ -16,12 +16,14 @@
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
 #include "game/flow/flow_components.h"
+#include "game/media/audio_message.h"
 #include "game/media/media_components.h"
+#include "game/messaging/message_handler.h"
 #include "game/messaging/messaging_components.h"
 #include "game/services/services_components.h"
-#include "tests/game/messaging/messaging_test_support.h"
+#include "tests/support/messaging_test.h"
 
-namespace game {
+namespace game::messaging_test {
 namespace {
 
 using ::testing::IsEmpty;
@@ -77,7 +79,7 @@ class MessagingTemplatesTest : public ::testing::Test {
   void Play(int count) {
     std::vector<Message> lines;
     for (int i = 0; i < count; ++i)
-      lines.push_back(messaging_test::Line("Line " + std::to_string(i) + " of the night shift."));
+      lines.push_back(Line("Line " + std::to_string(i) + " of the night shift."));
     const auto conversation = story_.Conversation("Long", mia_, lines);
     Chat& chat = *Chat::Instance(engine_);
     chat.currentMessageSO = conversation;
@@ -92,7 +94,7 @@ class MessagingTemplatesTest : public ::testing::Test {
   test::GameRun run_{disk_, test::RunOptions().WithBundledAssets()};
   engine::Engine& engine_ = run_.Engine();
   engine::UiSystem& ui_ = run_.Ui();
-  messaging_test::Story story_;
+  Story story_;
   const CharacterSO* mia_ = story_.Character("Mia", run_.Picture("Profiles/Mia"));
 };
 
@@ -175,4 +177,4 @@ TEST_F(MessagingTemplatesTest, TheListKeepsToItsNewestBubbleUntilThePlayerScroll
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::messaging_test

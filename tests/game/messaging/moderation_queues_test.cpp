@@ -10,16 +10,10 @@
 #include "engine/core/log.h"
 #include "engine/io/preference_store.h"
 #include "game/messaging/inbox.h"
-#include "tests/game/messaging/moderation_test_scene.h"
+#include "tests/support/judge_scene.h"
 
-namespace game {
+namespace game::messaging_test {
 namespace {
-
-using moderation_test::Conversation;
-using moderation_test::GameRun;
-using moderation_test::JudgeScreen;
-using moderation_test::Pictures;
-using moderation_test::PlayGame;
 
 // Two nights: a queue of four after the first briefing, one of six after the second.
 class ModerationQueuesTest : public ::testing::Test {
@@ -33,7 +27,7 @@ class ModerationQueuesTest : public ::testing::Test {
     Phone phone;
     run.AddScene([&](engine::Scene& scene) {
       // The scene's own game plays the first night's set until told otherwise.
-      phone.judge = moderation_test::AddJudgeScreen(scene, first_, firstBriefing_);
+      phone.judge = AddJudgeScreen(scene, first_, firstBriefing_);
       phone.inbox = scene.CreateNode("Inbox").AddComponent<Inbox>();
       ModerationQueues& queues = scene.CreateNode("Queues").AddComponent<ModerationQueues>();
       queues.briefings = {firstBriefing_, secondBriefing_};
@@ -45,14 +39,7 @@ class ModerationQueuesTest : public ::testing::Test {
     return phone;
   }
 
-  // How often `line` was logged.
-  long Logged(const std::string& line) const {
-    const std::vector<std::string> texts = capture_.Texts();
-    return std::count(texts.begin(), texts.end(), line);
-  }
-
-  moderation_test::QuietLog log_;
-  engine::LogCapture capture_;
+  QuietLog log_;
   test::Disk disk_;
   Pictures pictures_{disk_, 10};
   std::shared_ptr<const ImageSetSO> first_ = pictures_.Set(4);
@@ -66,7 +53,7 @@ class ModerationQueuesTest : public ::testing::Test {
 };
 
 TEST_F(ModerationQueuesTest, EachNightPlaysItsOwnQueueAndRuleOnceItsBriefingIsRead) {
-  GameRun run(disk_);
+  GameRun run(disk_, Seeded());
   Phone phone = Start(run);
   // Before any briefing, and after the first: the first night.
   EXPECT_EQ(phone.queues->TonightsNight(), 0);
@@ -89,26 +76,26 @@ TEST_F(ModerationQueuesTest, EachNightPlaysItsOwnQueueAndRuleOnceItsBriefingIsRe
   ASSERT_NE(store, nullptr);
   EXPECT_EQ(store->GetInt("NightTwo", 0), 1);
   EXPECT_EQ(store->GetInt("FirstShift", 0), 0) << "the first night's queue was never passed";
-  EXPECT_EQ(Logged("Tonight's queue: NightTwoQueue, after NightTwo"), 1);
+  EXPECT_EQ(log_.Count("Tonight's queue: NightTwoQueue, after NightTwo"), 1);
 
   // Once handed, a night is not handed again: a game under way is left alone.
   phone.judge.game->ResetGame();
   run.Step(5);
-  EXPECT_EQ(Logged("Tonight's queue: NightTwoQueue, after NightTwo"), 1);
+  EXPECT_EQ(log_.Count("Tonight's queue: NightTwoQueue, after NightTwo"), 1);
 }
 
 TEST_F(ModerationQueuesTest, ANightWithoutASetIsReportedOnceAndTheNightBeforePlaysOn) {
-  GameRun run(disk_);
+  GameRun run(disk_, Seeded());
   Phone phone = Start(run, /*secondNightHasASet=*/false);
   phone.inbox->MarkMessageAsCompleted("FirstShift");
   phone.inbox->MarkMessageAsCompleted("NightTwo");
   run.Step(3);
   EXPECT_EQ(phone.queues->TonightsNight(), 0);
   EXPECT_EQ(phone.judge.game->imageSet, first_);
-  EXPECT_EQ(Logged("ModerationQueues: night 2 has no briefing or no image set with pictures; "
-                   "it is skipped."),
+  EXPECT_EQ(log_.Count("ModerationQueues: night 2 has no briefing or no image set with pictures; "
+                       "it is skipped."),
             1);
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::messaging_test

@@ -8,21 +8,19 @@
 #include <cmath>
 #include <filesystem>
 
-#include "tests/game/messaging/messaging_test_support.h"
+#include "tests/support/messaging_test.h"
 
-namespace game {
+namespace game::messaging_test {
 namespace {
 
 using ::testing::ElementsAre;
 
 // Welcome makes Mia call with a one-second recording; the music plays on.
-class PhoneCallTest : public messaging_test::MessagingTest {
+class PhoneCallTest : public MessagingTest {
  protected:
   void SetUp() override {
-    welcome_ = story_.Conversation("Welcome", mia_, {}, {},
-                                   messaging_test::Story::Call{Clip("voice/A"), mia_});
-    later_ = story_.Conversation("Later", mia_, {}, {},
-                                 messaging_test::Story::Call{Clip("voice/B"), mia_});
+    welcome_ = story_.Conversation("Welcome", mia_, {}, {}, Story::Call{Clip("voice/A"), mia_});
+    later_ = story_.Conversation("Later", mia_, {}, {}, Story::Call{Clip("voice/B"), mia_});
     Start({welcome_, later_});
     engine::AudioSource& music = *phone_.audio.manager->musicAudioSource;
     music.SetClip(Clip("voice/B"));
@@ -163,16 +161,15 @@ TEST_F(PhoneCallTest, ACallWhoseScreenGoesAwayGivesTheMusicBackAndAnUnansweredOn
 TEST_F(PhoneCallTest, ACallMissingAClipOrASourceSaysSoAndClosesItsScreen) {
   struct Case {
     const char* what;
-    void (*breakIt)(messaging_test::Phone&);
+    void (*breakIt)(Phone&);
     const char* warning;
   };
   const Case cases[] = {
-      {"no ringtone", [](messaging_test::Phone& p) { p.call->phoneRingClip = nullptr; },
+      {"no ringtone", [](Phone& p) { p.call->phoneRingClip = nullptr; },
        "One or more AudioClips are not assigned."},
-      {"no end sound", [](messaging_test::Phone& p) { p.call->endCallClip = nullptr; },
+      {"no end sound", [](Phone& p) { p.call->endCallClip = nullptr; },
        "One or more AudioClips are not assigned."},
-      {"no source for the recording",
-       [](messaging_test::Phone& p) { p.call->phoneCallSource = nullptr; },
+      {"no source for the recording", [](Phone& p) { p.call->phoneCallSource = nullptr; },
        "One or more AudioSources are not assigned."},
   };
   for (const Case& c : cases) {
@@ -227,8 +224,7 @@ TEST_F(PhoneCallTest, ARecordingThatDoesNotDecodeEndsRightAfterTheAnswer) {
   broken.key = "calls/Broken";
   broken.name = "Broken";
   broken.file = disk_.DataFile("no-such-call.wav");
-  const auto brokenCall =
-      story_.Conversation("Broken", mia_, {}, {}, messaging_test::Story::Call{&broken, mia_});
+  const auto brokenCall = story_.Conversation("Broken", mia_, {}, {}, Story::Call{&broken, mia_});
   phone_.inbox->messages.push_back(brokenCall);
   Ring("Broken");
   phone_.answer->Press();
@@ -240,4 +236,4 @@ TEST_F(PhoneCallTest, ARecordingThatDoesNotDecodeEndsRightAfterTheAnswer) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::messaging_test

@@ -7,9 +7,9 @@
 
 #include "game/content/content_loader.h"
 #include "game/messaging/content.h"
-#include "tests/game/messaging/messaging_test_support.h"
+#include "tests/support/messaging_test.h"
 
-namespace game {
+namespace game::messaging_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -25,7 +25,7 @@ constexpr const char* kLater =
 constexpr const char* kQueue =
     "images: [GalleryImages/Office, GalleryImages/Beach]\ncriteria: [true, false]\n";
 
-class ReloadedStoryTest : public messaging_test::MessagingTest {
+class ReloadedStoryTest : public MessagingTest {
  protected:
   ContentLibrary Load(const std::string& welcome, const std::string& later,
                       const std::string& queue = kQueue) {
@@ -140,4 +140,4 @@ TEST_F(ReloadedStoryTest, AModerationGameWhosePicturesChangedStartsAgain) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::messaging_test

@@ -5,17 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "game/messaging/inbox.h"
-#include "tests/game/messaging/messaging_test_support.h"
+#include "tests/support/messaging_test.h"
 
-namespace game {
+namespace game::messaging_test {
 namespace {
 
-using messaging_test::ChoiceLine;
-using messaging_test::JumpLine;
-using messaging_test::Line;
 using ::testing::ElementsAre;
-
-constexpr const char* kMessageFile = "messageData.json";
 
 Message Labelled(Message line, std::string label) {
   line.label = std::move(label);
@@ -24,7 +19,7 @@ Message Labelled(Message line, std::string label) {
 
 // Ask offers "Board" (to the line labelled board) or "Police" (to police); Board and Police
 // wait for the answer of their name, Epilogue only for Ask.
-class RememberedAnswersTest : public messaging_test::MessagingTest {
+class RememberedAnswersTest : public MessagingTest {
  protected:
   RememberedAnswersTest() {
     ask_ = story_.Conversation(
@@ -167,4 +162,4 @@ TEST_F(RememberedAnswersTest, RequiringEverySideWaitsForTheSideTaken) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::messaging_test

@@ -4,26 +4,24 @@
 #include <gtest/gtest.h>
 
 #include "game/content/story_coverage.h"
-#include "tests/game/messaging/messaging_test_support.h"
+#include "tests/support/messaging_test.h"
 
-namespace game {
+namespace game::messaging_test {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::Pair;
 
-class StoryCoverageReportsTest : public messaging_test::MessagingTest {
+class StoryCoverageReportsTest : public MessagingTest {
  protected:
   // 0 text, 1 picture for the gallery, 2 choice (A -> 3, B -> 4), 3 text then the end, 4 text;
   // completing it makes Mia call.
   void SetUp() override {
     hello_ = story_.Conversation(
         "Hello", mia_,
-        {messaging_test::Line("Hi!"),
-         messaging_test::PictureLine(Picture("GalleryImages/Office"), true),
-         messaging_test::ChoiceLine("Nice office", 3, "Too small", 4),
-         messaging_test::JumpLine("Thanks!", 99), messaging_test::Line("Rude.")},
-        {}, messaging_test::Story::Call{Clip("voice/A"), mia_});
+        {Line("Hi!"), PictureLine(Picture("GalleryImages/Office"), true),
+         ChoiceLine("Nice office", 3, "Too small", 4), JumpLine("Thanks!", 99), Line("Rude.")},
+        {}, Story::Call{Clip("voice/A"), mia_});
   }
   void Play(ChoiceAnswer answer) {
     Start({hello_});
@@ -92,4 +90,4 @@ TEST_F(StoryCoverageReportsTest, ADialogueWithoutItsConversationCountsOnlyThePic
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::messaging_test

@@ -10,13 +10,11 @@
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "game/messaging/inbox.h"
-#include "tests/game/messaging/moderation_test_scene.h"
+#include "tests/support/judge_scene.h"
 
-namespace game {
+namespace game::messaging_test {
 namespace {
 
-using moderation_test::Conversation;
-using moderation_test::GameRun;
 using ::testing::ElementsAre;
 
 // Two clocks from 23:40 on the first night; the second night after SecondMessage, the morning
@@ -54,18 +52,12 @@ class StoryTimelineTest : public ::testing::Test {
     for (const auto& label : phone.labels) texts.push_back(label->text);
     return texts;
   }
-  long Logged(const std::string& line) const {
-    const std::vector<std::string> texts = capture_.Texts();
-    return std::count(texts.begin(), texts.end(), line);
-  }
-
-  moderation_test::QuietLog log_;
-  engine::LogCapture capture_;
+  QuietLog log_;
   test::Disk disk_;
 };
 
 TEST_F(StoryTimelineTest, EveryClockMovesOnWithTheStoryAndNeverBack) {
-  GameRun run(disk_);
+  GameRun run(disk_, Seeded());
   Phone phone = Start(run);
   EXPECT_THAT(Shown(phone), ElementsAre("11:40", "Friday, 6", "11:40", "Friday, 6"));
 
@@ -76,8 +68,8 @@ TEST_F(StoryTimelineTest, EveryClockMovesOnWithTheStoryAndNeverBack) {
   phone.inbox->MarkMessageAsCompleted("Broken");
   run.Step(3);
   EXPECT_THAT(Shown(phone), ElementsAre("11:35", "Saturday, 7", "11:35", "Saturday, 7"));
-  EXPECT_EQ(Logged("StoryTimeline: the moment after Broken is not a time such as 2026-11-07 "
-                   "23:35; it is skipped."),
+  EXPECT_EQ(log_.Count("StoryTimeline: the moment after Broken is not a time such as 2026-11-07 "
+                       "23:35; it is skipped."),
             1);
 
   phone.inbox->MarkMessageAsCompleted("LastShift");
@@ -92,15 +84,15 @@ TEST_F(StoryTimelineTest, EveryClockMovesOnWithTheStoryAndNeverBack) {
 
 TEST_F(StoryTimelineTest, AStoryResumedLaterStartsItsClocksWhereItIs) {
   {
-    GameRun first(disk_);
+    GameRun first(disk_, Seeded());
     Phone phone = Start(first);
     phone.inbox->MarkMessageAsCompleted("SecondMessage");
     phone.inbox->MarkMessageAsCompleted("LastShift");
   }
-  GameRun again(disk_);
+  GameRun again(disk_, Seeded());
   Phone phone = Start(again);
   EXPECT_THAT(Shown(phone), ElementsAre("7:20", "Sunday, 8", "7:20", "Sunday, 8"));
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::messaging_test

@@ -1,7 +1,7 @@
 #pragma once
 
-// The messages as the game runs them: the phone scene of phone_rig.h on the rig's run of the
-// game (tests/support), with a story written in code (story_records.h).
+// The messages as the game runs them: the phone scene (phone_scene.h) on a run of the game,
+// with a story written in code (story_records.h).
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/messaging/phone_rig.h"
-#include "tests/game/messaging/story_records.h"
 #include "tests/support/game_test.h"
+#include "tests/support/phone_scene.h"
+#include "tests/support/story_records.h"
 
 namespace game::messaging_test {
 
@@ -19,6 +19,9 @@ namespace game::messaging_test {
 // test writes.
 class MessagingTest : public test::GameTest {
  protected:
+  // Where the inbox keeps the conversations the player completed.
+  static constexpr const char* kMessageFile = "messageData.json";
+
   ~MessagingTest() override { EndRun(); }  // its scenes point to the templates and the story
 
   // Starts the phone with these conversations in the inbox, runs its first frame. The inbox
