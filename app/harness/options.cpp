@@ -1,6 +1,8 @@
 #include "app/harness/options.h"
 
 #include <charconv>
+#include <optional>
+#include <string_view>
 
 namespace unread {
 
@@ -10,6 +12,39 @@ template <class T>
 bool ParseNumber(const std::string& text, T& out) {
   const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
   return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+// The options that need nothing more than their name, or than their text as it is.
+struct PlainOption {
+  std::string_view name;
+  bool Options::*flag = nullptr;                        // set when named
+  std::optional<std::string> Options::*text = nullptr;  // the next argument
+};
+
+constexpr PlainOption kPlainOptions[] = {
+    {"--headless", &Options::headless},
+    {"--fast", &Options::fast},
+    {"--watch", &Options::watch},
+    {"--help", &Options::help},
+    {"-h", &Options::help},
+    {"--version", &Options::version},
+    {"--data-dir", nullptr, &Options::dataDir},
+    {"--assets", nullptr, &Options::assetsDir},
+    {"--asset-index", nullptr, &Options::assetIndex},
+    {"--script", nullptr, &Options::script},
+    {"--scene", nullptr, &Options::scene},
+    {"--screenshot", nullptr, &Options::screenshot},
+    {"--node-rects", nullptr, &Options::nodeRects},
+    {"--layout-faults", nullptr, &Options::layoutFaults},
+    {"--list-nodes", nullptr, &Options::listNodes},
+    {"--preview", nullptr, &Options::preview},
+    {"--coverage", nullptr, &Options::coverage},
+};
+
+const PlainOption* PlainOptionNamed(std::string_view name) {
+  for (const PlainOption& option : kPlainOptions)
+    if (option.name == name) return &option;
+  return nullptr;
 }
 
 }  // namespace
@@ -57,51 +92,16 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
       out = arguments[++i];
       return true;
     };
+    const PlainOption* plain = PlainOptionNamed(arg);
+    if (plain != nullptr && plain->flag != nullptr) {
+      o.*plain->flag = true;
+      continue;
+    }
     std::string v;
-    if (arg == "--headless") {
-      o.headless = true;
-    } else if (arg == "--fast") {
-      o.fast = true;
-    } else if (arg == "--watch") {
-      o.watch = true;
-    } else if (arg == "--help" || arg == "-h") {
-      o.help = true;
-    } else if (arg == "--version") {
-      o.version = true;
-    } else if (arg == "--data-dir") {
+    if (plain != nullptr) {
       if (!value(v)) return result;
-      o.dataDir = v;
-    } else if (arg == "--assets") {
-      if (!value(v)) return result;
-      o.assetsDir = v;
-    } else if (arg == "--asset-index") {
-      if (!value(v)) return result;
-      o.assetIndex = v;
-    } else if (arg == "--script") {
-      if (!value(v)) return result;
-      o.script = v;
-    } else if (arg == "--scene") {
-      if (!value(v)) return result;
-      o.scene = v;
-    } else if (arg == "--screenshot") {
-      if (!value(v)) return result;
-      o.screenshot = v;
-    } else if (arg == "--node-rects") {
-      if (!value(v)) return result;
-      o.nodeRects = v;
-    } else if (arg == "--layout-faults") {
-      if (!value(v)) return result;
-      o.layoutFaults = v;
-    } else if (arg == "--list-nodes") {
-      if (!value(v)) return result;
-      o.listNodes = v;
-      o.headless = true;  // a listing, not a game to look at
-    } else if (arg == "--preview") {
-      if (!value(v)) return result;
-      o.preview = v;
-    } else if (arg == "--coverage") {
-      if (!value(v)) return result;
-      o.coverage = v;
+      o.*plain->text = v;
+      if (arg == "--list-nodes") o.headless = true;  // a listing, not a game to look at
     } else if (arg == "--frames") {
       if (!value(v)) return result;
       int n = 0;

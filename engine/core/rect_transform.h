@@ -28,6 +28,11 @@ struct RectTransform {
   bool boundsSet = false;
   bool BoundsKnown() const { return boundsSet && boundsOf == rect; }
 
+  // The tree revision (TreeRevision) at which the layout last found the extents of the node's
+  // active children in order from top to bottom (tops and bottoms never going back up), as a
+  // list's rows are: a walk then finds the rows across a band by halving (ChildrenAcross).
+  std::uint64_t childrenOrderedAt = 0;
+
   // Inside a scroll view's content, the layout leaves the tops it worked out before the content
   // was scrolled, and the content's slot of ContentShift: `rect` and `bounds` are those tops
   // less the slot's shift, brought up to date by Follow when the node's rectangle is read.

@@ -34,54 +34,28 @@ struct PlainFieldTraits {
   static const V& Resolve(const Parsed& parsed, const BuildContext&) { return parsed; }
 };
 
-template <>
-struct FieldTraits<bool> : PlainFieldTraits<bool> {
-  static std::optional<bool> Parse(const YamlNode& yaml, ParseContext& context) {
-    return ReadBool(yaml, context);
+// Kinds read by one of the field readers.
+template <class V, std::optional<V> (*Read)(const YamlNode&, ParseContext&)>
+struct ReadFieldTraits : PlainFieldTraits<V> {
+  static std::optional<V> Parse(const YamlNode& yaml, ParseContext& context) {
+    return Read(yaml, context);
   }
 };
 
 template <>
-struct FieldTraits<std::int32_t> : PlainFieldTraits<std::int32_t> {
-  static std::optional<std::int32_t> Parse(const YamlNode& yaml, ParseContext& context) {
-    return ReadInt(yaml, context);
-  }
-};
-
+struct FieldTraits<bool> : ReadFieldTraits<bool, &ReadBool> {};
 template <>
-struct FieldTraits<float> : PlainFieldTraits<float> {
-  static std::optional<float> Parse(const YamlNode& yaml, ParseContext& context) {
-    return ReadFloat(yaml, context);
-  }
-};
-
+struct FieldTraits<std::int32_t> : ReadFieldTraits<std::int32_t, &ReadInt> {};
 template <>
-struct FieldTraits<double> : PlainFieldTraits<double> {
-  static std::optional<double> Parse(const YamlNode& yaml, ParseContext& context) {
-    return ReadDouble(yaml, context);
-  }
-};
-
+struct FieldTraits<float> : ReadFieldTraits<float, &ReadFloat> {};
 template <>
-struct FieldTraits<std::string> : PlainFieldTraits<std::string> {
-  static std::optional<std::string> Parse(const YamlNode& yaml, ParseContext& context) {
-    return ReadString(yaml, context);
-  }
-};
-
+struct FieldTraits<double> : ReadFieldTraits<double, &ReadDouble> {};
 template <>
-struct FieldTraits<Vec2> : PlainFieldTraits<Vec2> {
-  static std::optional<Vec2> Parse(const YamlNode& yaml, ParseContext& context) {
-    return ReadVec2(yaml, context);
-  }
-};
-
+struct FieldTraits<std::string> : ReadFieldTraits<std::string, &ReadString> {};
 template <>
-struct FieldTraits<Color> : PlainFieldTraits<Color> {
-  static std::optional<Color> Parse(const YamlNode& yaml, ParseContext& context) {
-    return ReadColor(yaml, context);
-  }
-};
+struct FieldTraits<Vec2> : ReadFieldTraits<Vec2, &ReadVec2> {};
+template <>
+struct FieldTraits<Color> : ReadFieldTraits<Color, &ReadColor> {};
 
 // Enums are written by name; the names come from ComponentRegistry::Enum<E>.
 template <class E>

@@ -46,18 +46,11 @@ class FileParser {
         context_(environment, file, root, blueprint, errors, nesting) {}
 
   bool ParseScene(std::string_view text) {
-    const YamlNode* document = ReadDocument(text);
-    if (!document) return false;
-    context_.SetLabel("");
-    if (!document->IsMap()) {
-      context_.Error(document->line, "a scene file is a map with a list of nodes under 'nodes'");
+    const YamlNode* nodes = nullptr;
+    if (!ReadTop(text, "nodes", "a scene file is a map with a list of nodes under 'nodes'",
+                 "a scene file has its list of nodes under 'nodes'", nodes))
       return false;
-    }
-    CheckKeys(*document, context_, {"nodes"});
-    const YamlNode* nodes = document->Find("nodes");
-    if (!nodes) {
-      context_.Error(document->line, "a scene file has its list of nodes under 'nodes'");
-    } else if (!nodes->IsNull()) {
+    if (nodes && !nodes->IsNull()) {
       context_.SetLabel("nodes");
       if (!nodes->IsSequence()) {
         context_.Error(nodes->line, "expected a list of nodes, got " + nodes->Describe());
@@ -70,20 +63,11 @@ class FileParser {
   }
 
   bool ParseTemplate(std::string_view text, std::string_view templateName) {
-    const YamlNode* document = ReadDocument(text);
-    if (!document) return false;
-    context_.SetLabel("");
-    if (!document->IsMap()) {
-      context_.Error(document->line, "a template file is a map with one node under 'root'");
+    const YamlNode* root = nullptr;
+    if (!ReadTop(text, "root", "a template file is a map with one node under 'root'",
+                 "a template file has its node under 'root'", root))
       return false;
-    }
-    CheckKeys(*document, context_, {"root"});
-    const YamlNode* root = document->Find("root");
-    if (!root) {
-      context_.Error(document->line, "a template file has its node under 'root'");
-    } else {
-      ReadNode(*root, kNoParent, templateName, kTemplateRootLevel);
-    }
+    if (root) ReadNode(*root, kNoParent, templateName, kTemplateRootLevel);
     ReadAllFields();
     return Succeeded();
   }
@@ -115,6 +99,23 @@ class FileParser {
     for (auto& group : groups)
       for (DataError& error : group) errors_.push_back(std::move(error));
     return errors_.size() == firstError_;
+  }
+
+  // Reads the file as a map holding only `key`; false when it is no such map (reported as
+  // `notMap`). `entry` is what stands under `key`, null (reported as `missing`) when nothing does.
+  bool ReadTop(std::string_view text, std::string_view key, const std::string& notMap,
+               const std::string& missing, const YamlNode*& entry) {
+    const YamlNode* document = ReadDocument(text);
+    if (!document) return false;
+    context_.SetLabel("");
+    if (!document->IsMap()) {
+      context_.Error(document->line, notMap);
+      return false;
+    }
+    CheckKeys(*document, context_, {key});
+    entry = document->Find(key);
+    if (!entry) context_.Error(document->line, missing);
+    return true;
   }
 
   const YamlNode* ReadDocument(std::string_view text) {

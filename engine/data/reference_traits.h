@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -64,37 +66,41 @@ struct FieldTraits<const Template*> : PlainFieldTraits<const Template*> {
   }
 };
 
-// {picture: GalleryImages/Office} or GalleryImages/Office.
-template <>
-struct FieldTraits<const PictureAsset*> : PlainFieldTraits<const PictureAsset*> {
-  static std::optional<const PictureAsset*> Parse(const YamlNode& yaml, ParseContext& context) {
-    if (yaml.IsNull()) return static_cast<const PictureAsset*>(nullptr);
-    const YamlNode* name = ReadNameOrKeyed(yaml, context, "picture", "a picture");
+// How an asset kind of the catalogue is written in a field and told of in an error.
+struct CatalogueKind {
+  const char* key;        // {picture: ...}
+  const char* name;       // no picture '...' in the assets
+  const char* described;  // expected a picture
+};
+
+template <class Asset, const CatalogueKind& Kind,
+          const Asset* (AssetCatalogue::*Find)(std::string_view) const>
+struct CatalogueFieldTraits : PlainFieldTraits<const Asset*> {
+  static std::optional<const Asset*> Parse(const YamlNode& yaml, ParseContext& context) {
+    if (yaml.IsNull()) return static_cast<const Asset*>(nullptr);
+    const YamlNode* name = ReadNameOrKeyed(yaml, context, Kind.key, Kind.described);
     if (!name) return std::nullopt;
-    const PictureAsset* found = context.Catalogue().FindPicture(name->scalar);
+    const Asset* found = (context.Catalogue().*Find)(name->scalar);
     if (!found) {
-      context.Error(name->line, "no picture '" + name->scalar + "' in the assets");
+      context.Error(name->line,
+                    std::string("no ") + Kind.name + " '" + name->scalar + "' in the assets");
       return std::nullopt;
     }
     return found;
   }
 };
 
-// {clip: calls/MiaWelcome} or calls/MiaWelcome.
+// {picture: GalleryImages/Office} or GalleryImages/Office.
+inline constexpr CatalogueKind kPictureKind{"picture", "picture", "a picture"};
 template <>
-struct FieldTraits<const ClipAsset*> : PlainFieldTraits<const ClipAsset*> {
-  static std::optional<const ClipAsset*> Parse(const YamlNode& yaml, ParseContext& context) {
-    if (yaml.IsNull()) return static_cast<const ClipAsset*>(nullptr);
-    const YamlNode* name = ReadNameOrKeyed(yaml, context, "clip", "an audio clip");
-    if (!name) return std::nullopt;
-    const ClipAsset* found = context.Catalogue().FindClip(name->scalar);
-    if (!found) {
-      context.Error(name->line, "no audio clip '" + name->scalar + "' in the assets");
-      return std::nullopt;
-    }
-    return found;
-  }
-};
+struct FieldTraits<const PictureAsset*>
+    : CatalogueFieldTraits<PictureAsset, kPictureKind, &AssetCatalogue::FindPicture> {};
+
+// {clip: calls/MiaWelcome} or calls/MiaWelcome.
+inline constexpr CatalogueKind kClipKind{"clip", "audio clip", "an audio clip"};
+template <>
+struct FieldTraits<const ClipAsset*>
+    : CatalogueFieldTraits<ClipAsset, kClipKind, &AssetCatalogue::FindClip> {};
 
 // A content record of the game: Welcome or {content: Welcome}, found through the resolver.
 template <class R>

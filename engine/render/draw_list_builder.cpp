@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/children_across.h"
 #include "engine/core/engine.h"
 #include "engine/render/fill_geometry.h"
 #include "engine/ui/canvas.h"
@@ -149,8 +150,11 @@ void DrawListBuilder::Visit(SceneNode& node, State state) {
   const std::size_t first = commands_->size();
   const bool opened = field && field->textComponent.Get();
   if (opened) openFields_.push_back({field, field->textComponent.Get()});
-  for (const auto& child : node.Children())
-    if (child->ActiveSelf() && MayShow(*child, state.view)) Visit(*child, state);
+  // A long list's rows: only those across the view are looked at.
+  const auto& children = node.Children();
+  const ChildRange across = ChildrenAcross(node, state.view.y, state.view.Bottom());
+  for (std::size_t i = across.first; i < across.last; ++i)
+    if (children[i]->ActiveSelf() && MayShow(*children[i], state.view)) Visit(*children[i], state);
   if (opened) openFields_.pop_back();
   if (content && commands_ == &out_->commands)
     out_->layers.push_back(

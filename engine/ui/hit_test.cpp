@@ -1,8 +1,10 @@
 #include "engine/ui/hit_test.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "engine/core/children_across.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -43,10 +45,13 @@ SceneNode* HitIn(SceneNode& node, Vec2 position, bool blocking) {
         break;
     }
   }
+  // A long list's rows: only those across the pointer's line are tried, topmost first.
   const auto& children = node.Children();
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    if (!(*it)->ActiveSelf()) continue;
-    if (SceneNode* hit = HitIn(**it, position, blocking)) return hit;
+  const ChildRange across =
+      ChildrenAcross(node, position.y, std::nextafter(position.y, position.y + 1.0f));
+  for (std::size_t i = across.last; i-- > across.first;) {
+    if (!children[i]->ActiveSelf()) continue;
+    if (SceneNode* hit = HitIn(*children[i], position, blocking)) return hit;
   }
   if (!blocking) return nullptr;
   for (int i = 0; i < graphicCount; ++i)

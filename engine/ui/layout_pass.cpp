@@ -161,6 +161,11 @@ bool LayoutPass::Unchanged() {
   // Only offsets moved: the contents move by their shifts (outer ones first), nothing is
   // swept and no rectangle is written.
   for (const std::size_t i : scrollEntries_) SetShift(i);
+  // Read whole and found the same after a change of shape elsewhere: the rows are still in
+  // the order the last sweeps found.
+  if (!treeSame_)
+    for (const std::size_t i : orderedEntries_)
+      entries_[i].node->Rect().childrenOrderedAt = TreeRevision::Current();
   return true;
 }
 
@@ -176,15 +181,86 @@ void LayoutPass::SetShift(std::size_t i) {
 
 bool LayoutPass::FarFromView(const Entry& kept) const {
   if (!kept.boundsValid || kept.holdsScroll) return false;
-  const bool outer = kept.clip == kOuterClip;
-  const Entry* clip = outer ? nullptr : &entries_[static_cast<std::size_t>(kept.clip)];
-  const Rect& view = outer ? outerClip_ : clip->transform.rect;
+  return !kept.bounds.Intersects(NearView(kept.clip, kept.slot));
+}
+
+Rect LayoutPass::NearView(int clip, std::uint32_t slot) const {
+  const bool outer = clip == kOuterClip;
+  const Entry* masked = outer ? nullptr : &entries_[static_cast<std::size_t>(clip)];
+  const Rect& view = outer ? outerClip_ : masked->transform.rect;
   // Both are where the layout put them; the shifts of their contents tell where they are.
   const float moved =
-      ContentShift::Of(kept.slot) - ContentShift::Of(outer ? outerClipSlot_ : clip->slot);
-  const Rect near{view.x - view.width, view.y - view.height + moved, view.width * 3.0f,
-                  view.height * 3.0f};
-  return !kept.bounds.Intersects(near);
+      ContentShift::Of(slot) - ContentShift::Of(outer ? outerClipSlot_ : masked->slot);
+  return {view.x - view.width, view.y - view.height + moved, view.width * 3.0f,
+          view.height * 3.0f};
+}
+
+void LayoutPass::CollectOrderedChildren(std::size_t index, bool groupsInteractable, int clip) {
+  const std::uint32_t* children = orderedChildren_.data() + entries_[index].orderedFirst;
+  const std::size_t count = entries_[index].orderedCount;
+  const auto kept = [this, children](std::size_t k) -> const Entry& {
+    return entries_[children[k]];
+  };
+  const Rect near = NearView(clip, kept(0).slot);
+  std::size_t first = 0;
+  for (std::size_t lo = 0, hi = count; lo < hi;) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    if (kept(mid).bounds.Bottom() <= near.y) {
+      first = lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  std::size_t last = first;
+  for (std::size_t lo = first, hi = count; lo < hi;) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    if (kept(mid).bounds.y < near.Bottom()) {
+      last = lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  // The same tree as the last run, entry for entry: skipping a run of rows is taking each as
+  // it was, which is what each of them would be found to need on its own.
+  const auto skipTo = [this](const Entry& before) {
+    count_ = static_cast<std::size_t>(before.end);
+    groupCount_ = before.groupEnd;
+    overrideCount_ = before.overrideEnd;
+  };
+  if (first > 0) skipTo(kept(first - 1));
+  for (std::size_t k = first; k < last; ++k)
+    CollectNode(*kept(k).node, static_cast<int>(index), groupsInteractable, clip);
+  if (last < count) skipTo(kept(count - 1));
+}
+
+void LayoutPass::FindOrderedChildren() {
+  orderedChildren_.clear();
+  orderedEntries_.clear();
+  for (std::size_t i = 0; i < count_; ++i) {
+    Entry& entry = entries_[i];
+    entry.orderedFirst = static_cast<std::uint32_t>(orderedChildren_.size());
+    entry.orderedCount = 0;
+    if (entry.end - static_cast<int>(i) - 1 < kOrderedAtLeast) continue;
+    bool ordered = true;
+    const Entry* previous = nullptr;
+    for (int j = static_cast<int>(i) + 1; ordered && j < entry.end;
+         j = entries_[static_cast<std::size_t>(j)].end) {
+      const Entry& child = entries_[static_cast<std::size_t>(j)];
+      ordered = !child.holdsScroll && child.slot == entries_[i + 1].slot &&
+                (!previous || (previous->bounds.y <= child.bounds.y &&
+                               previous->bounds.Bottom() <= child.bounds.Bottom()));
+      orderedChildren_.push_back(static_cast<std::uint32_t>(j));
+      previous = &child;
+    }
+    const auto found =
+        static_cast<std::uint32_t>(orderedChildren_.size()) - entry.orderedFirst;
+    if (!ordered || found < kOrderedAtLeast) {
+      orderedChildren_.resize(entry.orderedFirst);
+      continue;
+    }
+    entry.orderedCount = found;
+    orderedEntries_.push_back(i);
+  }
 }
 
 void LayoutPass::ComputeBounds() {
@@ -203,12 +279,14 @@ void LayoutPass::ComputeBounds() {
       parent.bounds = Union(parent.bounds, entry.bounds);
     }
   }
+  FindOrderedChildren();
   for (std::size_t i = 0; i < count_; ++i) WriteBounds(entries_[i]);
 }
 
 void LayoutPass::WriteBounds(Entry& entry) {
   entry.boundsValid = true;
   RectTransform& transform = entry.node->Rect();
+  transform.childrenOrderedAt = entry.orderedCount > 0 ? TreeRevision::Current() : 0;
   // What holds a scroll view's content draws wherever the content is scrolled to: not passed
   // over by its extent (the content's own rows are, in the content's frame).
   if (entry.holdsScroll) {
@@ -270,6 +348,9 @@ void LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractabl
     }
   }
   ++read_;
+  // Rows in order last time, and the same tree: only those near the view are read.
+  const bool orderedKept = treeSame_ && index < previousCount_ && entries_[index].node == &node &&
+                           entries_[index].parent == parent && entries_[index].orderedCount > 0;
   if (count_ == entries_.size()) entries_.emplace_back();
   ++count_;
   int group = -1;
@@ -415,9 +496,13 @@ void LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractabl
   const std::uint32_t slotAbove = slot_;
   inScrolled_ = scrolled;
   slot_ = slot;
-  for (const auto& child : node.Children())
-    if (child->ActiveSelf())
-      CollectNode(*child, static_cast<int>(index), groupsInteractable, childClip);
+  if (orderedKept && childClip != kNoClip) {  // a list's rows
+    CollectOrderedChildren(index, groupsInteractable, childClip);
+  } else {
+    for (const auto& child : node.Children())
+      if (child->ActiveSelf())
+        CollectNode(*child, static_cast<int>(index), groupsInteractable, childClip);
+  }
   inScrolled_ = wasScrolled;
   slot_ = slotAbove;
   if (opened) openScrolls_.pop_back();
@@ -427,7 +512,9 @@ void LayoutPass::CollectNode(SceneNode& node, int parent, bool groupsInteractabl
   done.groupEnd = static_cast<std::uint32_t>(groupCount_);
   done.overrideEnd = static_cast<std::uint32_t>(overrideCount_);
   bool holds = done.ownsScroll || done.scrollOfContent != nullptr;
-  for (int j = static_cast<int>(index) + 1; !holds && j < done.end;
+  // Rows found in order hold no scroll view (FindOrderedChildren): no need to look.
+  const bool rows = orderedKept && childClip != kNoClip;
+  for (int j = static_cast<int>(index) + 1; !holds && !rows && j < done.end;
        j = entries_[static_cast<std::size_t>(j)].end)
     holds = entries_[static_cast<std::size_t>(j)].holdsScroll;
   done.holdsScroll = holds;

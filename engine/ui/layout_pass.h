@@ -96,8 +96,14 @@ class LayoutPass {
     bool boundsValid;
     Rect bounds;         // what the subtree draws on, from the last sweeps
     std::uint32_t slot;  // the ContentShift slot of the content it is in (its own, for one)
+    // Children whose extents the last sweeps found in order along y (a list's rows): their
+    // entries, in orderedChildren_; none when not in order or too few to be worth it.
+    std::uint32_t orderedFirst;
+    std::uint32_t orderedCount;
   };
   static constexpr int kNoClip = -1;
+  // Fewer children than this are looked at one by one.
+  static constexpr int kOrderedAtLeast = 16;
   static constexpr int kOuterClip = -2;
   struct OpenScroll {
     ScrollRect* scroll;
@@ -108,6 +114,13 @@ class LayoutPass {
   void CollectNode(SceneNode& node, int parent, bool groupsInteractable, int clip);
   // Whether the last run found the subtree of `kept` far outside its masked view.
   bool FarFromView(const Entry& kept) const;
+  // The masked view of `clip` and a view's height around it, in the frame of `slot`.
+  Rect NearView(int clip, std::uint32_t slot) const;
+  // Collects the ordered children of entry `index` that lie near the view; those above and
+  // below it are taken as they were, without a look at each.
+  void CollectOrderedChildren(std::size_t index, bool groupsInteractable, int clip);
+  // Which entries have their children in order, into the entries and the nodes.
+  void FindOrderedChildren();
   // Whether the last run's results still hold; resolves the scroll views' offsets on the way.
   bool Unchanged();
   void LinkChildren();
@@ -133,6 +146,8 @@ class LayoutPass {
   std::size_t overrideCount_ = 0;
   std::vector<OpenScroll> openScrolls_;
   std::vector<std::size_t> scrollEntries_;  // the entries a scroll view moves
+  std::vector<std::uint32_t> orderedChildren_;
+  std::vector<std::size_t> orderedEntries_;  // the entries with ordered children
   Rect outerClip_;  // the view of a mask above the root, in its content's frame
   std::uint32_t outerClipSlot_ = 0;
   std::uint32_t rootSlot_ = 0;  // the slot of the content the root is in

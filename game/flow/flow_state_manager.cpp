@@ -1,25 +1,13 @@
 #include "game/flow/flow_state_manager.h"
 
-#include <memory>
-#include <utility>
-
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace game {
 
-void FlowStateManager::OnCreate() {
-  ClaimInstance(engine::NewcomerRule::DestroyIfOtherAlive, engine::Lifetime::AcrossLoads);
-}
-
 void FlowStateManager::OnStart() {
   engine::Log::Info("FlowStateManager Started");
-  currentState = &FlowTitleState;
-  FlowTitleState.EnterState(*this);
-}
-
-void FlowStateManager::OnUpdate() {
-  if (currentState != nullptr) currentState->UpdateState(*this);
+  EnterFirst(FlowTitleState);
 }
 
 // A scene loaded again brought a phone of its own. When this manager's panels died with the
@@ -29,31 +17,7 @@ void FlowStateManager::OnUpdate() {
 void FlowStateManager::OnHandOver(const engine::HandOver& handOver) {
   if (currentState == nullptr) return;  // not started yet: its first-active step enters
   if (!handOver.Adopted("titleScreen")) return;
-  currentState = &FlowTitleState;
-  FlowTitleState.EnterState(*this);
-}
-
-void FlowStateManager::SwitchState(FlowBaseState& state) {
-  if (currentState != nullptr) currentState->ExitState(*this);
-  currentState = &state;
-  state.EnterState(*this);
-}
-
-void FlowStateManager::LoadSceneAndSwitchState(std::string_view sceneName,
-                                               FlowBaseState& nextState) {
-  StartRoutine(LoadSceneAsync(std::string(sceneName), nextState));
-}
-
-// The routine belongs to this manager, whose object survives the scene change, so it lives
-// through the load; `nextState` is one of the manager's own states and lives as long.
-// The same routine as the scene-level machine's: a free-standing one could serve both, but
-// clang 14's coverage instrumentation (the fuzzing build) cannot compile a coroutine that is
-// not a component's member.
-engine::Routine FlowStateManager::LoadSceneAsync(std::string sceneName, FlowBaseState& nextState) {
-  const std::shared_ptr<const engine::SceneLoad> load = GetEngine().LoadSceneAsync(sceneName);
-  if (!load) co_return;  // unknown scene: the engine has said so, and nothing changes
-  while (!load->IsDone()) co_await engine::NextFrame{};
-  SwitchState(nextState);
+  EnterFirst(FlowTitleState);
 }
 
 void FlowStateManager::Show(const engine::Ref<engine::SceneNode>& panel) {

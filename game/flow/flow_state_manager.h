@@ -4,12 +4,11 @@
 #include <string_view>
 
 #include "engine/core/ref.h"
-#include "engine/core/routine.h"
 #include "engine/core/scene_node.h"
-#include "engine/core/single_instance.h"
 #include "engine/ui/text.h"
 #include "game/flow/flow_base_state.h"
 #include "game/flow/flow_states.h"
+#include "game/flow/scene_state_machine.h"
 
 namespace game {
 
@@ -26,7 +25,7 @@ class NewMessagesTracker;
 // panels of the first manager died with an earlier scene, it takes the new scene's and enters
 // its title state again on them, without an exit for the state that was current: the old
 // panels are gone. Between two phones every step skips what has died.
-class FlowStateManager final : public engine::SingleInstance<FlowStateManager> {
+class FlowStateManager final : public SceneStateMachine<FlowStateManager, FlowBaseState> {
  public:
   // Set in the scene. The states skip a reference that is missing or has died.
   engine::Ref<engine::SceneNode> profilePicture;  // the chat header's picture
@@ -46,10 +45,8 @@ class FlowStateManager final : public engine::SingleInstance<FlowStateManager> {
   engine::Ref<Inbox> inboxManager;  // kept for the scene; the states use Inbox's instance
   engine::Ref<engine::Text> screenText;
 
-  // Kept by the code: the current state, one of the eight below; none until the manager first
-  // becomes active. The states are made with the manager and never replaced, so a state's
-  // identity tells which screen is current.
-  FlowBaseState* currentState = nullptr;
+  // The eight screens' states (currentState is one of them). They are made with the manager
+  // and never replaced, so a state's identity tells which screen is current.
   ::game::FlowDialogueState FlowDialogueState;
   ::game::FlowJudgeState FlowJudgeState;
   ::game::FlowAppsState FlowAppsState;
@@ -59,30 +56,18 @@ class FlowStateManager final : public engine::SingleInstance<FlowStateManager> {
   ::game::FlowSettingsState FlowSettingsState;
   ::game::FlowProfileState FlowProfileState;
 
-  // Exits the current state, makes `state` current and enters it, also when it is the same
-  // one. Before the manager first became active there is nothing to exit.
-  void SwitchState(FlowBaseState& state);
-  // Starts loading the scene (it replaces the loaded ones) and returns; switches to
-  // `nextState` in the first frame in which the load is seen finished.
-  void LoadSceneAndSwitchState(std::string_view sceneName, FlowBaseState& nextState);
-
   // What the states do to the panels: a reference that is missing or has died is skipped.
   static void Show(const engine::Ref<engine::SceneNode>& panel);
   static void Hide(const engine::Ref<engine::SceneNode>& panel);
   void SetTitle(std::string_view title);
 
  protected:
-  void OnCreate() override;
   void OnStart() override;
-  void OnUpdate() override;
   // The states' per-frame steps only restore what a frame changed (the apps screen's empty
   // title): after a frame in which nothing happened they have nothing to do, so a still
   // phone lets the frame loop sleep.
   double NextUpdateDue() const override { return kNothingDue; }
   void OnHandOver(const engine::HandOver& handOver) override;
-
- private:
-  engine::Routine LoadSceneAsync(std::string sceneName, FlowBaseState& nextState);
 };
 
 }  // namespace game

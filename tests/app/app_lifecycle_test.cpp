@@ -36,7 +36,7 @@ class WindowedGameTest : public test::HostTest {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    StartGame(std::filesystem::path(UNREAD_SOURCE_DIR) / "assets", "PlayScene");
+    StartGame(BundledAssets(), "PlayScene");
     const engine::Vec2 canvas = host_->Ui().CanvasSize();
     std::string error;
     window_ = engine::SdlWindow::Open("test", static_cast<int>(canvas.x),

@@ -16,17 +16,12 @@
 namespace unread {
 namespace {
 
-constexpr const char* kInbox = "Phone/Screens/Messages/List/Viewport/Content";
-constexpr const char* kAnswer = "Phone/Screens/Chat/Composer/Choices/ChoiceButton(Clone)";
-constexpr const char* kContinue = "Phone/Screens/Chat/Composer/Continue";
 constexpr const char* kCall = "Phone/Call/Screen";
 constexpr const char* kConfirm = "Phone/Screens/Settings/ConfirmReset";
 
 class BackOverOverlaysTest : public test::HostTest {
  protected:
-  void SetUp() override {
-    StartGame(std::filesystem::path(UNREAD_SOURCE_DIR) / "assets", "PlayScene");
-  }
+  void SetUp() override { StartGame(BundledAssets(), "PlayScene"); }
 
   // Welcome, a line a frame, through its choice to its end, then home, where Mia rings.
   void RingMiasCall() {

@@ -17,35 +17,14 @@
 namespace unread {
 namespace {
 
-constexpr const char* kInbox = "Phone/Screens/Messages/List/Viewport/Content";
 constexpr const char* kList = "Phone/Screens/Chat/List";
 constexpr const char* kBubbles = "Phone/Screens/Chat/List/Viewport/Content";
-constexpr const char* kAnswer = "Phone/Screens/Chat/Composer/Choices/ChoiceButton(Clone)";
 constexpr const char* kPill = "Phone/Screens/Chat/NewMessages";
 constexpr const char* kIdle = "Phone/Screens/Chat/Composer/Idle";
 
 class ChatFollowTest : public test::HostTest {
  protected:
-  void SetUp() override { StartPlayScene(); }
-  void StartPlayScene() {
-    StartGame(std::filesystem::path(UNREAD_SOURCE_DIR) / "assets", "PlayScene");
-  }
-  // The game quit and started again over the same data folder.
-  void RestartGame() {
-    ASSERT_TRUE(host_->Preferences().Flush().ok);
-    harness_.reset();
-    host_.reset();
-    HostSettings settings;
-    settings.assetsDir = std::filesystem::path(UNREAD_SOURCE_DIR) / "assets";
-    settings.dataDir = data_;
-    std::string error;
-    host_ = GameHost::Create(settings, error);
-    ASSERT_TRUE(host_) << error;
-    harness_ = std::make_unique<Harness>(*host_);
-    game::SaveSystem::ResetPaths();
-    ASSERT_TRUE(host_->StartScene("PlayScene"));
-    harness_->Frames(1);
-  }
+  void SetUp() override { StartGame(BundledAssets(), "PlayScene"); }
   // Welcome opened from the home screen; `fast` plays a line a frame.
   void OpenWelcome(bool fast) {
     Go("Phone/Lock");
@@ -72,7 +51,7 @@ class ChatFollowTest : public test::HostTest {
 TEST_F(ChatFollowTest, ARestartShowsTheStoredNameAndPictureOnTheFirstAnswer) {
   host_->Preferences().SetString("PlayerName", "Robin");
   host_->Preferences().SetInt("ProfilePictureIndex", 2);
-  RestartGame();
+  RestartGame("PlayScene");
   OpenWelcome(true);
   FramesUntilActive(kAnswer);
   Expect(harness_->Tap(kAnswer));
@@ -123,7 +102,7 @@ TEST_F(ChatFollowTest, TheAnswerComesIntoViewAfterScrollingUpAndAPillCallsToWhat
 
 TEST_F(ChatFollowTest, ThePillAndTheReplyBarReadCleanlyAtTheLargestTextSize) {
   host_->Preferences().SetInt("TextSize", 2);
-  RestartGame();
+  RestartGame("PlayScene");
   OpenWelcome(true);
   FramesUntilActive(kAnswer);
   Fast(false);

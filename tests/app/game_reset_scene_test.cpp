@@ -14,15 +14,9 @@
 namespace unread {
 namespace {
 
-constexpr const char* kInbox = "Phone/Screens/Messages/List/Viewport/Content";
-constexpr const char* kAnswer = "Phone/Screens/Chat/Composer/Choices/ChoiceButton(Clone)";
-constexpr const char* kContinue = "Phone/Screens/Chat/Composer/Continue";
-
 class GameResetSceneTest : public test::HostTest {
  protected:
-  void SetUp() override {
-    StartGame(std::filesystem::path(UNREAD_SOURCE_DIR) / "assets", "PlayScene");
-  }
+  void SetUp() override { StartGame(BundledAssets(), "PlayScene"); }
 
   void Expect(const VerbResult& result) { EXPECT_TRUE(result.ok) << result.message; }
   // No typing pauses while on; the chat then plays a line a frame.

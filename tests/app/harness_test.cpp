@@ -15,43 +15,17 @@ namespace unread {
 namespace {
 
 // The sample game of tests/fixtures/app, played through the same verbs as a script.
-class HarnessTest : public ::testing::Test {
+class HarnessTest : public test::HostTest {
  protected:
   void SetUp() override {
-    engine::Log::SetConsoleEnabled(false);
-    data_ = std::filesystem::temp_directory_path() /
-            ("unread-harness-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(data_);
-    std::filesystem::create_directories(data_);
-    HostSettings settings;
-    settings.assetsDir = std::filesystem::path(UNREAD_FIXTURES_DIR) / "app";
-    settings.dataDir = data_;
-    std::string error;
-    host_ = GameHost::Create(settings, error);
-    ASSERT_TRUE(host_) << error;
-    settings_.assetsDir = std::filesystem::path(UNREAD_FIXTURES_DIR) / "app";
-    settings_.dataDir = data_;
-    harness_ = std::make_unique<Harness>(*host_, [this](std::string& why) -> GameHost* {
+    restarter_ = [this](std::string& why) -> GameHost* {
       host_.reset();
       host_ = GameHost::Create(settings_, why);
       if (host_ && !host_->StartScene("Sample")) why = "no Sample scene";
       return host_.get();
-    });
-    ASSERT_TRUE(host_->StartScene("Sample"));
-    harness_->Frames(1);
+    };
+    StartGame(std::filesystem::path(UNREAD_FIXTURES_DIR) / "app", "Sample");
   }
-  void TearDown() override {
-    harness_.reset();
-    host_.reset();
-    std::filesystem::remove_all(data_);
-    engine::Log::SetConsoleEnabled(true);
-  }
-
-  std::filesystem::path data_;
-  HostSettings settings_;
-  std::unique_ptr<GameHost> host_;
-  std::unique_ptr<Harness> harness_;
 };
 
 TEST_F(HarnessTest, VerbsPlayTheSampleAsAPlayerWould) {

@@ -21,9 +21,7 @@ using ::testing::IsEmpty;
 
 class PhoneFlowTest : public test::HostTest {
  protected:
-  void SetUp() override {
-    StartGame(std::filesystem::path(UNREAD_SOURCE_DIR) / "assets", "PlayScene");
-  }
+  void SetUp() override { StartGame(BundledAssets(), "PlayScene"); }
 
   // Escape as a desktop player presses it, and the transition it plays.
   void PressEscape() {

@@ -28,9 +28,7 @@ using ::testing::IsEmpty;
 
 class SceneReloadTest : public test::HostTest {
  protected:
-  void SetUp() override {
-    StartGame(std::filesystem::path(UNREAD_SOURCE_DIR) / "assets", "TitleScene");
-  }
+  void SetUp() override { StartGame(BundledAssets(), "TitleScene"); }
 
   // The title screen's button, as the player leaves it, and the phone unlocked.
   void StartPlaying() {

@@ -21,9 +21,7 @@ namespace {
 
 class TitleSceneTest : public test::HostTest {
  protected:
-  void SetUp() override {
-    StartGame(std::filesystem::path(UNREAD_SOURCE_DIR) / "assets", "TitleScene");
-  }
+  void SetUp() override { StartGame(BundledAssets(), "TitleScene"); }
 
   template <class T>
   T& Component(const std::string& path) {

@@ -19,9 +19,17 @@
 #include "game/earlier/inbox_manager.h"
 #include "game/earlier/inbox_message.h"
 #include "tests/support/code_template.h"
+#include "tests/support/game_run.h"
+#include "tests/support/quiet_log.h"
 #include "tests/support/scene_parts.h"
+#include "tests/support/test_disk.h"
 
 namespace game::earlier_test {
+
+using test::CodeTemplate;
+using test::Disk;
+using test::GameRun;
+using test::QuietLog;
 
 // Fine enough to tell a pause's length to a sixtieth of a second.
 inline constexpr double kStep = 1.0 / 60.0;

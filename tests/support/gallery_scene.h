@@ -5,6 +5,9 @@
 // image-collected indicator, and the viewer with the wallpaper. Built by code on a run of the
 // game.
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,10 +23,16 @@
 #include "game/media/image_display_manager.h"
 #include "game/media/selected_image_script.h"
 #include "tests/support/code_template.h"
+#include "tests/support/game_run.h"
+#include "tests/support/quiet_log.h"
+#include "tests/support/test_disk.h"
 
 namespace game::media_test {
 
 using test::CodeTemplate;
+using test::Disk;
+using test::GameRun;
+using test::QuietLog;
 
 // The thumbnail as its template file has it: a button with the script, the picture below.
 CodeTemplate ThumbnailTemplate();
@@ -63,5 +72,33 @@ struct Wallpaper {
 };
 
 Wallpaper AddWallpaper(engine::Scene& scene, const engine::PictureAsset* defaultPicture);
+
+// The play scene loaded twice, as a return to it loads it again; its builder adds one screen to
+// `screens` a load. After the first load the first screen's manager is in charge and `between`
+// runs on it; after the second the newcomer's own manager has given way to it (its object
+// destroyed). Returns the kept manager, or null after a test failure when that is not so.
+template <class Manager, class Screen>
+Manager* LoadPlaySceneTwice(GameRun& run, const std::vector<Screen>& screens,
+                            const std::function<void(Manager&)>& between) {
+  const auto load = [&run] {
+    EXPECT_TRUE(run.Engine().LoadSceneAsync("PlayScene"));
+    run.Step(2);
+  };
+  load();
+  Manager* first = Manager::Instance(run.Engine());
+  if (screens.empty() || first == nullptr || first != screens[0].manager.Get()) {
+    ADD_FAILURE() << "the first play scene's manager is not the one in charge";
+    return nullptr;
+  }
+  between(*first);
+  load();
+  if (screens.size() != 2u) {
+    ADD_FAILURE() << "the play scene was built " << screens.size() << " times, not twice";
+    return nullptr;
+  }
+  EXPECT_FALSE(screens[1].manager) << "the newcomer's object is destroyed";
+  EXPECT_EQ(Manager::Instance(run.Engine()), first);
+  return first;
+}
 
 }  // namespace game::media_test

@@ -19,6 +19,9 @@ namespace game::messaging_test {
 // test writes.
 class MessagingTest : public test::GameTest {
  protected:
+  // Where the inbox keeps the conversations the player completed.
+  static constexpr const char* kMessageFile = "messageData.json";
+
   ~MessagingTest() override { EndRun(); }  // its scenes point to the templates and the story
 
   // Starts the phone with these conversations in the inbox, runs its first frame. The inbox

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "engine/core/log.h"
 
 namespace game::test {
@@ -12,6 +16,12 @@ class QuietLog {
   ~QuietLog() { engine::Log::SetConsoleEnabled(true); }
   QuietLog(const QuietLog&) = delete;
   QuietLog& operator=(const QuietLog&) = delete;
+
+  // How often `line` was logged, whole.
+  long Count(std::string_view line) const {
+    const std::vector<std::string> texts = capture.Texts();
+    return std::count(texts.begin(), texts.end(), line);
+  }
 
   engine::LogCapture capture;
 };

@@ -40,6 +40,14 @@ AudioObject AddAudioObject(engine::Scene& scene, const GameRun& run, AudioSetup 
   return audio;
 }
 
+engine::Ref<engine::Button> AddTopBarBack(engine::Scene& scene) {
+  engine::SceneNode& topBar = scene.CreateNode("TopBar");
+  topBar.Rect().anchorMax = {1.0f, kTopBarHeight};
+  auto& back = topBar.AddComponent<engine::Button>();
+  back.backControl = true;
+  return back;
+}
+
 engine::Ref<GameManager> AddOptions(engine::Scene& scene, std::optional<float> chatSpeed) {
   engine::SceneNode& node = scene.CreateNode("Options");
   GameManager& options = node.AddComponent<GameManager>();

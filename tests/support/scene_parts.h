@@ -39,6 +39,12 @@ struct AudioSetup {
 
 AudioObject AddAudioObject(engine::Scene& scene, const GameRun& run, AudioSetup setup = {});
 
+// The phone's top bar, first in the scene: a strip over the top kTopBarHeight of the canvas
+// with the screen's back control on it. The run lays the canvas out, so a screen below it sets
+// its rect's anchorMin.y to kTopBarHeight (a full-screen one would cover the control).
+inline constexpr float kTopBarHeight = 0.1f;
+engine::Ref<engine::Button> AddTopBarBack(engine::Scene& scene);
+
 // The game's options (GameManager), which carry the chat speed and the quit control; the
 // speed as the component has it unless one is given.
 engine::Ref<GameManager> AddOptions(engine::Scene& scene,

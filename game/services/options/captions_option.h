@@ -12,11 +12,7 @@ class CaptionsOption final : public StoredSwitch {
  public:
   CaptionsOption();
 
-  bool captions = true;
-
-  void ToggleCaptions() { Toggle(); }
-  // Shows, stores and flushes.
-  void SetCaptions(bool on) { Set(on); }
+  bool captions = true;  // the switch's state; Toggle and Set change it
 };
 
 }  // namespace game

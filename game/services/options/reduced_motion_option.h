@@ -11,9 +11,8 @@ class ReducedMotionOption final : public StoredSwitch {
  public:
   ReducedMotionOption();
 
-  bool reducedMotion = false;
+  bool reducedMotion = false;  // the switch's state; Toggle and Set change it
 
-  void ToggleReducedMotion() { Toggle(); }
   // Shows, stores and flushes.
   void SetReducedMotion(bool on) { Set(on); }
 };

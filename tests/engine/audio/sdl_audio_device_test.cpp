@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -26,50 +27,58 @@ struct RemovedAtExit {
 
 // End to end through SDL's disk driver, which writes what it would play to a raw file (floats
 // here, since that is the format we open the device with): the file must hold exactly the clip's
-// frames at the group's level, and silence around them.
-TEST(SdlAudioDeviceTest, DiskDriverReceivesTheClipAtTheGroupsLevel) {
-  const fs::path file =
-      fs::temp_directory_path() / ("unread_disk_audio_" + std::to_string(::getpid()) + ".raw");
-  const RemovedAtExit cleanup{file};
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-  if (SDL_Init(SDL_INIT_AUDIO) != 0) GTEST_SKIP() << "no SDL audio: " << SDL_GetError();
-  SdlAudioDeviceOpenResult opened = SdlAudioDevice::Open();
-  if (!opened.device) {
-    SDL_Quit();
-    GTEST_SKIP() << opened.error;
-  }
-
-  constexpr std::int64_t kClipFrames = 9600;  // 0.2 s
-  {
-    AudioSystem system(std::move(opened.device));
-    MixerGroup* effects = system.Mixer().AddGroup("Effects", system.Mixer().Master());
-    effects->SetVolumeDb(-6.02f);
-    auto player = system.CreatePlayer();
-    player->SetClip(test::ConstantClip(kClipFrames, 0.8f));
-    player->SetOutputGroup(effects);
-    player->Play();
-    // The disk driver asks for buffers in real time; wait for it, with bounds far above what it
-    // needs. The updates only tell the device that something sounds.
-    for (int i = 0; i < 1000 && player->IsPlaying(); ++i) {
-      system.Update(0.005);
-      SDL_Delay(5);
+// frames at the group's level, in one unbroken run, and silence around them; also when the
+// clip is what opens the output again after it was let go.
+TEST(SdlAudioDeviceTest, DiskDriverReceivesTheClipWholeAtTheGroupsLevel) {
+  for (const bool letGoFirst : {false, true}) {
+    SCOPED_TRACE(letGoFirst ? "after the output was let go" : "with the output open");
+    const fs::path file =
+        fs::temp_directory_path() / ("unread_disk_audio_" + std::to_string(::getpid()) + ".raw");
+    const RemovedAtExit cleanup{file};
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    if (SDL_Init(SDL_INIT_AUDIO) != 0) GTEST_SKIP() << "no SDL audio: " << SDL_GetError();
+    SdlAudioDeviceOpenResult opened = SdlAudioDevice::Open();
+    if (!opened.device) {
+      SDL_Quit();
+      GTEST_SKIP() << opened.error;
     }
-    ASSERT_FALSE(player->IsPlaying());
-  }  // closing the device lets SDL finish writing what it has taken from the queue
-  SDL_Quit();
 
-  std::ifstream in(file, std::ios::binary);
-  std::vector<float> samples(static_cast<std::size_t>(fs::file_size(file) / sizeof(float)));
-  in.read(reinterpret_cast<char*>(samples.data()),
-          static_cast<std::streamsize>(samples.size() * sizeof(float)));
-  std::int64_t sounding = 0;
-  for (float sample : samples) {
-    if (sample == 0.0f) continue;
-    ++sounding;
-    ASSERT_NEAR(sample, 0.4f, 0.0001f);
+    constexpr std::int64_t kClipFrames = 9600;  // 0.2 s
+    {
+      AudioSystem system(std::move(opened.device));
+      MixerGroup* effects = system.Mixer().AddGroup("Effects", system.Mixer().Master());
+      effects->SetVolumeDb(-6.02f);
+      if (letGoFirst) {
+        system.Update(SdlAudioDevice::kIdleSeconds);
+        ASSERT_FALSE(static_cast<SdlAudioDevice&>(system.Device()).OutputOpen());
+      }
+      auto player = system.CreatePlayer();
+      player->SetClip(test::ConstantClip(kClipFrames, 0.8f));
+      player->SetOutputGroup(effects);
+      player->Play();
+      // The disk driver asks for buffers in real time; wait for it, with bounds far above what
+      // it needs. The updates only tell the device that something sounds.
+      for (int i = 0; i < 1000 && player->IsPlaying(); ++i) {
+        system.Update(0.005);
+        SDL_Delay(5);
+      }
+      ASSERT_FALSE(player->IsPlaying());
+    }  // closing the device lets SDL finish writing the buffer it has mixed
+    SDL_Quit();
+
+    std::ifstream in(file, std::ios::binary);
+    std::vector<float> samples(static_cast<std::size_t>(fs::file_size(file) / sizeof(float)));
+    in.read(reinterpret_cast<char*>(samples.data()),
+            static_cast<std::streamsize>(samples.size() * sizeof(float)));
+    const auto first =
+        std::find_if(samples.begin(), samples.end(), [](float sample) { return sample != 0.0f; });
+    ASSERT_NE(first, samples.end());
+    const auto end = first + kClipFrames * 2;
+    ASSERT_LE(end, samples.end());
+    for (auto sample = first; sample != end; ++sample) ASSERT_NEAR(*sample, 0.4f, 0.0001f);
+    EXPECT_TRUE(std::all_of(end, samples.end(), [](float sample) { return sample == 0.0f; }));
   }
-  EXPECT_EQ(sounding, kClipFrames * 2);
 }
 
 // SDL's dummy driver: a device with a thread of its own that plays nothing.

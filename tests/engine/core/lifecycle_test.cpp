@@ -4,13 +4,10 @@
 #include "engine/core/engine.h"
 #include "recorder.h"
 
-namespace engine {
+namespace engine::testing {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::FunctionTemplate;
-using testing::NewJournal;
-using testing::Recorder;
 
 constexpr double kFrame = 1.0 / 60.0;
 
@@ -237,4 +234,4 @@ TEST(LifecycleTest, ANodeMovedAwayBeforeItsTurnStillGetsItsSteps) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::testing

@@ -7,12 +7,10 @@
 #include "engine/core/log.h"
 #include "recorder.h"
 
-namespace engine {
+namespace engine::testing {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::NewJournal;
-using testing::Recorder;
 
 // Scenes made by functions, standing in for scene files.
 class FakeSource : public SceneSource {
@@ -158,4 +156,4 @@ TEST(RefTest, HandlesReadNullAfterDestructionAndCompareByIdentity) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::testing

@@ -12,12 +12,10 @@
 #include "engine/core/log.h"
 #include "recorder.h"
 
-namespace engine {
+namespace engine::testing {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::Journal;
-using testing::NewJournal;
 
 constexpr double kFrame = 1.0 / 60.0;
 
@@ -180,4 +178,4 @@ TEST(SingleInstanceTest, TheHandOverAdoptsThenRedirectsInEveryLoadedObjectThenCa
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::testing

@@ -6,12 +6,10 @@
 #include "engine/core/engine.h"
 #include "recorder.h"
 
-namespace engine {
+namespace engine::testing {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::NewJournal;
-using testing::Recorder;
 
 constexpr double kFrame = 1.0 / 60.0;
 
@@ -109,4 +107,4 @@ TEST(UpdateListTest, AComponentDestroyedDuringTheFrameIsNotVisitedAfterwards) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::testing

@@ -13,12 +13,8 @@
 #include "fuzz/scene_loader_properties.h"
 #include "tests/engine/data/data_test_support.h"
 
-namespace engine {
+namespace engine::testing {
 namespace {
-
-using testing::DataFixture;
-using testing::ReadFixture;
-using testing::SceneFixtures;
 
 SceneLoadResult LoadBroken(DataFixture& data, const std::string& name) {
   const std::filesystem::path file = SceneFixtures() / "broken" / name;
@@ -205,4 +201,4 @@ TEST(SceneErrorsTest, FuzzCorpusReplays) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::testing

@@ -5,11 +5,8 @@
 #include "engine/core/log.h"
 #include "tests/engine/io/temp_dir.h"
 
-namespace engine {
+namespace engine::testing {
 namespace {
-
-using testing::TempDir;
-using testing::WriteRaw;
 
 std::vector<std::string> Keys(const std::vector<const AssetFile*>& assets) {
   std::vector<std::string> keys;
@@ -175,4 +172,4 @@ TEST(AssetCatalogueAddTest, AddedEntriesAreFoundAndKeepTheirAddress) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::testing

@@ -16,12 +16,10 @@
 
 extern char** environ;
 
-namespace engine {
+namespace engine::testing {
 namespace {
 
 using Outcome = DataDirectoryLock::Outcome;
-using testing::ReadRaw;
-using testing::TempDir;
 
 TEST(DataDirectoryLockTest, OneGameAtATimeAndTheSecondIsToldWhoHasIt) {
   TempDir dir;
@@ -125,4 +123,4 @@ TEST(DataDirectoryLockTest, ALinkAtTheLockNameIsNotFollowed) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::testing

@@ -7,11 +7,8 @@
 #include "engine/core/log.h"
 #include "tests/engine/io/temp_dir.h"
 
-namespace engine {
+namespace engine::testing {
 namespace {
-
-using testing::TempDir;
-using testing::WriteRaw;
 
 // Sets or clears an environment variable for one scope.
 class ScopedEnvironment {
@@ -123,4 +120,4 @@ TEST(AppDataDirectoryTest, WhatIsSetIsWhatTheStoresRead) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::testing

@@ -7,13 +7,11 @@
 
 #include "tests/engine/io/temp_dir.h"
 
-namespace engine {
+namespace engine::testing {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::TempDir;
-using testing::WriteRaw;
 using Kind = FileWatcher::ChangeKind;
 
 // A write a second later, as a designer's next save is: the modification time moves on even
@@ -70,4 +68,4 @@ TEST(FileWatcherTest, OnlyFilesWithTheExtensionsCountWhateverTheirCase) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::testing

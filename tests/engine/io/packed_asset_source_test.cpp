@@ -12,11 +12,8 @@
 #include "engine/io/folder_asset_source.h"
 #include "tests/engine/io/temp_dir.h"
 
-namespace engine {
+namespace engine::testing {
 namespace {
-
-using testing::TempDir;
-using testing::WriteRaw;
 
 std::vector<std::string> Paths(const std::vector<AssetListing>& listed) {
   std::vector<std::string> paths;
@@ -186,4 +183,4 @@ TEST(FolderAssetSourceTest, FindsFilesTheAssetsNameAndNothingElse) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::testing

@@ -10,13 +10,8 @@
 #include "engine/io/text_file.h"
 #include "tests/engine/io/temp_dir.h"
 
-namespace engine {
+namespace engine::testing {
 namespace {
-
-using testing::Listing;
-using testing::ReadRaw;
-using testing::TempDir;
-using testing::WriteRaw;
 
 class PreferenceStoreTest : public ::testing::Test {
  protected:
@@ -204,4 +199,4 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsNotReplacedUntilItsCopyExists) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::testing

@@ -7,13 +7,11 @@
 
 #include "tests/engine/io/temp_dir.h"
 
-namespace engine {
+namespace engine::testing {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::TempDir;
-using testing::WriteRaw;
 using Change = FileWatcher::Change;
 using Kind = FileWatcher::ChangeKind;
 
@@ -67,4 +65,4 @@ TEST(SettledFileWatcherTest, ASaveOfSeveralFilesIsOneChangeWithEachFileOnceByKin
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::testing

@@ -16,13 +16,8 @@
 #include "engine/core/log.h"
 #include "tests/engine/io/temp_dir.h"
 
-namespace engine {
+namespace engine::testing {
 namespace {
-
-using testing::Listing;
-using testing::ReadRaw;
-using testing::TempDir;
-using testing::WriteRaw;
 
 TEST(WriteTextFileAtomicTest, CreatesThenReplacesTheWholeFilePrivatelyWithNoLeftovers) {
   TempDir dir;
@@ -283,4 +278,4 @@ TEST(FileOperationsTest, ARemovedFileIsNamedWithItsControlsAndBadBytesEscaped) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::testing

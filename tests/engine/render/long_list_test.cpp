@@ -111,6 +111,56 @@ TEST_F(LongList, AChangeNearTheViewShowsAtOnceAndOneFarAwayOnceItComesNear) {
   EXPECT_TRUE(Rects(canvas) == Fresh());
 }
 
+// Where a walk over every node without the layout's extents or its rows' order finds the
+// pointer and what it draws, the frame's walks find the same, wherever the list is scrolled.
+TEST_F(LongList, AtEveryPositionThePointerAndTheDrawingFindWhatAFullWalkFinds) {
+  struct Found {
+    std::vector<const SceneNode*> hits;
+    DrawList drawn;
+  };
+  const auto find = [&] {
+    Found found;
+    const Rect seen = view.viewport->Rect().rect;
+    for (float y = seen.y - 20.0f; y < seen.Bottom() + 20.0f; y += 7.0f)
+      for (const float x : {seen.x + 30.0f, seen.x + seen.width * 0.5f, seen.Right() - 30.0f})
+        found.hits.push_back(RaycastTopmost(engine, {x, y}));
+    DrawListBuilder().Build(engine, ui.CanvasSize(), found.drawn);
+    return found;
+  };
+  const std::function<void(SceneNode&)> forget = [&](SceneNode& node) {
+    node.Rect().boundsSet = false;
+    node.Rect().childrenOrderedAt = 0;
+    for (const auto& child : node.Children()) forget(*child);
+  };
+  for (const float position : {1.0f, 0.999f, 0.73f, 0.5f, 0.31f, 0.02f, 0.0f}) {
+    view.scroll->SetVerticalNormalizedPosition(position);
+    Frame();
+    view.scroll->ScrollBy(1.5f);  // and a step as the wheel or a finger gives
+    Frame();
+    const Found culled = find();
+    forget(canvas);
+    const Found full = find();
+    EXPECT_TRUE(culled.hits == full.hits) << "at " << position;
+    EXPECT_TRUE(culled.drawn.DrawsLike(full.drawn)) << "at " << position;
+    EXPECT_GT(culled.drawn.commands.size(), 10u);
+    Fresh();  // the extents again, for the next position's frames
+  }
+}
+
+// A scroll step reads the rows near the view only, at the top or the bottom of the list.
+TEST_F(LongList, AScrollStepReadsOnlyAroundTheView) {
+  const std::size_t total = CountNodes(*view.content);
+  LayoutPass pass;
+  const Rect viewport = view.viewport->Rect().rect;
+  pass.Run(*view.content, viewport, false);
+  for (const float step : {2.0f, 1e6f, -3.0f}) {
+    view.scroll->ScrollBy(step);
+    pass.Run(*view.content, viewport, false);
+    EXPECT_LT(pass.NodesRead() * 4, total) << "read " << pass.NodesRead() << " of " << total;
+    EXPECT_TRUE(Rects(canvas) == Fresh()) << "after a scroll of " << step;
+  }
+}
+
 TEST_F(LongList, DrawingListsWhatIsInSightAndNoMore) {
   view.scroll->ScrollBy(4000.0f);
   Frame();

@@ -17,15 +17,10 @@ namespace {
 class NewItemsCueTest : public UiTest {
  protected:
   NewItemsCueTest() {
-    SceneNode& view = fixtures::Place(fixtures::Child(canvas, "View"), 0, 100, 300, 400);
-    view.AddComponent<Image>();
-    view.AddComponent<Mask>();
-    content = &fixtures::TopStrip(fixtures::Child(view, "Content"), 0, 0);
-    content->AddComponent<VerticalLayoutGroup>().childForceExpandHeight = false;
-    content->AddComponent<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
-    scroll = &view.AddComponent<ScrollRect>();
-    scroll->content = content;
-    scroll->keepToBottom = true;
+    const RowList list = AddRowList(canvas, /*keepToBottom=*/true);
+    content = list.content;
+    scroll = list.scroll;
+    SceneNode& view = scroll->Node();
     typing = &AddRow();
     typing->SetActive(false);
     for (int i = 0; i < 8; ++i) AddRow();
@@ -39,12 +34,7 @@ class NewItemsCueTest : public UiTest {
     Frame();
     Frame();
   }
-  SceneNode& AddRow() {
-    SceneNode& row = fixtures::Child(*content, "Row");
-    row.AddComponent<LayoutElement>().preferredHeight = 100;
-    row.AddComponent<Image>();
-    return row;
-  }
+  SceneNode& AddRow() { return AddListRow(*content); }
   void ScrollUp() {
     ui.Input().PointerMove({150, 200});
     ui.Input().Wheel(5);  // 200 pixels towards the top

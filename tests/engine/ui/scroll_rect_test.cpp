@@ -16,24 +16,12 @@ namespace {
 class ScrollView : public UiTest {
  protected:
   void Make(bool keepToBottom) {
-    SceneNode& view = fixtures::Place(fixtures::Child(canvas, "View"), 0, 100, 300, 400);
-    view.AddComponent<Image>();
-    view.AddComponent<Mask>();
-    content = &fixtures::TopStrip(fixtures::Child(view, "Content"), 0, 0);
-    auto& column = content->AddComponent<VerticalLayoutGroup>();
-    column.childForceExpandHeight = false;
-    content->AddComponent<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
-    scroll = &view.AddComponent<ScrollRect>();
-    scroll->content = content;
-    scroll->keepToBottom = keepToBottom;
+    const RowList list = AddRowList(canvas, keepToBottom);
+    content = list.content;
+    scroll = list.scroll;
     Frame();
   }
-  SceneNode& AddRow() {
-    SceneNode& row = fixtures::Child(*content, "Row");
-    row.AddComponent<LayoutElement>().preferredHeight = 100;
-    row.AddComponent<Image>();
-    return row;
-  }
+  SceneNode& AddRow() { return AddListRow(*content); }
   float ContentBottom() const { return content->Rect().rect.Bottom(); }
   float ContentTop() const { return content->Rect().rect.y; }
 

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/game/content/content_test_support.h"
+#include "tests/game/content/content_fixtures.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 

@@ -15,10 +15,6 @@
 namespace game::earlier_test {
 namespace {
 
-using test::CodeTemplate;
-using test::Disk;
-using test::GameRun;
-using test::QuietLog;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 

@@ -15,8 +15,6 @@
 namespace game::media_test {
 namespace {
 
-using test::Disk;
-using test::GameRun;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -37,7 +35,7 @@ class BackgroundManagerTest : public ::testing::Test {
     return wallpaper;
   }
 
-  test::QuietLog log_;
+  QuietLog log_;
   Disk disk_;
 };
 
@@ -80,7 +78,7 @@ TEST_F(BackgroundManagerTest, AStartRestoresTheSavedNameOrFallsBackToTheDefault)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    test::QuietLog log;
+    QuietLog log;
     disk_.WriteSaveFile(kBackgroundFile, c.file);
     GameRun run(disk_);
     Wallpaper wallpaper = Start(run);
@@ -108,7 +106,7 @@ TEST_F(BackgroundManagerTest, ASavedNameIsLoggedWithItsControlsEscaped) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.json);
-    test::QuietLog log;
+    QuietLog log;
     disk_.WriteSaveFile(kBackgroundFile, BackgroundText(c.json));
     GameRun run(disk_);
     Wallpaper wallpaper = Start(run);
@@ -155,7 +153,7 @@ TEST_F(BackgroundManagerTest, AWallpaperWhosePictureWasRemovedGivesWayToTheDefau
 TEST_F(BackgroundManagerTest, ADefaultOutsideTheGalleryFolderIsWarnedAboutOnEveryLaterStart) {
   for (int start = 0; start < 3; ++start) {
     SCOPED_TRACE(start);
-    test::QuietLog log;
+    QuietLog log;
     GameRun run(disk_);
     Wallpaper wallpaper = Start(run, "Profiles/Mia");
     EXPECT_EQ(wallpaper.image->picture, run.Picture("Profiles/Mia"));
@@ -196,7 +194,7 @@ TEST_F(BackgroundManagerTest, AMissingWidgetOrPictureChangesNothingAndSaysWhy) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
     Disk disk;
-    test::QuietLog log;
+    QuietLog log;
     GameRun run(disk);
     Wallpaper wallpaper;
     run.AddScene([&](engine::Scene& scene) {
@@ -226,17 +224,11 @@ TEST_F(BackgroundManagerTest, APlaySceneLoadedAgainShowsTheWallpaperOfTheFirstMa
   run.Scenes().builders["PlayScene"] = [&](engine::Scene& scene) {
     scenes.push_back(AddWallpaper(scene, run.Picture("GalleryImages/Office")));
   };
-  ASSERT_TRUE(run.Engine().LoadSceneAsync("PlayScene"));
-  run.Step(2);
-  BackgroundManager* first = BackgroundManager::Instance(run.Engine());
-  ASSERT_EQ(first, scenes[0].manager.Get());
-  first->SetBackgroundImage(run.Picture("GalleryImages/Beach"));
-
-  ASSERT_TRUE(run.Engine().LoadSceneAsync("PlayScene"));
-  run.Step(2);
-  ASSERT_EQ(scenes.size(), 2u);
-  EXPECT_FALSE(scenes[1].manager) << "the newcomer's object is destroyed";
-  EXPECT_EQ(BackgroundManager::Instance(run.Engine()), first);
+  BackgroundManager* first =
+      LoadPlaySceneTwice<BackgroundManager>(run, scenes, [&](BackgroundManager& kept) {
+        kept.SetBackgroundImage(run.Picture("GalleryImages/Beach"));
+      });
+  ASSERT_NE(first, nullptr);
   EXPECT_EQ(scenes[1].image->picture, run.Picture("GalleryImages/Beach"));
   first->SetBackgroundImage(run.Picture("GalleryImages/TeamPhoto"));
   EXPECT_EQ(scenes[1].image->picture, run.Picture("GalleryImages/TeamPhoto"));

@@ -15,8 +15,6 @@
 namespace game::media_test {
 namespace {
 
-using test::Disk;
-using test::GameRun;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -46,9 +44,9 @@ class GalleryManagerTest : public ::testing::Test {
     return gallery;
   }
 
-  test::QuietLog log_;
+  QuietLog log_;
   Disk disk_;
-  test::CodeTemplate thumbnail_ = ThumbnailTemplate();
+  CodeTemplate thumbnail_ = ThumbnailTemplate();
 };
 
 TEST_F(GalleryManagerTest, AFirstRunShowsAnEmptyCollectionWithoutBadgeOrFile) {
@@ -279,7 +277,7 @@ TEST_F(GalleryManagerTest, DevModeClearsTheCollectionWheneverTheManagerIsDisable
 }
 
 TEST_F(GalleryManagerTest, AThumbnailTemplateWithoutItsScriptIsReportedForEachPicture) {
-  test::CodeTemplate bare("GalleryThumbnail", [](engine::SceneNode& root) {
+  CodeTemplate bare("GalleryThumbnail", [](engine::SceneNode& root) {
     root.CreateChild("Picture").AddComponent<engine::Image>();
   });
   GameRun run(disk_);
@@ -304,17 +302,10 @@ TEST_F(GalleryManagerTest, APlaySceneLoadedAgainKeepsTheFirstManagerAndLendsItIt
     screens.push_back(AddGallery(scene, &thumbnail_));
     screens.back().manager->DevMode = screens.size() > 1;  // the newcomer must not clear it
   };
-  ASSERT_TRUE(run.Engine().LoadSceneAsync("PlayScene"));
-  run.Step(2);
-  GalleryManager* first = GalleryManager::Instance(run.Engine());
-  ASSERT_EQ(first, screens[0].manager.Get());
-  first->AddImageToGallery(run.Picture("GalleryImages/Office"));
-
-  ASSERT_TRUE(run.Engine().LoadSceneAsync("PlayScene"));
-  run.Step(2);
-  ASSERT_EQ(screens.size(), 2u);
-  EXPECT_FALSE(screens[1].manager) << "the newcomer's object is destroyed";
-  EXPECT_EQ(GalleryManager::Instance(run.Engine()), first);
+  GalleryManager* first = LoadPlaySceneTwice<GalleryManager>(
+      run, screens,
+      [&](GalleryManager& kept) { kept.AddImageToGallery(run.Picture("GalleryImages/Office")); });
+  ASSERT_NE(first, nullptr);
   EXPECT_THAT(Names(*first), ElementsAre("Office"));
   EXPECT_EQ(disk_.SaveFile(kGalleryFile), GalleryText({"Office"}));
 

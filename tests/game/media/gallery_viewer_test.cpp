@@ -17,8 +17,6 @@
 namespace game::media_test {
 namespace {
 
-using test::Disk;
-using test::GameRun;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -40,9 +38,9 @@ class GalleryViewerTest : public ::testing::Test {
     run.Step();
   }
 
-  test::QuietLog log_;
+  QuietLog log_;
   Disk disk_;
-  test::CodeTemplate thumbnail_ = ThumbnailTemplate();
+  CodeTemplate thumbnail_ = ThumbnailTemplate();
   GalleryScreen gallery_;
   Wallpaper wallpaper_;
 };
@@ -79,14 +77,9 @@ TEST_F(GalleryViewerTest, BackClosesAnOpenViewerBeforeTheScreenAndLeavingTheScre
   engine::Ref<engine::Button> screenBack;
   run.AddScene([&](engine::Scene& scene) {
     // The phone's back button comes first in the scene; the gallery screen is drawn above it.
-    // The top bar is a strip above the phone's screens, as the phone lays them out (the run
-    // lays the canvas out, so a full-screen gallery would cover the back control).
-    engine::SceneNode& topBar = scene.CreateNode("TopBar");
-    topBar.Rect().anchorMax = {1.0f, 0.1f};
-    screenBack = topBar.AddComponent<engine::Button>();
-    screenBack->backControl = true;
+    screenBack = test::AddTopBarBack(scene);
     gallery_ = AddGallery(scene, &thumbnail_);
-    gallery_.screen->Parent()->Rect().anchorMin = {0.0f, 0.1f};
+    gallery_.screen->Parent()->Rect().anchorMin = {0.0f, test::kTopBarHeight};
   });
   run.Step();
   gallery_.manager->AddImageToGallery(run.Picture("GalleryImages/Beach"));
@@ -133,7 +126,7 @@ TEST_F(GalleryViewerTest, OnlyAWallpaperThatReallyChangedIsConfirmed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Disk disk;
-    test::QuietLog log;
+    QuietLog log;
     GameRun run(disk);
     Start(run, {"GalleryImages/Beach"});
     int confirmations = 0;
@@ -205,7 +198,7 @@ TEST_F(GalleryViewerTest, AViewerThatIsNotSetUpSaysWhatIsMissing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
     Disk disk;
-    test::QuietLog log;
+    QuietLog log;
     GameRun run(disk);
     run.AddScene([&](engine::Scene& scene) {
       gallery_ = AddGallery(scene, &thumbnail_);
@@ -255,9 +248,9 @@ TEST_F(GalleryViewerTest, AThumbnailThatIsNotSetUpSaysWhatIsMissing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
     Disk disk;
-    test::QuietLog log;
+    QuietLog log;
     GameRun run(disk);
-    test::CodeTemplate thumbnail("GalleryThumbnail", c.thumbnail);
+    CodeTemplate thumbnail("GalleryThumbnail", c.thumbnail);
     run.AddScene([&](engine::Scene& scene) {
       gallery_ = AddGallery(scene, &thumbnail);
       if (!c.withViewer) run.Engine().Destroy(gallery_.viewer.display->Node());

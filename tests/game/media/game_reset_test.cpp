@@ -18,8 +18,6 @@
 namespace game::media_test {
 namespace {
 
-using test::Disk;
-using test::GameRun;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -57,9 +55,9 @@ class GameResetTest : public ::testing::Test {
         ->SetBackgroundImage(run.Picture("GalleryImages/TeamPhoto"));
   }
 
-  test::QuietLog log_;
+  QuietLog log_;
   Disk disk_;
-  test::CodeTemplate thumbnail_ = ThumbnailTemplate();
+  CodeTemplate thumbnail_ = ThumbnailTemplate();
   std::vector<Phone> phones_;
 };
 

@@ -93,14 +93,9 @@ TEST_F(ImageMessageTest, BackClosesTheEnlargedPictureAndSoDoesLeavingTheChat) {
   engine::SceneNode* chat = nullptr;
   engine::Ref<engine::Button> screenBack;
   run.AddScene([&](engine::Scene& scene) {
-    // The top bar is a strip above the chat, as the phone lays them out (the run lays the
-    // canvas out, so a full-screen chat would cover the back control).
-    engine::SceneNode& topBar = scene.CreateNode("TopBar");
-    topBar.Rect().anchorMax = {1.0f, 0.1f};
-    screenBack = topBar.AddComponent<engine::Button>();
-    screenBack->backControl = true;
+    screenBack = test::AddTopBarBack(scene);
     chat = &scene.CreateNode("Chat");
-    chat->Rect().anchorMin = {0.0f, 0.1f};
+    chat->Rect().anchorMin = {0.0f, test::kTopBarHeight};
     overlay = AddOverlay(scene);
   });
   run.Step();

@@ -13,8 +13,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr const char* kMessageFile = "messageData.json";
-
 // Welcome is there from the start; FirstShift and Stranger need it; AfterShift needs both.
 // Welcome asks Mia to call.
 class InboxTest : public MessagingTest {

@@ -19,8 +19,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr const char* kMessageFile = "messageData.json";
-
 // Welcome is there from the start and asks Mia to call; FirstShift and Stranger need it.
 // The play scene holds the phone and the settings screen, whose reset loads the play scene
 // again: the kept inbox and chat then work on the new scene's lists.

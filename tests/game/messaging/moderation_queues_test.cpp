@@ -39,14 +39,7 @@ class ModerationQueuesTest : public ::testing::Test {
     return phone;
   }
 
-  // How often `line` was logged.
-  long Logged(const std::string& line) const {
-    const std::vector<std::string> texts = capture_.Texts();
-    return std::count(texts.begin(), texts.end(), line);
-  }
-
   QuietLog log_;
-  engine::LogCapture capture_;
   test::Disk disk_;
   Pictures pictures_{disk_, 10};
   std::shared_ptr<const ImageSetSO> first_ = pictures_.Set(4);
@@ -83,12 +76,12 @@ TEST_F(ModerationQueuesTest, EachNightPlaysItsOwnQueueAndRuleOnceItsBriefingIsRe
   ASSERT_NE(store, nullptr);
   EXPECT_EQ(store->GetInt("NightTwo", 0), 1);
   EXPECT_EQ(store->GetInt("FirstShift", 0), 0) << "the first night's queue was never passed";
-  EXPECT_EQ(Logged("Tonight's queue: NightTwoQueue, after NightTwo"), 1);
+  EXPECT_EQ(log_.Count("Tonight's queue: NightTwoQueue, after NightTwo"), 1);
 
   // Once handed, a night is not handed again: a game under way is left alone.
   phone.judge.game->ResetGame();
   run.Step(5);
-  EXPECT_EQ(Logged("Tonight's queue: NightTwoQueue, after NightTwo"), 1);
+  EXPECT_EQ(log_.Count("Tonight's queue: NightTwoQueue, after NightTwo"), 1);
 }
 
 TEST_F(ModerationQueuesTest, ANightWithoutASetIsReportedOnceAndTheNightBeforePlaysOn) {
@@ -99,8 +92,8 @@ TEST_F(ModerationQueuesTest, ANightWithoutASetIsReportedOnceAndTheNightBeforePla
   run.Step(3);
   EXPECT_EQ(phone.queues->TonightsNight(), 0);
   EXPECT_EQ(phone.judge.game->imageSet, first_);
-  EXPECT_EQ(Logged("ModerationQueues: night 2 has no briefing or no image set with pictures; "
-                   "it is skipped."),
+  EXPECT_EQ(log_.Count("ModerationQueues: night 2 has no briefing or no image set with pictures; "
+                       "it is skipped."),
             1);
 }
 

@@ -12,8 +12,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr const char* kMessageFile = "messageData.json";
-
 Message Labelled(Message line, std::string label) {
   line.label = std::move(label);
   return line;

@@ -52,13 +52,7 @@ class StoryTimelineTest : public ::testing::Test {
     for (const auto& label : phone.labels) texts.push_back(label->text);
     return texts;
   }
-  long Logged(const std::string& line) const {
-    const std::vector<std::string> texts = capture_.Texts();
-    return std::count(texts.begin(), texts.end(), line);
-  }
-
   QuietLog log_;
-  engine::LogCapture capture_;
   test::Disk disk_;
 };
 
@@ -74,8 +68,8 @@ TEST_F(StoryTimelineTest, EveryClockMovesOnWithTheStoryAndNeverBack) {
   phone.inbox->MarkMessageAsCompleted("Broken");
   run.Step(3);
   EXPECT_THAT(Shown(phone), ElementsAre("11:35", "Saturday, 7", "11:35", "Saturday, 7"));
-  EXPECT_EQ(Logged("StoryTimeline: the moment after Broken is not a time such as 2026-11-07 "
-                   "23:35; it is skipped."),
+  EXPECT_EQ(log_.Count("StoryTimeline: the moment after Broken is not a time such as 2026-11-07 "
+                       "23:35; it is skipped."),
             1);
 
   phone.inbox->MarkMessageAsCompleted("LastShift");

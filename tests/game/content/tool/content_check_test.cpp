@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../content_test_support.h"
+#include "../content_fixtures.h"
 #include "engine/core/log.h"
 #include "game/content/content_loader.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../content_test_support.h"
+#include "../content_fixtures.h"
 #include "game/content/content_loader.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../content_test_support.h"
+#include "../content_fixtures.h"
 #include "temp_folder.h"
 #include "tool_run.h"
 

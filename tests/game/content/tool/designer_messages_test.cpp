@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../content_test_support.h"
+#include "../content_fixtures.h"
 #include "engine/render/png_chunks.h"
 #include "engine/render/png_decoding.h"
 #include "temp_folder.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../content_test_support.h"
+#include "../content_fixtures.h"
 #include "../record_defaults.h"
 #include "engine/core/log.h"
 #include "engine/io/asset_catalogue.h"

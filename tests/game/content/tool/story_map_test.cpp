@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../content_test_support.h"
+#include "../content_fixtures.h"
 #include "tests/game/content/tool/authoring_fixture.h"
 
 namespace game {

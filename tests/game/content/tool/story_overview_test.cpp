@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../content_test_support.h"
+#include "../content_fixtures.h"
 
 namespace game {
 namespace {

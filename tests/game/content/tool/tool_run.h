@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/content/content_test_support.h"
+#include "tests/game/content/content_fixtures.h"
 
 extern char** environ;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../content_test_support.h"
+#include "../content_fixtures.h"
 #include "engine/core/log.h"
 #include "game/content/content_loader.h"
 #include "game/content/tool/content_check.h"

@@ -1,5 +1,9 @@
 #pragma once
 
+// The small content fixtures (tests/fixtures/content) and what reads them: the pictures and
+// clips they name, their folder, and the texts of a folder of content files as the loader
+// takes them.
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
