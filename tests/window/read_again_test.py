@@ -2,7 +2,7 @@
 screen lists Welcome under "Earlier" below the open conversations; clicking it shows the
 conversation as it happened (Mia's lines and the player's answer, in order), with nothing to
 answer and no typing, and "Back to messages" returns to the list. After a restart of the game
-the row is still there. A picture of each is kept."""
+the row is still there, and Escape (the back key) leads back from it too. A picture of each is kept."""
 
 from unread_window import Failure, Game, run
 
@@ -11,7 +11,7 @@ ROWS = "Phone/Screens/Messages/List/Viewport/Earlier/Rows"
 ANSWER = "Looks great! When do I start?"
 
 
-def read_welcome_again(game: Game, shot: str) -> None:
+def read_welcome_again(game: Game, shot: str, back_key: bool = False) -> None:
     game.click_node(ROWS + "/Welcome")
     game.wait_log(r"Reading again: Welcome")
     game.wait_text("Keep it close.", under=CHAT, reachable=True)
@@ -30,7 +30,10 @@ def read_welcome_again(game: Game, shot: str) -> None:
     if not answer or not last or answer[0].y >= last[0].y:
         raise Failure("the answer does not stand above Mia's last line")
     game.screenshot(shot)
-    game.click_node(CHAT + "/Composer/ReadAgain/Button")
+    if back_key:
+        game.key("Escape")
+    else:
+        game.click_node(CHAT + "/Composer/ReadAgain/Button")
     game.wait_node(ROWS + "/Welcome", reachable=True)
 
 
@@ -63,7 +66,7 @@ def test(game: Game) -> None:
     game.wait_log(r"Entered the Flow - Title State\.")
     game.click_node("Phone/Lock")
     game.click_node("Phone/Screens/Home/Apps/Messages")
-    read_welcome_again(game, "welcome-read-again-after-restart.png")
+    read_welcome_again(game, "welcome-read-again-after-restart.png", back_key=True)
     game.stop()
 
 
