@@ -12,6 +12,12 @@
 //                       shift, which the nodes follow when read; the rest costs what is near
 //                       the view.
 //   LayoutUnchanged/N:  the frame's layout phase over an unchanged tree holding that chat.
+//   FadeFrame/D:        one frame of the title while its disclaimer fades in (frames 2 to 120
+//                       of the scene, each a changed frame), headless into an offscreen
+//                       540 x 960 frame with SDL's software renderer, every command drawn
+//                       (D = 0), or with damage tracking (D = 1): only where the frame
+//                       changed, and not what a later opaque command paints over. `in_part`:
+//                       the share of frames drawn in part; `frame_us`: CPU time per frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +27,7 @@
 
 #include "app/harness/game_host.h"
 #include "bench/bench_chat_screen.h"
+#include "bench/bench_host.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/render_system.h"
@@ -37,13 +44,10 @@ void StillFrame(benchmark::State& state, const char* scene) {
   unread::HostSettings settings;
   settings.assetsDir = std::filesystem::path(UNREAD_SOURCE_DIR) / "assets";
   settings.dataDir = data;
-  std::string error;
   {
-    std::unique_ptr<unread::GameHost> host = unread::GameHost::Create(settings, error);
-    if (!host || !host->StartScene(scene)) {
-      state.SkipWithError(error.empty() ? "the scene does not start" : error.c_str());
-      return;
-    }
+    const std::unique_ptr<unread::GameHost> host =
+        bench::StartGame(state, settings, scene, "the scene does not start");
+    if (!host) return;
     RenderSystem& render = host->EnableOffscreenRendering();
     // Four seconds in: the title's disclaimer has faded in (an animation, drawn every frame).
     for (int i = 0; i < 240; ++i) host->Step(kFrame);
@@ -60,6 +64,45 @@ void StillFrame(benchmark::State& state, const char* scene) {
 }
 BENCHMARK_CAPTURE(StillFrame, Title, "TitleScene")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(StillFrame, Phone, "PlayScene")->Unit(benchmark::kMicrosecond);
+
+void FadeFrame(benchmark::State& state) {
+  Log::SetConsoleEnabled(false);
+  const std::filesystem::path data = bench::ScratchFolder("frame_bench_fade");
+  unread::HostSettings settings;
+  settings.assetsDir = std::filesystem::path(UNREAD_SOURCE_DIR) / "assets";
+  settings.dataDir = data;
+  {
+    const std::unique_ptr<unread::GameHost> host =
+        bench::StartGame(state, settings, "TitleScene", "the title does not start");
+    if (!host) return;
+    RenderSystem& render = host->EnableOffscreenRendering();
+    render.SetDamageTracking(state.range(0) != 0);
+    constexpr int kFadeFrames = 119;
+    std::uint64_t drawn = 0;
+    std::uint64_t inPart = 0;
+    for (auto _ : state) {
+      state.PauseTiming();
+      host->StartScene("TitleScene");
+      host->Step(kFrame);  // the first frame is drawn whole
+      const std::uint64_t drawnBefore = render.FramesDrawn();
+      const std::uint64_t inPartBefore = render.FramesDrawnInPart();
+      state.ResumeTiming();
+      for (int i = 0; i < kFadeFrames; ++i) host->Step(kFrame);
+      state.PauseTiming();
+      drawn += render.FramesDrawn() - drawnBefore;
+      inPart += render.FramesDrawnInPart() - inPartBefore;
+      state.ResumeTiming();
+    }
+    const double frames = static_cast<double>(state.iterations()) * kFadeFrames;
+    state.counters["drawn"] = static_cast<double>(drawn) / frames;
+    state.counters["in_part"] = static_cast<double>(inPart) / frames;
+    state.counters["frame_us"] = benchmark::Counter(
+        frames * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(data, ignored);
+}
+BENCHMARK(FadeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void StillChat(benchmark::State& state) {
   bench::ChatScreen chat("frame_bench_chat", static_cast<int>(state.range(0)), false);

@@ -7,6 +7,7 @@
 #include "engine/audio/simulated_audio_device.h"
 #include "engine/core/log.h"
 #include "engine/core/outside_text.h"
+#include "engine/data/yaml_tree_memo.h"
 #include "engine/io/data_directory.h"
 #include "engine/io/data_directory_lock.h"
 #include "engine/io/folder_asset_source.h"
@@ -75,11 +76,18 @@ std::unique_ptr<GameHost> GameHost::Create(const HostSettings& settings, std::st
 
   host->catalogue_ = engine::AssetCatalogue::Index(std::move(assets));
   UseBundledFonts(*host->catalogue_.Source());
+  // Packed assets have no modification times to tell a change by: they are checked each time.
+  const StoryCheckCache cache =
+      settings.assetIndex ? StoryCheckCache()
+                          : StoryCheckCache::ForFolder(settings.assetsDir, settings.dataDir);
+  host->trees_ = std::make_unique<engine::YamlTreeMemo>();
+  if (const std::optional<std::string> kept = cache.LookupTrees()) host->trees_->Decode(*kept);
+  engine::YamlTreeMemo::Activate(host->trees_.get());
   game::ContentLoadResult story = game::LoadContent(host->catalogue_);
   host->content_ = story.library;
   host->scenes_ = std::make_unique<GameSceneFiles>(host->catalogue_);
   host->scenes_->Loader().SetContentResolver(game::ResolverFor(story));
-  if (!host->CheckStory(story, error, findings)) return nullptr;
+  if (!host->CheckStory(story, cache, error, findings)) return nullptr;
 
   // Headless, or without a sound card, playback still advances exactly with the frames, so
   // voice messages and calls end when they should.
@@ -173,15 +181,11 @@ GameHost::~GameHost() {
   runtime_.reset();  // writes the preference store after its scenes are gone
   game::SaveSystem::RetryFailedSaves();
   if (settings_.headless) engine::SetUrlOpenerForTesting(nullptr);
+  if (engine::YamlTreeMemo::Active() == trees_.get()) engine::YamlTreeMemo::Activate(nullptr);
 }
 
-bool GameHost::CheckStory(const game::ContentLoadResult& story, std::string& error,
-                          std::vector<std::string>* findings) {
-  // Packed assets have no modification times to tell a change by: they are checked each time.
-  const StoryCheckCache cache = settings_.assetIndex
-                                    ? StoryCheckCache()
-                                    : StoryCheckCache::ForFolder(settings_.assetsDir,
-                                                                 settings_.dataDir);
+bool GameHost::CheckStory(const game::ContentLoadResult& story, const StoryCheckCache& cache,
+                          std::string& error, std::vector<std::string>* findings) {
   if (const std::optional<std::vector<std::string>> known = cache.Lookup()) {
     for (const std::string& warning : *known) engine::Log::Warning(warning);
     return true;
@@ -201,6 +205,9 @@ bool GameHost::CheckStory(const game::ContentLoadResult& story, std::string& err
   }
   if (refused.empty()) {
     cache.Store(warnings);
+    // Every record, scene and template file has just been read: the next start reads them all
+    // from their trees.
+    cache.StoreTrees(trees_->Encode());
     return true;
   }
   error = "The story has errors; the game will not start until they are fixed:\n" + refused;

@@ -10,9 +10,11 @@
 #include "app/harness/game_runtime.h"
 #include "app/harness/live_reload.h"
 #include "app/harness/save_trouble_notice.h"
+#include "app/harness/story_check_cache.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/data/component_registry.h"
+#include "engine/data/yaml_tree_memo.h"
 #include "engine/io/asset_catalogue.h"
 #include "engine/io/data_directory_lock.h"
 #include "engine/io/preference_store.h"
@@ -97,7 +99,7 @@ class GameHost {
   void StepFrame(double delta);
   void StepAudio(double seconds) { runtime_->Audio().Update(seconds); }
   // Unscaled seconds until the game needs its next frame (Engine::NextFrameDue, the live
-  // reload's next look, the notices' time on show), and until the sound needs feeding.
+  // reload's next look, the notices' time on show), and until the sound needs looking after.
   double NextFrameDue() const;
   double NextAudioDue() const { return runtime_->Audio().NextUpdateDue(); }
   // Writes the preference store and tries again the saves that failed (going to the
@@ -110,12 +112,14 @@ class GameHost {
   // Makes the data folder, locks it for this game and removes what interrupted writes left.
   bool ClaimDataDirectory(std::string& error);
   // Checks the story; false, with `error` listing what refuses the start.
-  bool CheckStory(const game::ContentLoadResult& story, std::string& error,
-                  std::vector<std::string>* findings);
+  bool CheckStory(const game::ContentLoadResult& story, const StoryCheckCache& cache,
+                  std::string& error, std::vector<std::string>* findings);
 
   HostSettings settings_;
   // First in, last out: held until the final preference write is done.
   std::unique_ptr<engine::DataDirectoryLock> lock_;
+  // Trees of the story's YAML files kept by the last check; read while this host is alive.
+  std::unique_ptr<engine::YamlTreeMemo> trees_;
   engine::AssetCatalogue catalogue_;
   game::ContentLibrary content_;
   std::unique_ptr<GameSceneFiles> scenes_;

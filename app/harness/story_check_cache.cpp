@@ -66,8 +66,9 @@ StoryCheckCache StoryCheckCache::ForFolder(const fs::path& assets, const fs::pat
   if (error) return cache;
   const fs::path name = folder.has_filename() ? folder.filename() : folder.parent_path().filename();
   if (name.empty()) return cache;
-  cache.file_ = (folder.has_filename() ? folder : folder.parent_path()).parent_path() /
-                (name.string() + kFileSuffix);
+  const fs::path beside = (folder.has_filename() ? folder : folder.parent_path()).parent_path();
+  cache.file_ = beside / (name.string() + kFileSuffix);
+  cache.treesFile_ = beside / (name.string() + kTreesSuffix);
   const fs::path program = fs::read_symlink("/proc/self/exe", error);
   if (error) return cache;
   const fs::path root = fs::absolute(assets, error);
@@ -139,6 +140,21 @@ void StoryCheckCache::Store(const std::vector<std::string>& warnings) const {
   for (const std::string& warning : warnings) text += Escape(warning) + '\n';
   text += "end\n";
   (void)engine::WriteTextFileAtomic(file_, text);
+}
+
+std::optional<std::string> StoryCheckCache::LookupTrees() const {
+  if (!Usable()) return std::nullopt;
+  engine::ReadResult read = engine::ReadTextFile(treesFile_, key_.size() + (std::size_t{64} << 20));
+  if (!read.ok || read.text.compare(0, key_.size(), key_) != 0) return std::nullopt;
+  read.text.erase(0, key_.size());
+  return std::move(read.text);
+}
+
+void StoryCheckCache::StoreTrees(std::string_view trees) const {
+  if (!Usable() || !settled_) return;
+  std::string text = key_;
+  text += trees;
+  (void)engine::WriteTextFileAtomic(treesFile_, text);
 }
 
 }  // namespace unread

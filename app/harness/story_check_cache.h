@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace unread {
@@ -40,8 +41,16 @@ class StoryCheckCache {
   // the next start checks again.
   void Store(const std::vector<std::string>& warnings) const;
 
+  // The trees of the story's YAML files as the check read them (engine::YamlTreeMemo's block),
+  // kept beside it ("<folder>.storyTrees.cache") under the same key: a start on unchanged files
+  // takes its records, scene and templates from them instead of scanning the texts again.
+  static constexpr const char* kTreesSuffix = ".storyTrees.cache";
+  std::optional<std::string> LookupTrees() const;
+  void StoreTrees(std::string_view trees) const;
+
  private:
   std::filesystem::path file_;
+  std::filesystem::path treesFile_;
   std::string key_;
   bool settled_ = false;
 };

@@ -12,7 +12,7 @@ without the chat scenes, and the phone's music source does not play (the referen
 each chat case gets its one chat scene besides. The still title is measured after its 2 s fade
 (frames 120 to 360); the fade itself is its own row. A second reference keeps its bubbles in a
 band, as the game does (REF_BAND=1), to show what caching alone buys. Every game run starts on
-a fresh data folder with the story check kept by an earlier start (as every start after the
+a fresh data folder with the story check (and the trees of its files) kept by an earlier start (as every start after the
 first); bench/startup_check.sh shows a start without it.
 
 Builds the reference (chat_reference.c) and the present hook, starts a virtual display and
@@ -30,6 +30,7 @@ import argparse, json, os, re, shutil, statistics, subprocess, sys, tempfile, ti
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 LINE = "Hey, are you still coming over tonight? I saved you a seat."
+KEPT = (".storyCheck.cache", ".storyTrees.cache")  # what a start keeps beside its data folder
 FADE, STILL = 120, 360  # frames: the title's disclaimer fades over the first 2 s
 RENDERERS = {"software": ({"SDL_RENDER_DRIVER": "software", "SDL_FRAMEBUFFER_ACCELERATION": "0"}),
              "opengl": ({"SDL_RENDER_DRIVER": "opengl"})}
@@ -172,7 +173,8 @@ def keep_checks(game, assets, work, base):
         subprocess.run([game, "--headless", "--frames", "1", "--assets", folder, "--data-dir", data],
                        env=base, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
         cache = data + ".storyCheck.cache"
-        kept[folder] = cache if os.path.exists(cache) else None
+        kept[folder] = [data + suffix for suffix in KEPT if os.path.exists(data + suffix)] \
+            if os.path.exists(cache) else None
         if not kept[folder]: print("run.py: no story check was kept for %s" % folder, file=sys.stderr)
     return kept
 
@@ -204,10 +206,11 @@ def main():
             for name in names[round_ % len(names):] + names[:round_ % len(names)]:
                 command, extra, folder = table[name]
                 data = os.path.join(work, "data-%s-%d" % (name.replace("/", "-"), round_))
-                if folder and kept.get(folder): shutil.copy(kept[folder], data + ".storyCheck.cache")
+                for copy, suffix in zip(kept.get(folder) or [], KEPT): shutil.copy(copy, data + suffix)
                 result = run_once([c.replace("{DATA}", data) for c in command], dict(base, **extra))
                 shutil.rmtree(data, ignore_errors=True)
-                if os.path.exists(data + ".storyCheck.cache"): os.remove(data + ".storyCheck.cache")
+                for suffix in KEPT:
+                    if os.path.exists(data + suffix): os.remove(data + suffix)
                 if round_ >= args.warmup: results[name][round_] = result
             print("round %d of %d done" % (round_ + 1, args.warmup + args.rounds), file=sys.stderr)
     except BaseException:

@@ -13,6 +13,7 @@
 
 #include "engine/core/outside_text.h"
 #include "engine/data/yaml_diagnosis.h"
+#include "engine/data/yaml_tree_memo.h"
 
 namespace engine {
 
@@ -275,7 +276,9 @@ std::optional<YamlProblem> NotUtf8(std::string_view text) {
 
 }  // namespace
 
-YamlParseResult ParseYamlTree(std::string_view text, const YamlReadRules& rules) {
+namespace {
+
+YamlParseResult ReadYamlTree(std::string_view text, const YamlReadRules& rules) {
   YamlParseResult result;
   // Editors on some systems start a UTF-8 file with a byte-order mark. It is no part of the
   // text: left in, it would count as a column of line 1 and be quoted in suggested fixes.
@@ -312,6 +315,18 @@ YamlParseResult ParseYamlTree(std::string_view text, const YamlReadRules& rules)
   }
   result.ok = true;
   result.root = builder.TakeRoot();
+  return result;
+}
+
+}  // namespace
+
+YamlParseResult ParseYamlTree(std::string_view text, const YamlReadRules& rules) {
+  YamlTreeMemo* memo = YamlTreeMemo::Active();
+  if (memo) {
+    if (std::optional<YamlParseResult> known = memo->Find(text, rules)) return std::move(*known);
+  }
+  YamlParseResult result = ReadYamlTree(text, rules);
+  if (memo) memo->Remember(text, rules, result);
   return result;
 }
 

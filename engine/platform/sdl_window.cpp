@@ -97,6 +97,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
     error = std::string("No renderer is available: ") + SDL_GetError();
     return nullptr;
   }
+  SDL_RendererInfo info{};
+  window->softwareRenderer_ = SDL_GetRendererInfo(window->renderer_, &info) == 0 &&
+                              (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_SetWindowMinimumSize(window->window_, 200, 320);
   return window;
 }
@@ -259,6 +262,18 @@ void SdlWindow::SetPointerVisible(bool visible) {
   SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
-void SdlWindow::Present() { SDL_RenderPresent(renderer_); }
+void SdlWindow::Present(const std::vector<PixelRect>* parts) {
+  if (parts && softwareRenderer_) {
+    // The software renderer's present sends the whole window image; the parts are enough.
+    SDL_RenderFlush(renderer_);
+    if (parts->empty()) return;
+    updates_.clear();
+    for (const PixelRect& part : *parts)
+      updates_.push_back({part.x, part.y, part.width, part.height});
+    const int count = static_cast<int>(updates_.size());
+    if (SDL_UpdateWindowSurfaceRects(window_, updates_.data(), count) == 0) return;
+  }
+  SDL_RenderPresent(renderer_);
+}
 
 }  // namespace engine

@@ -4,9 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/core/pixel_rect.h"
 #include "engine/ui/canvas_viewport.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Window;
 union SDL_Event;
@@ -61,7 +64,10 @@ class SdlWindow {
   // arrives or the time is up, so an idle game does not spin.
   WindowEvents PumpEvents(InputQueue& input, double waitSeconds);
   void SetPointerVisible(bool visible);
-  void Present();
+  // Shows the frame drawn. With `parts` (the output's changed rectangles, the rest as last
+  // shown) and SDL's software renderer, whose drawing lands in the window's own image, only
+  // those rectangles are sent to the display; otherwise the whole frame is presented.
+  void Present(const std::vector<PixelRect>* parts = nullptr);
 
  private:
   SdlWindow() = default;
@@ -69,6 +75,8 @@ class SdlWindow {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool softwareRenderer_ = false;
+  std::vector<SDL_Rect> updates_;
   Vec2 canvasSize_;
   int pointerVisible_ = -1;  // unknown until first set
   std::optional<std::int64_t> steeringFinger_;  // SDL's id of the finger that moves the pointer

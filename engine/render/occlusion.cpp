@@ -22,14 +22,19 @@ Rect Reach(const DrawCommand& command) {
 
 }  // namespace
 
-bool CoversArea(const DrawCommand& cover, const Rect& area, PictureCache* pictures) {
-  if (cover.kind == DrawKind::Text || cover.color.a < 1.0f) return false;
-  if (cover.imageType == ImageType::Filled && cover.fillAmount < 1.0f) return false;
-  if (cover.clipped && !cover.clip.Contains(area)) return false;
-  if (cover.kind == DrawKind::Solid || !cover.picture) return cover.rect.Contains(area);
-  if (cover.imageType != ImageType::Sliced || !pictures) return false;
+std::size_t OpaqueAreas(const DrawCommand& cover, PictureCache* pictures, Rect (&areas)[2]) {
+  if (cover.kind == DrawKind::Text || cover.color.a < 1.0f) return 0;
+  if (cover.imageType == ImageType::Filled && cover.fillAmount < 1.0f) return 0;
+  const auto clipped = [&cover](const Rect& area) {
+    return cover.clipped ? area.Intersection(cover.clip) : area;
+  };
+  if (cover.kind == DrawKind::Solid || !cover.picture) {
+    areas[0] = clipped(cover.rect);
+    return 1;
+  }
+  if (cover.imageType != ImageType::Sliced || !pictures) return 0;
   const std::optional<Vec2> size = pictures->SizeOf(*cover.picture);
-  if (!size) return false;
+  if (!size) return 0;
   const std::array<SlicePiece, 9> pieces = NineSlice(cover.rect, *size, cover.border, 1.0f);
   bool opaque[9];
   for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -40,10 +45,22 @@ bool CoversArea(const DrawCommand& cover, const Rect& area, PictureCache* pictur
         static_cast<int>(std::lround(source.height)));
     opaque[i] = colour && (*colour >> 24) == 0xFF;
   }
-  const Rect row{pieces[3].rect.x, pieces[3].rect.y, cover.rect.width, pieces[4].rect.height};
-  const Rect column{pieces[1].rect.x, pieces[1].rect.y, pieces[4].rect.width, cover.rect.height};
-  return (opaque[3] && opaque[4] && opaque[5] && row.Contains(area)) ||
-         (opaque[1] && opaque[4] && opaque[7] && column.Contains(area));
+  std::size_t count = 0;
+  if (opaque[3] && opaque[4] && opaque[5])
+    areas[count++] =
+        clipped({pieces[3].rect.x, pieces[3].rect.y, cover.rect.width, pieces[4].rect.height});
+  if (opaque[1] && opaque[4] && opaque[7])
+    areas[count++] =
+        clipped({pieces[1].rect.x, pieces[1].rect.y, pieces[4].rect.width, cover.rect.height});
+  return count;
+}
+
+bool CoversArea(const DrawCommand& cover, const Rect& area, PictureCache* pictures) {
+  Rect areas[2];
+  const std::size_t count = OpaqueAreas(cover, pictures, areas);
+  for (std::size_t i = 0; i < count; ++i)
+    if (areas[i].Contains(area)) return true;
+  return false;
 }
 
 bool HiddenByLaterCommands(const DrawList& list, std::size_t index, PictureCache* pictures) {

@@ -15,6 +15,10 @@ class PictureCache;
 // are opaque; without it only plain rectangles hide anything.
 bool HiddenByLaterCommands(const DrawList& list, std::size_t index, PictureCache* pictures);
 
+// The canvas rectangles (at most two: a sliced picture's opaque middle row and column) that
+// `cover` paints every pixel of opaquely, by the same rules; returns how many.
+std::size_t OpaqueAreas(const DrawCommand& cover, PictureCache* pictures, Rect (&areas)[2]);
+
 // Whether `cover` paints every pixel of `area` opaquely, by the same rules.
 bool CoversArea(const DrawCommand& cover, const Rect& area, PictureCache* pictures);
 

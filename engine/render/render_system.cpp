@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/render/occlusion.h"
@@ -36,7 +37,8 @@ RenderSystem::RenderSystem(Engine& engine, UiSystem& ui, SDL_Surface* surface,
       surface_(surface),
       renderer_(renderer),
       ownsRenderer_(true),
-      drawer_(std::make_unique<SdlDrawer>(renderer)) {
+      drawer_(std::make_unique<SdlDrawer>(renderer)),
+      trackDamage_(drawer_->Software()) {
   SetOutputSize(surface->w, surface->h);
   engine_.AddSystem(*this);
 }
@@ -47,7 +49,8 @@ RenderSystem::RenderSystem(Engine& engine, UiSystem& ui, SDL_Renderer* renderer,
       ui_(ui),
       renderer_(renderer),
       drawer_(std::make_unique<SdlDrawer>(renderer)),
-      cacheLayers_(true) {
+      cacheLayers_(true),
+      trackDamage_(drawer_->Software()) {
   SetOutputSize(outputWidth, outputHeight);
   engine_.AddSystem(*this);
 }
@@ -77,11 +80,21 @@ bool SameViewport(const CanvasViewport& a, const CanvasViewport& b) {
 
 bool RenderSystem::DrawFrame(Redraw redraw) {
   builder_.Build(engine_, ui_.CanvasSize(), list_, &drawer_->Pictures());
-  lastFrameDrawn_ = redraw == Redraw::Always || !drawnValid_ || !(drawnClear_ == clearColor) ||
-                    !SameViewport(drawnViewport_, viewport_) ||
+  const bool sameOutput =
+      drawnValid_ && drawnClear_ == clearColor && SameViewport(drawnViewport_, viewport_);
+  lastFrameDrawn_ = redraw == Redraw::Always || !sameOutput ||
                     !DrawsSameFrame(list_, drawn_, &drawer_->Pictures());
   if (!lastFrameDrawn_) return false;
-  if (cacheLayers_) {
+  if (trackDamage_) MeasureFootprints();
+  lastFrameWhole_ = !(trackDamage_ && redraw == Redraw::IfChanged && sameOutput && FindDamage());
+  if (!lastFrameWhole_) {
+    DrawParts(damage_.Parts());
+    ++framesDrawnInPart_;
+  } else if (trackDamage_ && (!cacheLayers_ || list_.layers.empty())) {
+    // The whole output as one part: what opaque commands hide is not drawn.
+    wholeOutput_.assign(1, OutputRect());
+    DrawParts(wholeOutput_);
+  } else if (cacheLayers_) {
     DrawWithLayers();
   } else {
     drawer_->Draw(list_, viewport_, clearColor);
@@ -89,11 +102,118 @@ bool RenderSystem::DrawFrame(Redraw redraw) {
   // The software renderer queues its work; the surface holds the frame only once flushed.
   SDL_RenderFlush(renderer_);
   drawn_ = list_;
+  drawnFootprints_.swap(footprints_);
+  if (!trackDamage_) drawnFootprints_.clear();
   drawnViewport_ = viewport_;
   drawnClear_ = clearColor;
   drawnValid_ = true;
   ++framesDrawn_;
   return true;
+}
+
+void RenderSystem::MeasureFootprints() {
+  drawer_->SetViewport(viewport_);
+  footprints_.clear();
+  footprints_.reserve(list_.commands.size());
+  for (const DrawCommand& command : list_.commands)
+    footprints_.push_back(drawer_->Measure(command));
+}
+
+bool RenderSystem::FindDamage() {
+  if (drawnFootprints_.size() != drawn_.commands.size()) return false;
+  FindChangedCommands(list_, drawn_, changes_);
+  damage_.Clear();
+  for (const std::size_t i : changes_.now) damage_.Add(footprints_[i].bounds);
+  for (const std::size_t i : changes_.then) damage_.Add(drawnFootprints_[i].bounds);
+  // What is cut by the damage's edge must be drawn whole where the cut would sample it
+  // differently: the damage grows to hold it, which may reach others.
+  for (int pass = 0;; ++pass) {
+    bool grown = false;
+    for (const SdlDrawer::Footprint& footprint : footprints_) {
+      if (footprint.cutExactly || !damage_.Intersects(footprint.bounds) ||
+          damage_.Holds(footprint.bounds))
+        continue;
+      damage_.Add(footprint.bounds);
+      grown = true;
+    }
+    if (!grown) break;
+    if (pass >= 8) return false;
+  }
+  // A cached layer is copied whole from its band.
+  if (cacheLayers_)
+    for (const DrawLayer& layer : list_.layers) {
+      const Rect view = viewport_.ToOutput(layer.view);
+      const int left = static_cast<int>(std::floor(view.x));
+      const int top = static_cast<int>(std::floor(view.y));
+      const PixelRect covered{left, top, static_cast<int>(std::ceil(view.Right())) - left,
+                              static_cast<int>(std::ceil(view.Bottom())) - top};
+      if (damage_.Intersects(covered)) return false;
+    }
+  // Half the output or more: a whole frame costs little more, and clears for less.
+  const long long output = static_cast<long long>(viewport_.outputSize.x) *
+                           static_cast<long long>(viewport_.outputSize.y);
+  return damage_.Area() * 2 < output;
+}
+
+PixelRect RenderSystem::OutputRect() const {
+  return {0, 0, static_cast<int>(viewport_.outputSize.x), static_cast<int>(viewport_.outputSize.y)};
+}
+
+void RenderSystem::FindCovers() {
+  // Smaller covers hide too little to pay for the look.
+  constexpr long long kLeastCover = 64 * 64;
+  covers_.clear();
+  for (std::size_t i = 0; i < list_.commands.size(); ++i) {
+    Rect areas[2];
+    const std::size_t count = OpaqueAreas(list_.commands[i], &drawer_->Pictures(), areas);
+    PixelRect largest;
+    for (std::size_t a = 0; a < count; ++a) {
+      const Rect out = viewport_.ToOutput(areas[a]);
+      // A plain fill over all of the output paints every pixel, however its edges round.
+      const DrawCommand& command = list_.commands[i];
+      const bool plain = command.kind == DrawKind::Solid ||
+                         (!command.picture && command.imageType != ImageType::Filled);
+      const PixelRect painted = plain && out.x <= 0.0f && out.y <= 0.0f &&
+                                        out.Right() >= viewport_.outputSize.x &&
+                                        out.Bottom() >= viewport_.outputSize.y
+                                    ? OutputRect()
+                                    : SurelyPainted(out);
+      if (painted.Area() > largest.Area()) largest = painted;
+    }
+    if (largest.Area() >= kLeastCover) covers_.push_back({i, largest});
+  }
+}
+
+void RenderSystem::DrawVisible(std::size_t index, const PixelRect& area) {
+  for (const Cover& cover : covers_) {
+    if (cover.index <= index || !cover.rect.Intersects(area)) continue;
+    if (cover.rect.Contains(area)) return;  // painted over
+    // Drawn around the cover, where cutting it changes nothing.
+    if (!footprints_[index].cutExactly) break;
+    PixelRect bands[4];
+    const std::size_t count = Around(area, cover.rect, bands);
+    for (std::size_t b = 0; b < count; ++b) DrawVisible(index, bands[b]);
+    return;
+  }
+  drawer_->LimitTo(area);
+  drawer_->DrawOne(list_.commands[index]);
+}
+
+void RenderSystem::DrawParts(const std::vector<PixelRect>& parts) {
+  FindCovers();
+  drawer_->BeginUncleared(viewport_);
+  for (const PixelRect& part : parts) {
+    // An opaque background over the whole part is its clear.
+    const bool background =
+        !covers_.empty() && covers_.front().index == 0 && covers_.front().rect.Contains(part);
+    if (!background) drawer_->FillOutput(part, clearColor);
+    for (std::size_t i = 0; i < list_.commands.size(); ++i) {
+      const PixelRect area = footprints_[i].bounds.Intersect(part);
+      if (!area.Empty()) DrawVisible(i, area);
+    }
+  }
+  drawer_->LimitTo(std::nullopt);
+  drawer_->End();
 }
 
 bool RenderSystem::DrawOverWholeLayer() {

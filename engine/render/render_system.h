@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_list_builder.h"
+#include "engine/render/frame_damage.h"
 #include "engine/render/layer_cache.h"
 #include "engine/render/sdl_drawer.h"
 #include "engine/ui/canvas_viewport.h"
@@ -61,6 +62,19 @@ class RenderSystem : public EngineSystem {
   // where frames are drawn only for screenshots.
   void SetLayerCaching(bool on) { cacheLayers_ = on; }
   const LayerCache& Layers() const { return layers_; }
+  // Whether a changed frame redraws only the part of the output that changed, over the last
+  // frame's pixels (FrameDamage). On with SDL's software renderer, whose output keeps its
+  // pixels from frame to frame; a GL back buffer holds nothing certain after a present, so
+  // there every frame is drawn whole. A frame is drawn whole anyway when it is the first,
+  // after Invalidate, when the output, its mapping or the clear colour changed, when asked to
+  // (Redraw::Always), and when the change covers half the output or reaches a cached layer.
+  void SetDamageTracking(bool on) { trackDamage_ = on; }
+  // The parts of the output the last frame drew (to present only those), or null when it was
+  // drawn whole. Valid until the next frame.
+  const std::vector<PixelRect>* LastFrameParts() const {
+    return lastFrameWhole_ ? nullptr : &damage_.Parts();
+  }
+  std::uint64_t FramesDrawnInPart() const { return framesDrawnInPart_; }
 
   // The next frame is drawn whatever it shows: what is on the output is no longer what was
   // drawn (the window was exposed, or the renderer lost its targets).
@@ -82,6 +96,16 @@ class RenderSystem : public EngineSystem {
  private:
   RenderSystem(Engine& engine, UiSystem& ui, SDL_Surface* surface, SDL_Renderer* renderer);
   void DrawWithLayers();
+  // Damage tracking: where each command of the new list draws, what changed since the frame
+  // drawn last (false when that is not to be drawn in part), and the changed parts drawn.
+  void MeasureFootprints();
+  bool FindDamage();
+  // Draws `parts` of the output (clear, then each command that reaches them), leaving out
+  // what a later command paints over opaquely.
+  void DrawParts(const std::vector<PixelRect>& parts);
+  void FindCovers();
+  PixelRect OutputRect() const;
+  void DrawVisible(std::size_t index, const PixelRect& area);
   // A frame whose first layer's view covers the whole output: its band copy paints every
   // pixel opaquely, so the clear and whatever lies under the view are not drawn at all. False,
   // having drawn nothing, when that is not the case or the layer cannot be cached.
@@ -106,6 +130,20 @@ class RenderSystem : public EngineSystem {
   bool lastFrameDrawn_ = false;
   std::uint64_t framesDrawn_ = 0;
   std::uint64_t framesOverWholeLayer_ = 0;
+  bool trackDamage_ = false;
+  std::vector<SdlDrawer::Footprint> footprints_;       // of list_
+  std::vector<SdlDrawer::Footprint> drawnFootprints_;  // of drawn_, when tracking
+  CommandChanges changes_;
+  FrameDamage damage_;
+  // Commands that paint a large rectangle of output pixels opaquely, in drawing order.
+  struct Cover {
+    std::size_t index;
+    PixelRect rect;
+  };
+  std::vector<Cover> covers_;
+  std::vector<PixelRect> wholeOutput_;
+  bool lastFrameWhole_ = true;
+  std::uint64_t framesDrawnInPart_ = 0;
 };
 
 }  // namespace engine

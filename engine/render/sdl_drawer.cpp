@@ -42,6 +42,20 @@ SDL_Rect Snapped(const Rect& r) {
           static_cast<int>(std::lround(r.Bottom())) - top};
 }
 
+PixelRect ToPixelRect(const SDL_Rect& r) {
+  return {r.x, r.y, r.w, r.h};
+}
+
+// Every pixel a float rectangle may touch, as the software renderer rounds it (its corner cut
+// to whole pixels, at least one pixel wide) or a GL one covers it.
+PixelRect Covering(const SDL_FRect& r) {
+  const int left = static_cast<int>(std::floor(r.x));
+  const int top = static_cast<int>(std::floor(r.y));
+  const int right = static_cast<int>(std::ceil(r.x + r.w)) + 1;
+  const int bottom = static_cast<int>(std::ceil(r.y + r.h)) + 1;
+  return {left, top, right - left, bottom - top};
+}
+
 // Nearest where a picture's pixels land one for one on the output's (same size, whole-pixel
 // position): the same result as linear filtering, for less work; linear where it is scaled.
 void FilterFor(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target) {
@@ -76,32 +90,35 @@ void SdlDrawer::Draw(const DrawList& list, const CanvasViewport& viewport, Color
 }
 
 std::size_t SdlDrawer::Begin(const DrawList& list, const CanvasViewport& viewport, Color clear) {
+  pictures_.NewFrame();
   viewport_ = viewport;
   SDL_RenderSetClipRect(renderer_, nullptr);
   return ClearAround(list, clear);
 }
 
 void SdlDrawer::BeginUncleared(const CanvasViewport& viewport) {
+  pictures_.NewFrame();
   viewport_ = viewport;
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlDrawer::DrawRange(const std::vector<DrawCommand>& commands, std::size_t from,
                           std::size_t to) {
-  for (std::size_t i = from; i < to && i < commands.size(); ++i) {
-    const DrawCommand& command = commands[i];
-    SetClip(command);
-    switch (command.kind) {
-      case DrawKind::Image:
-        DrawImage(command);
-        break;
-      case DrawKind::Text:
-        DrawText(command);
-        break;
-      case DrawKind::Solid:
-        DrawSolid(viewport_.ToOutput(command.rect), command.color);
-        break;
-    }
+  for (std::size_t i = from; i < to && i < commands.size(); ++i) DrawOne(commands[i]);
+}
+
+void SdlDrawer::DrawOne(const DrawCommand& command) {
+  SetClip(command);
+  switch (command.kind) {
+    case DrawKind::Image:
+      DrawImage(command);
+      break;
+    case DrawKind::Text:
+      DrawText(command);
+      break;
+    case DrawKind::Solid:
+      DrawSolid(viewport_.ToOutput(command.rect), command.color);
+      break;
   }
 }
 
@@ -161,8 +178,84 @@ std::size_t SdlDrawer::ClearAround(const DrawList& list, Color clear) {
 void SdlDrawer::SetClip(const DrawCommand& command) {
   const Rect canvas{0.0f, 0.0f, viewport_.canvasSize.x, viewport_.canvasSize.y};
   const Rect area = viewport_.ToOutput(command.clipped ? command.clip : canvas);
-  const SDL_Rect clip = Pixels(area);
+  SDL_Rect clip = Pixels(area);
+  clip_ = ToPixelRect(clip);
+  if (measuring_) return;
+  if (limit_) {
+    const PixelRect limited = clip_.Intersect(*limit_);
+    clip = {limited.x, limited.y, limited.width, limited.height};
+  }
   SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+SdlDrawer::Footprint SdlDrawer::Measure(const DrawCommand& command) {
+  Footprint footprint;
+  measuring_ = &footprint;
+  DrawOne(command);
+  measuring_ = nullptr;
+  return footprint;
+}
+
+void SdlDrawer::FillOutput(const PixelRect& area, Color color) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
+                         Channel(color.a));
+  const SDL_Rect rect{area.x, area.y, area.width, area.height};
+  SDL_RenderFillRect(renderer_, &rect);
+}
+
+void SdlDrawer::Note(const PixelRect& bounds, bool cutExactly) {
+  const PixelRect inside = bounds.Intersect(clip_);
+  if (inside.Empty()) return;
+  measuring_->bounds = measuring_->bounds.Union(inside);
+  measuring_->cutExactly = measuring_->cutExactly && cutExactly;
+}
+
+void SdlDrawer::Fill(const SDL_FRect& area) {
+  if (measuring_) return Note(Covering(area), true);
+  SDL_RenderFillRectF(renderer_, &area);
+}
+
+void SdlDrawer::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& target) {
+  if (!measuring_) {
+    SDL_RenderCopy(renderer_, texture, source, &target);
+    return;
+  }
+  int width = source ? source->w : 0;
+  int height = source ? source->h : 0;
+  if (!source) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  Note(ToPixelRect(target), width == target.w && height == target.h);
+}
+
+void SdlDrawer::CopyF(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target) {
+  if (!measuring_) {
+    SDL_RenderCopyF(renderer_, texture, &source, &target);
+    return;
+  }
+  // The software renderer copies pixel for pixel when the whole-pixel size matches.
+  Note(Covering(target),
+       source.w == static_cast<int>(target.w) && source.h == static_cast<int>(target.h));
+}
+
+void SdlDrawer::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices) {
+  if (!measuring_) {
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                       nullptr, 0);
+    return;
+  }
+  if (vertices.empty()) return;
+  float left = vertices.front().position.x;
+  float top = vertices.front().position.y;
+  float right = left;
+  float bottom = top;
+  for (const SDL_Vertex& v : vertices) {
+    left = std::min(left, v.position.x);
+    top = std::min(top, v.position.y);
+    right = std::max(right, v.position.x);
+    bottom = std::max(bottom, v.position.y);
+  }
+  Note(Covering({left, top, right - left, bottom - top}), false);
 }
 
 SDL_Texture* SdlDrawer::SolidTexture(std::uint32_t rgb, int width, int height) {
@@ -207,7 +300,7 @@ void SdlDrawer::DrawSolid(const Rect& rect, Color color) {
           const int rows = std::min(kSolidBandRows, target.h - y);
           const SDL_Rect source{0, 0, target.w, rows};
           const SDL_Rect band{target.x, target.y + y, target.w, rows};
-          SDL_RenderCopy(renderer_, solid, &source, &band);
+          Copy(solid, &source, band);
         }
         return;
       }
@@ -218,13 +311,18 @@ void SdlDrawer::DrawSolid(const Rect& rect, Color color) {
   SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
                          Channel(color.a));
-  const SDL_FRect area = ToSdl(rect);
-  SDL_RenderFillRectF(renderer_, &area);
+  Fill(ToSdl(rect));
 }
 
 void SdlDrawer::DrawImage(const DrawCommand& command) {
-  SDL_Texture* texture = command.picture ? pictures_.Texture(*command.picture) : nullptr;
   const Rect rect = viewport_.ToOutput(command.rect);
+  SDL_Texture* texture = nullptr;
+  if (command.picture && command.imageType == ImageType::Simple) {
+    // A large picture drawn at half its size or less is drawn from a copy near that size.
+    const SDL_Rect target = Snapped(rect);
+    texture = pictures_.ReducedTexture(*command.picture, target.w, target.h);
+  }
+  if (!texture && command.picture) texture = pictures_.Texture(*command.picture);
   Color color = command.color;
 
   if (command.imageType == ImageType::Filled && command.fillMethod == FillMethod::Radial) {
@@ -239,8 +337,7 @@ void SdlDrawer::DrawImage(const DrawCommand& command) {
       SDL_SetTextureColorMod(texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(texture, 255);
     }
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       nullptr, 0);
+    Geometry(texture, vertices);
     return;
   }
 
@@ -268,7 +365,7 @@ void SdlDrawer::DrawImage(const DrawCommand& command) {
       if (SDL_Texture* scaled =
               pictures_.ScaledTexture(*command.picture, tint, target.w, target.h)) {
         Modulate(scaled, {1.0f, 1.0f, 1.0f, color.a});
-        SDL_RenderCopy(renderer_, scaled, nullptr, &target);
+        Copy(scaled, nullptr, target);
         return;
       }
     }
@@ -311,7 +408,7 @@ void SdlDrawer::DrawImage(const DrawCommand& command) {
       FilterFor(texture, source,
                 SDL_FRect{static_cast<float>(target.x), static_cast<float>(target.y),
                           static_cast<float>(target.w), static_cast<float>(target.h)});
-      SDL_RenderCopy(renderer_, texture, &source, &target);
+      Copy(texture, &source, target);
     }
     return;
   }
@@ -322,7 +419,7 @@ void SdlDrawer::DrawImage(const DrawCommand& command) {
   if (source.w <= 0 || source.h <= 0) return;
   const SDL_FRect target = ToSdl(area);
   FilterFor(texture, source, target);
-  SDL_RenderCopyF(renderer_, texture, &source, &target);
+  CopyF(texture, source, target);
 }
 
 void SdlDrawer::DrawText(const DrawCommand& command) {
@@ -343,7 +440,7 @@ void SdlDrawer::DrawText(const DrawCommand& command) {
       area.y + (area.height - layout.height * viewport_.scale) * AnchorFraction(label.alignment, 1);
   const SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
                         drawn.width, drawn.height};
-  SDL_RenderCopy(renderer_, drawn.texture, nullptr, &target);
+  Copy(drawn.texture, nullptr, target);
 }
 
 }  // namespace engine

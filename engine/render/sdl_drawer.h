@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/pixel_rect.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/fill_geometry.h"
 #include "engine/render/picture_cache.h"
@@ -11,6 +13,9 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_FRect;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -32,11 +37,28 @@ class SdlDrawer {
   // Begin without clearing, for a frame whose every pixel an opaque copy paints.
   void BeginUncleared(const CanvasViewport& viewport);
   void DrawRange(const std::vector<DrawCommand>& commands, std::size_t from, std::size_t to);
+  void DrawOne(const DrawCommand& command);
   void End();
   // Where canvas coordinates land: the output's mapping, or another for drawing into a texture.
   const CanvasViewport& CurrentViewport() const { return viewport_; }
   void SetViewport(const CanvasViewport& viewport) { viewport_ = viewport; }
   SDL_Renderer* Renderer() const { return renderer_; }
+  // SDL's software renderer, whose output keeps its pixels from one frame to the next.
+  bool Software() const { return software_; }
+
+  // Where a command may change pixels of the output (whole pixels, inside its clip), with the
+  // current viewport, and whether drawing it cut to a smaller area gives there the pixels that
+  // drawing it whole does: not so for scaled copies and triangles, which the software renderer
+  // samples from where the cut starts. Nothing is drawn.
+  struct Footprint {
+    PixelRect bounds;
+    bool cutExactly = true;
+  };
+  Footprint Measure(const DrawCommand& command);
+  // Nothing outside `area` is drawn until LimitTo(std::nullopt).
+  void LimitTo(std::optional<PixelRect> area) { limit_ = area; }
+  // Paints `area` of the output with `color`, replacing what was there.
+  void FillOutput(const PixelRect& area, Color color);
 
   PictureCache& Pictures() { return pictures_; }
   TextTextureCache& Texts() { return texts_; }
@@ -49,6 +71,12 @@ class SdlDrawer {
   void DrawImage(const DrawCommand& command);
   void DrawText(const DrawCommand& command);
   void DrawSolid(const Rect& rect, Color color);
+  // The renderer's drawing calls; while measuring they only note where they would draw.
+  void Fill(const SDL_FRect& area);
+  void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& target);
+  void CopyF(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target);
+  void Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices);
+  void Note(const PixelRect& bounds, bool cutExactly);
   // A texture of one opaque colour (0xRRGGBB) at least `width` x `height`, or null.
   SDL_Texture* SolidTexture(std::uint32_t rgb, int width, int height);
 
@@ -58,6 +86,9 @@ class SdlDrawer {
   CanvasViewport viewport_;
   std::vector<FillVertex> triangles_;
   bool software_ = false;  // SDL's software renderer: scaling a picture costs on every draw
+  PixelRect clip_;                  // the current command's clip, whole output pixels
+  std::optional<PixelRect> limit_;  // see LimitTo
+  Footprint* measuring_ = nullptr;  // set while Measure runs a command
   struct Solid {
     std::uint32_t rgb;
     SDL_Texture* texture;

@@ -14,6 +14,7 @@
 #include "app/harness/game_host.h"
 #include "app/harness/story_check_cache.h"
 #include "engine/core/log.h"
+#include "engine/data/yaml_tree_memo.h"
 #include "engine/ui/button.h"
 
 namespace unread {
@@ -351,6 +352,30 @@ TEST_F(StartupCheckTest, AStartOnUnchangedFilesTakesTheLastCheckAndAnyChangeChec
   std::ofstream(self, std::ios::app) << "# fresh\n";
   EXPECT_EQ(started().find(marked), std::string::npos);
   EXPECT_EQ(started().find(marked), std::string::npos);
+}
+
+TEST_F(StartupCheckTest, TheKeptTreesOfTheFilesAreTakenOnlyWhereTheyAreSound) {
+  const fs::path trees = root_ / ("data" + std::string(StoryCheckCache::kTreesSuffix));
+  AddContent("conversations/SelfRequired.yaml");
+  for (const fs::directory_entry& file : fs::recursive_directory_iterator(Assets()))
+    if (file.is_regular_file())
+      fs::last_write_time(file.path(), fs::file_time_type::clock::now() - std::chrono::hours(1));
+  const auto started = [&] {
+    engine::LogCapture log;
+    std::string error;
+    std::unique_ptr<GameHost> host = Start(error);
+    EXPECT_NE(host, nullptr) << error;
+    std::string lines;
+    for (const std::string& text : log.Texts(engine::LogLevel::Warning)) lines += text + "\n";
+    return lines;
+  };
+  const std::string first = started();
+  ASSERT_TRUE(fs::exists(trees)) << "the full check keeps the trees it read";
+  EXPECT_GT(fs::file_size(trees), 0u);
+  EXPECT_EQ(started(), first) << "a start from the kept trees logs what reading the files logs";
+  WriteFile(trees, "not trees at all");
+  EXPECT_EQ(started(), first) << "damaged trees are read past";
+  EXPECT_EQ(engine::YamlTreeMemo::Active(), nullptr) << "and no host leaves its trees in use";
 }
 
 }  // namespace

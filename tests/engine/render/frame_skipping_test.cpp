@@ -15,8 +15,10 @@
 #include "engine/core/log.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_system.h"
+#include "tests/engine/case_name.h"
 #include "tests/engine/render/frame_pixels.h"
-#include "tests/engine/render/picture_folder.h"
+#include "tests/engine/render/offscreen_test.h"
+#include "tests/engine/render/widget_changes.h"
 #include "tests/fixtures/ui/widget_scene.h"
 
 namespace engine {
@@ -24,79 +26,19 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
+using testing::Change;
 using testing::FramePixels;
+using testing::kChanges;
 
-struct Change {
-  const char* name;
-  std::function<void(fixtures::WidgetScene&)> apply;
-};
-void PrintTo(const Change& change, std::ostream* out) {
-  *out << change.name;
-}
-
-Text& Caption(const Button& button) {
-  return *button.Node().Find("Text")->GetComponent<Text>();
-}
-
-const Change kChanges[] = {
-    {"image colour",
-     [](fixtures::WidgetScene& w) {
-       w.vertical->color = {0.9f, 0.1f, 0.1f, 1.0f};
-     }},
-    {"fill amount", [](fixtures::WidgetScene& w) { w.horizontal->fillAmount = 0.9f; }},
-    {"radial fill direction", [](fixtures::WidgetScene& w) { w.radial->fillClockwise = false; }},
-    {"picture", [](fixtures::WidgetScene& w) { w.vertical->picture = w.radial->picture; }},
-    {"image type", [](fixtures::WidgetScene& w) { w.radial->imageType = ImageType::Simple; }},
-    {"text of the same width", [](fixtures::WidgetScene& w) { w.sliderLabel->text = "61 %"; }},
-    {"text colour",
-     [](fixtures::WidgetScene& w) {
-       w.sliderLabel->color = {0.9f, 0.1f, 0.1f, 1.0f};
-     }},
-    {"font size", [](fixtures::WidgetScene& w) { w.sliderLabel->fontSize = 30; }},
-    {"font style",
-     [](fixtures::WidgetScene& w) { Caption(*w.normalButton).fontStyle = FontStyle::Italic; }},
-    {"text alignment",
-     [](fixtures::WidgetScene& w) { Caption(*w.normalButton).alignment = TextAnchor::MiddleLeft; }},
-    {"fade-group alpha", [](fixtures::WidgetScene& w) { w.fadeGroup->alpha = 0.9f; }},
-    {"control pressed", [](fixtures::WidgetScene& w) { w.normalButton->SetPressed(true); }},
-    {"control disabled", [](fixtures::WidgetScene& w) { w.normalButton->interactable = false; }},
-    {"node hidden", [](fixtures::WidgetScene& w) { w.radial->Node().SetActive(false); }},
-    {"component disabled", [](fixtures::WidgetScene& w) { w.vertical->SetEnabled(false); }},
-    {"anchors", [](fixtures::WidgetScene& w) { w.backButton->Node().Rect().offsetMin.x += 30.0f; }},
-    {"layout spacing",
-     [](fixtures::WidgetScene& w) {
-       w.canvas->Find("Column/GroupAndGrid/Grid")->GetComponent<GridLayoutGroup>()->spacing = {
-           2.0f, 2.0f};
-     }},
-    {"slider value", [](fixtures::WidgetScene& w) { w.slider->SetValueWithoutNotify(0.1f); }},
-    {"typed text",
-     [](fixtures::WidgetScene& w) { w.nameField->SetTextWithoutNotify("Someone Else"); }},
-    {"scrolled", [](fixtures::WidgetScene& w) { w.chat.scroll->ScrollToTop(); }},
-    {"bubble added",
-     [](fixtures::WidgetScene& w) {
-       fixtures::AddBubble(w.chat, "Mia", "One more thing.", false);
-     }},
-    {"sibling order",
-     [](fixtures::WidgetScene& w) {
-       w.canvas->Find("Column/GroupAndGrid/Grid/Cell0")->SetAsLastSibling();
-     }},
-};
-
-class FrameSkipping : public ::testing::TestWithParam<Change> {
+class FrameSkipping : public testing::OffscreenTest<Change> {
  protected:
-  FrameSkipping() { Log::SetConsoleEnabled(false); }
+  FrameSkipping() : OffscreenTest("frame_skipping") {}
   void SetUp() override {
     widgets_ = fixtures::BuildWidgetScene(engine_.CreateScene("Widgets"), pictures_.pictures);
-    render_ = RenderSystem::CreateOffscreen(engine_, ui_, 540, 960);
-    ASSERT_NE(render_, nullptr);
+    StartRender();
   }
-  void TearDown() override { render_.reset(); }
 
-  testing::PictureFolder pictures_{"frame_skipping"};
-  Engine engine_;
-  UiSystem ui_{engine_};
   fixtures::WidgetScene widgets_;
-  std::unique_ptr<RenderSystem> render_;
 };
 
 TEST_P(FrameSkipping, AChangeIsDrawnInTheNextFrameAndThenTheScreenIsStillAgain) {
@@ -117,12 +59,7 @@ TEST_P(FrameSkipping, AChangeIsDrawnInTheNextFrameAndThenTheScreenIsStillAgain) 
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDrawnProperty, FrameSkipping, ::testing::ValuesIn(kChanges),
-                         [](const ::testing::TestParamInfo<Change>& param) {
-                           std::string name;
-                           for (const char* at = param.param.name; *at; ++at)
-                             if (std::isalnum(static_cast<unsigned char>(*at))) name += *at;
-                           return name;
-                         });
+                         testing::CaseName());
 
 TEST_F(FrameSkipping, AStillScreenIsDrawnOnceAndThenOnlyWhenAskedTo) {
   for (int i = 0; i < 30; ++i) engine_.Step(kFrame);
