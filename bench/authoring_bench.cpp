@@ -18,6 +18,7 @@
 
 #include "app/harness/game_host.h"
 #include "app/harness/harness.h"
+#include "bench/bench_host.h"
 #include "engine/core/log.h"
 #include "engine/io/file_watcher.h"
 #include "game/content/story_coverage.h"
@@ -53,12 +54,9 @@ void ReloadTheStory(benchmark::State& state) {
     settings.assetsDir = work / "assets";
     settings.dataDir = work / "data";
     settings.watch = true;
-    std::string error;
-    std::unique_ptr<unread::GameHost> host = unread::GameHost::Create(settings, error);
-    if (!host || !host->StartScene("PlayScene")) {
-      state.SkipWithError(error.empty() ? "the phone does not start" : error.c_str());
-      return;
-    }
+    const std::unique_ptr<unread::GameHost> host =
+        bench::StartGame(state, settings, "PlayScene", "the phone does not start");
+    if (!host) return;
     host->Step(1.0 / 60.0);
     const fs::path record = work / "assets" / "content" / "conversations" / "Welcome.yaml";
     int saves = 0;
@@ -84,12 +82,9 @@ void Playthrough(benchmark::State& state) {
   settings.dataDir = data;
   settings.coverage = state.range(0) != 0 ? &coverage : nullptr;
   {
-    std::string error;
-    auto host = unread::GameHost::Create(settings, error);
-    if (!host || !host->StartScene("Story")) {
-      state.SkipWithError(error.empty() ? "the fixture does not start" : error.c_str());
-      return;
-    }
+    const std::unique_ptr<unread::GameHost> host =
+        bench::StartGame(state, settings, "Story", "the fixture does not start");
+    if (!host) return;
     unread::Harness harness(*host);
     harness.Frames(1);
     game::GameManager::Instance(host->Engine())->devMode = true;

@@ -60,7 +60,8 @@ class ChatScreen {
   void StartDrawing() { host_->EnableOffscreenRendering(); }
   // The bubbles in the list, the typing indicator left out: N once the conversation is played.
   double Listed() const {
-    return static_cast<double>(game::Chat::Instance(host_->Engine())->messageParent->ChildCount() - 1);
+    return static_cast<double>(game::Chat::Instance(host_->Engine())->messageParent->ChildCount() -
+                               1);
   }
   void Step() { host_->Step(kFrame); }
 

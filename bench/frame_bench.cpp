@@ -27,6 +27,7 @@
 
 #include "app/harness/game_host.h"
 #include "bench/bench_chat_screen.h"
+#include "bench/bench_host.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/render_system.h"
@@ -43,13 +44,10 @@ void StillFrame(benchmark::State& state, const char* scene) {
   unread::HostSettings settings;
   settings.assetsDir = std::filesystem::path(UNREAD_SOURCE_DIR) / "assets";
   settings.dataDir = data;
-  std::string error;
   {
-    std::unique_ptr<unread::GameHost> host = unread::GameHost::Create(settings, error);
-    if (!host || !host->StartScene(scene)) {
-      state.SkipWithError(error.empty() ? "the scene does not start" : error.c_str());
-      return;
-    }
+    const std::unique_ptr<unread::GameHost> host =
+        bench::StartGame(state, settings, scene, "the scene does not start");
+    if (!host) return;
     RenderSystem& render = host->EnableOffscreenRendering();
     // Four seconds in: the title's disclaimer has faded in (an animation, drawn every frame).
     for (int i = 0; i < 240; ++i) host->Step(kFrame);
@@ -73,13 +71,10 @@ void FadeFrame(benchmark::State& state) {
   unread::HostSettings settings;
   settings.assetsDir = std::filesystem::path(UNREAD_SOURCE_DIR) / "assets";
   settings.dataDir = data;
-  std::string error;
   {
-    std::unique_ptr<unread::GameHost> host = unread::GameHost::Create(settings, error);
-    if (!host || !host->StartScene("TitleScene")) {
-      state.SkipWithError(error.empty() ? "the title does not start" : error.c_str());
-      return;
-    }
+    const std::unique_ptr<unread::GameHost> host =
+        bench::StartGame(state, settings, "TitleScene", "the title does not start");
+    if (!host) return;
     RenderSystem& render = host->EnableOffscreenRendering();
     render.SetDamageTracking(state.range(0) != 0);
     constexpr int kFadeFrames = 119;

@@ -17,23 +17,36 @@ foreach(source SDL2 SDL2_image SDL2_ttf freetype yaml-cpp nlohmann_json include/
 endforeach()
 
 include(FetchContent)
+
+# unread_bundled(NAME [DIR FOLDER] [ON OPTION...] [OFF OPTION...]): the library's own build
+# from UNREAD_THIRD_PARTY/FOLDER (NAME unless given), with those cache options forced on or
+# off first, answering the game's find_package(NAME). A macro, so that what the library's build
+# leaves in its caller's scope stays there.
+macro(unread_bundled name)
+  cmake_parse_arguments(_bundled "" "DIR" "ON;OFF" ${ARGN})
+  foreach(_bundled_option IN LISTS _bundled_ON)
+    set(${_bundled_option} ON CACHE BOOL "" FORCE)
+  endforeach()
+  foreach(_bundled_option IN LISTS _bundled_OFF)
+    set(${_bundled_option} OFF CACHE BOOL "" FORCE)
+  endforeach()
+  if(NOT _bundled_DIR)
+    set(_bundled_DIR ${name})
+  endif()
+  FetchContent_Declare(${name} SOURCE_DIR ${UNREAD_THIRD_PARTY}/${_bundled_DIR} SYSTEM
+                       OVERRIDE_FIND_PACKAGE)
+  FetchContent_MakeAvailable(${name})
+endmacro()
 # Every static library here ends up inside a shared one.
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
-set(SDL_TEST OFF CACHE BOOL "" FORCE)
 if(EMSCRIPTEN)
   # A page links everything into one module: SDL is static (SDL names it SDL2::SDL2 too).
-  set(SDL_SHARED OFF CACHE BOOL "" FORCE)
-  set(SDL_STATIC ON CACHE BOOL "" FORCE)
-  FetchContent_Declare(SDL2 SOURCE_DIR ${UNREAD_THIRD_PARTY}/SDL2 SYSTEM OVERRIDE_FIND_PACKAGE)
-  FetchContent_MakeAvailable(SDL2)
+  unread_bundled(SDL2 OFF SDL_TEST SDL_SHARED ON SDL_STATIC)
 else()
   # SDL: shared only. A static copy linked into the game as well would be a second SDL in the
   # process, with the Java side talking to the other one.
-  set(SDL_SHARED ON CACHE BOOL "" FORCE)
-  set(SDL_STATIC OFF CACHE BOOL "" FORCE)
-  FetchContent_Declare(SDL2 SOURCE_DIR ${UNREAD_THIRD_PARTY}/SDL2 SYSTEM OVERRIDE_FIND_PACKAGE)
-  FetchContent_MakeAvailable(SDL2)
+  unread_bundled(SDL2 OFF SDL_TEST SDL_STATIC ON SDL_SHARED)
   # SDL_image and SDL_ttf, built static, ask for SDL's static target: they get the shared one.
   add_library(unread_bundled_sdl2 INTERFACE)
   target_link_libraries(unread_bundled_sdl2 INTERFACE SDL2::SDL2)
@@ -43,48 +56,28 @@ endif()
 set(BUILD_SHARED_LIBS OFF CACHE BOOL "" FORCE)
 
 # FreeType for SDL_ttf, with none of its optional libraries.
-foreach(feature ZLIB BZIP2 PNG HARFBUZZ BROTLI)
-  set(FT_DISABLE_${feature} ON CACHE BOOL "" FORCE)
-endforeach()
-FetchContent_Declare(freetype SOURCE_DIR ${UNREAD_THIRD_PARTY}/freetype SYSTEM OVERRIDE_FIND_PACKAGE)
-FetchContent_MakeAvailable(freetype)
+unread_bundled(freetype ON FT_DISABLE_ZLIB FT_DISABLE_BZIP2 FT_DISABLE_PNG FT_DISABLE_HARFBUZZ
+               FT_DISABLE_BROTLI)
 add_library(Freetype::Freetype ALIAS freetype)
 
-set(SDL2TTF_VENDORED OFF CACHE BOOL "" FORCE)
-set(SDL2TTF_HARFBUZZ OFF CACHE BOOL "" FORCE)
-set(SDL2TTF_SAMPLES OFF CACHE BOOL "" FORCE)
-set(SDL2TTF_INSTALL OFF CACHE BOOL "" FORCE)
-FetchContent_Declare(SDL2_ttf SOURCE_DIR ${UNREAD_THIRD_PARTY}/SDL2_ttf SYSTEM OVERRIDE_FIND_PACKAGE)
-FetchContent_MakeAvailable(SDL2_ttf)
+unread_bundled(SDL2_ttf OFF SDL2TTF_VENDORED SDL2TTF_HARFBUZZ SDL2TTF_SAMPLES SDL2TTF_INSTALL)
 add_library(SDL2_ttf::SDL2_ttf ALIAS SDL2_ttf)  # the static build names itself "-static"
 
 # SDL_image reads PNG and JPEG with its own stb_image, so no libpng or libjpeg is built; the
 # game has no other kind of picture.
-set(SDL2IMAGE_VENDORED OFF CACHE BOOL "" FORCE)
-set(SDL2IMAGE_BACKEND_STB ON CACHE BOOL "" FORCE)
-set(SDL2IMAGE_DEPS_SHARED OFF CACHE BOOL "" FORCE)
-set(SDL2IMAGE_SAMPLES OFF CACHE BOOL "" FORCE)
-set(SDL2IMAGE_INSTALL OFF CACHE BOOL "" FORCE)
+set(sdl2image_unused)
 foreach(format AVIF GIF JXL LBM PCX PNM QOI SVG TGA TIF WEBP XCF XPM XV)
-  set(SDL2IMAGE_${format} OFF CACHE BOOL "" FORCE)
+  list(APPEND sdl2image_unused SDL2IMAGE_${format})
 endforeach()
-FetchContent_Declare(SDL2_image SOURCE_DIR ${UNREAD_THIRD_PARTY}/SDL2_image SYSTEM OVERRIDE_FIND_PACKAGE)
-FetchContent_MakeAvailable(SDL2_image)
+unread_bundled(SDL2_image ON SDL2IMAGE_BACKEND_STB
+               OFF SDL2IMAGE_VENDORED SDL2IMAGE_DEPS_SHARED SDL2IMAGE_SAMPLES SDL2IMAGE_INSTALL
+                   ${sdl2image_unused})
 add_library(SDL2_image::SDL2_image ALIAS SDL2_image)
 
-set(YAML_CPP_BUILD_TESTS OFF CACHE BOOL "" FORCE)
-set(YAML_CPP_BUILD_TOOLS OFF CACHE BOOL "" FORCE)
-set(YAML_CPP_BUILD_CONTRIB OFF CACHE BOOL "" FORCE)
-set(YAML_CPP_INSTALL OFF CACHE BOOL "" FORCE)
-set(YAML_BUILD_SHARED_LIBS OFF CACHE BOOL "" FORCE)
-FetchContent_Declare(yaml-cpp SOURCE_DIR ${UNREAD_THIRD_PARTY}/yaml-cpp SYSTEM OVERRIDE_FIND_PACKAGE)
-FetchContent_MakeAvailable(yaml-cpp)
+unread_bundled(yaml-cpp OFF YAML_CPP_BUILD_TESTS YAML_CPP_BUILD_TOOLS YAML_CPP_BUILD_CONTRIB
+                        YAML_CPP_INSTALL YAML_BUILD_SHARED_LIBS)
 
-set(JSON_BuildTests OFF CACHE BOOL "" FORCE)
-set(JSON_Install OFF CACHE BOOL "" FORCE)
-FetchContent_Declare(nlohmann_json SOURCE_DIR ${UNREAD_THIRD_PARTY}/nlohmann_json
-                     SYSTEM OVERRIDE_FIND_PACKAGE)
-FetchContent_MakeAvailable(nlohmann_json)
+unread_bundled(nlohmann_json OFF JSON_BuildTests JSON_Install)
 
 # stb_vorbis for the game's Ogg clips, a header as in Debian's libstb-dev.
 include_directories(SYSTEM ${UNREAD_THIRD_PARTY}/include)
@@ -92,7 +85,5 @@ include_directories(SYSTEM ${UNREAD_THIRD_PARTY}/include)
 # GoogleTest for a build whose tests cannot use the machine's (the browser build's, under
 # Node.js): Debian's source of the installed one.
 if(UNREAD_BUILD_TESTS AND EXISTS ${UNREAD_THIRD_PARTY}/googletest)
-  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-  FetchContent_Declare(GTest SOURCE_DIR ${UNREAD_THIRD_PARTY}/googletest SYSTEM OVERRIDE_FIND_PACKAGE)
-  FetchContent_MakeAvailable(GTest)
+  unread_bundled(GTest DIR googletest OFF INSTALL_GTEST)
 endif()

@@ -50,6 +50,16 @@ function(unread_limit_test_time)
   endforeach()
 endfunction()
 
+# unread_add_folders(FOLDER...): the folders below this one that have a CMakeLists.txt, in
+# order; folders appear as the project grows.
+function(unread_add_folders)
+  foreach(dir IN LISTS ARGN)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()
+
 # unread_library(NAME DIR <dir> [DEPS ...] [SYSTEM_DEPS ...])
 # Compiles every .cpp of the folder (not its subfolders) into one static library.
 function(unread_library name)

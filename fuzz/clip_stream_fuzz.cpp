@@ -5,13 +5,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "engine/core/log.h"
 #include "fuzz/clip_stream_properties.h"
+#include "fuzz/verdict.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::filesystem::path scratch =
@@ -19,10 +18,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ("unread_clip_stream_fuzz_" + std::to_string(::getpid()));
   static const bool quiet = (engine::Log::SetConsoleEnabled(false), true);
   (void)quiet;
-  const std::string failure = engine::fuzzing::CheckClipStream(data, size, scratch);
-  if (!failure.empty()) {
-    std::fprintf(stderr, "%s\n", failure.c_str());
-    std::abort();
-  }
-  return 0;
+  return fuzz::Verdict(engine::fuzzing::CheckClipStream(data, size, scratch));
 }

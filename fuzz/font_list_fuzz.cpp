@@ -2,19 +2,13 @@
 // survive any text and ask the assets only for relative paths.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/core/log.h"
 #include "fuzz/font_list_properties.h"
+#include "fuzz/verdict.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool quiet = (engine::Log::SetConsoleEnabled(false), true);
   (void)quiet;
-  const std::string failure = engine::fuzzing::CheckFontList(data, size);
-  if (!failure.empty()) {
-    std::fprintf(stderr, "%s\n", failure.c_str());
-    std::abort();
-  }
-  return 0;
+  return fuzz::Verdict(engine::fuzzing::CheckFontList(data, size));
 }

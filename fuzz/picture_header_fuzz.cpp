@@ -3,16 +3,10 @@
 // with.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 #include "fuzz/picture_header_properties.h"
+#include "fuzz/verdict.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string failure = engine::fuzzing::CheckPictureHeader(data, size);
-  if (!failure.empty()) {
-    std::fprintf(stderr, "%s\n", failure.c_str());
-    std::abort();
-  }
-  return 0;
+  return fuzz::Verdict(engine::fuzzing::CheckPictureHeader(data, size));
 }

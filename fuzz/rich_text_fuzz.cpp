@@ -2,16 +2,10 @@
 // rich-text parser, the line breaker and the caret arithmetic must survive any bytes.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 #include "fuzz/rich_text_properties.h"
+#include "fuzz/verdict.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string failure = engine::fuzzing::CheckRichText(data, size);
-  if (!failure.empty()) {
-    std::fprintf(stderr, "%s\n", failure.c_str());
-    std::abort();
-  }
-  return 0;
+  return fuzz::Verdict(engine::fuzzing::CheckRichText(data, size));
 }

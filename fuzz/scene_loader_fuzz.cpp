@@ -2,19 +2,13 @@
 // each other, beside the fixture templates and the sample content (see
 // fuzz/scene_loader_properties.h for the input and what must hold).
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "fuzz/scene_loader_properties.h"
+#include "fuzz/verdict.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const engine::fuzzing::SceneFuzzAssets assets(UNREAD_FIXTURES_DIR);
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  const engine::fuzzing::SceneCheck check = engine::fuzzing::CheckSceneInput(assets, input);
-  if (!check.failure.empty()) {
-    std::fprintf(stderr, "%s\n", check.failure.c_str());
-    std::abort();
-  }
-  return 0;
+  return fuzz::Verdict(engine::fuzzing::CheckSceneInput(assets, input).failure);
 }

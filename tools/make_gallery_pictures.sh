@@ -6,9 +6,12 @@
 # same script makes the same files.
 #
 # Needs ImageMagick (convert): Debian package imagemagick.
-# Pictures are portrait PNG, 360x640, as the phone shows them.
+# Pictures are portrait PNG, drawn in the phone's 360x640 and made at twice that, 720x1280
+# (tools/picture_scale.sh), so the viewer and the wallpaper show them sharp.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=tools/picture_scale.sh
+source tools/picture_scale.sh
 
 out=assets/pictures/GalleryImages
 source tools/picture_work.sh "$out"

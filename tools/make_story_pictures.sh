@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Makes the pictures the story's characters send into assets/pictures/: the photos the gallery
-# collects (GalleryImages/, 360x640 JPEG, finished like a phone camera's: grain, a little
-# softness, darker corners), the screenshot of post 4471 (GalleryImages/, PNG) and the notice
-# card Halo Device Care sends, which is shown in the chat but not collected (Chat/, PNG). The
+# collects (GalleryImages/, JPEG, finished like a phone camera's: grain, a little softness,
+# darker corners), the screenshot of post 4471 (GalleryImages/, PNG) and the notice card Halo
+# Device Care sends, which is shown in the chat but not collected (Chat/, PNG). Each is drawn
+# in the phone's 360x640 (the card 360x420) and made at twice that, 720x1280, by
+# tools/picture_scale.sh, so the viewer and an enlarged bubble show them sharp. The
 # wallpapers come from make_gallery_pictures.sh. The results are committed; run this again
 # only to change them. Every picture is drawn from shapes and gradients, and grain comes from
 # a fixed seed, so the same script makes the same files.
@@ -14,6 +16,8 @@
 # fonts-dejavu-core and fonts-dejavu-extra.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=tools/picture_scale.sh
+source tools/picture_scale.sh
 
 gallery=assets/pictures/GalleryImages
 chat=assets/pictures/Chat

@@ -99,7 +99,7 @@ class GameHost {
   void StepFrame(double delta);
   void StepAudio(double seconds) { runtime_->Audio().Update(seconds); }
   // Unscaled seconds until the game needs its next frame (Engine::NextFrameDue, the live
-  // reload's next look, the notices' time on show), and until the sound needs feeding.
+  // reload's next look, the notices' time on show), and until the sound needs looking after.
   double NextFrameDue() const;
   double NextAudioDue() const { return runtime_->Audio().NextUpdateDue(); }
   // Writes the preference store and tries again the saves that failed (going to the

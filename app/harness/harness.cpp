@@ -65,12 +65,6 @@ VerbResult Harness::FindActive(std::string_view path, engine::SceneNode*& out) c
   return VerbResult::Pass();
 }
 
-VerbResult Harness::Reachable(std::string_view path, engine::Vec2& centre) {
-  engine::SceneNode* node = nullptr;
-  if (VerbResult found = FindActive(path, node); !found.ok) return found;
-  return Reachable(*node, std::string(path), centre);
-}
-
 VerbResult Harness::Reachable(const engine::SceneNode& node, const std::string& what,
                               engine::Vec2& centre) {
   host_->Ui().LayoutNow();
@@ -84,12 +78,23 @@ VerbResult Harness::Reachable(const engine::SceneNode& node, const std::string& 
   return VerbResult::Pass();
 }
 
-VerbResult Harness::Tap(std::string_view path) {
+VerbResult Harness::ActOn(const engine::SceneNode& node, const std::string& what,
+                          const std::function<void(engine::Vec2)>& act) {
   engine::Vec2 centre;
-  if (VerbResult reached = Reachable(path, centre); !reached.ok) return reached;
-  host_->Ui().Input().Tap(centre);
+  if (VerbResult reached = Reachable(node, what, centre); !reached.ok) return reached;
+  act(centre);
   Frames(1);
   return VerbResult::Pass();
+}
+
+VerbResult Harness::ActOn(std::string_view path, const std::function<void(engine::Vec2)>& act) {
+  engine::SceneNode* node = nullptr;
+  if (VerbResult found = FindActive(path, node); !found.ok) return found;
+  return ActOn(*node, std::string(path), act);
+}
+
+VerbResult Harness::Tap(std::string_view path) {
+  return ActOn(path, [this](engine::Vec2 at) { host_->Ui().Input().Tap(at); });
 }
 
 VerbResult Harness::TapLabel(std::string_view path, std::string_view text) {
@@ -106,20 +111,12 @@ VerbResult Harness::TapLabel(std::string_view path, std::string_view text) {
       break;
     }
   }
-  engine::Vec2 centre;
-  const std::string what = "the control showing \"" + std::string(text) + "\"";
-  if (VerbResult reached = Reachable(*control, what, centre); !reached.ok) return reached;
-  host_->Ui().Input().Tap(centre);
-  Frames(1);
-  return VerbResult::Pass();
+  return ActOn(*control, "the control showing \"" + std::string(text) + "\"",
+               [this](engine::Vec2 at) { host_->Ui().Input().Tap(at); });
 }
 
 VerbResult Harness::Press(std::string_view path) {
-  engine::Vec2 centre;
-  if (VerbResult reached = Reachable(path, centre); !reached.ok) return reached;
-  host_->Ui().Input().PointerDown(centre);
-  Frames(1);
-  return VerbResult::Pass();
+  return ActOn(path, [this](engine::Vec2 at) { host_->Ui().Input().PointerDown(at); });
 }
 
 VerbResult Harness::Release(std::string_view path) {

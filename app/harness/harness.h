@@ -96,10 +96,14 @@ class Harness {
 
  private:
   VerbResult FindActive(std::string_view path, engine::SceneNode*& out) const;
-  // The middle of the node at `path`, which must be active and on top there.
-  VerbResult Reachable(std::string_view path, engine::Vec2& centre);
+  // The middle of the node, which must be on top there (`what` names it in the failure).
   VerbResult Reachable(const engine::SceneNode& node, const std::string& what,
                        engine::Vec2& centre);
+  // Reaches the control (as Reachable), gives it `act` at its middle, and runs a frame; the
+  // path's node must be active.
+  VerbResult ActOn(const engine::SceneNode& node, const std::string& what,
+                   const std::function<void(engine::Vec2)>& act);
+  VerbResult ActOn(std::string_view path, const std::function<void(engine::Vec2)>& act);
   // Lays the frame out as a window of `window` pixels would and lists it in frameList_, calls
   // `read` with that window's scale, then lays it out again as the game draws it.
   void AtWindowScale(std::optional<engine::Vec2> window,

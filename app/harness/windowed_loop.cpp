@@ -85,7 +85,8 @@ int RunWindowed(GameHost& host, const WindowSettings& settings, engine::SdlWindo
 
     const Uint64 now = SDL_GetPerformanceCounter();
     const double elapsed = seconds(last, now);
-    // Woken only to feed the sound: the frame stays asleep until it is due or input arrives.
+    // Woken only for the sound (an idle output to let go, a written device to feed): the frame
+    // stays asleep until it is due or input arrives.
     if (!events.needsRedraw && elapsed + kWakeSlack < due) {
       host.StepAudio(seconds(lastAudio, now));
       lastAudio = now;
@@ -129,7 +130,7 @@ int RunWindowed(GameHost& host, const WindowSettings& settings, engine::SdlWindo
 
     const double spent = seconds(now, SDL_GetPerformanceCounter());
     // Nothing moves and nothing is due for a while: sleep until the next thing is (a routine's
-    // wait, the clock's next minute, the sound's next feed), or input wakes the loop.
+    // wait, the clock's next minute, the sound's next look), or input wakes the loop.
     due = presented || events.needsRedraw ? 0.0 : host.NextFrameDue();
     if (settings.frames)
       due = std::min(due, (*settings.frames - frame) * kTargetFrameSeconds);

@@ -63,10 +63,7 @@ bool SdlAudioDevice::OpenOutput(std::string& error) {
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-  if (leftForExit_) {
-    if (closing_.joinable()) closing_.detach();  // the process ends; the system closes it
-    return;
-  }
+  if (leftForExit_) return;  // the process ends; the system closes the device
   AwaitClosing();
   if (id_ != 0) SDL_CloseAudioDevice(id_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -130,6 +127,9 @@ void SdlAudioDevice::AwaitClosing() {
 
 void SdlAudioDevice::StopForExit() {
   if (leftForExit_) return;
+  // An output being let go just then is closed first (rarely, and some 20-40 ms): left to the
+  // end of the process, its close would race SDL's own at exit.
+  AwaitClosing();
   leftForExit_ = true;
   lost_ = true;  // nothing more is mixed
   if (id_ != 0) SDL_PauseAudioDevice(id_, 1);

@@ -2,9 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/core/outside_text.h"
 #include "engine/render/picture_decoding.h"
+#include "engine/render/picture_halving.h"
 
 namespace engine {
 
@@ -14,6 +20,48 @@ constexpr int kKeptPixels = 256 * 256;
 // A scaled copy is at most the size of a large glow; all of them together stay small.
 constexpr int kMaxScaledPixels = 512 * 512;
 constexpr std::size_t kScaledBudgetBytes = std::size_t{16} << 20;
+// Large pictures whose full textures are kept: more than one screen draws at their size at
+// once (the wallpaper, the viewer's picture and its neighbours), fewer than a gallery holds,
+// whose grid draws them reduced.
+constexpr std::size_t kLargeTexturesKept = 6;
+
+std::size_t BytesOf(SDL_Texture* texture) {
+  int width = 0;
+  int height = 0;
+  if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return 0;
+  return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+
+// The picture decoded in the frame's own format, and why not; SDL's software renderer blends
+// such pictures on its fast path and converts others pixel by pixel on every draw.
+struct ArgbPicture {
+  SDL_Surface* surface = nullptr;
+  std::string error;
+  std::vector<std::string> warnings;
+};
+
+ArgbPicture DecodeArgb(const PictureAsset& picture) {
+  // Read and checked before decoding: a picture past the limits, or cut short, is refused
+  // before the decoder allocates what its header claims.
+  DecodedPicture decoded = DecodePicture(picture);
+  ArgbPicture result{decoded.surface, std::move(decoded.error), std::move(decoded.warnings)};
+  if (result.surface && result.surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(result.surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(result.surface);
+    result.surface = converted;
+    if (!converted) result.error = std::string("it cannot be converted: ") + SDL_GetError();
+  }
+  return result;
+}
+
+SDL_Texture* BlendedTexture(SDL_Renderer* renderer, SDL_Surface* surface, SDL_ScaleMode scale) {
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, scale);
+  }
+  return texture;
+}
 
 // `source` in ARGB8888 with its colour channels multiplied by `tint` (0xRRGGBB): a new surface.
 SDL_Surface* TintedCopy(SDL_Surface* source, std::uint32_t tint) {
@@ -41,56 +89,115 @@ PictureCache::~PictureCache() {
     if (texture) SDL_DestroyTexture(texture);
   for (auto& [key, texture] : scaled_)
     if (texture) SDL_DestroyTexture(texture);
+  for (auto& [key, texture] : reduced_)
+    if (texture) SDL_DestroyTexture(texture);
   for (auto& [picture, entry] : entries_) {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
     if (entry.pixels) SDL_FreeSurface(entry.pixels);
+    if (entry.decoded) SDL_FreeSurface(entry.decoded);
   }
 }
 
-const PictureCache::Entry& PictureCache::Load(const PictureAsset& picture) {
+PictureCache::Entry& PictureCache::Load(const PictureAsset& picture) {
   const auto it = entries_.find(&picture);
   if (it != entries_.end()) return it->second;
   Entry entry;
-  // Read and checked before decoding: a picture past the limits, or cut short, is refused
-  // before the decoder allocates what its header claims.
-  const DecodedPicture decoded = DecodePicture(picture);
-  SDL_Surface* surface = decoded.surface;
-  if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    // The frame's own format: SDL's software renderer blends such pictures on its fast path
-    // and converts others pixel by pixel on every draw.
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(surface);
-    surface = converted;
-  }
+  ArgbPicture decoded = DecodeArgb(picture);
   for (const std::string& warning : decoded.warnings)
-    Log::Warning("Picture " + EscapeForLog(picture.key) + " (" + EscapeForLog(picture.file.string()) +
+    Log::Warning("Picture " + EscapeForLog(picture.key) + " (" +
+                 EscapeForLog(picture.file.string()) +
                  "): the decoder warns: " + EscapeForLog(warning));
-  if (!decoded.surface) {
+  SDL_Surface* surface = decoded.surface;
+  if (!surface) {
     Log::Error("Picture " + EscapeForLog(picture.key) + " (" + EscapeForLog(picture.file.string()) +
                ") cannot be shown: " + decoded.error);
-  } else if (!surface) {
-    Log::Error("Picture " + EscapeForLog(picture.key) + " cannot be converted: " + SDL_GetError());
+  } else if (surface->w * surface->h > kKeptPixels) {
+    // Made a texture when it is drawn at its size, or halved when it is drawn small.
+    entry.ok = true;
+    entry.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    entry.decoded = surface;
   } else {
     entry.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
-    entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (surface->w * surface->h <= kKeptPixels) {
-      entry.pixels = surface;
-    } else {
-      SDL_FreeSurface(surface);
-    }
-    if (!entry.texture) {
+    entry.texture = BlendedTexture(renderer_, surface, SDL_ScaleModeLinear);
+    entry.pixels = surface;
+    entry.ok = entry.texture != nullptr;
+    if (!entry.texture)
       Log::Error("Picture " + EscapeForLog(picture.key) +
                  " cannot be made a texture: " + SDL_GetError());
-    } else {
-      SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
-    }
   }
   return entries_.emplace(&picture, entry).first->second;
 }
 
+void PictureCache::MakeFullTexture(const PictureAsset& picture, Entry& entry) {
+  SDL_Surface* surface = std::exchange(entry.decoded, nullptr);
+  if (!surface) surface = DecodeArgb(picture).surface;  // what it says was logged the first time
+  if (!surface) return;
+  entry.texture = BlendedTexture(renderer_, surface, SDL_ScaleModeLinear);
+  SDL_FreeSurface(surface);
+  if (!entry.texture) {
+    Log::Error("Picture " + EscapeForLog(picture.key) +
+               " cannot be made a texture: " + SDL_GetError());
+    return;
+  }
+  // Beyond the few kept, the large textures not drawn lately go, those drawn longest ago
+  // first; one drawn in this frame or the last is still on the screen.
+  std::vector<Entry*> large;
+  for (auto& [key, other] : entries_)
+    if (other.texture && !other.pixels && &other != &entry) large.push_back(&other);
+  if (large.size() < kLargeTexturesKept) return;
+  std::sort(large.begin(), large.end(),
+            [](const Entry* a, const Entry* b) { return a->lastDrawn < b->lastDrawn; });
+  for (std::size_t i = 0; i + kLargeTexturesKept <= large.size(); ++i) {
+    if (large[i]->lastDrawn + 1 >= frame_) break;
+    SDL_DestroyTexture(large[i]->texture);
+    large[i]->texture = nullptr;
+  }
+}
+
 SDL_Texture* PictureCache::Texture(const PictureAsset& picture) {
-  return Load(picture).texture;
+  Entry& entry = Load(picture);
+  if (!entry.ok) return nullptr;
+  entry.lastDrawn = frame_;
+  if (!entry.texture) MakeFullTexture(picture, entry);
+  return entry.texture;
+}
+
+SDL_Texture* PictureCache::ReducedTexture(const PictureAsset& picture, int width, int height) {
+  Entry& entry = Load(picture);
+  if (!entry.ok || entry.pixels || width <= 0 || height <= 0) return nullptr;
+  int halvings = 0;
+  int w = static_cast<int>(entry.size.x);
+  int h = static_cast<int>(entry.size.y);
+  while (w / 2 >= width && h / 2 >= height) {
+    w /= 2;
+    h /= 2;
+    ++halvings;
+  }
+  if (halvings == 0) return nullptr;
+  const auto key = std::make_pair(&picture, halvings);
+  if (const auto it = reduced_.find(key); it != reduced_.end()) return it->second;
+  // Not drawn at its own size yet: its decoded pixels are needed no longer than this.
+  SDL_Surface* surface = std::exchange(entry.decoded, nullptr);
+  if (!surface) surface = DecodeArgb(picture).surface;
+  for (int i = 0; i < halvings && surface; ++i) {
+    SDL_Surface* half = HalvedCopy(surface);
+    SDL_FreeSurface(surface);
+    surface = half;
+  }
+  SDL_Texture* texture =
+      surface ? BlendedTexture(renderer_, surface, SDL_ScaleModeLinear) : nullptr;
+  if (surface) SDL_FreeSurface(surface);
+  reduced_.emplace(key, texture);
+  return texture;
+}
+
+std::size_t PictureCache::TextureBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [picture, entry] : entries_) bytes += BytesOf(entry.texture);
+  for (const auto& [key, texture] : reduced_) bytes += BytesOf(texture);
+  for (const auto& [key, texture] : tinted_) bytes += BytesOf(texture);
+  for (const auto& [key, texture] : scaled_) bytes += BytesOf(texture);
+  return bytes;
 }
 
 SDL_Texture* PictureCache::TintedTexture(const PictureAsset& picture, std::uint32_t tint) {
@@ -168,7 +275,7 @@ std::optional<std::uint32_t> PictureCache::UniformColor(const PictureAsset& pict
 
 std::optional<Vec2> PictureCache::SizeOf(const PictureAsset& picture) {
   const Entry& entry = Load(picture);
-  if (!entry.texture) return std::nullopt;
+  if (!entry.ok) return std::nullopt;
   return entry.size;
 }
 

@@ -23,8 +23,21 @@ class PictureCache : public PictureSizes {
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
 
-  // Null when the picture cannot be decoded.
+  // The picture at its own size; null when it cannot be decoded. A large picture's texture is
+  // made when it is first asked for here (not when only its size is). Beyond a few, the large
+  // pictures not drawn in this frame or the one before lose theirs (decoded again when drawn
+  // again); those drawn in every frame keep theirs, however many.
   SDL_Texture* Texture(const PictureAsset& picture);
+  // A new frame begins: what "drawn lately" counts from.
+  void NewFrame() { ++frame_; }
+  // A large picture halved as often as it can be while it stays at least `width` x `height`
+  // pixels, made once: what a picture drawn at half its size or smaller is drawn from, so a
+  // gallery of pictures made for full-screen viewing holds textures of the size it draws them
+  // at, and they do not flicker. Null when no halving fits, or for a small picture.
+  SDL_Texture* ReducedTexture(const PictureAsset& picture, int width, int height);
+  // What the textures made so far hold, at 4 bytes a pixel: pictures, their reduced, tinted
+  // and scaled copies.
+  std::size_t TextureBytes() const;
   std::optional<Vec2> SizeOf(const PictureAsset& picture) override;
   std::size_t Count() const { return entries_.size(); }
 
@@ -47,11 +60,17 @@ class PictureCache : public PictureSizes {
 
  private:
   struct Entry {
+    bool ok = false;  // decoded; false once it failed, which is logged once
     SDL_Texture* texture = nullptr;
     Vec2 size;
-    SDL_Surface* pixels = nullptr;  // kept for small pictures only, for UniformColor
+    SDL_Surface* pixels = nullptr;   // kept for small pictures only, for UniformColor
+    SDL_Surface* decoded = nullptr;  // a large picture decoded and not drawn yet
+    std::uint64_t lastDrawn = 0;     // the frame its texture was last asked for in
   };
-  const Entry& Load(const PictureAsset& picture);
+  Entry& Load(const PictureAsset& picture);
+  // A large picture's full texture, decoded again if need be; the large textures drawn
+  // longest ago are dropped beyond a few.
+  void MakeFullTexture(const PictureAsset& picture, Entry& entry);
 
   SDL_Renderer* renderer_;
   std::unordered_map<const PictureAsset*, Entry> entries_;
@@ -59,7 +78,9 @@ class PictureCache : public PictureSizes {
       uniform_;
   std::map<std::pair<const PictureAsset*, std::uint32_t>, SDL_Texture*> tinted_;
   std::map<std::tuple<const PictureAsset*, std::uint32_t, int, int>, SDL_Texture*> scaled_;
+  std::map<std::pair<const PictureAsset*, int>, SDL_Texture*> reduced_;  // by halvings
   std::size_t scaledBytes_ = 0;
+  std::uint64_t frame_ = 0;
 };
 
 }  // namespace engine

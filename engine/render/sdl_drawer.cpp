@@ -90,12 +90,14 @@ void SdlDrawer::Draw(const DrawList& list, const CanvasViewport& viewport, Color
 }
 
 std::size_t SdlDrawer::Begin(const DrawList& list, const CanvasViewport& viewport, Color clear) {
+  pictures_.NewFrame();
   viewport_ = viewport;
   SDL_RenderSetClipRect(renderer_, nullptr);
   return ClearAround(list, clear);
 }
 
 void SdlDrawer::BeginUncleared(const CanvasViewport& viewport) {
+  pictures_.NewFrame();
   viewport_ = viewport;
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -313,8 +315,14 @@ void SdlDrawer::DrawSolid(const Rect& rect, Color color) {
 }
 
 void SdlDrawer::DrawImage(const DrawCommand& command) {
-  SDL_Texture* texture = command.picture ? pictures_.Texture(*command.picture) : nullptr;
   const Rect rect = viewport_.ToOutput(command.rect);
+  SDL_Texture* texture = nullptr;
+  if (command.picture && command.imageType == ImageType::Simple) {
+    // A large picture drawn at half its size or less is drawn from a copy near that size.
+    const SDL_Rect target = Snapped(rect);
+    texture = pictures_.ReducedTexture(*command.picture, target.w, target.h);
+  }
+  if (!texture && command.picture) texture = pictures_.Texture(*command.picture);
   Color color = command.color;
 
   if (command.imageType == ImageType::Filled && command.fillMethod == FillMethod::Radial) {

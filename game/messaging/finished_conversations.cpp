@@ -42,10 +42,11 @@ void FinishedConversations::Record(FinishedConversation finished) {
 
 void FinishedConversations::PutEndCardAway() {
   endCardPutAway_ = true;
-  OnInboxShown();
+  if (endCard) endCard->SetActive(false);
 }
 
 void FinishedConversations::OnInboxShown() {
+  ShowRows();
   if (endCardPutAway_ && endCard) endCard->SetActive(false);
 }
 
@@ -80,6 +81,7 @@ void FinishedConversations::ShowRows() {
     }
   }
   if (engine::SceneNode* shown = section.Get()) shown->SetActive(any);
+  if (engine::SceneNode* button = endCardButton.Get()) button->SetActive(any);
 }
 
 void FinishedConversations::RemoveRows() {

@@ -28,6 +28,8 @@ class FinishedConversations final : public engine::SingleInstance<FinishedConver
   const engine::Template* rowTemplate = nullptr;  // its root carries a FinishedEntry
   // Optional: the inbox's all-read card, which covers the list and this section.
   engine::Ref<engine::SceneNode> endCard;
+  // Optional: the card's button that puts it away; shown only when there are rows to read.
+  engine::Ref<engine::SceneNode> endCardButton;
 
   // The run that completed `finished.name`, kept as the newest (saved at once).
   void Record(FinishedConversation finished);
@@ -39,7 +41,8 @@ class FinishedConversations final : public engine::SingleInstance<FinishedConver
   // The end card's button: the card goes, for the rest of the run, so that the player can read
   // the section below it and come back to it from each conversation read again.
   void PutEndCardAway();
-  // The messages screen was entered (after the inbox showed its panels).
+  // The messages screen was entered (after the inbox showed its panels): the rows are made
+  // again (the story or the text size may have changed since), and a card put away stays so.
   void OnInboxShown();
   // After the reset has deleted the files: reads the (missing) file again, and empties the rows.
   void ReloadFromSaves();

@@ -27,6 +27,7 @@ void RegisterMessagingComponents(engine::ComponentRegistry& registry) {
       .Field("rows", &FinishedConversations::rows)
       .Field("rowTemplate", &FinishedConversations::rowTemplate)
       .Field("endCard", &FinishedConversations::endCard)
+      .Field("endCardButton", &FinishedConversations::endCardButton)
       .Method("ShowRows", &FinishedConversations::ShowRows)
       .Method("PutEndCardAway", &FinishedConversations::PutEndCardAway);
 

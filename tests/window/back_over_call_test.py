@@ -5,26 +5,12 @@ back: the log says so, and nothing is left muted."""
 
 import shutil
 
+from story_steps import CALL, ring_mias_call
 from unread_window import Failure, Game, run
 
-CALL = "Phone/Call/Screen"
 MUTED = r"The music is muted for the call\."
 BACK = r"The music plays again after the call\."
 BLOCKED = r"Back: no back control on top, nothing happens\."
-
-
-def ring_mias_call(game: Game) -> None:
-    """Welcome played through its choice (a line a frame), then home, where Mia rings."""
-    game.start("--scene", "PlayScene", "--fast", "--seed", "1")
-    game.wait_log(r"Entered the Flow - Title State\.")
-    game.click_node("Phone/Lock")
-    game.wait_log(r"Entered the Flow - Apps State\.")
-    game.click_node("Phone/Screens/Home/Apps/Messages")
-    game.click_node("*/Content/Welcome")
-    game.click_text("Looks great! When do I start?", under="Phone/Screens/Chat")
-    game.click_node("Phone/Screens/Chat/Composer/Continue/Button")
-    game.wait_log(r"Phone call triggered\.")
-    game.wait_node(CALL + "/Answer", reachable=True)
 
 
 def back_five_times_changes_nothing(game: Game, what: str) -> None:

@@ -7,22 +7,14 @@ The "Captions" switch in the settings turns them off: stored at once, and the ne
 import json
 import re
 
+from story_steps import CALL, ring_mias_call
 from unread_window import Failure, Game, run
 
-CALL = "Phone/Call/Screen"
 VOICE = "*/AudioMessage(Clone)/Message"
 
 
 def test(game: Game) -> None:
-    game.start("--scene", "PlayScene", "--fast", "--seed", "1")
-    game.wait_log(r"Entered the Flow - Title State\.")
-    game.click_node("Phone/Lock")
-    game.wait_log(r"Entered the Flow - Apps State\.")
-    game.click_node("Phone/Screens/Home/Apps/Messages")
-    game.click_node("*/Content/Welcome")
-    game.click_text("Looks great! When do I start?", under="Phone/Screens/Chat")
-    game.click_node("Phone/Screens/Chat/Composer/Continue/Button")
-    game.wait_node(CALL + "/Answer", reachable=True)
+    ring_mias_call(game)
     if any(n.path == CALL + "/Caption" for n in game.nodes()):
         raise Failure("a ringing call shows a caption")
     game.click_node(CALL + "/Answer")

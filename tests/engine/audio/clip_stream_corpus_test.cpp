@@ -14,12 +14,11 @@ namespace {
 TEST(ClipStreamCorpus, EveryKeptInputKeepsTheStreamProperties) {
   const auto scratch = std::filesystem::temp_directory_path() /
                        ("unread_clip_stream_corpus_" + std::to_string(::getpid()));
-  const auto inputs = unread_testing::FuzzCorpus("clip_stream");
-  for (const auto& input : inputs)
-    EXPECT_EQ(fuzzing::CheckClipStream(input.bytes.data(), input.bytes.size(), scratch), "")
-        << input.name;
+  unread_testing::ExpectCorpusKeeps("clip_stream", 4,
+                                    [&](const std::uint8_t* data, std::size_t size) {
+                                      return fuzzing::CheckClipStream(data, size, scratch);
+                                    });
   std::filesystem::remove(scratch);
-  EXPECT_GE(inputs.size(), 4u);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST(PictureSize, TheBundledPicturesOfBothFormatsAreRead) {
     int height;
   };
   for (const Case& c :
-       {Case{"Chat/DevicePolicy", 360, 420}, Case{"GalleryImages/Office", 360, 640}}) {
+       {Case{"Chat/DevicePolicy", 720, 840}, Case{"GalleryImages/Office", 720, 1280}}) {
     const PictureAsset* picture = catalogue.FindPicture(c.key);
     ASSERT_NE(picture, nullptr) << c.key;
     const std::optional<PictureDimensions> size = ReadPictureSize(*picture);

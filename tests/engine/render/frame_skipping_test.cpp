@@ -15,8 +15,9 @@
 #include "engine/core/log.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_system.h"
+#include "tests/engine/case_name.h"
 #include "tests/engine/render/frame_pixels.h"
-#include "tests/engine/render/picture_folder.h"
+#include "tests/engine/render/offscreen_test.h"
 #include "tests/engine/render/widget_changes.h"
 #include "tests/fixtures/ui/widget_scene.h"
 
@@ -28,23 +29,16 @@ constexpr double kFrame = 1.0 / 60.0;
 using testing::Change;
 using testing::FramePixels;
 using testing::kChanges;
-using testing::TestName;
 
-class FrameSkipping : public ::testing::TestWithParam<Change> {
+class FrameSkipping : public testing::OffscreenTest<Change> {
  protected:
-  FrameSkipping() { Log::SetConsoleEnabled(false); }
+  FrameSkipping() : OffscreenTest("frame_skipping") {}
   void SetUp() override {
     widgets_ = fixtures::BuildWidgetScene(engine_.CreateScene("Widgets"), pictures_.pictures);
-    render_ = RenderSystem::CreateOffscreen(engine_, ui_, 540, 960);
-    ASSERT_NE(render_, nullptr);
+    StartRender();
   }
-  void TearDown() override { render_.reset(); }
 
-  testing::PictureFolder pictures_{"frame_skipping"};
-  Engine engine_;
-  UiSystem ui_{engine_};
   fixtures::WidgetScene widgets_;
-  std::unique_ptr<RenderSystem> render_;
 };
 
 TEST_P(FrameSkipping, AChangeIsDrawnInTheNextFrameAndThenTheScreenIsStillAgain) {
@@ -65,9 +59,7 @@ TEST_P(FrameSkipping, AChangeIsDrawnInTheNextFrameAndThenTheScreenIsStillAgain) 
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDrawnProperty, FrameSkipping, ::testing::ValuesIn(kChanges),
-                         [](const ::testing::TestParamInfo<Change>& param) {
-                           return TestName(param.param);
-                         });
+                         testing::CaseName());
 
 TEST_F(FrameSkipping, AStillScreenIsDrawnOnceAndThenOnlyWhenAskedTo) {
   for (int i = 0; i < 30; ++i) engine_.Step(kFrame);

@@ -12,8 +12,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "tests/engine/case_name.h"
 #include "tests/engine/render/frame_pixels.h"
-#include "tests/engine/render/picture_folder.h"
+#include "tests/engine/render/offscreen_test.h"
 #include "tests/fixtures/ui/ui_tree.h"
 
 namespace engine {
@@ -50,9 +51,9 @@ const Case kCases[] = {
      [](Covered& c) { c.card->Node().Rect().offsetMin.y += 200.0f; }, true},
 };
 
-class Occlusion : public ::testing::TestWithParam<Case> {
+class Occlusion : public testing::OffscreenTest<Case> {
  protected:
-  Occlusion() { Log::SetConsoleEnabled(false); }
+  Occlusion() : OffscreenTest("occlusion") {}
   void SetUp() override {
     Scene& scene = engine_.CreateScene("Title");
     SceneNode& canvas = fixtures::Stretch(scene.CreateNode("Canvas"));
@@ -76,16 +77,10 @@ class Occlusion : public ::testing::TestWithParam<Case> {
     covered_.card->imageType = ImageType::Sliced;
     covered_.card->border = {16.0f, 16.0f, 16.0f, 16.0f};
     covered_.card->color = {0.1f, 0.13f, 0.2f, 1.0f};
-    render_ = RenderSystem::CreateOffscreen(engine_, ui_, 540, 960);
-    ASSERT_NE(render_, nullptr);
+    StartRender();
   }
-  void TearDown() override { render_.reset(); }
 
-  testing::PictureFolder pictures_{"occlusion"};
-  Engine engine_;
-  UiSystem ui_{engine_};
   Covered covered_;
-  std::unique_ptr<RenderSystem> render_;
 };
 
 TEST_P(Occlusion, AChangeIsDrawnOnlyWhereItShows) {
@@ -103,12 +98,7 @@ TEST_P(Occlusion, AChangeIsDrawnOnlyWhereItShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Occlusion, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& param) {
-                           std::string name;
-                           for (const char* at = param.param.name; *at; ++at)
-                             if (std::isalnum(static_cast<unsigned char>(*at))) name += *at;
-                           return name;
-                         });
+                         testing::CaseName());
 
 }  // namespace
 }  // namespace engine

@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/picture_cache.h"
+#include "tests/engine/render/picture_cache_fixture.h"
 #include "tests/fixtures/pictures/picture_bytes.h"
 
 namespace engine {
@@ -18,36 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct PictureFiles {
-  PictureFiles()
-      : folder(fs::temp_directory_path() /
-               ("unread_picture_limits_" + std::to_string(::getpid()))) {
-    fs::create_directories(folder);
-  }
-  ~PictureFiles() {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-  }
-  const PictureAsset& Add(const std::string& key, const std::string& bytes) {
-    const fs::path file = folder / (key + ".png");
-    std::ofstream(file, std::ios::binary) << bytes;
-    return static_cast<const PictureAsset&>(catalogue.Add(AssetKind::Picture, key, file));
-  }
-  fs::path folder;
-  AssetCatalogue catalogue;
-};
-
-struct SoftwareRenderer {
-  SoftwareRenderer()
-      : surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)),
-        renderer(SDL_CreateSoftwareRenderer(surface)) {}
-  ~SoftwareRenderer() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-  SDL_Surface* surface;
-  SDL_Renderer* renderer;
-};
+using testing::PictureFiles;
+using testing::SoftwareRenderer;
 
 TEST(PictureCacheLimits, PicturesPastTheLimitsAreRefusedBeforeDecoding) {
   PictureFiles files;

@@ -4,22 +4,18 @@
 // warning line.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/render/picture_cache.h"
 #include "engine/render/picture_probe.h"
 #include "engine/render/png_decoding.h"
+#include "tests/engine/render/picture_cache_fixture.h"
 #include "tests/fixtures/pictures/picture_bytes.h"
 
 namespace engine {
 namespace {
-
-namespace fs = std::filesystem;
 
 // A 4 x 4 grey PNG, every checksum right: `broken` makes the stored block's length disagree
 // with its complement (the decompressor refuses it); `extra` is a chunk put before the data.
@@ -44,42 +40,33 @@ struct Case {
 };
 
 TEST(PictureDecoderMessages, OnlyTheGamesOwnLineReachesTheTerminal) {
-  const fs::path folder =
-      fs::temp_directory_path() / ("unread_decoder_messages_" + std::to_string(::getpid()));
-  fs::create_directories(folder);
+  testing::PictureFiles files("decoder_messages");
   const Case cases[] = {
       {"Garbled", SmallPng(true), false,
        ") cannot be shown: Error reading the PNG file: IDAT: invalid stored block lengths"},
       {"OddGamma", SmallPng(false, "gAMA", std::string(3, '\x01')), true,
        "): the decoder warns: gAMA: invalid"},
   };
-  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frame);
-  AssetCatalogue catalogue;
+  testing::SoftwareRenderer frame;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const fs::path file = folder / (std::string(c.name) + ".png");
-    std::ofstream(file, std::ios::binary) << c.bytes;
-    const auto& picture =
-        static_cast<const PictureAsset&>(catalogue.Add(AssetKind::Picture, c.name, file));
+    const PictureAsset& picture = files.Add(c.name, c.bytes);
+    const std::string file = picture.file.string();
     const PictureProbe probe = ProbePicture(picture);
     EXPECT_EQ(probe.ok, c.shown) << probe.error;
-    PictureCache cache(renderer);
+    PictureCache cache(frame.renderer);
     ::testing::internal::CaptureStderr();
     const bool shown = cache.Texture(picture) != nullptr;
     const std::string terminal = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(shown, c.shown);
     const std::string level = c.shown ? "[warning] " : "[error] ";
     if (DecodesPngItself()) {
-      EXPECT_EQ(terminal, level + "Picture " + c.name + " (" + file.string() + c.line + "\n");
+      EXPECT_EQ(terminal, level + "Picture " + c.name + " (" + file + c.line + "\n");
     } else {
       // SDL_image's own decoder says nothing itself and reads past what libpng warns of.
       EXPECT_EQ(terminal.find("libpng"), std::string::npos) << terminal;
     }
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(frame);
-  fs::remove_all(folder);
 }
 
 }  // namespace

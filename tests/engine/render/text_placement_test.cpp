@@ -16,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "tests/engine/case_name.h"
 #include "tests/fixtures/ui/ui_tree.h"
 
 namespace engine {
@@ -134,13 +135,7 @@ TEST_P(TextPlacement, NamesWhatReadsBadly) {
     EXPECT_THAT(faults[i], HasSubstr(GetParam().faults[i]));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextPlacement, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& param) {
-                           std::string name;
-                           for (const char* at = param.param.name; *at; ++at)
-                             if (std::isalnum(static_cast<unsigned char>(*at))) name += *at;
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, TextPlacement, ::testing::ValuesIn(kCases), testing::CaseName());
 
 // The dump names each label with its box, as a tool reading it needs.
 TEST(TextPlacementJson, ListsEachLabelWithItsBox) {

@@ -9,12 +9,9 @@ namespace {
 
 // The font list fuzz target's kept inputs, checked on every test run.
 TEST(FontListCorpus, EveryKeptInputKeepsTheListProperties) {
-  const auto inputs = unread_testing::FuzzCorpus("font_list");
   Log::SetConsoleEnabled(false);
-  for (const auto& input : inputs)
-    EXPECT_EQ(fuzzing::CheckFontList(input.bytes.data(), input.bytes.size()), "") << input.name;
+  unread_testing::ExpectCorpusKeeps("font_list", 2, fuzzing::CheckFontList);
   Log::SetConsoleEnabled(true);
-  EXPECT_GE(inputs.size(), 2u);
 }
 
 }  // namespace

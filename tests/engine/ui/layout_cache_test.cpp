@@ -9,6 +9,7 @@
 
 #include "engine/ui/layout_pass.h"
 #include "engine/ui/layout_rebuilder.h"
+#include "tests/engine/case_name.h"
 #include "tests/engine/ui/ui_test_support.h"
 #include "tests/fixtures/ui/chat_view.h"
 
@@ -153,12 +154,7 @@ TEST_P(LayoutCache, ARebuildAfterAChangeMatchesAPassWithoutMemory) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachInput, LayoutCache, ::testing::ValuesIn(kChanges),
-                         [](const ::testing::TestParamInfo<Change>& param) {
-                           std::string name;
-                           for (const char* at = param.param.name; *at; ++at)
-                             if (std::isalnum(static_cast<unsigned char>(*at))) name += *at;
-                           return name;
-                         });
+                         testing::CaseName());
 
 TEST_F(UiTest, RebuildsOfTwoListsInTurnEachSeeTheirOwnChanges) {
   SceneNode& screen = fixtures::Stretch(fixtures::Child(canvas, "Dialogue"));

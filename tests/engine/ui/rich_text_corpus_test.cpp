@@ -1,29 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
-
 #include "fuzz/rich_text_properties.h"
+#include "tests/fixtures/fuzz_corpus.h"
 
 namespace engine {
 namespace {
 
 // The fuzz target's kept inputs, checked on every test run.
 TEST(RichTextCorpus, EveryKeptInputKeepsTheTextProperties) {
-  const auto corpus = std::filesystem::path(UNREAD_SOURCE_DIR) / "tests/fuzz_corpus/rich_text";
-  int inputs = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(
-        fuzzing::CheckRichText(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
-        "")
-        << entry.path().filename();
-    ++inputs;
-  }
-  EXPECT_GE(inputs, 4);
+  unread_testing::ExpectCorpusKeeps("rich_text", 4, fuzzing::CheckRichText);
 }
 
 }  // namespace

@@ -9,16 +9,12 @@
 #include "game/save/save_system.h"
 #include "tests/game/save/save_files.h"
 
-namespace game {
+namespace game::testing {
 namespace {
 
 namespace fs = std::filesystem;
 using engine::LogCapture;
 using engine::LogLevel;
-using engine::testing::Listing;
-using engine::testing::ReadRaw;
-using engine::testing::WriteRaw;
-using testing::SaveSystemTest;
 
 ConversationHistory TwoConversations() {
   return {{{"Welcome",
@@ -155,4 +151,4 @@ TEST_F(ConversationHistoryFileTest, TheResetDeletesItAfterTheOtherThreeAndSaysSo
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::testing

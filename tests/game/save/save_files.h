@@ -14,6 +14,11 @@
 
 namespace game::testing {
 
+// The file helpers the save tests read and write the data folder with.
+using engine::testing::Listing;
+using engine::testing::ReadRaw;
+using engine::testing::WriteRaw;
+
 // One of the three save files seen from outside: its name and log prefixes, a sample record
 // to save with its exact text, and a load that tells whether it gave a new record.
 struct SaveFile {

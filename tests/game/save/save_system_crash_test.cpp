@@ -15,11 +15,8 @@
 #include "game/save/save_system.h"
 #include "tests/game/save/save_files.h"
 
-namespace game {
+namespace game::testing {
 namespace {
-
-using engine::testing::Listing;
-using testing::SaveSystemTest;
 
 std::vector<MessageCompletionData> RecordsToSave() {
   MessageCompletionData many;
@@ -73,4 +70,4 @@ TEST_F(SaveSystemTest, ASaverKilledAtRandomMomentsAlwaysLeavesAWholeRecordItSave
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::testing

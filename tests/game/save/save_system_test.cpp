@@ -20,18 +20,12 @@
 #include "engine/io/text_file.h"
 #include "tests/game/save/save_files.h"
 
-namespace game {
+namespace game::testing {
 namespace {
 
 namespace fs = std::filesystem;
 using engine::LogCapture;
 using engine::LogLevel;
-using engine::testing::Listing;
-using engine::testing::ReadRaw;
-using engine::testing::WriteRaw;
-using testing::AllSaveFiles;
-using testing::SaveFile;
-using testing::SaveSystemTest;
 
 TEST_F(SaveSystemTest, PathsJoinTheDataDirectoryAndAreComputedOnce) {
   EXPECT_EQ(SaveSystem::saveFilePath(), (Dir() / "messageData.json").string());
@@ -586,4 +580,4 @@ TEST_F(SaveSystemTest, ATransientErrorOnOpeningAnAbsentFileDoesNotBlockItsSaves)
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::testing
