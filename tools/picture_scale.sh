@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the picture scripts: `convert` made to draw every picture PICTURE_SCALE times the
 # size its drawing is written at (360x640, the phone's drawn size), so that a picture shown
 # full screen, enlarged or as wallpaper stays sharp on a phone's denser screen. The scripts'
@@ -34,11 +35,7 @@ convert() {
     option=$1
     shift
     case "$option" in
-      -size | -crop | -border | -splice | -geometry | -pointsize)
-        args+=("$option" "$(scaled_numbers "" "$1")")
-        shift
-        ;;
-      -blur)
+      -size | -crop | -border | -splice | -geometry | -pointsize | -blur)
         args+=("$option" "$(scaled_numbers "" "$1")")
         shift
         ;;

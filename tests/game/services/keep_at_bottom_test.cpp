@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "tests/support/game_test.h"
 
 namespace game {
 namespace {
@@ -17,18 +18,17 @@ std::vector<std::string> Order(const engine::SceneNode& list) {
 }
 
 // A list with a typing indicator in it, as the chat has.
-class KeepAtBottomTest : public ::testing::Test {
+class KeepAtBottomTest : public test::GameTest {
  protected:
   KeepAtBottomTest() {
-    list = &engine.CreateScene("Chat").CreateNode("List");
-    list->CreateChild("First");
-    indicator = &list->CreateChild("Typing");
-    keeper = &indicator->AddComponent<KeepAtBottom>();
-    engine.Step(kFrame);
+    Start([&](engine::Scene& scene) {
+      list = &scene.CreateNode("List");
+      list->CreateChild("First");
+      indicator = &list->CreateChild("Typing");
+      keeper = &indicator->AddComponent<KeepAtBottom>();
+    });
   }
-  static constexpr double kFrame = 1.0 / 60.0;
 
-  engine::Engine engine;
   engine::SceneNode* list = nullptr;
   engine::SceneNode* indicator = nullptr;
   KeepAtBottom* keeper = nullptr;
@@ -38,14 +38,14 @@ TEST_F(KeepAtBottomTest, StaysBelowWhatIsAddedAfterItFromTheNextFrame) {
   list->CreateChild("Second");
   list->CreateChild("Third");
   EXPECT_EQ(Order(*list), (std::vector<std::string>{"First", "Typing", "Second", "Third"}));
-  engine.Step(kFrame);
+  Frame();
   EXPECT_EQ(Order(*list), (std::vector<std::string>{"First", "Second", "Third", "Typing"}));
 }
 
 TEST_F(KeepAtBottomTest, AnInactiveObjectKeepsItsPlaceAndTakesTheLastOneWhenShownAgain) {
   indicator->SetActive(false);
   list->CreateChild("Second");
-  engine.Step(kFrame);
+  Frame();
   EXPECT_EQ(Order(*list), (std::vector<std::string>{"First", "Typing", "Second"}));
 
   indicator->SetActive(true);  // in place at once, before the frame is laid out and drawn
@@ -55,7 +55,7 @@ TEST_F(KeepAtBottomTest, AnInactiveObjectKeepsItsPlaceAndTakesTheLastOneWhenShow
 TEST_F(KeepAtBottomTest, DisabledItDoesNothing) {
   keeper->SetEnabled(false);
   list->CreateChild("Second");
-  engine.Step(kFrame);
+  Frame();
   EXPECT_EQ(Order(*list), (std::vector<std::string>{"First", "Typing", "Second"}));
 }
 
