@@ -655,6 +655,16 @@ class RecordReader {
   const void* owner_ = nullptr;  // the record being read, whose references are taken
 };
 
+// A new record of the file's name in `slot`, read by `read`, with where its lines are.
+template <class Record, class Read>
+void Stage(StagedRecord& staged, std::unique_ptr<Record>& slot, std::string_view name,
+           RecordSource& source, const Read& read) {
+  slot = std::make_unique<Record>();
+  slot->name = name;
+  read(*slot);
+  staged.sources.emplace_back(slot.get(), std::move(source));
+}
+
 }  // namespace
 
 StagedRecord ReadRecord(RecordType type, std::string_view name, const std::string& file,
@@ -670,38 +680,28 @@ StagedRecord ReadRecord(RecordType type, std::string_view name, const std::strin
   static const YamlNode kNoFields;
   const YamlNode& fields = root.IsMap() ? root : kNoFields;
   switch (type) {
-    case RecordType::Character: {
-      staged.character = std::make_unique<CharacterSO>();
-      staged.character->name = name;
-      reader.ReadCharacter(*staged.character, source, fields);
-      staged.sources.emplace_back(staged.character.get(), std::move(source));
+    case RecordType::Character:
+      Stage(staged, staged.character, name, source,
+            [&](CharacterSO& record) { reader.ReadCharacter(record, source, fields); });
       break;
-    }
     case RecordType::Conversation: {
-      staged.message = std::make_unique<MessageSO>();
-      staged.message->name = name;
       RecordSource inlineSource{file, 0, {}, {}, {}};
-      reader.ReadConversation(*staged.message, source, fields, inlineSource);
-      staged.sources.emplace_back(staged.message.get(), std::move(source));
+      Stage(staged, staged.message, name, source, [&](MessageSO& record) {
+        reader.ReadConversation(record, source, fields, inlineSource);
+      });
       if (staged.inlineDialogue) {
         staged.sources.emplace_back(staged.inlineDialogue.get(), std::move(inlineSource));
       }
       break;
     }
-    case RecordType::Dialogue: {
-      staged.dialogue = std::make_unique<DialogueSO>();
-      staged.dialogue->name = name;
-      reader.ReadDialogue(*staged.dialogue, source, fields);
-      staged.sources.emplace_back(staged.dialogue.get(), std::move(source));
+    case RecordType::Dialogue:
+      Stage(staged, staged.dialogue, name, source,
+            [&](DialogueSO& record) { reader.ReadDialogue(record, source, fields); });
       break;
-    }
-    case RecordType::ImageSet: {
-      staged.imageSet = std::make_unique<ImageSetSO>();
-      staged.imageSet->name = name;
-      reader.ReadImageSet(*staged.imageSet, source, fields);
-      staged.sources.emplace_back(staged.imageSet.get(), std::move(source));
+    case RecordType::ImageSet:
+      Stage(staged, staged.imageSet, name, source,
+            [&](ImageSetSO& record) { reader.ReadImageSet(record, source, fields); });
       break;
-    }
   }
   return staged;
 }
