@@ -104,8 +104,10 @@ class Reader {
   bool Text(std::string_view& text) {
     std::uint64_t size = 0;
     if (!Number(size) || size > bytes_.size()) return false;
-    text = bytes_.substr(0, size);
-    bytes_.remove_prefix(size);
+    // Bounded by the bytes left above, so it fits a size on every target, 32-bit ones included.
+    const auto length = static_cast<std::size_t>(size);
+    text = bytes_.substr(0, length);
+    bytes_.remove_prefix(length);
     return true;
   }
   bool Node(YamlNode& node, int depth) {
@@ -129,13 +131,13 @@ class Reader {
       case YamlNode::Kind::Sequence:
         // Each item takes at least three bytes: a count past that is damage.
         if (!Number(count) || count > bytes_.size() / 3) return false;
-        node.items.resize(count);
+        node.items.resize(static_cast<std::size_t>(count));
         for (YamlNode& item : node.items)
           if (!Node(item, depth + 1)) return false;
         return true;
       case YamlNode::Kind::Map:
         if (!Number(count) || count > bytes_.size() / 6) return false;
-        node.entries.resize(count);
+        node.entries.resize(static_cast<std::size_t>(count));
         for (YamlNode::Entry& entry : node.entries) {
           if (!Text(text) || !Int(entry.keyLine) || !Int(entry.keyColumn)) return false;
           entry.key.assign(text);
