@@ -161,6 +161,51 @@ TEST_F(LongList, AScrollStepReadsOnlyAroundTheView) {
   }
 }
 
+// A scroll view inside a row of the list: each moves by its own offset and the outer one's, and
+// every rectangle, extent and hit is what a full layout and a full walk give.
+TEST_F(LongList, AScrollViewInsideTheListScrollsWithItAndByItself) {
+  SceneNode& holder = fixtures::Child(*view.content, "Nested");  // the last row
+  holder.AddComponent<LayoutElement>().preferredHeight = 300.0f;
+  fixtures::ChatView inner = fixtures::MakeChatView(holder, false);
+  for (std::size_t i = 0; i < 40; ++i)
+    fixtures::AddBubble(inner, "Mia", fixtures::SampleLine(i + 7), i % 3 == 0);
+  Frame();
+  Frame();
+  const auto hits = [&] {
+    std::vector<const SceneNode*> found;
+    const Rect seen = view.viewport->Rect().rect;
+    for (float y = seen.y; y < seen.Bottom(); y += 11.0f)
+      found.push_back(RaycastTopmost(engine, {seen.x + seen.width * 0.5f, y}));
+    return found;
+  };
+  const struct {
+    float outer, inner;
+  } steps[] = {{1e6f, 0.0f}, {0.0f, 500.0f}, {-120.0f, 0.0f}, {-37.5f, -90.0f}, {1e6f, 1e6f}};
+  for (const auto& step : steps) {
+    view.scroll->ScrollBy(step.outer);
+    inner.scroll->ScrollBy(step.inner);
+    LayoutRebuilder::ForceRebuild(*inner.content);
+    Frame();
+    const std::vector<Rect> scrolled = Rects(canvas);
+    const std::vector<const SceneNode*> found = hits();
+    const std::vector<Rect> fresh = Fresh();
+    EXPECT_TRUE(scrolled == fresh) << "after " << step.outer << " and " << step.inner;
+    // The inner content hangs from the top of its viewport, which the outer scroll moved.
+    EXPECT_NEAR(inner.content->Rect().rect.y,
+                inner.viewport->Rect().rect.y - inner.scroll->ScrollOffset(), 1e-3);
+    const std::function<void(SceneNode&)> forget = [&](SceneNode& node) {
+      node.Rect().boundsSet = false;
+      node.Rect().childrenOrderedAt = 0;
+      for (const auto& child : node.Children()) forget(*child);
+    };
+    forget(canvas);
+    EXPECT_TRUE(found == hits()) << "after " << step.outer << " and " << step.inner;
+    Fresh();
+  }
+  EXPECT_GT(inner.scroll->ScrollOffset(), 0.0f);
+  EXPECT_GT(view.scroll->ScrollOffset(), 0.0f);
+}
+
 TEST_F(LongList, DrawingListsWhatIsInSightAndNoMore) {
   view.scroll->ScrollBy(4000.0f);
   Frame();
