@@ -139,16 +139,15 @@ bool RenderSystem::FindDamage() {
     if (!grown) break;
     if (pass >= 8) return false;
   }
-  // A cached layer is copied whole from its band.
+  // A cached layer's part in the damage is drawn directly, which gives the pixels of its band's
+  // copy, but for a scaled picture cut by the view's edge (the band holds it whole): with one
+  // of those in the damage the frame is drawn whole, through the cache.
   if (cacheLayers_)
-    for (const DrawLayer& layer : list_.layers) {
-      const Rect view = viewport_.ToOutput(layer.view);
-      const int left = static_cast<int>(std::floor(view.x));
-      const int top = static_cast<int>(std::floor(view.y));
-      const PixelRect covered{left, top, static_cast<int>(std::ceil(view.Right())) - left,
-                              static_cast<int>(std::ceil(view.Bottom())) - top};
-      if (damage_.Intersects(covered)) return false;
-    }
+    for (const DrawLayer& layer : list_.layers)
+      for (std::size_t i = layer.first; i < layer.end && i < list_.commands.size(); ++i)
+        if (!footprints_[i].cutExactly && !layer.view.Contains(list_.commands[i].rect) &&
+            damage_.Intersects(footprints_[i].bounds))
+          return false;
   // Half the output or more: a whole frame costs little more, and clears for less.
   const long long output = static_cast<long long>(viewport_.outputSize.x) *
                            static_cast<long long>(viewport_.outputSize.y);

@@ -17,6 +17,20 @@ int CeilDiv(int count, int per) {
   return static_cast<int>((static_cast<long long>(count) + per - 1) / per);
 }
 
+// Puts the child at `start` along the axis in a slot `slot` long: a group that controls its
+// children's sizes gives the child the slot's; otherwise the child keeps its own and is aligned
+// within the slot.
+void PlaceInSlot(LayoutItem& item, int axis, float start, float slot, bool control,
+                 float alignment) {
+  if (control) {
+    item.position[axis] = start;
+    item.size[axis] = slot;
+  } else {
+    item.size[axis] = item.ownSize[axis];
+    item.position[axis] = start + (slot - item.ownSize[axis]) * alignment;
+  }
+}
+
 }  // namespace
 
 LayoutInput GroupArrangement::CalculateInput(int axis, LayoutItems children, Vec2 ownSize) {
@@ -89,14 +103,7 @@ void GroupArrangement::BoxChildren(int axis, LayoutItems children, Vec2 ownSize)
       const LayoutInput sizes = ChildSizes(item, axis);
       const float maximum = sizes.flexible > 0.0f ? size : sizes.preferred;
       const float required = std::clamp(inner, sizes.min, std::max(sizes.min, maximum));
-      const float start = StartOffset(axis, required, size);
-      if (control) {
-        item.position[axis] = start;
-        item.size[axis] = required;
-      } else {
-        item.size[axis] = item.ownSize[axis];
-        item.position[axis] = start + (required - item.ownSize[axis]) * alignment;
-      }
+      PlaceInSlot(item, axis, StartOffset(axis, required, size), required, control, alignment);
     }
     return;
   }
@@ -121,13 +128,7 @@ void GroupArrangement::BoxChildren(int axis, LayoutItems children, Vec2 ownSize)
     const LayoutInput sizes = ChildSizes(item, axis);
     float childSize = sizes.min + (sizes.preferred - sizes.min) * minMaxLerp;
     childSize += sizes.flexible * flexibleMultiplier;
-    if (control) {
-      item.position[axis] = pos;
-      item.size[axis] = childSize;
-    } else {
-      item.size[axis] = item.ownSize[axis];
-      item.position[axis] = pos + (childSize - item.ownSize[axis]) * alignment;
-    }
+    PlaceInSlot(item, axis, pos, childSize, control, alignment);
     pos += childSize + spacing;
   }
 }

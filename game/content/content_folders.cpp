@@ -1,33 +1,41 @@
 #include "game/content/content_folders.h"
 
+#include <iterator>
+
 namespace game {
 
+namespace {
+
+// Each record type's folder and the word for it, in the order of the enumeration.
+struct RecordTypeWords {
+  RecordType type;
+  std::string_view folder;
+  std::string_view label;
+};
+constexpr RecordTypeWords kWords[] = {
+    {RecordType::Character, "characters", "character"},
+    {RecordType::Conversation, "conversations", "conversation"},
+    {RecordType::Dialogue, "dialogues", "dialogue"},
+    {RecordType::ImageSet, "imagesets", "image set"},
+};
+static_assert(std::size(kWords) == std::size(kRecordTypes), "every record type has its words");
+
+const RecordTypeWords* WordsOf(RecordType type) {
+  for (const RecordTypeWords& words : kWords)
+    if (words.type == type) return &words;
+  return nullptr;
+}
+
+}  // namespace
+
 std::string_view ContentFolder(RecordType type) {
-  switch (type) {
-    case RecordType::Character:
-      return "characters";
-    case RecordType::Conversation:
-      return "conversations";
-    case RecordType::Dialogue:
-      return "dialogues";
-    case RecordType::ImageSet:
-      return "imagesets";
-  }
-  return {};
+  const RecordTypeWords* words = WordsOf(type);
+  return words ? words->folder : std::string_view();
 }
 
 std::string_view RecordTypeLabel(RecordType type) {
-  switch (type) {
-    case RecordType::Character:
-      return "character";
-    case RecordType::Conversation:
-      return "conversation";
-    case RecordType::Dialogue:
-      return "dialogue";
-    case RecordType::ImageSet:
-      return "image set";
-  }
-  return {};
+  const RecordTypeWords* words = WordsOf(type);
+  return words ? words->label : std::string_view();
 }
 
 std::optional<RecordType> RecordTypeOfKey(std::string_view key) {

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
+#include <type_traits>
 
 #include "engine/core/float_chars.h"
 #include "engine/core/outside_text.h"
@@ -522,8 +524,8 @@ class RecordReader {
     engine::NameSuggestion suggestion(value.IsScalar() ? value.scalar : std::string());
     for (std::string_view name : {"Text", "Image", "Choice", "Audio"}) suggestion.Consider(name);
     Error(at, field,
-          "expects Text, Image, Choice or Audio (or 0, 1, 2, 3 in that order), not " + Describe(value) +
-              suggestion.DidYouMean());
+          "expects Text, Image, Choice or Audio (or 0, 1, 2, 3 in that order), not " +
+              Describe(value) + suggestion.DidYouMean());
     return std::nullopt;
   }
 
@@ -557,54 +559,62 @@ class RecordReader {
   }
 
   const engine::PictureAsset* Picture(const YamlNode& value, Place at, std::string_view field) {
+    return AssetOf<engine::PictureAsset>(value, at, field, kPictureWords, kClipWords);
+  }
+
+  const engine::ClipAsset* Clip(const YamlNode& value, Place at, std::string_view field) {
+    return AssetOf<engine::ClipAsset>(value, at, field, kClipWords, kPictureWords);
+  }
+
+  // How a kind of asset key is told of in a record's errors.
+  struct AssetWords {
+    const char* name;       // no picture "X"
+    const char* example;    // expects a picture key such as ...
+    const char* described;  // what a key of the other kind is
+    engine::AssetKind kind;
+  };
+  static constexpr AssetWords kPictureWords{"picture", "GalleryImages/Office",
+                                            "a picture (below assets/pictures/)",
+                                            engine::AssetKind::Picture};
+  static constexpr AssetWords kClipWords{
+      "clip", "calls/MiaWelcome", "a clip (a sound below assets/audio/)", engine::AssetKind::Clip};
+
+  bool Known(engine::AssetKind kind, const std::string& key) const {
+    return kind == engine::AssetKind::Picture ? catalogue_.FindPicture(key) != nullptr
+                                              : catalogue_.FindClip(key) != nullptr;
+  }
+
+  // The asset of the key the value holds; null for none, or for a key the catalogue does not
+  // have, which is reported (as a key of the `other` kind where it is one).
+  template <class Asset>
+  const Asset* AssetOf(const YamlNode& value, Place at, std::string_view field,
+                       const AssetWords& own, const AssetWords& other) {
     at = PlaceOf(value, at);  // what is wrong is the value
     if (value.IsNull()) return nullptr;
     if (!value.IsScalar()) {
       Error(at, field,
-            "expects a picture key such as GalleryImages/Office, not " +
+            std::string("expects a ") + own.name + " key such as " + own.example + ", not " +
                 std::string(KindName(value)));
       return nullptr;
     }
     const std::string& key = value.scalar;
     if (key.empty()) return nullptr;
-    const engine::PictureAsset* picture = catalogue_.FindPicture(key);
-    if (picture == nullptr && catalogue_.FindClip(key) != nullptr) {
-      Error(at, field,
-            "no picture " + Quoted(key) +
-                OtherKindHint(key, "a clip (a sound below assets/audio/)",
-                              "a picture (below assets/pictures/)",
-                              catalogue_.All(engine::AssetKind::Picture)));
-    } else if (picture == nullptr) {
-      Error(at, field,
-            "no picture " + Quoted(key) + " in the assets" + AssetKeyHint(key) +
-                NearestAssetKey(key, catalogue_.All(engine::AssetKind::Picture)));
+    const Asset* asset = nullptr;
+    if constexpr (std::is_same_v<Asset, engine::PictureAsset>) {
+      asset = catalogue_.FindPicture(key);
+    } else {
+      asset = catalogue_.FindClip(key);
     }
-    return picture;
-  }
-
-  const engine::ClipAsset* Clip(const YamlNode& value, Place at, std::string_view field) {
-    at = PlaceOf(value, at);  // what is wrong is the value
-    if (value.IsNull()) return nullptr;
-    if (!value.IsScalar()) {
+    if (asset == nullptr && Known(other.kind, key)) {
       Error(at, field,
-            "expects a clip key such as calls/MiaWelcome, not " + std::string(KindName(value)));
-      return nullptr;
+            std::string("no ") + own.name + " " + Quoted(key) +
+                OtherKindHint(key, other.described, own.described, catalogue_.All(own.kind)));
+    } else if (asset == nullptr) {
+      Error(at, field,
+            std::string("no ") + own.name + " " + Quoted(key) + " in the assets" +
+                AssetKeyHint(key) + NearestAssetKey(key, catalogue_.All(own.kind)));
     }
-    const std::string& key = value.scalar;
-    if (key.empty()) return nullptr;
-    const engine::ClipAsset* clip = catalogue_.FindClip(key);
-    if (clip == nullptr && catalogue_.FindPicture(key) != nullptr) {
-      Error(at, field,
-            "no clip " + Quoted(key) +
-                OtherKindHint(key, "a picture (below assets/pictures/)",
-                              "a clip (a sound below assets/audio/)",
-                              catalogue_.All(engine::AssetKind::Clip)));
-    } else if (clip == nullptr) {
-      Error(at, field,
-            "no clip " + Quoted(key) + " in the assets" + AssetKeyHint(key) +
-                NearestAssetKey(key, catalogue_.All(engine::AssetKind::Clip)));
-    }
-    return clip;
+    return asset;
   }
 
   template <class T>

@@ -91,6 +91,7 @@ struct Steps {
   int frames;
   std::function<void(fixtures::WidgetScene&, Engine&, int frame)> apply;
   bool drawnInPart;  // whether each of its frames is expected to be drawn in part
+  bool cacheLayers = false;
 };
 void PrintTo(const Steps& steps, std::ostream* out) {
   *out << steps.name;
@@ -142,6 +143,14 @@ const Steps kSteps[] = {
            0.17f * static_cast<float>(frame + 1);
      },
      false},
+    // As a typing indicator in a chat that a window keeps drawn in a texture.
+    {"the last bubble's words in a cached list", 6,
+     [](fixtures::WidgetScene& w, Engine&, int frame) {
+       SceneNode& last = w.chat.content->Child(w.chat.content->ChildCount() - 1);
+       last.Find("Message/MessageText")->GetComponent<Text>()->text =
+           "typing" + std::string(static_cast<std::size_t>(frame % 3 + 1), '.');
+     },
+     true, true},
     {"a field typed into", 5,
      [](fixtures::WidgetScene& w, Engine&, int frame) {
        w.nameField->SetTextWithoutNotify(std::string("Ada") +
@@ -154,7 +163,7 @@ class DamageTrackingSteps : public DamageTracking, public ::testing::WithParamIn
 
 TEST_P(DamageTrackingSteps, EveryFrameShowsWhatAWholeRedrawShows) {
   const Steps& steps = GetParam();
-  Start(false);
+  Start(steps.cacheLayers);
   for (int frame = 0; frame < steps.frames; ++frame) {
     steps.apply(widgets_, engine_, frame);
     const std::string what = std::string(steps.name) + ", frame " + std::to_string(frame);

@@ -46,6 +46,9 @@ class LayerCacheTest : public ::testing::Test {
     cached_ = RenderSystem::CreateOffscreen(engine_, ui_, 540, 960);
     direct_ = RenderSystem::CreateOffscreen(engine_, ui_, 540, 960);
     cached_->SetLayerCaching(true);
+    // What the band does is looked at here; frames drawn in part over a cached layer are
+    // compared with whole ones in damage_tracking_test.
+    cached_->SetDamageTracking(false);
   }
   void TearDown() override {
     cached_.reset();
