@@ -52,7 +52,8 @@ const PlainOption* PlainOptionNamed(std::string_view name) {
 std::string UsageText() {
   return "usage: unread [options]\n"
          "  --headless          run without a window or audio device\n"
-         "  --script FILE       play a playthrough script, exit non-zero at the first failure\n"
+         "  --script FILE       play a playthrough script (without a window), exit non-zero\n"
+         "                      at the first failure\n"
          "  --frames N          run N frames, then quit\n"
          "  --scene NAME        start in scene NAME (TitleScene, PlayScene, EarlierScene)\n"
          "  --data-dir DIR      keep saves and preferences in DIR (also UNREAD_DATA_DIR)\n"
@@ -101,7 +102,9 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
     if (plain != nullptr) {
       if (!value(v)) return result;
       o.*plain->text = v;
-      if (arg == "--list-nodes") o.headless = true;  // a listing, not a game to look at
+      // A listing is not a game to look at; a script drives the game itself, and a window's
+      // loop would leave it unplayed while the run still ended well.
+      if (arg == "--list-nodes" || arg == "--script") o.headless = true;
     } else if (arg == "--frames") {
       if (!value(v)) return result;
       int n = 0;

@@ -25,6 +25,8 @@ TEST(OptionsTest, EveryOptionAndItsMistakes) {
   EXPECT_TRUE(ok.options.watch);
   EXPECT_FALSE(ParseOptions({}).options.coverage) << "nothing is recorded unless asked";
   EXPECT_FALSE(ParseOptions({}).options.watch);
+  EXPECT_TRUE(ParseOptions({"--script", "a.script"}).options.headless)
+      << "a script is played, never left unread behind a window";
 
   for (const auto& bad : std::vector<std::vector<std::string>>{{"--frames"},
                                                                {"--frames", "-1"},

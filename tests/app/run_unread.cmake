@@ -3,6 +3,8 @@
 # With SAVES, the data folder starts with those files; with ARGS2, a second run (a restart)
 # follows on the same data folder and must match OUTPUT2. With ONCE, that text must stand in the
 # first run's output exactly once.
+include(${CMAKE_CURRENT_LIST_DIR}/check_run.cmake)
+
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 if(SAVES)
@@ -15,12 +17,7 @@ function(run_once arguments_text expected_output)
   execute_process(COMMAND ${EMULATOR} ${EXE} ${arguments} --data-dir ${WORK}/data
     WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(all "${out}${err}")
-  if(NOT status STREQUAL EXPECT_EXIT)
-    message(FATAL_ERROR "exit status ${status}, expected ${EXPECT_EXIT}\n${all}")
-  endif()
-  if(NOT all MATCHES "${expected_output}")
-    message(FATAL_ERROR "output does not match '${expected_output}':\n${all}")
-  endif()
+  check_run("${status}" "${all}" "${expected_output}")
   set(all "${all}" PARENT_SCOPE)
 endfunction()
 

@@ -4,6 +4,7 @@ conversation as it happened (Mia's lines and the player's answer, in order), wit
 answer and no typing, and "Back to messages" returns to the list. After a restart of the game
 the row is still there, and Escape (the back key) leads back from it too. A picture of each is kept."""
 
+from story_steps import CALL, ring_mias_call
 from unread_window import Failure, Game, run
 
 CHAT = "Phone/Screens/Chat"
@@ -38,17 +39,9 @@ def read_welcome_again(game: Game, shot: str, back_key: bool = False) -> None:
 
 
 def test(game: Game) -> None:
-    game.start("--scene", "PlayScene", "--fast", "--seed", "1")
-    game.wait_log(r"Entered the Flow - Title State\.")
-    game.click_node("Phone/Lock")
-    game.wait_log(r"Entered the Flow - Apps State\.")
-    game.click_node("Phone/Screens/Home/Apps/Messages")
-    game.click_node("*/Content/Welcome")
-    game.click_text(ANSWER, under=CHAT)
-    game.click_node(CHAT + "/Composer/Continue/Button")
-    game.wait_node("Phone/Call/Screen/Answer", reachable=True)
-    game.click_node("Phone/Call/Screen/Answer")
-    game.click_node("Phone/Call/Screen/HangUp")
+    ring_mias_call(game)
+    game.click_node(CALL + "/Answer")
+    game.click_node(CALL + "/HangUp")
     game.wait_node("Phone/Screens/Home/Apps/Messages", reachable=True)
 
     game.click_node("Phone/Screens/Home/Apps/Messages")

@@ -4,11 +4,13 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/io/picture_size.h"
 #include "game/content/content_loader.h"
 
 namespace game {
@@ -82,6 +84,23 @@ TEST_F(BundledStoryTest, TheLastConversationComesAfterEveryOtherOnEveryPath) {
   }
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(Before(*last), others);
+}
+
+// The pictures the viewer shows full screen, that can be the wallpaper or that a bubble
+// enlarges are bundled at twice the phone's drawn size (360 wide), so they stay sharp on a
+// phone's screen; the gallery and the bubbles draw them from halved copies.
+TEST_F(BundledStoryTest, EveryPictureShownFullScreenIsBundledAtTwiceTheDrawnSize) {
+  constexpr int kTwiceTheDrawnWidth = 2 * 360;
+  std::size_t pictures = 0;
+  for (const char* folder : {"GalleryImages", "Chat"}) {
+    for (const engine::PictureAsset* picture : catalogue_->PicturesUnder(folder)) {
+      const std::optional<engine::PictureDimensions> size = engine::ReadPictureSize(*picture);
+      ASSERT_TRUE(size.has_value()) << picture->key;
+      EXPECT_GE(size->width, kTwiceTheDrawnWidth) << picture->key;
+      ++pictures;
+    }
+  }
+  EXPECT_EQ(pictures, 16u) << "the 15 the gallery counts and the device notice";
 }
 
 TEST_F(BundledStoryTest, EveryAnswerIsShownWholeOnItsButton) {
