@@ -61,6 +61,23 @@ class StartupCheckTest : public ::testing::Test {
     return GameHost::Create(settings, error);
   }
 
+  // Every asset an hour old: a start trusts such files to show a later change by their time.
+  void AgeAssets() const {
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(Assets()))
+      if (file.is_regular_file())
+        fs::last_write_time(file.path(), fs::file_time_type::clock::now() - std::chrono::hours(1));
+  }
+
+  // The warnings a start logs, a line each; the start must succeed.
+  std::string StartWarnings() {
+    engine::LogCapture log;
+    std::string error;
+    EXPECT_NE(Start(error), nullptr) << error;
+    std::string warnings;
+    for (const std::string& text : log.Texts(engine::LogLevel::Warning)) warnings += text + "\n";
+    return warnings;
+  }
+
   // "…/content/dialogues/NegativeTarget.yaml:5: ", as the tool prints it.
   // "file:line: ", or "file:line:column: " where the column is known.
   std::string Where(const std::string& file, int line, int column = 0) const {
@@ -297,20 +314,6 @@ TEST_F(StartupCheckTest, AStartOnUnchangedFilesTakesTheLastCheckAndAnyChangeChec
   const std::string found = "never shown in the inbox: its requirements go round";
   const std::string marked = "as the cache has it";
   AddContent("conversations/SelfRequired.yaml");
-  const auto age = [&] {
-    for (const fs::directory_entry& file : fs::recursive_directory_iterator(Assets()))
-      if (file.is_regular_file())
-        fs::last_write_time(file.path(), fs::file_time_type::clock::now() - std::chrono::hours(1));
-  };
-  // The warnings a start logs; a start must succeed.
-  const auto started = [&] {
-    engine::LogCapture log;
-    std::string error;
-    EXPECT_NE(Start(error), nullptr) << error;
-    std::string warnings;
-    for (const std::string& text : log.Texts(engine::LogLevel::Warning)) warnings += text + "\n";
-    return warnings;
-  };
   // Rewrites the kept warning, so that a start shows whether it took the cache.
   const auto mark = [&] {
     std::ifstream in(cache, std::ios::binary);
@@ -320,12 +323,13 @@ TEST_F(StartupCheckTest, AStartOnUnchangedFilesTakesTheLastCheckAndAnyChangeChec
     WriteFile(cache, text);
   };
 
-  age();
-  EXPECT_NE(started().find(found), std::string::npos);
+  AgeAssets();
+  EXPECT_NE(StartWarnings().find(found), std::string::npos);
   ASSERT_TRUE(fs::exists(cache));
   mark();
-  EXPECT_NE(started().find(marked), std::string::npos) << "the unchanged files' check is taken";
-  EXPECT_NE(started().find(marked), std::string::npos) << "and taken again";
+  EXPECT_NE(StartWarnings().find(marked), std::string::npos)
+      << "the unchanged files' check is taken";
+  EXPECT_NE(StartWarnings().find(marked), std::string::npos) << "and taken again";
 
   struct Change {
     const char* what;
@@ -341,8 +345,8 @@ TEST_F(StartupCheckTest, AStartOnUnchangedFilesTakesTheLastCheckAndAnyChangeChec
   for (const Change& change : changes) {
     SCOPED_TRACE(change.what);
     change.apply();
-    if (std::string_view(change.what) != "a record's time moves") age();
-    const std::string warnings = started();
+    if (std::string_view(change.what) != "a record's time moves") AgeAssets();
+    const std::string warnings = StartWarnings();
     EXPECT_NE(warnings.find(found), std::string::npos) << warnings;
     EXPECT_EQ(warnings.find(marked), std::string::npos) << warnings;
     mark();
@@ -350,31 +354,21 @@ TEST_F(StartupCheckTest, AStartOnUnchangedFilesTakesTheLastCheckAndAnyChangeChec
 
   // A file written a moment ago: checked, and not kept, so the next start checks again.
   std::ofstream(self, std::ios::app) << "# fresh\n";
-  EXPECT_EQ(started().find(marked), std::string::npos);
-  EXPECT_EQ(started().find(marked), std::string::npos);
+  EXPECT_EQ(StartWarnings().find(marked), std::string::npos);
+  EXPECT_EQ(StartWarnings().find(marked), std::string::npos);
 }
 
 TEST_F(StartupCheckTest, TheKeptTreesOfTheFilesAreTakenOnlyWhereTheyAreSound) {
   const fs::path trees = root_ / ("data" + std::string(StoryCheckCache::kTreesSuffix));
   AddContent("conversations/SelfRequired.yaml");
-  for (const fs::directory_entry& file : fs::recursive_directory_iterator(Assets()))
-    if (file.is_regular_file())
-      fs::last_write_time(file.path(), fs::file_time_type::clock::now() - std::chrono::hours(1));
-  const auto started = [&] {
-    engine::LogCapture log;
-    std::string error;
-    std::unique_ptr<GameHost> host = Start(error);
-    EXPECT_NE(host, nullptr) << error;
-    std::string lines;
-    for (const std::string& text : log.Texts(engine::LogLevel::Warning)) lines += text + "\n";
-    return lines;
-  };
-  const std::string first = started();
+  AgeAssets();
+  const std::string first = StartWarnings();
   ASSERT_TRUE(fs::exists(trees)) << "the full check keeps the trees it read";
   EXPECT_GT(fs::file_size(trees), 0u);
-  EXPECT_EQ(started(), first) << "a start from the kept trees logs what reading the files logs";
+  EXPECT_EQ(StartWarnings(), first)
+      << "a start from the kept trees logs what reading the files logs";
   WriteFile(trees, "not trees at all");
-  EXPECT_EQ(started(), first) << "damaged trees are read past";
+  EXPECT_EQ(StartWarnings(), first) << "damaged trees are read past";
   EXPECT_EQ(engine::YamlTreeMemo::Active(), nullptr) << "and no host leaves its trees in use";
 }
 

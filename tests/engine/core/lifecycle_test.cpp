@@ -23,6 +23,16 @@ std::unique_ptr<Scene> TwoNodeScene(const testing::Journal& journal) {
   return scene;
 }
 
+// A template whose clone is one node, `name`, with a recorder that journals as `tag`.
+FunctionTemplate RecordingTemplate(const std::string& name, const testing::Journal& journal,
+                                   const std::string& tag) {
+  return FunctionTemplate(name, [name, journal, tag] {
+    auto node = std::make_unique<SceneNode>(name);
+    node->AddComponent<Recorder>(journal, tag);
+    return node;
+  });
+}
+
 TEST(LifecycleTest, SceneLoadCreatesInHierarchyOrderThenStartsBeforeTheFirstUpdate) {
   auto journal = NewJournal();
   Engine engine;
@@ -77,11 +87,7 @@ TEST(LifecycleTest, InstantiatedDuringAnUpdateStartsBeforeItsFirstUpdateInTheNex
   auto journal = NewJournal();
   Engine engine;
   Scene& scene = engine.CreateScene("S");
-  FunctionTemplate bubble("Bubble", [journal] {
-    auto node = std::make_unique<SceneNode>("Bubble");
-    node->AddComponent<Recorder>(journal, "New");
-    return node;
-  });
+  const FunctionTemplate bubble = RecordingTemplate("Bubble", journal, "New");
   SceneNode& spawner = scene.CreateNode("Spawner");
   auto& recorder = spawner.AddComponent<Recorder>(journal, "S");
   bool spawned = false;
@@ -93,9 +99,8 @@ TEST(LifecycleTest, InstantiatedDuringAnUpdateStartsBeforeItsFirstUpdateInTheNex
     EXPECT_EQ(&self.Node().Child(self.Node().ChildCount() - 1), &clone);
   };
   engine.Step(kFrame);
-  EXPECT_THAT(*journal,
-              ElementsAre("S.Create", "S.Enable", "S.Start", "S.Update", "New.Create",
-                          "New.Enable"));
+  EXPECT_THAT(*journal, ElementsAre("S.Create", "S.Enable", "S.Start", "S.Update", "New.Create",
+                                    "New.Enable"));
   journal->clear();
   engine.Step(kFrame);
   EXPECT_THAT(*journal, ElementsAre("New.Start", "S.Update", "New.Update"));
@@ -105,11 +110,7 @@ TEST(LifecycleTest, InstantiateInactiveRunsNoStepUntilActivated) {
   auto journal = NewJournal();
   Engine engine;
   Scene& scene = engine.CreateScene("S");
-  FunctionTemplate t("T", [journal] {
-    auto node = std::make_unique<SceneNode>("T");
-    node->AddComponent<Recorder>(journal, "T");
-    return node;
-  });
+  const FunctionTemplate t = RecordingTemplate("T", journal, "T");
   SceneNode& clone = engine.Instantiate(t, scene.Root(), Activate::No);
   EXPECT_TRUE(journal->empty());
   clone.SetActive(true);

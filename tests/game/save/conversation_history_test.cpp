@@ -122,10 +122,7 @@ TEST_F(ConversationHistoryFileTest, AFileThatCannotBeReadIsLoggedAndKeptAsideBef
 // The reset deletes the history after the three progress files, with its own line after theirs;
 // with no history there is no line, so such a reset logs exactly what it did before.
 TEST_F(ConversationHistoryFileTest, TheResetDeletesItAfterTheOtherThreeAndSaysSoLast) {
-  const struct {
-    std::vector<std::string> present;
-    std::vector<std::string> lines;
-  } cases[] = {
+  ExpectResets({
       {{"messageData.json", "conversationHistory.json"},
        {"Save data deleted successfully.", "No gallery data to delete.",
         "No background data to delete.", "Conversation history deleted successfully."}},
@@ -134,15 +131,7 @@ TEST_F(ConversationHistoryFileTest, TheResetDeletesItAfterTheOtherThreeAndSaysSo
         "Conversation history deleted successfully."}},
       {{},
        {"No save data to delete.", "No gallery data to delete.", "No background data to delete."}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.present));
-    for (const std::string& name : c.present) WriteRaw(Dir() / name, "{}");
-    LogCapture capture;
-    SaveSystem::DeleteAllSaveData();
-    EXPECT_EQ(capture.Texts(), c.lines);
-    EXPECT_TRUE(Listing(Dir().Path()).empty());
-  }
+  });
   // An interrupted reset is finished with the history too.
   WriteRaw(Dir() / "conversationHistory.json", "{}");
   WriteRaw(Dir() / SaveSystem::kResetMarkerName, "reset\n");

@@ -70,6 +70,24 @@ class SaveSystemTest : public ::testing::Test {
 
   const engine::testing::TempDir& Dir() const { return dir_; }
 
+  // A reset over a folder that holds `present` (each "{}") logs exactly `lines`, in order, all
+  // of them information (a missing file is no error), and leaves the folder empty.
+  struct ResetCase {
+    std::vector<std::string> present;
+    std::vector<std::string> lines;
+  };
+  void ExpectResets(const std::vector<ResetCase>& cases) const {
+    for (const ResetCase& c : cases) {
+      SCOPED_TRACE(::testing::PrintToString(c.present));
+      for (const std::string& name : c.present) WriteRaw(Dir() / name, "{}");
+      engine::LogCapture capture;
+      SaveSystem::DeleteAllSaveData();
+      EXPECT_EQ(capture.Texts(), c.lines);
+      EXPECT_EQ(capture.Texts(engine::LogLevel::Info), c.lines);
+      EXPECT_TRUE(Listing(Dir().Path()).empty());
+    }
+  }
+
  private:
   engine::testing::TempDir dir_;
 };

@@ -132,10 +132,7 @@ TEST_F(SaveSystemTest, AFileThatIsNotARecordIsLoggedKeptAsideAndReplacedOnlyByTh
 }
 
 TEST_F(SaveSystemTest, DeletingLogsOneLinePerFileInOrderAndAMissingFileIsNoError) {
-  const struct {
-    std::vector<std::string> present;
-    std::vector<std::string> lines;
-  } cases[] = {
+  ExpectResets({
       {{"galleryData.json"},
        {"No save data to delete.", "Gallery data deleted successfully.",
         "No background data to delete."}},
@@ -144,16 +141,7 @@ TEST_F(SaveSystemTest, DeletingLogsOneLinePerFileInOrderAndAMissingFileIsNoError
         "Background data deleted successfully."}},
       {{},
        {"No save data to delete.", "No gallery data to delete.", "No background data to delete."}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.present));
-    for (const std::string& name : c.present) WriteRaw(Dir() / name, "{}");
-    LogCapture capture;
-    SaveSystem::DeleteAllSaveData();
-    EXPECT_EQ(capture.Texts(LogLevel::Info), c.lines);
-    EXPECT_EQ(capture.Texts().size(), 3u);
-    EXPECT_TRUE(Listing(Dir().Path()).empty());
-  }
+  });
 }
 
 TEST_F(SaveSystemTest, AFailedDeleteIsLoggedAndTheOtherFilesAreStillDeleted) {

@@ -69,6 +69,16 @@ std::string Hello(const std::string& from, const std::string& to) {
 const char* const kHelloFile = "content/conversations/Hello.yaml";
 const char* const kLaterFile = "content/conversations/Later.yaml";
 
+// The check of a story whose Mia.yaml has "characterName: Mia: x" on its first line: the slip
+// itself, then Hello's characterSO, which names the character that file was to hold.
+const std::vector<std::string> kMiaUnreadable = {
+    "assets/content/characters/Mia.yaml:1:19: error: a text with a colon in it must be in "
+    "quotes, or YAML reads the ': ' as the start of a field: write characterName: \"Mia: x\"",
+    "assets/content/conversations/Hello.yaml:1:14: error: characterSO: the character 'Mia' "
+    "is in a file that could not be read: assets/content/characters/Mia.yaml (its own error "
+    "says why)",
+    "2 errors, 0 warnings"};
+
 const std::vector<std::string> kCheck = {"check"};
 const std::vector<std::string> kGraph = {"graph"};
 
@@ -173,12 +183,7 @@ std::vector<MistakeCase> Cases() {
          "\xEF\xBB\xBF"
          "characterName: Mia: x\r\nprofilePicture: Profiles/Mia\r\n"}},
        kCheck,
-       {"assets/content/characters/Mia.yaml:1:19: error: a text with a colon in it must be in "
-        "quotes, or YAML reads the ': ' as the start of a field: write characterName: \"Mia: x\"",
-        "assets/content/conversations/Hello.yaml:1:14: error: characterSO: the character 'Mia' "
-        "is in a file that could not be read: assets/content/characters/Mia.yaml (its own error "
-        "says why)",
-        "2 errors, 0 warnings"}},
+       kMiaUnreadable},
       // 2. One report for an unreadable file, however many places name what it holds: here
       // the inbox too, which would otherwise say there is no such record.
       {"2: a record in a file that cannot be read",
@@ -213,12 +218,7 @@ std::vector<MistakeCase> Cases() {
          "characterSO: Mia\nmessageRequirements: [Hello]\n"
          "dialogueSO: {messages: [{messageText: Hi}]}\n"}},
        kCheck,
-       {"assets/content/characters/Mia.yaml:1:19: error: a text with a colon in it must be in "
-        "quotes, or YAML reads the ': ' as the start of a field: write characterName: \"Mia: x\"",
-        "assets/content/conversations/Hello.yaml:1:14: error: characterSO: the character 'Mia' "
-        "is in a file that could not be read: assets/content/characters/Mia.yaml (its own error "
-        "says why)",
-        "2 errors, 0 warnings"}},
+       kMiaUnreadable},
       // One mistake, one error: not also the messages after it unreached, the dialogue endless
       // and the conversations that require it never shown.
       {"2: a choice without answers",
