@@ -19,7 +19,9 @@ bool IsDigit(char c, bool hex) {
   return hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'));
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // The length of `word` at `p` in any case, or 0.
 std::size_t Word(const char* p, const char* last, const char* word) {
@@ -95,30 +97,31 @@ std::from_chars_result Library(const char* first, const char* last, T& value,
 
 }  // namespace
 
-std::from_chars_result FloatFromChars(const char* first, const char* last, float& value,
+template <FloatValue T>
+std::from_chars_result FloatFromChars(const char* first, const char* last, T& value,
                                       std::chars_format format) {
   return Library(first, last, value, format);
 }
 
-std::from_chars_result FloatFromChars(const char* first, const char* last, double& value,
-                                      std::chars_format format) {
-  return Library(first, last, value, format);
-}
-
-std::from_chars_result FloatFromCharsPortable(const char* first, const char* last, float& value,
+template <FloatValue T>
+std::from_chars_result FloatFromCharsPortable(const char* first, const char* last, T& value,
                                               std::chars_format format) {
   return Portable(first, last, value, format);
 }
 
-std::from_chars_result FloatFromCharsPortable(const char* first, const char* last, double& value,
-                                              std::chars_format format) {
-  return Portable(first, last, value, format);
-}
+template std::from_chars_result FloatFromChars(const char*, const char*, float&, std::chars_format);
+template std::from_chars_result FloatFromChars(const char*, const char*, double&,
+                                               std::chars_format);
+template std::from_chars_result FloatFromCharsPortable(const char*, const char*, float&,
+                                                       std::chars_format);
+template std::from_chars_result FloatFromCharsPortable(const char*, const char*, double&,
+                                                       std::chars_format);
 
 namespace {
 
 std::to_chars_result Written(char* first, char* last, const std::string& text) {
-  if (text.size() > static_cast<std::size_t>(last - first)) return {last, std::errc::value_too_large};
+  if (text.size() > static_cast<std::size_t>(last - first))
+    return {last, std::errc::value_too_large};
   return {std::copy(text.begin(), text.end(), first), std::errc()};
 }
 

@@ -1,25 +1,28 @@
 #pragma once
 
 #include <charconv>
+#include <concepts>
 
 namespace engine {
+
+// The two kinds read and written here; both are built in float_chars.cpp.
+template <class T>
+concept FloatValue = std::same_as<T, float> || std::same_as<T, double>;
 
 // std::from_chars for float and double, also where the standard library has it for whole
 // numbers only (the libc++ of Android's NDK). The same contract: no leading whitespace or '+';
 // "inf", "infinity" and "nan" in any case; chars_format::hex reads hexadecimal digits with no
 // "0x"; `ptr` ends the longest number at the start; result_out_of_range, the value untouched,
 // when it does not fit. Only the general and hex formats are needed, and given.
-std::from_chars_result FloatFromChars(const char* first, const char* last, float& value,
-                                      std::chars_format format = std::chars_format::general);
-std::from_chars_result FloatFromChars(const char* first, const char* last, double& value,
+template <FloatValue T>
+std::from_chars_result FloatFromChars(const char* first, const char* last, T& value,
                                       std::chars_format format = std::chars_format::general);
 
 // The reading FloatFromChars falls back on: the number's extent is found here and its value
 // left to strtod (whose decimal point is the C locale's; the game never changes LC_NUMERIC).
 // Public so that it is compared with std::from_chars where that exists.
-std::from_chars_result FloatFromCharsPortable(const char* first, const char* last, float& value,
-                                              std::chars_format format);
-std::from_chars_result FloatFromCharsPortable(const char* first, const char* last, double& value,
+template <FloatValue T>
+std::from_chars_result FloatFromCharsPortable(const char* first, const char* last, T& value,
                                               std::chars_format format);
 
 // std::to_chars for a float, also where the standard library has no floating to_chars (the

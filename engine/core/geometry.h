@@ -14,6 +14,26 @@ struct Vec2 {
   friend bool operator==(Vec2 a, Vec2 b) = default;
 };
 
+// The rectangle rules both the canvas's float rectangles and the output's whole-pixel ones
+// follow, written once for any rectangle with x, y, width, height, Right() and Bottom().
+
+// Whether `inner` lies wholly within `outer`, edges included.
+template <class R>
+constexpr bool EdgesWithin(const R& outer, const R& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.Right() <= outer.Right() &&
+         inner.Bottom() <= outer.Bottom();
+}
+
+// The overlap of the two, empty (zero width or height) where they do not meet.
+template <class R>
+constexpr R OverlapOf(const R& a, const R& b) {
+  using Scalar = decltype(a.x);
+  const Scalar left = std::max(a.x, b.x);
+  const Scalar top = std::max(a.y, b.y);
+  return {left, top, std::max(Scalar{}, std::min(a.Right(), b.Right()) - left),
+          std::max(Scalar{}, std::min(a.Bottom(), b.Bottom()) - top)};
+}
+
 // Canvas coordinates: x grows to the right, y grows downwards, units are logical pixels.
 struct Rect {
   float x = 0.0f;
@@ -30,16 +50,9 @@ struct Rect {
     return x < o.Right() && o.x < Right() && y < o.Bottom() && o.y < Bottom();
   }
   // Whether `inner` lies wholly within, edges included.
-  bool Contains(const Rect& inner) const {
-    return inner.x >= x && inner.y >= y && inner.Right() <= Right() && inner.Bottom() <= Bottom();
-  }
+  bool Contains(const Rect& inner) const { return EdgesWithin(*this, inner); }
   // The overlap of the two, empty (zero width or height) where they do not meet.
-  Rect Intersection(const Rect& o) const {
-    const float left = std::max(x, o.x);
-    const float top = std::max(y, o.y);
-    return {left, top, std::max(0.0f, std::min(Right(), o.Right()) - left),
-            std::max(0.0f, std::min(Bottom(), o.Bottom()) - top)};
-  }
+  Rect Intersection(const Rect& o) const { return OverlapOf(*this, o); }
   friend bool operator==(const Rect& a, const Rect& b) = default;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/geometry.h"
+
 namespace engine {
 
 // A rectangle of whole output pixels: [x, x + width) by [y, y + height).
@@ -19,10 +21,7 @@ struct PixelRect {
     return !Empty() && !o.Empty() && x < o.Right() && o.x < Right() && y < o.Bottom() &&
            o.y < Bottom();
   }
-  bool Contains(const PixelRect& inner) const {
-    return inner.Empty() ||
-           (inner.x >= x && inner.y >= y && inner.Right() <= Right() && inner.Bottom() <= Bottom());
-  }
+  bool Contains(const PixelRect& inner) const { return inner.Empty() || EdgesWithin(*this, inner); }
   // The smallest rectangle holding both (an empty one adds nothing).
   PixelRect Union(const PixelRect& o) const {
     if (Empty()) return o;
@@ -31,12 +30,7 @@ struct PixelRect {
     const int top = std::min(y, o.y);
     return {left, top, std::max(Right(), o.Right()) - left, std::max(Bottom(), o.Bottom()) - top};
   }
-  PixelRect Intersect(const PixelRect& o) const {
-    const int left = std::max(x, o.x);
-    const int top = std::max(y, o.y);
-    return {left, top, std::max(0, std::min(Right(), o.Right()) - left),
-            std::max(0, std::min(Bottom(), o.Bottom()) - top)};
-  }
+  PixelRect Intersect(const PixelRect& o) const { return OverlapOf(*this, o); }
   friend bool operator==(const PixelRect& a, const PixelRect& b) = default;
 };
 

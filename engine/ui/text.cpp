@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/core/scene_node.h"
 
@@ -10,19 +11,10 @@ namespace engine {
 void Text::Refresh(std::uint64_t pass) const {
   if (pass != 0 && checkedPass_ == pass) return;
   checkedPass_ = pass;
-  if (source_.fontSize == fontSize && source_.fontStyle == fontStyle &&
-      source_.richText == richText && source_.lineSpacing == lineSpacing &&
-      source_.shrinkToFit == shrinkToFit && source_.minFontSize == minFontSize &&
-      source_.outputScale == FontLibrary::Shared().OutputScale() && source_.text == text)
-    return;
-  source_.text = text;
-  source_.fontSize = fontSize;
-  source_.fontStyle = fontStyle;
-  source_.richText = richText;
-  source_.lineSpacing = lineSpacing;
-  source_.shrinkToFit = shrinkToFit;
-  source_.minFontSize = minFontSize;
-  source_.outputScale = FontLibrary::Shared().OutputScale();
+  const float outputScale = FontLibrary::Shared().OutputScale();
+  if (source_.outputScale == outputScale && Settings(source_) == Settings(*this)) return;
+  Settings(source_) = Settings(*this);
+  source_.outputScale = outputScale;
   widthValid_ = false;
   layoutValid_ = false;
   fittedValid_ = false;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "engine/core/geometry.h"
 #include "engine/ui/font_library.h"
@@ -70,6 +71,14 @@ class Text : public Graphic {
     int minFontSize = 10;
     float outputScale = 1.0f;
   };
+  // The label's fields a layout is made from, of the label or of its Source, in one list so
+  // that the check and the copy name the same ones; the text is last, as it is the dearest
+  // to compare.
+  template <class Fields>
+  static auto Settings(Fields& f) {
+    return std::tie(f.fontSize, f.fontStyle, f.richText, f.lineSpacing, f.shrinkToFit,
+                    f.minFontSize, f.text);
+  }
   void Refresh(std::uint64_t pass) const;
   const TextLayout& Layout(float width, std::uint64_t pass) const;
   void Make(float width, int size, TextLayout& out) const;

@@ -37,9 +37,10 @@ struct PictureFiles {
   AssetCatalogue catalogue;
 };
 
+// SDL's software renderer drawing into a square surface of `size` pixels a side.
 struct SoftwareRenderer {
-  SoftwareRenderer()
-      : surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)),
+  explicit SoftwareRenderer(int size = 64)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888)),
         renderer(SDL_CreateSoftwareRenderer(surface)) {}
   ~SoftwareRenderer() {
     SDL_DestroyRenderer(renderer);

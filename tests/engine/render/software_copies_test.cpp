@@ -11,19 +11,14 @@
 
 #include "engine/render/picture_cache.h"
 #include "engine/render/sdl_drawer.h"
+#include "tests/engine/render/picture_cache_fixture.h"
 #include "tests/engine/render/picture_folder.h"
 
 namespace engine {
 namespace {
 
-struct Offscreen {
-  Offscreen()
-      : surface(SDL_CreateRGBSurfaceWithFormat(0, 300, 300, 32, SDL_PIXELFORMAT_ARGB8888)),
-        renderer(SDL_CreateSoftwareRenderer(surface)) {}
-  ~Offscreen() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
+struct Offscreen : testing::SoftwareRenderer {
+  Offscreen() : SoftwareRenderer(300) {}
   Uint32 Pixel(int x, int y) const {
     return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
                                            y * surface->pitch)[x];
@@ -32,8 +27,6 @@ struct Offscreen {
     SDL_SetRenderDrawColor(renderer, 20, 30, 40, 255);
     SDL_RenderClear(renderer);
   }
-  SDL_Surface* surface;
-  SDL_Renderer* renderer;
 };
 
 int WorstDifference(const Offscreen& a, const Offscreen& b) {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 namespace {
@@ -51,55 +52,51 @@ TEST(SaveRecordJsonTest, WhatIsWrittenReadsBackEqual) {
 
 // Files from other versions or edited by hand: absent and null members take the defaults,
 // unknown ones are ignored.
+// A text that reads, and the record it reads as.
+template <class Record>
+struct ReadCase {
+  const char* text;
+  Record expected;
+};
+
+template <class Record>
+void ExpectReads(SaveRecordParse<Record> (*parse)(std::string_view),
+                 const std::vector<ReadCase<Record>>& cases) {
+  for (const ReadCase<Record>& c : cases) {
+    SCOPED_TRACE(c.text);
+    const SaveRecordParse<Record> parsed = parse(c.text);
+    EXPECT_TRUE(parsed.ok) << parsed.error;
+    EXPECT_EQ(parsed.record, c.expected);
+  }
+}
+
 TEST(SaveRecordJsonTest, MissingNullAndUnknownMembersAreTolerated) {
-  const struct {
-    const char* text;
-    MessageCompletionData expected;
-  } messageCases[] = {
-      {"", {}},
-      {"{}", {}},
-      {R"({"completedMessages":["A"]})", {{"A"}, {}}},
-      {R"({"pendingMessages":["P"],"completedMessages":["A","B"]})", {{"A", "B"}, {"P"}}},
-      {R"({"completedMessages":null,"pendingMessages":["P"],"extra":{"deep":[1,2]}})", {{}, {"P"}}},
-      {" {\"completedMessages\" : [ \"A\" ] }\n", {{"A"}, {}}},
-      {R"({"completedMessages":["old"],"completedMessages":["new"]})", {{"new"}, {}}},
-  };
-  for (const auto& c : messageCases) {
-    SCOPED_TRACE(c.text);
-    const auto parsed = ParseMessageCompletionData(c.text);
-    EXPECT_TRUE(parsed.ok) << parsed.error;
-    EXPECT_EQ(parsed.record, c.expected);
-  }
-  const struct {
-    const char* text;
-    GalleryData expected;
-  } galleryCases[] = {
-      {"{}", {}},
-      {R"({"newImageCount":7})", {{}, 7}},
-      {R"({"collectedImageNames":["a"],"newImageCount":null})", {{"a"}, 0}},
-      {R"({"newImageCount":2147483647})", {{}, 2147483647}},
-      {R"({"newImageCount":-2147483648})", {{}, std::numeric_limits<std::int32_t>::min()}},
-  };
-  for (const auto& c : galleryCases) {
-    SCOPED_TRACE(c.text);
-    const auto parsed = ParseGalleryData(c.text);
-    EXPECT_TRUE(parsed.ok) << parsed.error;
-    EXPECT_EQ(parsed.record, c.expected);
-  }
-  const struct {
-    const char* text;
-    BackgroundData expected;
-  } backgroundCases[] = {
-      {"{}", {}},
-      {R"({"backgroundImageName":null})", {}},
-      {R"({"backgroundImageName":"Beach","other":1})", {"Beach"}},
-  };
-  for (const auto& c : backgroundCases) {
-    SCOPED_TRACE(c.text);
-    const auto parsed = ParseBackgroundData(c.text);
-    EXPECT_TRUE(parsed.ok) << parsed.error;
-    EXPECT_EQ(parsed.record, c.expected);
-  }
+  ExpectReads(
+      ParseMessageCompletionData,
+      {
+          {"", {}},
+          {"{}", {}},
+          {R"({"completedMessages":["A"]})", {{"A"}, {}}},
+          {R"({"pendingMessages":["P"],"completedMessages":["A","B"]})", {{"A", "B"}, {"P"}}},
+          {R"({"completedMessages":null,"pendingMessages":["P"],"extra":{"deep":[1,2]}})",
+           {{}, {"P"}}},
+          {" {\"completedMessages\" : [ \"A\" ] }\n", {{"A"}, {}}},
+          {R"({"completedMessages":["old"],"completedMessages":["new"]})", {{"new"}, {}}},
+      });
+  ExpectReads(
+      ParseGalleryData,
+      {
+          {"{}", {}},
+          {R"({"newImageCount":7})", {{}, 7}},
+          {R"({"collectedImageNames":["a"],"newImageCount":null})", {{"a"}, 0}},
+          {R"({"newImageCount":2147483647})", {{}, 2147483647}},
+          {R"({"newImageCount":-2147483648})", {{}, std::numeric_limits<std::int32_t>::min()}},
+      });
+  ExpectReads(ParseBackgroundData, {
+                                       {"{}", {}},
+                                       {R"({"backgroundImageName":null})", {}},
+                                       {R"({"backgroundImageName":"Beach","other":1})", {"Beach"}},
+                                   });
 }
 
 enum class Kind { Messages, Gallery, Background };

@@ -2,13 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/game/content/tool/authoring_fixture.h"
 #include "tests/game/content/tool/temp_folder.h"
 
 namespace game {
 namespace {
+
+// The queues of a folder that holds `files`, each a path below it and its text.
+std::vector<ModerationQueue> QueuesOf(
+    const std::vector<std::pair<std::string, std::string>>& files) {
+  const content_testing::TempFolder folder;
+  for (const auto& [file, text] : files) engine::testing::WriteRaw(folder.Path() / file, text);
+  return FindModerationQueues(engine::AssetCatalogue::Scan(folder.Path()));
+}
 
 TEST(ModerationQueuesTest, EachContentComponentOfTheScenesAndTemplatesIsAQueue) {
   const engine::AssetCatalogue catalogue =
@@ -22,13 +32,9 @@ TEST(ModerationQueuesTest, EachContentComponentOfTheScenesAndTemplatesIsAQueue) 
 }
 
 TEST(ModerationQueuesTest, AFileThatDoesNotReadIsPassedOver) {
-  content_testing::TempFolder folder;
-  std::filesystem::create_directories(folder.Path() / "templates");
-  std::ofstream(folder.Path() / "templates" / "Broken.yaml") << "root: [unclosed\n";
-  std::ofstream(folder.Path() / "templates" / "Judge.yaml")
-      << "root:\n  components:\n    - {type: Content, imageSet: Night}\n";
-  const std::vector<ModerationQueue> queues =
-      FindModerationQueues(engine::AssetCatalogue::Scan(folder.Path()));
+  const std::vector<ModerationQueue> queues = QueuesOf(
+      {{"templates/Broken.yaml", "root: [unclosed\n"},
+       {"templates/Judge.yaml", "root:\n  components:\n    - {type: Content, imageSet: Night}\n"}});
   ASSERT_EQ(queues.size(), 1u);
   EXPECT_EQ(queues[0].conversation, "");
   EXPECT_EQ(queues[0].imageSet, "Night");
@@ -36,20 +42,17 @@ TEST(ModerationQueuesTest, AFileThatDoesNotReadIsPassedOver) {
 }
 
 TEST(ModerationQueuesTest, EachNightOfAScheduleIsAQueueAndOneSetUpTwiceIsOne) {
-  content_testing::TempFolder folder;
-  std::filesystem::create_directories(folder.Path() / "scenes");
-  std::ofstream(folder.Path() / "scenes" / "Phone.yaml")
-      << "nodes:\n"
-         "  - name: Judge\n"
-         "    components:\n"
-         "      - {type: Content, currentMessageSO: FirstShift, imageSet: FirstQueue}\n"
-         "  - name: Nights\n"
-         "    components:\n"
-         "      - type: ModerationQueues\n"
-         "        briefings: [FirstShift, NightTwo, NightThree]\n"
-         "        imageSets: [FirstQueue, SecondQueue]\n";
   const std::vector<ModerationQueue> queues =
-      FindModerationQueues(engine::AssetCatalogue::Scan(folder.Path()));
+      QueuesOf({{"scenes/Phone.yaml",
+                 "nodes:\n"
+                 "  - name: Judge\n"
+                 "    components:\n"
+                 "      - {type: Content, currentMessageSO: FirstShift, imageSet: FirstQueue}\n"
+                 "  - name: Nights\n"
+                 "    components:\n"
+                 "      - type: ModerationQueues\n"
+                 "        briefings: [FirstShift, NightTwo, NightThree]\n"
+                 "        imageSets: [FirstQueue, SecondQueue]\n"}});
   ASSERT_EQ(queues.size(), 3u);
   EXPECT_EQ(queues[0].conversation + "/" + queues[0].imageSet, "FirstShift/FirstQueue");
   EXPECT_EQ(queues[1].conversation + "/" + queues[1].imageSet, "NightTwo/SecondQueue");
