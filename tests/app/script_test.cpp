@@ -2,15 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace unread {
 namespace {
 
+// `text` read as play.script, which must read without errors.
+ScriptParseResult ParsedCleanly(const std::string& text) {
+  ScriptParseResult parsed = ParseScript(text, "play.script");
+  EXPECT_TRUE(parsed.errors.empty()) << ::testing::PrintToString(parsed.errors);
+  return parsed;
+}
+
 TEST(ScriptTest, CommandsKeepTheirLineAndTheRestOfTheLineAsText) {
-  const ScriptParseResult parsed = ParseScript(
+  const ScriptParseResult parsed = ParsedCleanly(
       "# a playthrough\n\nframes 2\nexpect-log info Entered the Title State.\n"
-      "type Phone/Name  Alex Doe \ntap Phone/Apps/Messages\r\nexpect-text Phone/Title \n",
-      "play.script");
-  ASSERT_TRUE(parsed.errors.empty()) << parsed.errors.front();
+      "type Phone/Name  Alex Doe \ntap Phone/Apps/Messages\r\nexpect-text Phone/Title \n");
   ASSERT_EQ(parsed.commands.size(), 5u);
   EXPECT_EQ(parsed.commands[0].line, 3);
   EXPECT_EQ(parsed.commands[1].path, "info");
@@ -21,11 +28,9 @@ TEST(ScriptTest, CommandsKeepTheirLineAndTheRestOfTheLineAsText) {
 }
 
 TEST(ScriptTest, ASeedAndAStartingSceneComeFirstAndAreNotCommands) {
-  const ScriptParseResult parsed = ParseScript(
+  const ScriptParseResult parsed = ParsedCleanly(
       "# whole in itself\nseed 7\nscene PlayScene\nframes 1\nrestart\n"
-      "expect-file messageData.json {\"completedMessages\":[]}\nexpect-count Phone/List 2\n",
-      "play.script");
-  ASSERT_TRUE(parsed.errors.empty()) << parsed.errors.front();
+      "expect-file messageData.json {\"completedMessages\":[]}\nexpect-count Phone/List 2\n");
   EXPECT_EQ(parsed.seed, 7u);
   EXPECT_EQ(parsed.scene, "PlayScene");
   ASSERT_EQ(parsed.commands.size(), 4u);
@@ -86,8 +91,7 @@ TEST(ScriptTest, KeyNamesAreTheKeysAPlayerPresses) {
   EXPECT_EQ(ParseKeyName("end"), engine::KeyCode::End);
   EXPECT_EQ(ParseKeyName("Escape"), std::nullopt);  // names are written in lower case
   const ScriptParseResult parsed =
-      ParseScript("press Phone/Slider\nrelease Phone/Other\nkey back\n", "play.script");
-  ASSERT_TRUE(parsed.errors.empty()) << parsed.errors.front();
+      ParsedCleanly("press Phone/Slider\nrelease Phone/Other\nkey back\n");
   ASSERT_EQ(parsed.commands.size(), 3u);
   EXPECT_EQ(parsed.commands[2].verb, "key");
   EXPECT_EQ(parsed.commands[2].path, "back");

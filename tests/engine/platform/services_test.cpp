@@ -78,6 +78,15 @@ class UrlOpenerTest : public ::testing::Test {
     Log::SetConsoleEnabled(true);
   }
 
+  // Opening `address` is refused, and the error lines since the log was last cleared are the
+  // one `Refused to open "<logged>": <why>.`
+  void ExpectRefused(const std::string& address, const std::string& logged,
+                     const std::string& why) {
+    EXPECT_FALSE(OpenUrl(address));
+    EXPECT_EQ(log.Texts(LogLevel::Error),
+              std::vector<std::string>{"Refused to open \"" + logged + "\": " + why + "."});
+  }
+
   std::vector<std::string> opened;
   LogCapture log;
 };
@@ -131,10 +140,7 @@ TEST_F(UrlOpenerTest, HiddenControlsAndBadBytesAreRefusedAndLoggedEscaped) {
     SCOPED_TRACE(c.what);
     log.Clear();
     EXPECT_FALSE(IsWebAddress(c.address));
-    EXPECT_FALSE(OpenUrl(c.address));
-    EXPECT_EQ(log.Texts(LogLevel::Error),
-              std::vector<std::string>{"Refused to open \"" + std::string(c.logged) +
-                                       "\": " + c.why + "."});
+    ExpectRefused(c.address, c.logged, c.why);
   }
   EXPECT_TRUE(opened.empty());
   // Letters of other scripts are part of real addresses.
@@ -207,10 +213,7 @@ TEST_F(UrlOpenerTest, AUserOrPasswordBeforeTheHostIsRefusedNamingTheRealHost) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.address);
     log.Clear();
-    EXPECT_FALSE(OpenUrl(c.address));
-    EXPECT_EQ(log.Texts(LogLevel::Error),
-              std::vector<std::string>{"Refused to open \"" + std::string(c.address) +
-                                       "\": " + c.why + "."});
+    ExpectRefused(c.address, c.address, c.why);
   }
   EXPECT_TRUE(opened.empty());
   // An @ after the host belongs to the path or the query.

@@ -48,6 +48,14 @@ ProfileRig BuildProfile(engine::Scene& scene, const GameRun& run, std::size_t bu
   return rig;
 }
 
+// The profile screen loaded in `run` and stepped once, as the player first sees it.
+ProfileRig StartProfile(GameRun& run) {
+  ProfileRig rig;
+  run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, run); });
+  run.Step();
+  return rig;
+}
+
 void Press(const ProfileRig& rig, std::size_t index) {
   rig.manager->profilePictureButtons[index]->Press();
 }
@@ -67,9 +75,7 @@ class ProfileManagerTest : public ::testing::Test {
 
 TEST_F(ProfileManagerTest, FirstRunShowsYouWithTheFirstPictureAndStoresOnlyTheIndex) {
   GameRun run(disk_);
-  ProfileRig rig;
-  run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, run); });
-  run.Step();
+  ProfileRig rig = StartProfile(run);
   EXPECT_EQ(rig.field->GetText(), "You");
   EXPECT_EQ(rig.manager->playerName, "You");
   EXPECT_EQ(rig.manager->profilePicture, rig.images[0]);
@@ -85,9 +91,7 @@ TEST_F(ProfileManagerTest, FirstRunShowsYouWithTheFirstPictureAndStoresOnlyTheIn
 
 TEST_F(ProfileManagerTest, EveryKeystrokeStoresTheNameButNothingIsFlushed) {
   GameRun run(disk_);
-  ProfileRig rig;
-  run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, run); });
-  run.Step();
+  ProfileRig rig = StartProfile(run);
   for (const char* typed : {"A", "Ad", "Ada"}) {
     rig.field->SetText(typed);
     EXPECT_EQ(rig.manager->playerName, typed);
@@ -99,18 +103,14 @@ TEST_F(ProfileManagerTest, EveryKeystrokeStoresTheNameButNothingIsFlushed) {
 TEST_F(ProfileManagerTest, AClearedNameIsStoredEmptyAndShowsAsYouAfterARestart) {
   {
     GameRun run(disk_);
-    ProfileRig rig;
-    run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, run); });
-    run.Step();
+    ProfileRig rig = StartProfile(run);
     rig.field->SetText("Ada");
     rig.field->SetText("");
     EXPECT_EQ(rig.manager->playerName, "");
     EXPECT_TRUE(run.Preferences().HasKey("PlayerName"));
   }
   GameRun run(disk_);
-  ProfileRig rig;
-  run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, run); });
-  run.Step();
+  ProfileRig rig = StartProfile(run);
   EXPECT_EQ(rig.field->GetText(), "You");
   EXPECT_EQ(rig.manager->playerName, "You") << "what the chat shows";
   EXPECT_TRUE(run.Preferences().HasKey("PlayerName"));
@@ -122,16 +122,12 @@ TEST_F(ProfileManagerTest, AClearedNameIsStoredEmptyAndShowsAsYouAfterARestart) 
 TEST_F(ProfileManagerTest, ARestartRestoresTheNameAndTheChosenPicture) {
   {
     GameRun run(disk_);
-    ProfileRig rig;
-    run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, run); });
-    run.Step();
+    ProfileRig rig = StartProfile(run);
     rig.field->SetText("Ada");
     Press(rig, 2);
   }
   GameRun run(disk_);
-  ProfileRig rig;
-  run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, run); });
-  run.Step();
+  ProfileRig rig = StartProfile(run);
   EXPECT_EQ(rig.field->GetText(), "Ada");
   EXPECT_EQ(rig.manager->playerName, "Ada");
   EXPECT_EQ(rig.manager->profilePicture, rig.images[2]);
@@ -154,9 +150,7 @@ TEST_F(ProfileManagerTest, AStoredNamePastTheLimitIsCutOnLoadWithAWarning) {
     Stored([&](engine::PreferenceStore& store) { store.SetString("PlayerName", stored); });
     log_.capture.Clear();
     GameRun run(disk_);
-    ProfileRig rig;
-    run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, run); });
-    run.Step();
+    ProfileRig rig = StartProfile(run);
     const std::string shown = stored == atLimit ? atLimit : huge.substr(0, 64);
     EXPECT_EQ(rig.manager->playerName, shown);
     EXPECT_EQ(rig.field->GetText(), shown);
@@ -221,9 +215,7 @@ TEST_F(ProfileManagerTest, AStoredIndexOutsideTheButtonsChoosesAndStoresTheFirst
       ASSERT_TRUE(store->Flush().ok);
     }
     GameRun run(disk);
-    ProfileRig rig;
-    run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, run); });
-    run.Step();
+    ProfileRig rig = StartProfile(run);
     EXPECT_EQ(rig.manager->profilePicture, rig.images[c.chosen]);
     EXPECT_EQ(rig.images[c.chosen]->color, engine::Color::White());
     EXPECT_EQ(run.Preferences().GetInt("ProfilePictureIndex", -1), static_cast<int>(c.chosen));
@@ -232,9 +224,7 @@ TEST_F(ProfileManagerTest, AStoredIndexOutsideTheButtonsChoosesAndStoresTheFirst
 
 TEST_F(ProfileManagerTest, ChoosingGreysThePreviousPictureAndTheChosenOneIsThePlayers) {
   GameRun run(disk_);
-  ProfileRig rig;
-  run.AddScene([&](engine::Scene& scene) { rig = BuildProfile(scene, run); });
-  run.Step();
+  ProfileRig rig = StartProfile(run);
   Press(rig, 3);
   Press(rig, 1);
   EXPECT_EQ(rig.images[3]->color, kGrey);
