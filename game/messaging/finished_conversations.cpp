@@ -5,6 +5,7 @@
 #include "game/messaging/chat.h"
 #include "game/messaging/finished_entry.h"
 #include "game/messaging/inbox.h"
+#include "game/messaging/list_rows.h"
 #include "game/save/save_data_owners.h"
 #include "game/save/save_system.h"
 #include "game/services/options/text_size_scaler.h"
@@ -85,14 +86,7 @@ void FinishedConversations::ShowRows() {
 }
 
 void FinishedConversations::RemoveRows() {
-  engine::SceneNode* list = rows.Get();
-  if (list == nullptr) return;
-  while (list->ChildCount() > 0) {
-    engine::SceneNode& row = list->Child(list->ChildCount() - 1);
-    row.SetActive(false);
-    row.SetParent(nullptr);
-    GetEngine().Destroy(row);
-  }
+  RemoveListRows(GetEngine(), rows.Get());
 }
 
 void FinishedConversations::ReadAgain(const std::string& name) {

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/content/story_coverage.h"
+#include "game/messaging/list_rows.h"
 #include "game/messaging/message_handler.h"
 #include "game/messaging/phone_call.h"
 #include "game/save/save_data_owners.h"
@@ -219,14 +220,7 @@ void Inbox::ReloadFromSaves() {
 }
 
 void Inbox::RemoveAllEntries() {
-  engine::SceneNode* list = inboxParent.Get();
-  if (list == nullptr) return;
-  while (list->ChildCount() > 0) {
-    engine::SceneNode& entry = list->Child(list->ChildCount() - 1);
-    entry.SetActive(false);
-    entry.SetParent(nullptr);
-    GetEngine().Destroy(entry);
-  }
+  RemoveListRows(GetEngine(), inboxParent.Get());
 }
 
 }  // namespace game

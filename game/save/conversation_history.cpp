@@ -37,21 +37,18 @@ std::optional<HistoryStepKind> KindNamed(std::string_view name) {
   return std::nullopt;
 }
 
-// Null counts as absent, as in the other save files.
 bool ReadString(const Json& object, const char* member, std::string& out) {
-  const auto it = object.find(member);
-  if (it == object.end() || it->is_null()) return true;
-  if (!it->is_string()) return false;
-  out = it->get<std::string>();
+  const Json* value = FindSaveMember(object, member);
+  if (value == nullptr) return true;
+  if (!value->is_string()) return false;
+  out = value->get<std::string>();
   return true;
 }
 
 const Json* ListMember(const Json& object, const char* member, bool& ok) {
-  const auto it = object.find(member);
-  ok = true;
-  if (it == object.end() || it->is_null()) return nullptr;
-  ok = it->is_array();
-  return ok ? &*it : nullptr;
+  const Json* value = FindSaveMember(object, member);
+  ok = value == nullptr || value->is_array();
+  return ok ? value : nullptr;
 }
 
 bool ReadStep(const Json& value, HistoryStep& step, std::string& error) {

@@ -23,16 +23,9 @@ std::string MemberError(std::string_view name, std::string_view what) {
   return "member \"" + std::string(name) + "\" is not " + std::string(what);
 }
 
-// Null counts as absent: both leave the field at its default.
-const Json* FindMember(const Json& object, std::string_view name) {
-  const auto it = object.find(std::string(name));
-  if (it == object.end() || it->is_null()) return nullptr;
-  return &*it;
-}
-
 bool ReadStringList(const Json& object, std::string_view name, std::vector<std::string>& out,
                     std::string& error) {
-  const Json* value = FindMember(object, name);
+  const Json* value = FindSaveMember(object, name);
   if (!value) return true;
   if (!value->is_array()) {
     error = MemberError(name, "a list of strings");
@@ -50,7 +43,7 @@ bool ReadStringList(const Json& object, std::string_view name, std::vector<std::
 }
 
 bool ReadInt32(const Json& object, std::string_view name, std::int32_t& out, std::string& error) {
-  const Json* value = FindMember(object, name);
+  const Json* value = FindSaveMember(object, name);
   if (!value) return true;
   constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
   constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
@@ -71,7 +64,7 @@ bool ReadInt32(const Json& object, std::string_view name, std::int32_t& out, std
 
 bool ReadOptionalString(const Json& object, std::string_view name, std::optional<std::string>& out,
                         std::string& error) {
-  const Json* value = FindMember(object, name);
+  const Json* value = FindSaveMember(object, name);
   if (!value) return true;
   if (!value->is_string()) {
     error = MemberError(name, "a string");
@@ -82,6 +75,12 @@ bool ReadOptionalString(const Json& object, std::string_view name, std::optional
 }
 
 }  // namespace
+
+const Json* FindSaveMember(const Json& object, std::string_view name) {
+  const auto it = object.find(std::string(name));
+  if (it == object.end() || it->is_null()) return nullptr;
+  return &*it;
+}
 
 std::string ToJsonText(const MessageCompletionData& data) {
   Json object = Json::object();

@@ -19,6 +19,10 @@ struct SaveRecordParse {
   std::string error;  // why the text is not a record; empty when `ok`
 };
 
+// A member of a save file's object, or null when it is absent: a null value counts as absent,
+// so both leave the field at its default.
+const engine::Json* FindSaveMember(const engine::Json& object, std::string_view name);
+
 // The frame every save file's reader shares: an empty text is a new record; otherwise the text
 // must be one JSON object, which `read(object, record, error)` turns into the record or refuses.
 bool ParseSaveObject(std::string_view text, engine::Json& object, std::string& error);
