@@ -134,30 +134,30 @@ void GroupArrangement::BoxChildren(int axis, LayoutItems children, Vec2 ownSize)
 }
 
 int GroupArrangement::CellsThatFit(int axis, float available) const {
-  const float step = Of(cellSize, axis) + Of(cellSpacing, axis);
+  const float step = Of(grid.cellSize, axis) + Of(grid.spacing, axis);
   if (step <= 0.0f) return INT_MAX;
-  const float room = available - padding.Along(axis) + Of(cellSpacing, axis) + 0.001f;
+  const float room = available - padding.Along(axis) + Of(grid.spacing, axis) + 0.001f;
   return std::max(1, static_cast<int>(std::floor(room / step)));
 }
 
 LayoutInput GroupArrangement::GridInput(int axis, LayoutItems children, Vec2 ownSize) const {
   const int count = static_cast<int>(children.size());
-  const int fixed = std::max(1, constraintCount);
+  const int fixed = std::max(1, grid.constraintCount);
   int minCells = 1;
   int preferredCells = 1;
   if (axis == 0) {
-    if (constraint == GridConstraint::FixedColumnCount) {
+    if (grid.constraint == GridConstraint::FixedColumnCount) {
       minCells = preferredCells = fixed;
-    } else if (constraint == GridConstraint::FixedRowCount) {
+    } else if (grid.constraint == GridConstraint::FixedRowCount) {
       minCells = preferredCells = CeilDiv(count, fixed);
     } else {
       minCells = 1;
       preferredCells = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
     }
   } else {
-    if (constraint == GridConstraint::FixedColumnCount) {
+    if (grid.constraint == GridConstraint::FixedColumnCount) {
       minCells = CeilDiv(count, fixed);
-    } else if (constraint == GridConstraint::FixedRowCount) {
+    } else if (grid.constraint == GridConstraint::FixedRowCount) {
       minCells = fixed;
     } else {
       minCells = CeilDiv(count, CellsThatFit(0, ownSize.x));
@@ -166,8 +166,8 @@ LayoutInput GroupArrangement::GridInput(int axis, LayoutItems children, Vec2 own
   }
   const auto space = [&](int cells) {
     return padding.Along(axis) +
-           (Of(cellSize, axis) + Of(cellSpacing, axis)) * static_cast<float>(cells) -
-           Of(cellSpacing, axis);
+           (Of(grid.cellSize, axis) + Of(grid.spacing, axis)) * static_cast<float>(cells) -
+           Of(grid.spacing, axis);
   };
   return {space(minCells), space(std::max(minCells, preferredCells)), 0.0f};
 }
@@ -175,13 +175,13 @@ LayoutInput GroupArrangement::GridInput(int axis, LayoutItems children, Vec2 own
 void GroupArrangement::GridChildren(int axis, LayoutItems children, Vec2 ownSize) const {
   const int count = static_cast<int>(children.size());
   if (count == 0) return;
-  const int fixed = std::max(1, constraintCount);
+  const int fixed = std::max(1, grid.constraintCount);
   int cellsX = 1;
   int cellsY = 1;
-  if (constraint == GridConstraint::FixedColumnCount) {
+  if (grid.constraint == GridConstraint::FixedColumnCount) {
     cellsX = fixed;
     cellsY = CeilDiv(count, cellsX);
-  } else if (constraint == GridConstraint::FixedRowCount) {
+  } else if (grid.constraint == GridConstraint::FixedRowCount) {
     cellsY = fixed;
     cellsX = CeilDiv(count, cellsY);
   } else {
@@ -192,7 +192,7 @@ void GroupArrangement::GridChildren(int axis, LayoutItems children, Vec2 ownSize
   int perMainAxis = 0;
   int actualX = 0;
   int actualY = 0;
-  if (startAxis == GridAxis::Horizontal) {
+  if (grid.startAxis == GridAxis::Horizontal) {
     perMainAxis = cellsX;
     actualX = std::clamp(cellsX, 1, count);
     actualY = std::clamp(cellsY, 1, CeilDiv(count, perMainAxis));
@@ -202,13 +202,13 @@ void GroupArrangement::GridChildren(int axis, LayoutItems children, Vec2 ownSize
     actualX = std::clamp(cellsX, 1, CeilDiv(count, perMainAxis));
   }
   const int actual = axis == 0 ? actualX : actualY;
-  const float cell = Of(cellSize, axis);
-  const float gap = Of(cellSpacing, axis);
+  const float cell = Of(grid.cellSize, axis);
+  const float gap = Of(grid.spacing, axis);
   const float required = static_cast<float>(actual) * cell + static_cast<float>(actual - 1) * gap;
   const float start = StartOffset(axis, required, Of(ownSize, axis));
-  const int corner = static_cast<int>(startCorner);
+  const int corner = static_cast<int>(grid.startCorner);
   const bool flip = axis == 0 ? corner % 2 == 1 : corner / 2 == 1;
-  const bool mainIsThisAxis = (startAxis == GridAxis::Horizontal) == (axis == 0);
+  const bool mainIsThisAxis = (grid.startAxis == GridAxis::Horizontal) == (axis == 0);
 
   for (int i = 0; i < count; ++i) {
     int index = mainIsThisAxis ? i % perMainAxis : i / perMainAxis;

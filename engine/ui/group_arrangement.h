@@ -22,6 +22,16 @@ enum class GridCorner : std::uint8_t { UpperLeft, UpperRight, LowerLeft, LowerRi
 enum class GridAxis : std::uint8_t { Horizontal, Vertical };
 enum class GridConstraint : std::uint8_t { Flexible, FixedColumnCount, FixedRowCount };
 
+// A grid's settings: what scene files set on a GridLayoutGroup, and what its arrangement keeps.
+struct GridCells {
+  Vec2 cellSize{100.0f, 100.0f};
+  Vec2 spacing{0.0f, 0.0f};
+  GridCorner startCorner = GridCorner::UpperLeft;
+  GridAxis startAxis = GridAxis::Horizontal;
+  GridConstraint constraint = GridConstraint::Flexible;
+  int constraintCount = 2;
+};
+
 // How a layout group places its children: its settings, copied from the component once per
 // layout pass (the pass then works on this compact copy rather than going back to the
 // component four times), and the arithmetic of each kind of group.
@@ -44,12 +54,7 @@ struct GroupArrangement {
   bool reverse = false;
 
   // A grid.
-  Vec2 cellSize{100.0f, 100.0f};
-  Vec2 cellSpacing{0.0f, 0.0f};
-  GridCorner startCorner = GridCorner::UpperLeft;
-  GridAxis startAxis = GridAxis::Horizontal;
-  GridConstraint constraint = GridConstraint::Flexible;
-  int constraintCount = 2;
+  GridCells grid;
 
   LayoutInput CalculateInput(int axis, LayoutItems children, Vec2 ownSize);
   void SetChildren(int axis, LayoutItems children, Vec2 ownSize) const;

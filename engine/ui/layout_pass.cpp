@@ -73,16 +73,18 @@ bool Same(const Padding& a, const Padding& b) {
   return Same(a.left, b.left) && Same(a.right, b.right) && Same(a.top, b.top) &&
          Same(a.bottom, b.bottom);
 }
+bool Same(const GridCells& a, const GridCells& b) {
+  return Same(a.cellSize, b.cellSize) && Same(a.spacing, b.spacing) &&
+         a.startCorner == b.startCorner && a.startAxis == b.startAxis &&
+         a.constraint == b.constraint && a.constraintCount == b.constraintCount;
+}
 // The settings a group's Describe fills in (not the totals a pass works out).
 bool SameSettings(const GroupArrangement& a, const GroupArrangement& b) {
   return a.kind == b.kind && Same(a.padding, b.padding) && a.childAlignment == b.childAlignment &&
          a.vertical == b.vertical && Same(a.spacing, b.spacing) &&
          a.controlSize[0] == b.controlSize[0] && a.controlSize[1] == b.controlSize[1] &&
          a.forceExpand[0] == b.forceExpand[0] && a.forceExpand[1] == b.forceExpand[1] &&
-         a.reverse == b.reverse && Same(a.cellSize, b.cellSize) &&
-         Same(a.cellSpacing, b.cellSpacing) && a.startCorner == b.startCorner &&
-         a.startAxis == b.startAxis && a.constraint == b.constraint &&
-         a.constraintCount == b.constraintCount;
+         a.reverse == b.reverse && Same(a.grid, b.grid);
 }
 
 Rect Union(const Rect& a, const Rect& b) {
@@ -191,8 +193,7 @@ Rect LayoutPass::NearView(int clip, std::uint32_t slot) const {
   // Both are where the layout put them; the shifts of their contents tell where they are.
   const float moved =
       ContentShift::Of(slot) - ContentShift::Of(outer ? outerClipSlot_ : masked->slot);
-  return {view.x - view.width, view.y - view.height + moved, view.width * 3.0f,
-          view.height * 3.0f};
+  return {view.x - view.width, view.y - view.height + moved, view.width * 3.0f, view.height * 3.0f};
 }
 
 void LayoutPass::CollectOrderedChildren(std::size_t index, bool groupsInteractable, int clip) {
@@ -252,8 +253,7 @@ void LayoutPass::FindOrderedChildren() {
       orderedChildren_.push_back(static_cast<std::uint32_t>(j));
       previous = &child;
     }
-    const auto found =
-        static_cast<std::uint32_t>(orderedChildren_.size()) - entry.orderedFirst;
+    const auto found = static_cast<std::uint32_t>(orderedChildren_.size()) - entry.orderedFirst;
     if (!ordered || found < kOrderedAtLeast) {
       orderedChildren_.resize(entry.orderedFirst);
       continue;
