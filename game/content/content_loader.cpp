@@ -25,25 +25,6 @@ std::string FoldersText() {
   return text;
 }
 
-template <class T>
-std::unique_ptr<T>& RecordOf(StagedRecord& staged);
-template <>
-std::unique_ptr<CharacterSO>& RecordOf(StagedRecord& staged) {
-  return staged.character;
-}
-template <>
-std::unique_ptr<MessageSO>& RecordOf(StagedRecord& staged) {
-  return staged.message;
-}
-template <>
-std::unique_ptr<DialogueSO>& RecordOf(StagedRecord& staged) {
-  return staged.dialogue;
-}
-template <>
-std::unique_ptr<ImageSetSO>& RecordOf(StagedRecord& staged) {
-  return staged.imageSet;
-}
-
 // Content files are read with the same reader as scene files; what a record file may hold,
 // and the words for what it may not, are its own.
 const engine::YamlReadRules& ContentYamlRules() {
@@ -101,16 +82,16 @@ class ContentBuilder {
     StagedRecord staged = ReadRecord(*type, name, file, parsed.root, catalogue_, errors_);
     switch (*type) {
       case RecordType::Character:
-        Commit(staged, store_->characters, *type, name, file);
+        Commit(staged, staged.character, store_->characters, *type, name, file);
         break;
       case RecordType::Conversation:
-        Commit(staged, store_->messages, *type, name, file);
+        Commit(staged, staged.message, store_->messages, *type, name, file);
         break;
       case RecordType::Dialogue:
-        Commit(staged, store_->dialogues, *type, name, file);
+        Commit(staged, staged.dialogue, store_->dialogues, *type, name, file);
         break;
       case RecordType::ImageSet:
-        Commit(staged, store_->imageSets, *type, name, file);
+        Commit(staged, staged.imageSet, store_->imageSets, *type, name, file);
         break;
     }
   }
@@ -210,9 +191,10 @@ class ContentBuilder {
   }
 
  private:
+  // `made` is the staged record of its type (one of `staged`'s own slots).
   template <class T>
-  void Commit(StagedRecord& staged, ContentStore::ByName<T>& byName, RecordType type,
-              const std::string& name, const std::string& file) {
+  void Commit(StagedRecord& staged, std::unique_ptr<T>& made, ContentStore::ByName<T>& byName,
+              RecordType type, const std::string& name, const std::string& file) {
     if (auto existing = byName.find(name); existing != byName.end()) {
       // Names are identities (saved progress refers to conversations by name), so a second
       // record of the same name is refused rather than silently shadowed.
@@ -222,7 +204,7 @@ class ContentBuilder {
                       "); names must be unique: rename one of the two files");
       return;
     }
-    byName.emplace(name, std::move(RecordOf<T>(staged)));
+    byName.emplace(name, std::move(made));
     if (staged.inlineDialogue) store_->inlineDialogues.push_back(std::move(staged.inlineDialogue));
     for (auto& [record, source] : staged.sources)
       store_->sources.emplace(record, std::move(source));

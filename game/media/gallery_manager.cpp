@@ -72,11 +72,9 @@ void GalleryManager::AddImageToGallery(const engine::PictureAsset* image) {
 }
 
 void GalleryManager::VisitGallery() {
-  newImageCount = 0;
-  UpdateGalleryNotification();
-  ClearGalleryDisplay();
+  // What a reset leaves (no badge, the counts), then the thumbnails of what is collected.
+  ShowForgottenCollection();
   UpdateGalleryDisplay();
-  UpdateCollectionCount();
 }
 
 void GalleryManager::ClearGallery() {

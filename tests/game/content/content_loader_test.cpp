@@ -77,13 +77,8 @@ TEST_F(ContentLoaderTest, FieldsLeftOutKeepTheirDefaults) {
   const ContentLoadResult result = ParseContent(files, catalogue_);
   ASSERT_TRUE(result.Ok()) << result.ErrorText();
 
-  const auto character = result.library.Find<CharacterSO>("Blank");
-  ASSERT_NE(character, nullptr);
-  testing::ExpectDefaults(*character);
-
-  const auto conversation = result.library.Find<MessageSO>("Blank");
-  ASSERT_NE(conversation, nullptr);
-  testing::ExpectDefaults(*conversation);
+  testing::ExpectDefaultsOf<CharacterSO>(result.library, "Blank");
+  testing::ExpectDefaultsOf<MessageSO>(result.library, "Blank");
 
   const auto dialogue = result.library.Find<DialogueSO>("Blank");
   ASSERT_NE(dialogue, nullptr);

@@ -69,6 +69,11 @@ class InboxTest : public ::testing::Test {
     message.messageButton->Press();
     start.game.game->ResetGame();  // entering the moderation screen starts a game
   }
+  // Opens the entry and plays its moderation game through, `wrong` of its answers wrong.
+  static void Play(Start& start, const std::string& entry, int wrong = 0) {
+    Open(start, entry);
+    PlayGame(start.game, wrong);
+  }
 
   std::string Status(const Start& start, const char* key) const {
     return start.run.Preferences().GetString(key, "(absent)");
@@ -121,14 +126,12 @@ TEST_F(InboxTest, TheEntryShowsItsCharacterAndPlaysItsDialogue) {
 TEST_F(InboxTest, APerfectTutorialCompletesItAndListsEachFollowUpOnceAfterFailedAttempts) {
   auto start = Begin();
   for (int attempt = 0; attempt < 3; ++attempt) {
-    Open(*start, "Tutorial");
-    PlayGame(start->game, 1);
+    Play(*start, "Tutorial", 1);
   }
   EXPECT_EQ(Status(*start, "Tutorial"), "(absent)");
   log_.capture.Clear();
 
-  Open(*start, "Tutorial");
-  PlayGame(start->game);
+  Play(*start, "Tutorial");
   EXPECT_THAT(log_.capture.Texts(),
               ElementsAre("Tutorial set to completed", "First set to available",
                           "Second set to available", "Instantiating follow-up message: First",
@@ -146,16 +149,14 @@ TEST_F(InboxTest, APerfectTutorialCompletesItAndListsEachFollowUpOnceAfterFailed
 
 TEST_F(InboxTest, NineOfTenChangesNothingAndAPerfectReplayCompletes) {
   auto start = Begin();
-  Open(*start, "Tutorial");
-  PlayGame(start->game);
+  Play(*start, "Tutorial");
   start->run.Frame(kStep);
   firstSpec_.imageSet =
       ImageSet(start->run, {true, true, false, true, false, true, true, false, true, true});
   EntryNamed(start->inbox, "First(Clone)").imageSetSO = firstSpec_.imageSet;
   log_.capture.Clear();
 
-  Open(*start, "First");
-  PlayGame(start->game, 1);
+  Play(*start, "First", 1);
   EXPECT_EQ(start->game.result->text, "90%");
   EXPECT_THAT(log_.capture.Texts(), IsEmpty());
   EXPECT_EQ(Status(*start, "First"), "available");
@@ -173,8 +174,7 @@ TEST_F(InboxTest, NineOfTenChangesNothingAndAPerfectReplayCompletes) {
 TEST_F(InboxTest, ARestartListsTheFollowUpsAndNoTutorial) {
   {
     auto start = Begin();
-    Open(*start, "Tutorial");
-    PlayGame(start->game);
+    Play(*start, "Tutorial");
   }
   log_.capture.Clear();
   auto start = Begin();
@@ -253,8 +253,7 @@ TEST_F(InboxTest, APerfectGameCompletesOnlyTheEntryItWasPreparedForLast) {
 
 TEST_F(InboxTest, ResetInboxLeavesExactlyTheTutorial) {
   auto start = Begin();
-  Open(*start, "Tutorial");
-  PlayGame(start->game);
+  Play(*start, "Tutorial");
   start->run.Frame(kStep);
   start->run.Preferences().SetInt("HasPlayedBefore", 1);
   start->run.Preferences().SetString("ChatSpeed", "kept");
@@ -295,8 +294,7 @@ TEST_F(InboxTest, ThePanelsShowAnEmptyInboxOnceEverythingIsCompleted) {
     auto start = Begin();
     ASSERT_THAT(Entries(start->inbox), ElementsAre("Third(Clone)"));
     log_.capture.Clear();
-    Open(*start, "Third");
-    PlayGame(start->game);
+    Play(*start, "Third");
     EXPECT_THAT(log_.capture.Texts(),
                 ElementsAre("Third set to completed", "All messages completed: True",
                             "Inbox is empty: False", "All messages completed: True",
@@ -323,8 +321,7 @@ TEST_F(InboxTest, InDevModeNothingIsKept) {
   auto start = Begin(true);
   EXPECT_FALSE(start->run.Preferences().HasKey("First")) << "cleared at start";
   EXPECT_THAT(Entries(start->inbox), ElementsAre("Tutorial(Clone)"));
-  Open(*start, "Tutorial");
-  PlayGame(start->game);
+  Play(*start, "Tutorial");
   EXPECT_FALSE(start->run.Preferences().HasKey("Tutorial"));
   EXPECT_FALSE(start->run.Preferences().HasKey("TutorialCompleted"));
   start->run.Frame(kStep);

@@ -8,28 +8,12 @@
 
 #include "engine/io/text_file.h"
 #include "fuzz/save_file_properties.h"
+#include "tests/game/save/save_record_parse.h"
 
 namespace game {
 namespace {
 
 using fuzzing::SaveFileKind;
-
-template <class Record>
-bool Loads(const SaveRecordParse<Record>& parsed) {
-  return parsed.ok;
-}
-
-bool Loads(SaveFileKind kind, std::string_view text) {
-  switch (kind) {
-    case SaveFileKind::Messages:
-      return Loads(ParseMessageCompletionData(text));
-    case SaveFileKind::Gallery:
-      return Loads(ParseGalleryData(text));
-    case SaveFileKind::Background:
-      return Loads(ParseBackgroundData(text));
-  }
-  return false;
-}
 
 TEST(SaveFilesCorpusTest, EveryKeptInputReplays) {
   const struct {
@@ -51,10 +35,10 @@ TEST(SaveFilesCorpusTest, EveryKeptInputReplays) {
       ASSERT_TRUE(read.ok) << read.error;
       EXPECT_EQ(fuzzing::CheckSaveFileText(corpus.kind, read.text), "");
       if (name.starts_with("ok-")) {
-        EXPECT_TRUE(Loads(corpus.kind, read.text));
+        EXPECT_TRUE(testing::ParseAs(corpus.kind, read.text).ok);
         ++seeds;
       } else if (name.starts_with("bad-")) {
-        EXPECT_FALSE(Loads(corpus.kind, read.text));
+        EXPECT_FALSE(testing::ParseAs(corpus.kind, read.text).ok);
         ++seeds;
       }
     }

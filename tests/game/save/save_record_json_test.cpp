@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/game/save/save_record_parse.h"
+
 namespace game {
 namespace {
 
@@ -99,30 +101,7 @@ TEST(SaveRecordJsonTest, MissingNullAndUnknownMembersAreTolerated) {
                                    });
 }
 
-enum class Kind { Messages, Gallery, Background };
-
-struct Outcome {
-  bool ok;
-  std::string error;
-  bool isNewRecord;
-};
-
-template <class Record>
-Outcome Describe(const SaveRecordParse<Record>& parsed) {
-  return {parsed.ok, parsed.error, parsed.record == Record{}};
-}
-
-Outcome ParseAs(Kind kind, std::string_view text) {
-  switch (kind) {
-    case Kind::Messages:
-      return Describe(ParseMessageCompletionData(text));
-    case Kind::Gallery:
-      return Describe(ParseGalleryData(text));
-    case Kind::Background:
-      return Describe(ParseBackgroundData(text));
-  }
-  return {};
-}
+using Kind = testing::SaveFileKind;
 
 TEST(SaveRecordJsonTest, TextThatIsNotTheRecordIsRefusedWithAReason) {
   const struct {
@@ -153,7 +132,7 @@ TEST(SaveRecordJsonTest, TextThatIsNotTheRecordIsRefusedWithAReason) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 80));
-    const Outcome outcome = ParseAs(c.kind, c.text);
+    const testing::ParseOutcome outcome = testing::ParseAs(c.kind, c.text);
     EXPECT_FALSE(outcome.ok);
     EXPECT_NE(outcome.error.find(c.reason), std::string::npos) << outcome.error;
     EXPECT_TRUE(outcome.isNewRecord);

@@ -32,9 +32,7 @@ TEST(RecordAuthoringTest, MenuEntriesWriteRecordsThatLoadBackWithTheDefaults) {
   const ContentLoadResult load = LoadContent(catalogue);
   ASSERT_TRUE(load.Ok()) << load.ErrorText();
 
-  const auto character = load.library.Find<CharacterSO>("New Character");
-  ASSERT_NE(character, nullptr);
-  testing::ExpectDefaults(*character);
+  testing::ExpectDefaultsOf<CharacterSO>(load.library, "New Character");
 
   // A conversation has every field at its default but its dialogue, which is written out with
   // one example message, as is a dialogue record's.
