@@ -11,6 +11,7 @@
 #include "tests/support/game_run.h"
 #include "tests/support/quiet_log.h"
 #include "tests/support/scene_parts.h"
+#include "tests/support/title_then_play.h"
 
 namespace game {
 namespace {
@@ -185,17 +186,9 @@ TEST_F(AudioManagerTest, MessageSoundsInQuickSuccessionOverlap) {
 TEST_F(AudioManagerTest, ACopyInALaterSceneLeavesTheFirstInChargeOfTheNewSliders) {
   GameRun run(disk_);
   std::vector<AudioRig> rigs;
-  const auto build = [&](engine::Scene& scene) { rigs.push_back(BuildAudioRig(scene, run)); };
-  run.Scenes().builders["TitleScene"] = build;
-  run.Scenes().builders["PlayScene"] = build;
-  ASSERT_TRUE(run.Engine().LoadSceneAsync("TitleScene"));
-  run.Step();
-  rigs[0].musicSlider->SetValue(0.5f);
-
-  ASSERT_TRUE(run.Engine().LoadSceneAsync("PlayScene"));
-  run.Step();
-  run.Step();
-  ASSERT_EQ(rigs.size(), 2u);
+  ASSERT_TRUE(test::LoadTitleThenPlay<AudioRig>(
+      run, rigs, [&](engine::Scene& scene) { return BuildAudioRig(scene, run); },
+      [](AudioRig& first) { first.musicSlider->SetValue(0.5f); }));
   EXPECT_EQ(AudioManager::Instance(run.Engine()), rigs[0].manager.Get());
   EXPECT_FALSE(rigs[1].manager) << "the newcomer's object is gone";
   EXPECT_FALSE(rigs[0].musicSlider) << "the first scene's sliders went with their scene";

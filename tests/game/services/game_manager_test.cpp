@@ -13,6 +13,7 @@
 #include "game/services/options/launch_options.h"
 #include "tests/support/game_run.h"
 #include "tests/support/quiet_log.h"
+#include "tests/support/title_then_play.h"
 
 namespace game {
 namespace {
@@ -209,17 +210,9 @@ TEST_F(GameManagerTest, WithNoSliderAtAllTheStoredSpeedStillApplies) {
 TEST_F(GameManagerTest, ACopyInALaterSceneGoesButPositionsItsSliderForTheFirst) {
   GameRun run(disk_);
   std::vector<OptionsRig> rigs;
-  const auto build = [&](engine::Scene& scene) { rigs.push_back(BuildOptions(scene)); };
-  run.Scenes().builders["TitleScene"] = build;
-  run.Scenes().builders["PlayScene"] = build;
-  ASSERT_TRUE(run.Engine().LoadSceneAsync("TitleScene"));
-  run.Step();
-  rigs[0].slider->SetValue(1.0f);
-
-  ASSERT_TRUE(run.Engine().LoadSceneAsync("PlayScene"));
-  run.Step();
-  run.Step();
-  ASSERT_EQ(rigs.size(), 2u);
+  ASSERT_TRUE(test::LoadTitleThenPlay<OptionsRig>(
+      run, rigs, [](engine::Scene& scene) { return BuildOptions(scene); },
+      [](OptionsRig& first) { first.slider->SetValue(1.0f); }));
   EXPECT_EQ(GameManager::Instance(run.Engine()), rigs[0].manager.Get());
   EXPECT_FLOAT_EQ(rigs[0].manager->chatSpeed, 1.0f);
   EXPECT_FALSE(rigs[1].manager) << "the newcomer's object is gone";
