@@ -165,27 +165,20 @@ void SdlWindow::Translate(const SDL_Event& event, InputQueue& input, WindowEvent
     // chance to write, so each counts.
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_DIDENTERBACKGROUND:
-      out.wentToBackground = true;
-      out.cameToForeground = false;
+      out.WentToBackground();
       break;
     case SDL_APP_DIDENTERFOREGROUND:
       out.cameToForeground = true;
-      out.needsRedraw = true;
-      out.exposed = true;
+      out.Exposed();
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-        out.wentToBackground = true;
-        out.cameToForeground = false;
-      }
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) out.WentToBackground();
       if (event.window.event == SDL_WINDOWEVENT_RESTORED) out.cameToForeground = true;
-      out.needsRedraw = true;
-      out.exposed = true;
+      out.Exposed();
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-      out.needsRedraw = true;
-      out.exposed = true;
+      out.Exposed();
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)

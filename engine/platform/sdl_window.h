@@ -31,6 +31,17 @@ struct WindowEvents {
   // What the window shows may not be the last frame presented (exposed, resized, restored, or
   // the renderer lost its targets): the next frame must be drawn and presented.
   bool exposed = false;
+
+  // The app left the screen: it has not come back since.
+  void WentToBackground() {
+    wentToBackground = true;
+    cameToForeground = false;
+  }
+  // What the window shows must be drawn again, whole.
+  void Exposed() {
+    needsRedraw = true;
+    exposed = true;
+  }
 };
 
 // The game's one window: a portrait canvas letterboxed into it, drawn at the output's real
