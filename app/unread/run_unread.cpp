@@ -106,23 +106,27 @@ int KeepCoverage(const std::string& file, const game::StoryCoverage& coverage, i
   return status;
 }
 
-int RunHeadless(std::unique_ptr<GameHost>& host, const Options& options,
-                const std::optional<ScriptParseResult>& script) {
-  const std::string startScene = options.scene.value_or("TitleScene");
-  const HostSettings settings = host->Settings();
-  // A restart is what a player's is: the game quits (writing its stores) and starts again.
-  Harness::Restarter restart = [&](std::string& error) -> GameHost* {
+// A restart is what a player's is: the game quits (writing its stores) and starts again with
+// the same settings, at `scene`.
+Harness::Restarter RestartInto(std::unique_ptr<GameHost>& host, std::string scene) {
+  return [&host, settings = host->Settings(),
+          scene = std::move(scene)](std::string& error) -> GameHost* {
     host.reset();
     host = GameHost::Create(settings, error);
     if (!host) return nullptr;
-    if (!host->StartScene(startScene)) {
-      error = "the scene " + startScene + " did not load";
+    if (!host->StartScene(scene)) {
+      error = "the scene " + scene + " did not load";
       return nullptr;
     }
     return host.get();
   };
+}
+
+int RunHeadless(std::unique_ptr<GameHost>& host, const Options& options,
+                const std::optional<ScriptParseResult>& script) {
+  const std::string startScene = options.scene.value_or("TitleScene");
   // The harness reads the log from before the first scene is built.
-  Harness harness(*host, restart);
+  Harness harness(*host, RestartInto(host, startScene));
   if (!host->StartScene(startScene)) return kExitCannotStart;
   if (options.preview) {
     if (const VerbResult opened = OpenPreview(harness, *options.preview); !opened.ok) {
@@ -158,18 +162,7 @@ int RunHeadless(std::unique_ptr<GameHost>& host, const Options& options,
 // Opens the preview's conversation before the window shows the game: the same steps as the
 // script verb, run on the game the window then plays.
 bool OpenWindowedPreview(std::unique_ptr<GameHost>& host, const std::string& name) {
-  const HostSettings settings = host->Settings();
-  Harness::Restarter restart = [&](std::string& error) -> GameHost* {
-    host.reset();
-    host = GameHost::Create(settings, error);
-    if (!host) return nullptr;
-    if (!host->StartScene("PlayScene")) {
-      error = "the scene PlayScene did not load";
-      return nullptr;
-    }
-    return host.get();
-  };
-  Harness harness(*host, restart);
+  Harness harness(*host, RestartInto(host, "PlayScene"));
   const VerbResult opened = OpenPreview(harness, name);
   if (!opened.ok) engine::Log::Error("Cannot preview " + name + ": " + opened.message);
   return opened.ok;

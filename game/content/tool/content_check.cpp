@@ -12,6 +12,7 @@
 #include "game/content/tool/dialogue_paths.h"
 #include "game/content/tool/entry_key_check.h"
 #include "game/content/tool/file_name_check.h"
+#include "game/content/tool/story_text.h"
 #include "game/save/preference_keys.h"
 
 namespace game {
@@ -95,14 +96,6 @@ bool LineUses(MessageType type, std::string_view field) {
       return field == "choice" || field.starts_with("choice.");
   }
   return jumps;  // a type outside the four: the chat only advances past it
-}
-
-// Seconds as a designer wrote them: 2.5, 12, 0.25.
-std::string SecondsText(double seconds) {
-  std::string text = std::to_string(seconds);
-  text.erase(text.find_last_not_of('0') + 1);
-  if (text.ends_with('.')) text.pop_back();
-  return text;
 }
 
 std::string TypeText(MessageType type) {

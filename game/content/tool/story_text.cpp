@@ -39,4 +39,11 @@ int LineInFile(const RecordSource* dialogueSource, std::size_t index) {
   return dialogueSource->line;
 }
 
+std::string SecondsText(double seconds) {
+  std::string text = std::to_string(seconds);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.ends_with('.')) text.pop_back();
+  return text;
+}
+
 }  // namespace game

@@ -11,6 +11,9 @@ namespace game {
 
 // How the designers' tools name the parts of a story in what they print.
 
+// Seconds as a designer writes them: 2.5, 12, 0.25.
+std::string SecondsText(double seconds);
+
 // At most `longest` bytes of `text`, cut at a character boundary and ended with "..." when cut.
 std::string Excerpt(std::string_view text, std::size_t longest);
 

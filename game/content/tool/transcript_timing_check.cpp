@@ -5,16 +5,10 @@
 #include <string>
 
 #include "engine/audio/clip_measure.h"
+#include "game/content/tool/story_text.h"
 
 namespace game {
 namespace {
-
-std::string SecondsText(double seconds) {
-  std::string text = std::to_string(seconds);
-  text.erase(text.find_last_not_of('0') + 1);
-  if (text.ends_with('.')) text.pop_back();
-  return text;
-}
 
 class TimingChecker {
  public:

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "engine/io/file_time.h"
 #include "tests/support/game_test.h"
 
 namespace game {
@@ -31,13 +34,15 @@ class TextSizeOptionTest : public test::BehaviourTest {
 TEST_F(TextSizeOptionTest, TheStoredStepIsShownWithoutBeingWrittenBack) {
   Preferences().SetInt("TextSize", 2);
   ASSERT_TRUE(Preferences().Flush().ok);
-  const auto modified = std::filesystem::last_write_time(Preferences().File());
+  // Read with the engine's stat: the browser build's library cannot give a file's time.
+  const std::optional<std::int64_t> modified = engine::ModificationTime(Preferences().File());
+  ASSERT_TRUE(modified.has_value());
   StartOption();
   EXPECT_EQ(slider_->GetValue(), 2.0f);
   EXPECT_EQ(slider_->maxValue, 2.0f);
   EXPECT_TRUE(slider_->wholeNumbers);
   EXPECT_EQ(name_->text, "Large");
-  EXPECT_EQ(std::filesystem::last_write_time(Preferences().File()), modified);
+  EXPECT_EQ(engine::ModificationTime(Preferences().File()), modified);
 }
 
 TEST_F(TextSizeOptionTest, MovingTheSliderStoresTheStepAndFlushesAtOnce) {
