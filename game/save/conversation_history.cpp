@@ -51,6 +51,19 @@ const Json* ListMember(const Json& object, const char* member, bool& ok) {
   return ok ? value : nullptr;
 }
 
+// Reads each item of `list` (none when it is absent) through `read` and hands it to `keep`;
+// the first item refused stops the reading.
+template <class Item, class Read, class Keep>
+bool ReadEach(const Json* list, std::string& error, Read read, Keep keep) {
+  if (list == nullptr) return true;
+  for (const Json& value : *list) {
+    Item item;
+    if (!read(value, item, error)) return false;
+    keep(std::move(item));
+  }
+  return true;
+}
+
 bool ReadStep(const Json& value, HistoryStep& step, std::string& error) {
   std::string kind;
   if (!value.is_object() || !ReadString(value, "kind", kind) ||
@@ -74,13 +87,8 @@ bool ReadConversation(const Json& value, FinishedConversation& finished, std::st
     error = "a conversation is not an object with a name and a list of steps";
     return false;
   }
-  if (steps == nullptr) return true;
-  for (const Json& item : *steps) {
-    HistoryStep step;
-    if (!ReadStep(item, step, error)) return false;
-    finished.steps.push_back(std::move(step));
-  }
-  return true;
+  return ReadEach<HistoryStep>(
+      steps, error, ReadStep, [&](HistoryStep step) { finished.steps.push_back(std::move(step)); });
 }
 
 }  // namespace
@@ -127,14 +135,10 @@ SaveRecordParse<ConversationHistory> ParseConversationHistory(std::string_view t
           error = "member \"conversations\" is not a list";
           return false;
         }
-        if (list == nullptr) return true;
-        for (const Json& item : *list) {
-          FinishedConversation finished;
-          if (!ReadConversation(item, finished, error)) return false;
-          // A file edited by hand may name one twice: the later run is the one that counts.
-          history.Record(std::move(finished));
-        }
-        return true;
+        // A file edited by hand may name one twice: the later run is the one that counts.
+        return ReadEach<FinishedConversation>(
+            list, error, ReadConversation,
+            [&](FinishedConversation finished) { history.Record(std::move(finished)); });
       });
 }
 
