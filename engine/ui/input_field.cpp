@@ -100,9 +100,7 @@ void InputField::InsertText(std::string_view utf8Text) {
   if (!focused_ || !IsInteractable()) return;
   std::size_t room = SIZE_MAX;
   if (characterLimit > 0) {
-    const std::size_t kept =
-        utf8::CodePointCount(text_) - utf8::CodePointCount(std::string_view(text_).substr(
-                                          SelectionBegin(), SelectionEnd() - SelectionBegin()));
+    const std::size_t kept = utf8::CodePointCount(text_) - utf8::CodePointCount(SelectedText());
     const auto limit = static_cast<std::size_t>(characterLimit);
     room = kept >= limit ? 0 : limit - kept;
   }
@@ -137,19 +135,13 @@ void InputField::HandleKey(KeyCode key, bool shift, TextInputHost* host) {
         Replace(caret_, utf8::NextBoundary(text, caret_), {});
       }
       break;
+    // An arrow without Shift collapses a selection to its edge on that side; otherwise it
+    // steps over one letter.
     case KeyCode::Left:
-      if (HasSelection() && !shift) {
-        moveTo(SelectionBegin());
-      } else {
-        moveTo(utf8::PreviousBoundary(text, caret_));
-      }
+      moveTo(HasSelection() && !shift ? SelectionBegin() : utf8::PreviousBoundary(text, caret_));
       break;
     case KeyCode::Right:
-      if (HasSelection() && !shift) {
-        moveTo(SelectionEnd());
-      } else {
-        moveTo(utf8::NextBoundary(text, caret_));
-      }
+      moveTo(HasSelection() && !shift ? SelectionEnd() : utf8::NextBoundary(text, caret_));
       break;
     case KeyCode::Home:
       moveTo(0);
@@ -161,13 +153,11 @@ void InputField::HandleKey(KeyCode key, bool shift, TextInputHost* host) {
       Select(0, text_.size());
       break;
     case KeyCode::Copy:
-      if (host && HasSelection())
-        host->SetClipboardText(text_.substr(SelectionBegin(), SelectionEnd() - SelectionBegin()));
+      if (host && HasSelection()) host->SetClipboardText(std::string(SelectedText()));
       break;
     case KeyCode::Cut:
       if (!IsInteractable() || !HasSelection()) return;
-      if (host)
-        host->SetClipboardText(text_.substr(SelectionBegin(), SelectionEnd() - SelectionBegin()));
+      if (host) host->SetClipboardText(std::string(SelectedText()));
       Replace(SelectionBegin(), SelectionEnd(), {});
       break;
     case KeyCode::Paste:

@@ -51,6 +51,9 @@ class InputField : public Selectable {
   std::size_t SelectionBegin() const { return std::min(anchor_, caret_); }
   std::size_t SelectionEnd() const { return std::max(anchor_, caret_); }
   bool HasSelection() const { return anchor_ != caret_; }
+  std::string_view SelectedText() const {
+    return std::string_view(text_).substr(SelectionBegin(), SelectionEnd() - SelectionBegin());
+  }
   void Select(std::size_t anchor, std::size_t caret);
 
   // Editing while focused, as the UI system routes keyboard input.

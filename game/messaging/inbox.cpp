@@ -109,25 +109,25 @@ void Inbox::RememberAnswer(const std::string& conversation, const std::string& l
     return record && std::find(record->answerRequirements.begin(), record->answerRequirements.end(),
                                answer) != record->answerRequirements.end();
   });
+  if (!asked || !Complete(answer)) return;
+  engine::Log::Info("Remembered answer: " + answer);
+}
+
+bool Inbox::Complete(const std::string& name) {
   RequirementChecks& checks = Checks();
-  if (!asked || checks.IsCompleted(answer)) return;
-  completionData.completedMessages.push_back(answer);
-  checks.Complete(answer);
+  if (checks.IsCompleted(name)) return false;
+  completionData.completedMessages.push_back(name);
+  checks.Complete(name);
   checkedCompletions_ = completionData.completedMessages.size();
   SaveSystem::Save(completionData);
-  engine::Log::Info("Remembered answer: " + answer);
+  return true;
 }
 
 void Inbox::MarkMessageAsCompleted(const std::string& messageName) {
   // Counted every time, also for a conversation completed on an earlier run.
   if (auto* coverage = GetEngine().Service<StoryCoverage>())
     coverage->ConversationCompleted(messageName);
-  RequirementChecks& checks = Checks();
-  if (checks.IsCompleted(messageName)) return;
-  completionData.completedMessages.push_back(messageName);
-  checks.Complete(messageName);
-  checkedCompletions_ = completionData.completedMessages.size();
-  SaveSystem::Save(completionData);
+  if (!Complete(messageName)) return;
   engine::Log::Info("Marked message as completed: " + messageName);
 
   const auto asksForCall = std::find_if(messages.begin(), messages.end(), [&](const auto& r) {

@@ -79,6 +79,9 @@ class Inbox final : public engine::SingleInstance<Inbox> {
   bool IsSettled(const MessageSO& record);
   // The checks, following `completionData` when it was changed from outside.
   RequirementChecks& Checks();
+  // Adds `name` (a conversation or an answer) to the completions and saves them, unless it is
+  // there already; whether it was new.
+  bool Complete(const std::string& name);
   void ShowCallerOn(PhoneCall* phone) const;
   // Takes every entry out of the list at once, so a populate that follows sees none of them.
   void RemoveAllEntries();

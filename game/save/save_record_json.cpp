@@ -19,59 +19,52 @@ constexpr std::string_view kCollectedImageNames = "collectedImageNames";
 constexpr std::string_view kNewImageCount = "newImageCount";
 constexpr std::string_view kBackgroundImageName = "backgroundImageName";
 
-std::string MemberError(std::string_view name, std::string_view what) {
-  return "member \"" + std::string(name) + "\" is not " + std::string(what);
+// Reads member `name` through `take`, which refuses a value that is not `what`; an absent or
+// null member leaves the field at its default.
+template <class Take>
+bool ReadMember(const Json& object, std::string_view name, std::string_view what,
+                std::string& error, Take take) {
+  const Json* value = FindSaveMember(object, name);
+  if (value == nullptr || take(*value)) return true;
+  error = "member \"" + std::string(name) + "\" is not " + std::string(what);
+  return false;
 }
 
 bool ReadStringList(const Json& object, std::string_view name, std::vector<std::string>& out,
                     std::string& error) {
-  const Json* value = FindSaveMember(object, name);
-  if (!value) return true;
-  if (!value->is_array()) {
-    error = MemberError(name, "a list of strings");
-    return false;
-  }
-  out.reserve(value->size());
-  for (const Json& item : *value) {
-    if (!item.is_string()) {
-      error = MemberError(name, "a list of strings");
-      return false;
+  return ReadMember(object, name, "a list of strings", error, [&](const Json& value) {
+    if (!value.is_array()) return false;
+    out.reserve(value.size());
+    for (const Json& item : value) {
+      if (!item.is_string()) return false;
+      out.push_back(item.get<std::string>());
     }
-    out.push_back(item.get<std::string>());
-  }
-  return true;
+    return true;
+  });
 }
 
 bool ReadInt32(const Json& object, std::string_view name, std::int32_t& out, std::string& error) {
-  const Json* value = FindSaveMember(object, name);
-  if (!value) return true;
-  constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
-  constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
-  bool inRange = false;
-  if (value->is_number_unsigned()) {
-    inRange = value->get<std::uint64_t>() <= static_cast<std::uint64_t>(kMax);
-  } else if (value->is_number_integer()) {
-    const auto number = value->get<std::int64_t>();
-    inRange = number >= kMin && number <= kMax;
-  }
-  if (!inRange) {
-    error = MemberError(name, "a 32-bit integer");
-    return false;
-  }
-  out = static_cast<std::int32_t>(value->get<std::int64_t>());
-  return true;
+  return ReadMember(object, name, "a 32-bit integer", error, [&](const Json& value) {
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    bool inRange = false;
+    if (value.is_number_unsigned()) {
+      inRange = value.get<std::uint64_t>() <= static_cast<std::uint64_t>(kMax);
+    } else if (value.is_number_integer()) {
+      const auto number = value.get<std::int64_t>();
+      inRange = number >= kMin && number <= kMax;
+    }
+    if (inRange) out = static_cast<std::int32_t>(value.get<std::int64_t>());
+    return inRange;
+  });
 }
 
 bool ReadOptionalString(const Json& object, std::string_view name, std::optional<std::string>& out,
                         std::string& error) {
-  const Json* value = FindSaveMember(object, name);
-  if (!value) return true;
-  if (!value->is_string()) {
-    error = MemberError(name, "a string");
-    return false;
-  }
-  out = value->get<std::string>();
-  return true;
+  return ReadMember(object, name, "a string", error, [&](const Json& value) {
+    if (value.is_string()) out = value.get<std::string>();
+    return value.is_string();
+  });
 }
 
 }  // namespace
