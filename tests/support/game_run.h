@@ -10,6 +10,7 @@
 #include "app/harness/game_runtime.h"
 #include "engine/audio/simulated_audio_device.h"
 #include "engine/core/engine.h"
+#include "engine/core/ref.h"
 #include "engine/io/asset_catalogue.h"
 #include "engine/render/render_system.h"
 #include "game/content/content_library.h"
@@ -89,6 +90,17 @@ class GameRun {
   // A scene by name as a load finds it (a builder, a text, or a scene file of the assets);
   // false and a test failure when there is none.
   bool StartScene(const std::string& name);
+  // A scene of one node, `node`, holding only a `Component` (none of the references a scene
+  // would give it), added and run one frame.
+  template <class Component>
+  engine::Ref<Component> StartAlone(const std::string& node) {
+    engine::Ref<Component> component;
+    AddScene([&](engine::Scene& scene) {
+      component = scene.CreateNode(node).template AddComponent<Component>();
+    });
+    Step();
+    return component;
+  }
 
   // ---- Time ----
   // `frames` frames of kFrame as the host runs them; returns the last mixed sample (every test

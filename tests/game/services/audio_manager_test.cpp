@@ -210,11 +210,7 @@ TEST_F(AudioManagerTest, ACopyInALaterSceneLeavesTheFirstInChargeOfTheNewSliders
 
 TEST_F(AudioManagerTest, ASceneThatForgetsItsReferencesIsToldWhichAndStillRuns) {
   GameRun run(disk_);
-  engine::Ref<AudioManager> manager;
-  run.AddScene([&](engine::Scene& scene) {
-    manager = scene.CreateNode("Audio").AddComponent<AudioManager>();
-  });
-  run.Step();
+  const engine::Ref<AudioManager> manager = run.StartAlone<AudioManager>("Audio");
   manager->PlayClickSound();
   manager->PlayMessageSound();
   run.Step();

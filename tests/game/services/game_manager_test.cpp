@@ -274,11 +274,7 @@ TEST_F(GameManagerTest, QuitGameAsksTheApplicationToQuit) {
 
 TEST_F(GameManagerTest, ASceneWithoutItsQuitButtonOrLabelIsToldAndStillRuns) {
   GameRun run(disk_);
-  engine::Ref<GameManager> manager;
-  run.AddScene([&](engine::Scene& scene) {
-    manager = scene.CreateNode("Managers").AddComponent<GameManager>();
-  });
-  run.Step();
+  const engine::Ref<GameManager> manager = run.StartAlone<GameManager>("Managers");
   manager->UpdateChatSpeed(1.0f);
   EXPECT_EQ(log_.capture.Texts(engine::LogLevel::Error),
             (std::vector<std::string>{"GameManager: quitButton is not set in the scene.",
