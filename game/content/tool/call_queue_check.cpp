@@ -74,12 +74,10 @@ std::vector<ContentFinding> CheckCallQueue(const ContentLibrary& library) {
       const MessageSO& b = *calling[later];
       if (WaitsFor(&a, &b, requirements) || WaitsFor(&b, &a, requirements)) continue;
       const RecordSource* source = library.SourceOf(&b);
-      ContentFinding finding;
-      finding.file = source ? source->file : std::string();
-      finding.line = source ? source->fields.LineOf("triggersPhoneCall", source->line) : 0;
+      ContentFinding finding = MakeFinding(
+          FindingSeverity::Warning, AtStartUp::Warn, source ? source->file : std::string(),
+          source ? source->fields.LineOf("triggersPhoneCall", source->line) : 0, {});
       finding.field = "triggersPhoneCall";
-      finding.severity = FindingSeverity::Warning;
-      finding.atStartUp = AtStartUp::Warn;
       finding.message = Quoted(a.name) + " and " + Quoted(b.name) +
                         " both queue a call and neither requires the other, so the player can "
                         "complete both before either call rings, and the phone drops a call "

@@ -46,6 +46,17 @@ ContentFinding FindingOf(engine::DataError error) {
   return finding;
 }
 
+ContentFinding MakeFinding(FindingSeverity severity, AtStartUp atStartUp, std::string file,
+                           int line, std::string message) {
+  ContentFinding finding;
+  finding.file = std::move(file);
+  finding.line = line;
+  finding.message = std::move(message);
+  finding.severity = severity;
+  finding.atStartUp = atStartUp;
+  return finding;
+}
+
 namespace {
 int CountOf(const std::vector<ContentFinding>& findings, FindingSeverity severity) {
   return static_cast<int>(std::count_if(findings.begin(), findings.end(),
@@ -134,13 +145,8 @@ class ContentChecker {
   void Report(FindingSeverity severity, AtStartUp atStartUp, const RecordSource* source, int line,
               std::string message) {
     if (source && skipped_.count(source->file)) return;
-    ContentFinding finding;
-    finding.file = source ? source->file : std::string();
-    finding.line = line;
-    finding.message = std::move(message);
-    finding.severity = severity;
-    finding.atStartUp = atStartUp;
-    findings_.push_back(std::move(finding));
+    findings_.push_back(MakeFinding(severity, atStartUp, source ? source->file : std::string(),
+                                    line, std::move(message)));
   }
   // What the records promise the code and the code does not check: the game refuses to start.
   void Broken(const RecordSource* source, int line, std::string message) {

@@ -41,6 +41,9 @@ struct ContentFinding : engine::DataError {
 
 // A problem of loading a file as a finding: an error the game will not start on.
 ContentFinding FindingOf(engine::DataError error);
+// A finding at `line` of `file` (0: the whole file).
+ContentFinding MakeFinding(FindingSeverity severity, AtStartUp atStartUp, std::string file,
+                           int line, std::string message);
 
 struct ContentCheckReport {
   std::vector<ContentFinding> findings;  // by file, then line

@@ -67,14 +67,11 @@ class EntryKeyChecker {
     }
     if (clash.empty()) return;
     if (!reported_.insert({file_, reference.line}).second) return;
-    ContentFinding finding;
-    finding.severity = FindingSeverity::Error;
-    finding.file = file_;
-    finding.line = reference.line;
-    finding.message = "entry template '" + reference.scalar + "' keeps its status under '" + key +
-                      "', which is also " + clash +
-                      ": the two would overwrite each other; give the template another name";
-    findings_.push_back(std::move(finding));
+    findings_.push_back(
+        MakeFinding(FindingSeverity::Error, AtStartUp::Refuse, file_, reference.line,
+                    "entry template '" + reference.scalar + "' keeps its status under '" + key +
+                        "', which is also " + clash +
+                        ": the two would overwrite each other; give the template another name"));
   }
 
   std::set<std::string, std::less<>> conversations_;

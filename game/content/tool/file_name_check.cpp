@@ -37,15 +37,13 @@ std::vector<ContentFinding> CheckFileNames(const engine::AssetCatalogue& catalog
           (relative.empty() || *relative.begin() == ".." ? asset->file : relative).string();
       const NameFaults faults = FaultsOf(name);
       if (!faults.invalidBytes && !faults.controls) continue;
-      ContentFinding finding;
-      finding.file = asset->file.string();  // escaped when shown, as every finding is
-      finding.message =
+      // The file's name is escaped when shown, as every finding is.
+      findings.push_back(MakeFinding(
+          FindingSeverity::Error, AtStartUp::Warn, asset->file.string(), 0,
           std::string(faults.invalidBytes ? "the file's name is not valid UTF-8"
                                           : "the file's name holds a control character") +
-          " (shown escaped): names of records and pictures come from their files and must be "
-          "printable text; rename the file";
-      finding.atStartUp = AtStartUp::Warn;
-      findings.push_back(std::move(finding));
+              " (shown escaped): names of records and pictures come from their files and must be "
+              "printable text; rename the file"));
     }
   }
   return findings;

@@ -45,24 +45,20 @@ std::vector<ContentFinding> CheckInboxListings(const ContentLibrary& library,
   const auto conversations = library.Conversations();
   if (conversations.empty()) return findings;
   if (firstInbox.empty()) {
-    ContentFinding finding;
-    finding.file = (catalogue.Root() / "scenes").string();
-    finding.message =
+    findings.push_back(MakeFinding(
+        FindingSeverity::Error, AtStartUp::Warn, (catalogue.Root() / "scenes").string(), 0,
         "no scene or template has an Inbox with a messages list, so no conversation is ever "
-        "shown: give a scene's Inbox the conversations, as messages: [Welcome, ...]";
-    finding.atStartUp = AtStartUp::Warn;
-    findings.push_back(std::move(finding));
+        "shown: give a scene's Inbox the conversations, as messages: [Welcome, ...]"));
     return findings;
   }
   for (const auto& conversation : conversations) {
     if (listed.count(conversation->name)) continue;
     const RecordSource* source = library.SourceOf(conversation.get());
-    ContentFinding finding;
-    finding.file = source ? source->file : conversation->name;
-    finding.message = "no inbox lists " + Quoted(conversation->name) +
-                      ", so the game never shows it: add it to Inbox.messages in " + firstInbox;
-    finding.atStartUp = AtStartUp::Warn;
-    findings.push_back(std::move(finding));
+    const std::string message = "no inbox lists " + Quoted(conversation->name) +
+                                ", so the game never shows it: add it to Inbox.messages in " +
+                                firstInbox;
+    findings.push_back(MakeFinding(FindingSeverity::Error, AtStartUp::Warn,
+                                   source ? source->file : conversation->name, 0, message));
   }
   return findings;
 }

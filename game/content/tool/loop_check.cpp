@@ -13,13 +13,8 @@ namespace game {
 namespace {
 
 ContentFinding FindingAt(const engine::DataLoop& loop, std::string message) {
-  ContentFinding finding;
-  finding.file = loop.file;
-  finding.line = loop.line;
-  finding.message = std::move(message);
-  finding.severity = FindingSeverity::Error;
-  finding.atStartUp = AtStartUp::Warn;
-  return finding;
+  return MakeFinding(FindingSeverity::Error, AtStartUp::Warn, loop.file, loop.line,
+                     std::move(message));
 }
 
 }  // namespace

@@ -17,12 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 ContentFinding FindingAt(const fs::path& file, FindingSeverity severity, std::string message) {
-  ContentFinding finding;
-  finding.file = file.string();
-  finding.severity = severity;
-  finding.atStartUp = AtStartUp::Warn;
-  finding.message = std::move(message);
-  return finding;
+  return MakeFinding(severity, AtStartUp::Warn, file.string(), 0, std::move(message));
 }
 
 void CheckPicture(const engine::PictureAsset& picture, std::vector<ContentFinding>& findings) {

@@ -51,13 +51,11 @@ ContentCheckReport CheckStory(const ContentLoadResult& content, const StoryFiles
     report.findings.push_back(std::move(finding));
   for (std::string_view name : files.scenesLoadedByName) {
     if (files.catalogue.FindScene(name)) continue;
-    ContentFinding finding;
-    finding.file = (files.catalogue.Root() / "scenes").string();
-    finding.message = "no scene file " + std::string(name) +
-                      ".yaml, and the game loads the scene '" + std::string(name) + "' by name";
     // Loading a scene that does not exist is logged and changes nothing.
-    finding.atStartUp = AtStartUp::Warn;
-    report.findings.push_back(std::move(finding));
+    report.findings.push_back(MakeFinding(
+        FindingSeverity::Error, AtStartUp::Warn, (files.catalogue.Root() / "scenes").string(), 0,
+        "no scene file " + std::string(name) + ".yaml, and the game loads the scene '" +
+            std::string(name) + "' by name"));
   }
   for (ContentFinding& finding : CheckFileNames(files.catalogue))
     report.findings.push_back(std::move(finding));

@@ -46,15 +46,12 @@ class TimingChecker {
     if (!length) return;  // the media check reports a clip that does not decode
     for (const TranscriptLine& caption : transcript.lines) {
       if (caption.at < *length) continue;
-      ContentFinding finding;
-      finding.file = source ? source->file : clip.file.string();
-      finding.line = caption.line;
-      finding.severity = FindingSeverity::Error;
-      finding.atStartUp = AtStartUp::Warn;
-      finding.message = "transcript: this caption starts at " + SecondsText(caption.at) +
-                        " s, and the " + what + " " + clip.key + " lasts " + SecondsText(*length) +
-                        " s: it would never be on screen";
-      findings_.push_back(std::move(finding));
+      findings_.push_back(MakeFinding(FindingSeverity::Error, AtStartUp::Warn,
+                                      source ? source->file : clip.file.string(), caption.line,
+                                      "transcript: this caption starts at " +
+                                          SecondsText(caption.at) + " s, and the " + what + " " +
+                                          clip.key + " lasts " + SecondsText(*length) +
+                                          " s: it would never be on screen"));
     }
   }
 
