@@ -116,6 +116,17 @@ void SceneNode::SetAsLastSibling() {
   if (engine_) engine_->UpdatesChanged();
 }
 
+void SceneNode::SetAsFirstSibling() {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  const auto it = std::find_if(siblings.begin(), siblings.end(),
+                               [this](const auto& child) { return child.get() == this; });
+  if (it == siblings.end() || it == siblings.begin()) return;
+  std::rotate(siblings.begin(), it, it + 1);
+  TreeRevision::Bump();
+  if (engine_) engine_->UpdatesChanged();
+}
+
 void SceneNode::AttachComponent(std::unique_ptr<Component> component) {
   Component& added = *component;
   added.node_ = this;

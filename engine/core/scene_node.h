@@ -52,6 +52,7 @@ class SceneNode final : public Object {
   // Takes effect at once: it stops being counted among its old parent's children.
   void SetParent(SceneNode* parent);
   void SetAsLastSibling();
+  void SetAsFirstSibling();
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {

@@ -1,5 +1,7 @@
 #include "game/messaging/finished_conversations.h"
 
+#include <unordered_map>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/messaging/chat.h"
@@ -8,6 +10,7 @@
 #include "game/messaging/list_rows.h"
 #include "game/save/save_data_owners.h"
 #include "game/save/save_system.h"
+#include "game/services/options/display_options.h"
 #include "game/services/options/text_size_scaler.h"
 
 namespace game {
@@ -36,9 +39,14 @@ const ConversationHistory& FinishedConversations::History() {
 
 void FinishedConversations::Record(FinishedConversation finished) {
   History();  // what the file holds stays, beside the new run
+  const std::string name = finished.name;
   history_.Record(std::move(finished));
   SaveSystem::SaveConversationHistory(history_);
-  ShowRows();
+  if (const FinishedConversation* run = history_.Find(name); run != nullptr && RowsAreCurrent()) {
+    ShowNewestRow(*run);
+  } else {
+    ShowRows();
+  }
 }
 
 void FinishedConversations::PutEndCardAway() {
@@ -47,7 +55,7 @@ void FinishedConversations::PutEndCardAway() {
 }
 
 void FinishedConversations::OnInboxShown() {
-  ShowRows();
+  if (!RowsAreCurrent()) ShowRows();
   if (endCardPutAway_ && endCard) endCard->SetActive(false);
 }
 
@@ -65,24 +73,69 @@ std::shared_ptr<const MessageSO> FinishedConversations::StoryRecord(const std::s
   return nullptr;
 }
 
+std::vector<const MessageSO*> FinishedConversations::StoryNow() const {
+  std::vector<const MessageSO*> story;
+  if (const Inbox* inbox = Inbox::Instance(GetEngine())) {
+    story.reserve(inbox->messages.size());
+    for (const std::shared_ptr<const MessageSO>& record : inbox->messages)
+      story.push_back(record.get());
+  }
+  return story;
+}
+
+bool FinishedConversations::RowsAreCurrent() const {
+  return rowsMade_ && rows &&
+         rowsTextSize_ == static_cast<int>(DisplayOptions::StoredTextSize(GetEngine())) &&
+         rowsStory_ == StoryNow();
+}
+
 void FinishedConversations::ShowRows() {
   const ConversationHistory& history = History();
   RemoveRows();
+  rowsMade_ = false;
   bool any = false;
   if (rows && rowTemplate != nullptr) {
+    std::unordered_map<std::string_view, const MessageSO*> story;
+    if (const Inbox* inbox = Inbox::Instance(GetEngine()))
+      for (const std::shared_ptr<const MessageSO>& record : inbox->messages)
+        if (record) story.emplace(record->name, record.get());  // the first of a name, as before
     for (auto run = history.conversations.rbegin(); run != history.conversations.rend(); ++run) {
       // A conversation the story no longer tells stays in the file but has no row.
-      const std::shared_ptr<const MessageSO> record = StoryRecord(run->name);
-      if (!record) continue;
+      const auto record = story.find(run->name);
+      if (record == story.end()) continue;
       engine::SceneNode& row = GetEngine().Instantiate(*rowTemplate, *rows);
       row.SetName(run->name);
       TextSizeScaler::FitNewLabels(row);
-      if (auto* entry = row.GetComponent<FinishedEntry>()) entry->Show(*record, *run);
+      if (auto* entry = row.GetComponent<FinishedEntry>()) entry->Show(*record->second, *run);
       any = true;
     }
+    rowsMade_ = true;
+    rowsStory_ = StoryNow();
+    rowsTextSize_ = static_cast<int>(DisplayOptions::StoredTextSize(GetEngine()));
   }
   if (engine::SceneNode* shown = section.Get()) shown->SetActive(any);
   if (engine::SceneNode* button = endCardButton.Get()) button->SetActive(any);
+}
+
+void FinishedConversations::ShowNewestRow(const FinishedConversation& run) {
+  // The older row of the same conversation goes: a conversation has one row, its latest run.
+  for (std::size_t i = 0; i < rows->ChildCount(); ++i) {
+    engine::SceneNode& older = rows->Child(i);
+    if (older.Name() != run.name) continue;
+    older.SetActive(false);
+    older.SetParent(nullptr);
+    GetEngine().Destroy(older);
+    break;
+  }
+  const std::shared_ptr<const MessageSO> record = StoryRecord(run.name);
+  if (!record || rowTemplate == nullptr) return;
+  engine::SceneNode& row = GetEngine().Instantiate(*rowTemplate, *rows);
+  row.SetName(run.name);
+  row.SetAsFirstSibling();
+  TextSizeScaler::FitNewLabels(row);
+  if (auto* entry = row.GetComponent<FinishedEntry>()) entry->Show(*record, run);
+  if (engine::SceneNode* shown = section.Get()) shown->SetActive(true);
+  if (engine::SceneNode* button = endCardButton.Get()) button->SetActive(true);
 }
 
 void FinishedConversations::RemoveRows() {

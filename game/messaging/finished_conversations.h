@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/core/scene_node.h"
@@ -31,7 +32,8 @@ class FinishedConversations final : public engine::SingleInstance<FinishedConver
   // Optional: the card's button that puts it away; shown only when there are rows to read.
   engine::Ref<engine::SceneNode> endCardButton;
 
-  // The run that completed `finished.name`, kept as the newest (saved at once).
+  // The run that completed `finished.name`, kept as the newest (saved at once); its row goes
+  // to the top of the section.
   void Record(FinishedConversation finished);
   // Makes the rows again: the newest first, each conversation the story still has.
   void ShowRows();
@@ -42,7 +44,8 @@ class FinishedConversations final : public engine::SingleInstance<FinishedConver
   // the section below it and come back to it from each conversation read again.
   void PutEndCardAway();
   // The messages screen was entered (after the inbox showed its panels): the rows are made
-  // again (the story or the text size may have changed since), and a card put away stays so.
+  // again when the story's records or the text size changed since they were made, and a card
+  // put away stays so.
   void OnInboxShown();
   // After the reset has deleted the files: reads the (missing) file again, and empties the rows.
   void ReloadFromSaves();
@@ -55,10 +58,19 @@ class FinishedConversations final : public engine::SingleInstance<FinishedConver
  private:
   std::shared_ptr<const MessageSO> StoryRecord(const std::string& name) const;
   void RemoveRows();
+  // What the rows were made from: the story's records, in order, and the text size.
+  std::vector<const MessageSO*> StoryNow() const;
+  bool RowsAreCurrent() const;
+  void ShowNewestRow(const FinishedConversation& run);
 
   ConversationHistory history_;
   bool loaded_ = false;
   bool endCardPutAway_ = false;
+  // A long story finishes conversations by the thousand: the rows follow one finish at a time
+  // and are made again only when what they were made from changed.
+  bool rowsMade_ = false;
+  std::vector<const MessageSO*> rowsStory_;
+  int rowsTextSize_ = -1;
 };
 
 }  // namespace game
