@@ -91,6 +91,8 @@ PictureCache::~PictureCache() {
     if (texture) SDL_DestroyTexture(texture);
   for (auto& [key, texture] : reduced_)
     if (texture) SDL_DestroyTexture(texture);
+  for (auto& [key, fitted] : fitted_)
+    if (fitted.texture) SDL_DestroyTexture(fitted.texture);
   for (auto& [picture, entry] : entries_) {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
     if (entry.pixels) SDL_FreeSurface(entry.pixels);
@@ -191,10 +193,39 @@ SDL_Texture* PictureCache::ReducedTexture(const PictureAsset& picture, int width
   return texture;
 }
 
+SDL_Texture* PictureCache::FittedTexture(const PictureAsset& picture, int width, int height) {
+  if (const auto it = fitted_.find(&picture); it != fitted_.end()) {
+    Fitted& fitted = it->second;
+    if (fitted.width == width && fitted.height == height) return fitted.texture;
+    // Drawn at another size now (the window changed, or a zoom): from the full texture on.
+    if (fitted.texture) SDL_DestroyTexture(fitted.texture);
+    fitted.texture = nullptr;
+    return nullptr;
+  }
+  Entry& entry = Load(picture);
+  if (!entry.ok || entry.pixels || !entry.decoded || width <= 0 || height <= 0 ||
+      width >= static_cast<int>(entry.size.x) || height >= static_cast<int>(entry.size.y) ||
+      width * 2 <= static_cast<int>(entry.size.x) || height * 2 <= static_cast<int>(entry.size.y))
+    return nullptr;
+  SDL_Surface* target =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!target || SDL_SoftStretchLinear(entry.decoded, nullptr, target, nullptr) != 0) {
+    if (target) SDL_FreeSurface(target);
+    return nullptr;  // drawn from its full texture, scaled as it is drawn
+  }
+  // Drawn at this size from now on: the decoded pixels are needed no longer.
+  SDL_FreeSurface(std::exchange(entry.decoded, nullptr));
+  SDL_Texture* texture = BlendedTexture(renderer_, target, SDL_ScaleModeLinear);
+  SDL_FreeSurface(target);
+  fitted_.emplace(&picture, Fitted{width, height, texture});
+  return texture;
+}
+
 std::size_t PictureCache::TextureBytes() const {
   std::size_t bytes = 0;
   for (const auto& [picture, entry] : entries_) bytes += BytesOf(entry.texture);
   for (const auto& [key, texture] : reduced_) bytes += BytesOf(texture);
+  for (const auto& [key, fitted] : fitted_) bytes += BytesOf(fitted.texture);
   for (const auto& [key, texture] : tinted_) bytes += BytesOf(texture);
   for (const auto& [key, texture] : scaled_) bytes += BytesOf(texture);
   return bytes;

@@ -35,6 +35,11 @@ class PictureCache : public PictureSizes {
   // gallery of pictures made for full-screen viewing holds textures of the size it draws them
   // at, and they do not flicker. Null when no halving fits, or for a small picture.
   SDL_Texture* ReducedTexture(const PictureAsset& picture, int width, int height);
+  // A large picture drawn smaller than itself but more than half its size, scaled once to
+  // exactly `width` x `height` from the pixels decoded for its first draw (the wallpaper: no
+  // full texture, and no scaling of it on every draw). Null once it was drawn at another size
+  // or at its own: it is then drawn from its full texture.
+  SDL_Texture* FittedTexture(const PictureAsset& picture, int width, int height);
   // What the textures made so far hold, at 4 bytes a pixel: pictures, their reduced, tinted
   // and scaled copies.
   std::size_t TextureBytes() const;
@@ -79,6 +84,12 @@ class PictureCache : public PictureSizes {
   std::map<std::pair<const PictureAsset*, std::uint32_t>, SDL_Texture*> tinted_;
   std::map<std::tuple<const PictureAsset*, std::uint32_t, int, int>, SDL_Texture*> scaled_;
   std::map<std::pair<const PictureAsset*, int>, SDL_Texture*> reduced_;  // by halvings
+  struct Fitted {
+    int width = 0;
+    int height = 0;
+    SDL_Texture* texture = nullptr;  // null once it was drawn at another size
+  };
+  std::unordered_map<const PictureAsset*, Fitted> fitted_;
   std::size_t scaledBytes_ = 0;
   std::uint64_t frame_ = 0;
 };
