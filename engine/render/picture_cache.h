@@ -35,10 +35,12 @@ class PictureCache : public PictureSizes {
   // gallery of pictures made for full-screen viewing holds textures of the size it draws them
   // at, and they do not flicker. Null when no halving fits, or for a small picture.
   SDL_Texture* ReducedTexture(const PictureAsset& picture, int width, int height);
-  // A large picture drawn smaller than itself but more than half its size, scaled once to
-  // exactly `width` x `height` from the pixels decoded for its first draw (the wallpaper: no
-  // full texture, and no scaling of it on every draw). Null once it was drawn at another size
-  // or at its own: it is then drawn from its full texture.
+  // A large picture drawn by a software renderer smaller than its own size (in both
+  // directions, more than half of it): a copy at the drawn size, made once with linear
+  // filtering, in place of its full texture, so a wallpaper made for a larger screen holds a
+  // texture of the window's size and is not scaled again on every draw. Null for a small
+  // picture, one not drawn smaller, one whose full texture exists, and one drawn at more than
+  // one size (an animated size draws from the full texture, decoded once).
   SDL_Texture* FittedTexture(const PictureAsset& picture, int width, int height);
   // What the textures made so far hold, at 4 bytes a pixel: pictures, their reduced, tinted
   // and scaled copies.
@@ -71,11 +73,18 @@ class PictureCache : public PictureSizes {
     SDL_Surface* pixels = nullptr;   // kept for small pictures only, for UniformColor
     SDL_Surface* decoded = nullptr;  // a large picture decoded and not drawn yet
     std::uint64_t lastDrawn = 0;     // the frame its texture was last asked for in
+    SDL_Texture* fitted = nullptr;   // a large picture at the one size it is drawn at
+    int fittedWidth = 0;
+    int fittedHeight = 0;
+    bool sizeVaries = false;  // drawn at more than one size: drawn from the full texture
   };
   Entry& Load(const PictureAsset& picture);
   // A large picture's full texture, decoded again if need be; the large textures drawn
   // longest ago are dropped beyond a few.
   void MakeFullTexture(const PictureAsset& picture, Entry& entry);
+  // Beyond a few, the large pictures' full and fitted textures not drawn lately go, those
+  // drawn longest ago first; `made`'s stays.
+  void DropLargeTexturesNotDrawnLately(const Entry& made);
 
   SDL_Renderer* renderer_;
   std::unordered_map<const PictureAsset*, Entry> entries_;
@@ -84,12 +93,6 @@ class PictureCache : public PictureSizes {
   std::map<std::pair<const PictureAsset*, std::uint32_t>, SDL_Texture*> tinted_;
   std::map<std::tuple<const PictureAsset*, std::uint32_t, int, int>, SDL_Texture*> scaled_;
   std::map<std::pair<const PictureAsset*, int>, SDL_Texture*> reduced_;  // by halvings
-  struct Fitted {
-    int width = 0;
-    int height = 0;
-    SDL_Texture* texture = nullptr;  // null once it was drawn at another size
-  };
-  std::unordered_map<const PictureAsset*, Fitted> fitted_;
   std::size_t scaledBytes_ = 0;
   std::uint64_t frame_ = 0;
 };

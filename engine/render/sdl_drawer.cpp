@@ -321,7 +321,6 @@ void SdlDrawer::DrawImage(const DrawCommand& command) {
     // A large picture drawn at half its size or less is drawn from a copy near that size.
     const SDL_Rect target = Snapped(rect);
     texture = pictures_.ReducedTexture(*command.picture, target.w, target.h);
-    // The software renderer would scale the whole picture on every draw.
     if (!texture && software_)
       texture = pictures_.FittedTexture(*command.picture, target.w, target.h);
   }

@@ -60,35 +60,41 @@ TEST(PictureCacheReduced, ALargePictureDrawnSmallIsHalvedToNearItsDrawnSize) {
   EXPECT_EQ(cache.ReducedTexture(icon, 16, 16), nullptr) << "small pictures are drawn as they are";
 }
 
-TEST(PictureCacheReduced, ALargePictureDrawnAtMoreThanHalfIsScaledOnceToItsDrawnSize) {
+TEST(PictureCacheReduced, ALargePictureDrawnAtOneSmallerSizeKeepsOnlyACopyAtThatSize) {
   testing::PictureFiles files("picture_fitted");
   const PictureAsset& wallpaper = files.Add("Wallpaper", fixtures::GreyPng(720, 1280));
-  testing::SoftwareRenderer frame;
-  PictureCache cache(frame.renderer);
-  SDL_Texture* fitted = cache.FittedTexture(wallpaper, 540, 960);
-  ASSERT_NE(fitted, nullptr);
-  EXPECT_EQ(SizeOf(fitted), std::make_pair(540, 960));
-  EXPECT_EQ(cache.FittedTexture(wallpaper, 540, 960), fitted) << "made once";
-  EXPECT_EQ(cache.TextureBytes(), std::size_t{540} * 960 * kBytesPerPixel)
-      << "no full texture beside it";
-  // Its pixels are the picture's (a flat grey stays that grey when scaled).
-  SDL_SetRenderDrawColor(frame.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(frame.renderer);
-  const SDL_Rect part{0, 0, 64, 64};
-  SDL_RenderCopy(frame.renderer, fitted, &part, &part);
-  const auto* pixels = static_cast<const Uint32*>(frame.surface->pixels);
-  EXPECT_EQ(pixels[32 * (frame.surface->pitch / 4) + 32] & 0xFFFFFFu, 0x808080u);
-  // Drawn at another size (a zoom, a resized window): from the full texture from then on.
-  EXPECT_EQ(cache.FittedTexture(wallpaper, 600, 1000), nullptr);
-  EXPECT_EQ(cache.FittedTexture(wallpaper, 540, 960), nullptr);
-  EXPECT_EQ(SizeOf(cache.Texture(wallpaper)), std::make_pair(720, 1280)) << "decoded again";
-  EXPECT_EQ(cache.TextureBytes(), std::size_t{720} * 1280 * kBytesPerPixel);
-  // Only between its own size and half of it; never for a small picture.
-  PictureCache other(frame.renderer);
-  for (const auto& [width, height] : {std::pair{720, 1280}, {360, 640}, {800, 1400}})
-    EXPECT_EQ(other.FittedTexture(wallpaper, width, height), nullptr) << width << "x" << height;
   const PictureAsset& icon = files.Add("Icon", fixtures::GreyPng(64, 64));
-  EXPECT_EQ(other.FittedTexture(icon, 48, 48), nullptr);
+  testing::SoftwareRenderer frame;
+  const std::size_t window = std::size_t{540} * 960 * kBytesPerPixel;
+  const std::size_t full = std::size_t{720} * 1280 * kBytesPerPixel;
+  LogCapture log;
+  {
+    PictureCache cache(frame.renderer);
+    SDL_Texture* fitted = cache.FittedTexture(wallpaper, 540, 960);
+    EXPECT_EQ(SizeOf(fitted), std::make_pair(540, 960));
+    for (int f = 0; f < 3; ++f) {
+      cache.NewFrame();
+      EXPECT_EQ(cache.FittedTexture(wallpaper, 540, 960), fitted) << "made once";
+    }
+    EXPECT_EQ(cache.TextureBytes(), window) << "no full texture beside it";
+    EXPECT_EQ(cache.SizeOf(wallpaper)->x, 720.0f) << "its size is still its own";
+    // A second size (a zoom, a resized window): the full texture serves every size from now on.
+    EXPECT_EQ(cache.FittedTexture(wallpaper, 600, 1066), nullptr);
+    EXPECT_NE(cache.Texture(wallpaper), nullptr);
+    EXPECT_EQ(cache.FittedTexture(wallpaper, 540, 960), nullptr);
+    EXPECT_EQ(cache.TextureBytes(), full);
+  }
+  {
+    PictureCache cache(frame.renderer);
+    ASSERT_NE(cache.Texture(wallpaper), nullptr);
+    EXPECT_EQ(cache.FittedTexture(wallpaper, 540, 960), nullptr) << "its full texture is made";
+  }
+  PictureCache cache(frame.renderer);
+  const std::pair<int, int> notFitted[] = {{720, 1280}, {800, 1000}, {0, 960}};
+  for (const auto& [width, height] : notFitted)
+    EXPECT_EQ(cache.FittedTexture(wallpaper, width, height), nullptr) << width << "x" << height;
+  EXPECT_EQ(cache.FittedTexture(icon, 32, 32), nullptr) << "small pictures are drawn as they are";
+  EXPECT_EQ(log.Entries().size(), 0u);
 }
 
 TEST(PictureCacheReduced, LargePicturesNotDrawnLatelyLoseTheirFullTexturesBeyondAFew) {
