@@ -33,6 +33,12 @@ DrawCommand Relative(DrawCommand command, float contentTop) {
   return command;
 }
 
+// Whether any of the command's pixels may fall in `view`.
+bool ShowsIn(const DrawCommand& command, const Rect& view) {
+  const Rect shown = command.rect.Intersection(command.clip).Intersection(view);
+  return shown.width > 0.0f && shown.height > 0.0f;
+}
+
 }  // namespace
 
 LayerCache::~LayerCache() {
@@ -57,7 +63,38 @@ bool LayerCache::Holds(const DrawLayer& layer, const CanvasViewport& viewport, f
   return true;
 }
 
-bool LayerCache::Draw(const DrawLayer& layer, Color background, Vec2 canvasSize, SdlDrawer& drawer,
+bool LayerCache::ViewDrawsLikeBand(const std::vector<DrawCommand>& commands, const DrawLayer& layer,
+                                   float contentTop) const {
+  // The view's pixels come only from what shows in it, so the frame's commands there (already
+  // built, clipped to the view) must be the band's that show in it, in order, each cut to the
+  // view. Looking at the view alone, the band's commands need no building every frame; a change
+  // out of view is seen when it comes into view.
+  const Rect view{layer.view.x, layer.view.y - contentTop, layer.view.width, layer.view.height};
+  std::size_t next = 0;
+  auto passOver = [&](std::size_t end) {
+    for (; next < end; ++next)
+      if (ShowsIn(held_[next], view)) return false;
+    return true;
+  };
+  for (std::size_t i = layer.first; i < layer.end && i < commands.size(); ++i) {
+    DrawCommand now = Relative(commands[i], contentTop);
+    if (!now.clipped) return false;
+    std::size_t match = next;
+    while (match < held_.size() && !(Near(now.rect, held_[match].rect) &&
+                                     Near(now.clip, held_[match].clip.Intersection(view))))
+      ++match;
+    if (match == held_.size() || !passOver(match)) return false;
+    const DrawCommand& then = held_[match];
+    now.rect = then.rect;
+    now.clip = then.clip;
+    if (!now.DrawsLike(then)) return false;
+    next = match + 1;
+  }
+  return passOver(held_.size());
+}
+
+bool LayerCache::Draw(const DrawLayer& layer, const std::vector<DrawCommand>& commands,
+                      Color background, Vec2 canvasSize, SdlDrawer& drawer,
                       DrawListBuilder& builder, PictureSizes* sizes) {
   SDL_Renderer* renderer = drawer.Renderer();
   if (!SDL_RenderTargetSupported(renderer) || !layer.content) return false;
@@ -65,21 +102,8 @@ bool LayerCache::Draw(const DrawLayer& layer, Color background, Vec2 canvasSize,
   const Rect out = viewport.ToOutput(layer.view);
   if (!Whole(out.x) || !Whole(out.y) || !Whole(out.width) || !Whole(out.height)) return false;
   const float contentTop = layer.content->Rect().rect.y;
-  bool holds = Holds(layer, viewport, contentTop, background);
-  if (holds) {
-    // Would the band be drawn the same? Its commands, relative to the content, must match.
-    const Rect band{layer.view.x, contentTop + bandTop_, layer.view.width, bandHeight_};
-    builder.BuildLayer(layer, band, canvasSize, band_, sizes);
-    holds = band_.size() == held_.size();
-    for (std::size_t i = 0; holds && i < band_.size(); ++i) {
-      DrawCommand now = Relative(band_[i], contentTop);
-      const DrawCommand& then = held_[i];
-      holds = Near(now.rect, then.rect) && Near(now.clip, then.clip);
-      now.rect = then.rect;
-      now.clip = then.clip;
-      holds = holds && now.DrawsLike(then);
-    }
-  }
+  const bool holds = Holds(layer, viewport, contentTop, background) &&
+                     ViewDrawsLikeBand(commands, layer, contentTop);
   if (!holds && !Render(layer, background, canvasSize, drawer, builder, sizes, contentTop))
     return false;
 
@@ -105,11 +129,21 @@ bool LayerCache::Render(const DrawLayer& layer, Color background, Vec2 canvasSiz
   SDL_Renderer* renderer = drawer.Renderer();
   const CanvasViewport viewport = drawer.CurrentViewport();
   const Rect out = viewport.ToOutput(layer.view);
-  // A band twice the view's height around it, its top on a whole output pixel.
-  float bandTop = layer.view.y - contentTop - layer.view.height * 0.5f;
+  // A band three views tall with the view in its middle, so the view moves a whole view's
+  // height either way before the band is drawn again; kept within the content where it can be
+  // (at the list's ends, scrolling away from the end lasts two views). Its top is on a whole
+  // output pixel.
+  // Smaller where the renderer's textures cannot be that tall (a phone's GL may stop at 4096).
+  float bandHeight = layer.view.height * 3.0f;
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_height > 0)
+    bandHeight = std::min(bandHeight,
+                          std::floor(static_cast<float>(info.max_texture_height) / viewport.scale));
+  float bandTop = layer.view.y - contentTop - (bandHeight - layer.view.height) * 0.5f;
+  bandTop = std::min(bandTop, layer.content->Rect().rect.height - bandHeight);
+  bandTop = std::max(bandTop, 0.0f);
   const float outputTop = (contentTop + bandTop) * viewport.scale + viewport.offset.y;
   bandTop += (std::round(outputTop) - outputTop) / viewport.scale;
-  const float bandHeight = layer.view.height * 2.0f;
   const int width = static_cast<int>(std::lround(out.width));
   const int height = static_cast<int>(std::ceil(bandHeight * viewport.scale));
   if (!texture_ || textureWidth_ != width || textureHeight_ != height) {

@@ -14,10 +14,10 @@ class DrawListBuilder;
 class PictureSizes;
 class SdlDrawer;
 
-// A scroll view's content kept drawn in a texture: a band of it twice as tall as the view,
+// A scroll view's content kept drawn in a texture: a band of it three times as tall as the view,
 // over the viewport's background. While the content only moves by whole output pixels and
-// its band would be drawn the same, a frame copies the part in view (one opaque copy) instead
-// of drawing every bubble again; when the view nears the band's edge, or anything in the band
+// what shows in view would be drawn the same, a frame copies the part in view (one opaque copy)
+// instead of drawing every bubble again; when the view nears the band's edge, or anything in view
 // changed, the band is drawn afresh around the view. The copy gives exactly the pixels that
 // drawing the layer directly would (with SDL's software renderer, a scaled picture cut by the
 // view's edge is sampled slightly differently; GL clips pixel by pixel). One layer is kept (a
@@ -32,8 +32,9 @@ class LayerCache {
   // Draws `layer` (its background and content) through the cache. False, having drawn
   // nothing, when the layer cannot be cached (fractional placement, no render targets).
   // `background` is the colour of the layer's background command.
-  bool Draw(const DrawLayer& layer, Color background, Vec2 canvasSize, SdlDrawer& drawer,
-            DrawListBuilder& builder, PictureSizes* sizes);
+  // `commands` is the frame's list, holding the layer's commands as seen in the view.
+  bool Draw(const DrawLayer& layer, const std::vector<DrawCommand>& commands, Color background,
+            Vec2 canvasSize, SdlDrawer& drawer, DrawListBuilder& builder, PictureSizes* sizes);
   // How many times the band was drawn afresh.
   std::size_t Renders() const { return renders_; }
   // Drops the texture (the renderer lost its targets).
@@ -42,6 +43,8 @@ class LayerCache {
  private:
   bool Holds(const DrawLayer& layer, const CanvasViewport& viewport, float contentTop,
              Color background);
+  bool ViewDrawsLikeBand(const std::vector<DrawCommand>& commands, const DrawLayer& layer,
+                         float contentTop) const;
   bool Render(const DrawLayer& layer, Color background, Vec2 canvasSize, SdlDrawer& drawer,
               DrawListBuilder& builder, PictureSizes* sizes, float contentTop);
 

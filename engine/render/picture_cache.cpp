@@ -93,6 +93,7 @@ PictureCache::~PictureCache() {
     if (texture) SDL_DestroyTexture(texture);
   for (auto& [picture, entry] : entries_) {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
+    if (entry.fitted) SDL_DestroyTexture(entry.fitted);
     if (entry.pixels) SDL_FreeSurface(entry.pixels);
     if (entry.decoded) SDL_FreeSurface(entry.decoded);
   }
@@ -139,19 +140,56 @@ void PictureCache::MakeFullTexture(const PictureAsset& picture, Entry& entry) {
                " cannot be made a texture: " + SDL_GetError());
     return;
   }
-  // Beyond the few kept, the large textures not drawn lately go, those drawn longest ago
-  // first; one drawn in this frame or the last is still on the screen.
+  DropLargeTexturesNotDrawnLately(entry);
+}
+
+void PictureCache::DropLargeTexturesNotDrawnLately(const Entry& made) {
+  // One drawn in this frame or the last is still on the screen.
   std::vector<Entry*> large;
   for (auto& [key, other] : entries_)
-    if (other.texture && !other.pixels && &other != &entry) large.push_back(&other);
+    if ((other.texture || other.fitted) && !other.pixels && &other != &made)
+      large.push_back(&other);
   if (large.size() < kLargeTexturesKept) return;
   std::sort(large.begin(), large.end(),
             [](const Entry* a, const Entry* b) { return a->lastDrawn < b->lastDrawn; });
   for (std::size_t i = 0; i + kLargeTexturesKept <= large.size(); ++i) {
     if (large[i]->lastDrawn + 1 >= frame_) break;
-    SDL_DestroyTexture(large[i]->texture);
+    if (large[i]->texture) SDL_DestroyTexture(large[i]->texture);
+    if (large[i]->fitted) SDL_DestroyTexture(large[i]->fitted);
     large[i]->texture = nullptr;
+    large[i]->fitted = nullptr;
   }
+}
+
+SDL_Texture* PictureCache::FittedTexture(const PictureAsset& picture, int width, int height) {
+  Entry& entry = Load(picture);
+  if (!entry.ok || entry.pixels || entry.sizeVaries || width <= 0 || height <= 0) return nullptr;
+  if (entry.fittedWidth != 0 && (entry.fittedWidth != width || entry.fittedHeight != height)) {
+    // A second size: from now on the full texture, which every size can be drawn from.
+    if (entry.fitted) SDL_DestroyTexture(entry.fitted);
+    entry.fitted = nullptr;
+    entry.sizeVaries = true;
+    return nullptr;
+  }
+  if (entry.texture || width > static_cast<int>(entry.size.x) ||
+      height > static_cast<int>(entry.size.y) ||
+      (width == static_cast<int>(entry.size.x) && height == static_cast<int>(entry.size.y)))
+    return nullptr;
+  entry.lastDrawn = frame_;
+  if (entry.fitted) return entry.fitted;
+  SDL_Surface* surface = std::exchange(entry.decoded, nullptr);
+  if (!surface) surface = DecodeArgb(picture).surface;  // what it says was logged the first time
+  if (!surface) return nullptr;
+  SDL_Surface* target =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (target && SDL_SoftStretchLinear(surface, nullptr, target, nullptr) == 0)
+    entry.fitted = BlendedTexture(renderer_, target, SDL_ScaleModeLinear);
+  if (target) SDL_FreeSurface(target);
+  SDL_FreeSurface(surface);
+  entry.fittedWidth = width;
+  entry.fittedHeight = height;
+  if (entry.fitted) DropLargeTexturesNotDrawnLately(entry);
+  return entry.fitted;
 }
 
 SDL_Texture* PictureCache::Texture(const PictureAsset& picture) {
@@ -159,6 +197,11 @@ SDL_Texture* PictureCache::Texture(const PictureAsset& picture) {
   if (!entry.ok) return nullptr;
   entry.lastDrawn = frame_;
   if (!entry.texture) MakeFullTexture(picture, entry);
+  if (entry.texture && entry.fitted) {
+    // Drawn at another size too: the full texture serves them all.
+    SDL_DestroyTexture(std::exchange(entry.fitted, nullptr));
+    entry.sizeVaries = true;
+  }
   return entry.texture;
 }
 
@@ -193,7 +236,8 @@ SDL_Texture* PictureCache::ReducedTexture(const PictureAsset& picture, int width
 
 std::size_t PictureCache::TextureBytes() const {
   std::size_t bytes = 0;
-  for (const auto& [picture, entry] : entries_) bytes += BytesOf(entry.texture);
+  for (const auto& [picture, entry] : entries_)
+    bytes += BytesOf(entry.texture) + BytesOf(entry.fitted);
   for (const auto& [key, texture] : reduced_) bytes += BytesOf(texture);
   for (const auto& [key, texture] : tinted_) bytes += BytesOf(texture);
   for (const auto& [key, texture] : scaled_) bytes += BytesOf(texture);

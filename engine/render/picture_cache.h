@@ -35,6 +35,13 @@ class PictureCache : public PictureSizes {
   // gallery of pictures made for full-screen viewing holds textures of the size it draws them
   // at, and they do not flicker. Null when no halving fits, or for a small picture.
   SDL_Texture* ReducedTexture(const PictureAsset& picture, int width, int height);
+  // A large picture drawn by a software renderer smaller than its own size (in both
+  // directions, more than half of it): a copy at the drawn size, made once with linear
+  // filtering, in place of its full texture, so a wallpaper made for a larger screen holds a
+  // texture of the window's size and is not scaled again on every draw. Null for a small
+  // picture, one not drawn smaller, one whose full texture exists, and one drawn at more than
+  // one size (an animated size draws from the full texture, decoded once).
+  SDL_Texture* FittedTexture(const PictureAsset& picture, int width, int height);
   // What the textures made so far hold, at 4 bytes a pixel: pictures, their reduced, tinted
   // and scaled copies.
   std::size_t TextureBytes() const;
@@ -66,11 +73,18 @@ class PictureCache : public PictureSizes {
     SDL_Surface* pixels = nullptr;   // kept for small pictures only, for UniformColor
     SDL_Surface* decoded = nullptr;  // a large picture decoded and not drawn yet
     std::uint64_t lastDrawn = 0;     // the frame its texture was last asked for in
+    SDL_Texture* fitted = nullptr;   // a large picture at the one size it is drawn at
+    int fittedWidth = 0;
+    int fittedHeight = 0;
+    bool sizeVaries = false;  // drawn at more than one size: drawn from the full texture
   };
   Entry& Load(const PictureAsset& picture);
   // A large picture's full texture, decoded again if need be; the large textures drawn
   // longest ago are dropped beyond a few.
   void MakeFullTexture(const PictureAsset& picture, Entry& entry);
+  // Beyond a few, the large pictures' full and fitted textures not drawn lately go, those
+  // drawn longest ago first; `made`'s stays.
+  void DropLargeTexturesNotDrawnLately(const Entry& made);
 
   SDL_Renderer* renderer_;
   std::unordered_map<const PictureAsset*, Entry> entries_;

@@ -52,17 +52,23 @@ bool ReadRows(png_structp png, png_infop info, PngRead& read) {
   const png_uint_32 height = png_get_image_height(png, info);
   const int colour = png_get_color_type(png, info);
   const bool transparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
-  // Every kind of PNG becomes 8-bit RGBA, the game's one pixel layout for pictures.
+  // Every kind of PNG becomes 8-bit colour with alpha, the game's one pixel layout for pictures.
   png_set_expand(png);
   png_set_scale_16(png);
   png_set_gray_to_rgb(png);
   if ((colour & PNG_COLOR_MASK_ALPHA) == 0 && !transparency)
     png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+  // Straight into the frame's own layout (ARGB8888, a 32-bit word per pixel): no second pass
+  // converting a large picture, and no second copy of it while it is converted.
+  if (SDL_BYTEORDER == SDL_LIL_ENDIAN)
+    png_set_bgr(png);
+  else
+    png_set_swap_alpha(png);
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
   if (png_get_rowbytes(png, info) != std::size_t{width} * 4) png_error(png, "unexpected row size");
   read.surface = SDL_CreateRGBSurfaceWithFormat(
-      0, static_cast<int>(width), static_cast<int>(height), 32, SDL_PIXELFORMAT_RGBA32);
+      0, static_cast<int>(width), static_cast<int>(height), 32, SDL_PIXELFORMAT_ARGB8888);
   read.rows = static_cast<png_bytep*>(SDL_malloc(sizeof(png_bytep) * (height ? height : 1)));
   if (!read.surface || !read.rows) png_error(png, "out of memory");
   auto* pixels = static_cast<png_bytep>(read.surface->pixels);

@@ -15,7 +15,7 @@ namespace engine {
 bool DecodesPngItself();
 
 // Decodes a whole PNG file (already checked by ReadPictureHeader and DamagedPngChunk) into an
-// RGBA surface. What libpng says comes back in the result and nowhere else: its error as the
+// ARGB8888 surface. What libpng says comes back in the result and nowhere else: its error as the
 // refusal, in the words SDL_image used ("Error reading the PNG file: IDAT: invalid stored
 // block lengths"), its warnings one a line, for the caller to log with the file's name.
 DecodedPicture DecodePng(std::span<const std::byte> file);

@@ -264,7 +264,8 @@ bool RenderSystem::DrawOverWholeLayer() {
     return false;
   drawer_->BeginUncleared(viewport_);
   const Color background = list_.commands[layer.background].color;
-  if (!layers_.Draw(layer, background, ui_.CanvasSize(), *drawer_, builder_, &drawer_->Pictures()))
+  if (!layers_.Draw(layer, list_.commands, background, ui_.CanvasSize(), *drawer_, builder_,
+                    &drawer_->Pictures()))
     return false;
   drawer_->DrawRange(list_.commands, layer.end, list_.commands.size());
   drawer_->End();
@@ -284,7 +285,7 @@ void RenderSystem::DrawWithLayers() {
     if (cached || layer.first < next) continue;
     drawer_->DrawRange(list_.commands, next, std::max(next, layer.background));
     const Color background = list_.commands[layer.background].color;
-    if (layers_.Draw(layer, background, ui_.CanvasSize(), *drawer_, builder_,
+    if (layers_.Draw(layer, list_.commands, background, ui_.CanvasSize(), *drawer_, builder_,
                      &drawer_->Pictures())) {
       next = layer.end;
       cached = true;

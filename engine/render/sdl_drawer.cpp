@@ -321,6 +321,8 @@ void SdlDrawer::DrawImage(const DrawCommand& command) {
     // A large picture drawn at half its size or less is drawn from a copy near that size.
     const SDL_Rect target = Snapped(rect);
     texture = pictures_.ReducedTexture(*command.picture, target.w, target.h);
+    if (!texture && software_)
+      texture = pictures_.FittedTexture(*command.picture, target.w, target.h);
   }
   if (!texture && command.picture) texture = pictures_.Texture(*command.picture);
   Color color = command.color;

@@ -8,6 +8,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -133,6 +135,41 @@ TEST_F(LayerCacheTest, AChangeInTheContentIsDrawnAgain) {
   view_.scroll->ScrollBy(0.5f);
   engine_.Step(1.0 / 60.0);
   ExpectSameFrame(4);
+}
+
+// The band is checked against what shows in view only: a change inside the band but out of
+// view, of each kind, is drawn when scrolled into view, and never before it shows.
+TEST_F(LayerCacheTest, AChangeOutOfViewShowsWhenItComesIntoView) {
+  const std::function<void(SceneNode&)> changes[] = {
+      [](SceneNode& row) {
+        row.Find("Message/MessageText")->GetComponent<Text>()->text = "Changed below the view.";
+      },
+      [](SceneNode& row) {
+        row.Find("Message")->GetComponent<Image>()->color = {0.9f, 0.2f, 0.2f, 1.0f};
+      },
+      // Its box no longer drawn, and nothing else moved.
+      [](SceneNode& row) {
+        row.Find("Message")->GetComponent<Image>()->color = {0.9f, 0.2f, 0.2f, 0.0f};
+      },
+      [](SceneNode& row) { row.SetActive(false); },
+  };
+  engine_.Step(1.0 / 60.0);
+  for (std::size_t c = 0; c < std::size(changes); ++c) {
+    const float viewBottom = view_.viewport->Rect().rect.Bottom();
+    SceneNode* below = nullptr;
+    for (std::size_t i = 0; i < view_.content->ChildCount() && !below; ++i) {
+      SceneNode& row = view_.content->Child(i);
+      if (row.ActiveSelf() && row.Rect().rect.y > viewBottom + 20.0f) below = &row;
+    }
+    ASSERT_NE(below, nullptr);
+    changes[c](*below);
+    for (int frame = 0; below->Rect().rect.Bottom() > viewBottom - 40.0f && frame < 400; ++frame) {
+      view_.scroll->ScrollBy(3.0f);
+      engine_.Step(1.0 / 60.0);
+      ExpectSameFrame(static_cast<int>(c) * 1000 + frame);
+    }
+    EXPECT_LT(below->Rect().rect.Bottom(), viewBottom) << "change " << c;
+  }
 }
 
 }  // namespace

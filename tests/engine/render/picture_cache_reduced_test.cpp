@@ -60,6 +60,43 @@ TEST(PictureCacheReduced, ALargePictureDrawnSmallIsHalvedToNearItsDrawnSize) {
   EXPECT_EQ(cache.ReducedTexture(icon, 16, 16), nullptr) << "small pictures are drawn as they are";
 }
 
+TEST(PictureCacheReduced, ALargePictureDrawnAtOneSmallerSizeKeepsOnlyACopyAtThatSize) {
+  testing::PictureFiles files("picture_fitted");
+  const PictureAsset& wallpaper = files.Add("Wallpaper", fixtures::GreyPng(720, 1280));
+  const PictureAsset& icon = files.Add("Icon", fixtures::GreyPng(64, 64));
+  testing::SoftwareRenderer frame;
+  const std::size_t window = std::size_t{540} * 960 * kBytesPerPixel;
+  const std::size_t full = std::size_t{720} * 1280 * kBytesPerPixel;
+  LogCapture log;
+  {
+    PictureCache cache(frame.renderer);
+    SDL_Texture* fitted = cache.FittedTexture(wallpaper, 540, 960);
+    EXPECT_EQ(SizeOf(fitted), std::make_pair(540, 960));
+    for (int f = 0; f < 3; ++f) {
+      cache.NewFrame();
+      EXPECT_EQ(cache.FittedTexture(wallpaper, 540, 960), fitted) << "made once";
+    }
+    EXPECT_EQ(cache.TextureBytes(), window) << "no full texture beside it";
+    EXPECT_EQ(cache.SizeOf(wallpaper)->x, 720.0f) << "its size is still its own";
+    // A second size (a zoom, a resized window): the full texture serves every size from now on.
+    EXPECT_EQ(cache.FittedTexture(wallpaper, 600, 1066), nullptr);
+    EXPECT_NE(cache.Texture(wallpaper), nullptr);
+    EXPECT_EQ(cache.FittedTexture(wallpaper, 540, 960), nullptr);
+    EXPECT_EQ(cache.TextureBytes(), full);
+  }
+  {
+    PictureCache cache(frame.renderer);
+    ASSERT_NE(cache.Texture(wallpaper), nullptr);
+    EXPECT_EQ(cache.FittedTexture(wallpaper, 540, 960), nullptr) << "its full texture is made";
+  }
+  PictureCache cache(frame.renderer);
+  const std::pair<int, int> notFitted[] = {{720, 1280}, {800, 1000}, {0, 960}};
+  for (const auto& [width, height] : notFitted)
+    EXPECT_EQ(cache.FittedTexture(wallpaper, width, height), nullptr) << width << "x" << height;
+  EXPECT_EQ(cache.FittedTexture(icon, 32, 32), nullptr) << "small pictures are drawn as they are";
+  EXPECT_EQ(log.Entries().size(), 0u);
+}
+
 TEST(PictureCacheReduced, LargePicturesNotDrawnLatelyLoseTheirFullTexturesBeyondAFew) {
   testing::PictureFiles files("picture_kept");
   std::vector<const PictureAsset*> photos;
