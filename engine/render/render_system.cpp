@@ -84,7 +84,11 @@ bool RenderSystem::DrawFrame(Redraw redraw) {
       drawnValid_ && drawnClear_ == clearColor && SameViewport(drawnViewport_, viewport_);
   lastFrameDrawn_ = redraw == Redraw::Always || !sameOutput ||
                     !DrawsSameFrame(list_, drawn_, &drawer_->Pictures());
-  if (!lastFrameDrawn_) return false;
+  if (!lastFrameDrawn_) {
+    // The animation over the kept screen has stopped: its texture is a frame's worth of memory.
+    underlay_.Reset();
+    return false;
+  }
   if (trackDamage_) MeasureFootprints();
   lastFrameWhole_ = !(trackDamage_ && redraw == Redraw::IfChanged && sameOutput && FindDamage());
   if (!lastFrameWhole_) {

@@ -219,7 +219,10 @@ TEST_F(DamageTracking, AFadeOverAStillScreenCopiesTheScreenUntilItChanges) {
   }
   partial_->Invalidate();
   EXPECT_TRUE(underlay.Empty()) << "kept over lost targets";
-  fadeFrame("after the targets were lost");
+  for (int frame = 0; frame < 3; ++frame) fadeFrame("after the targets were lost");
+  EXPECT_FALSE(underlay.Empty());
+  StepAndCompare("a still frame");
+  EXPECT_TRUE(underlay.Empty()) << "kept once nothing moves";
 }
 
 TEST_F(DamageTracking, FramesAreDrawnWholeWhenAskedToAfterInvalidateAndWhenTheClearChanges) {
