@@ -82,8 +82,13 @@ void FadeFrame(benchmark::State& state) {
     std::uint64_t inPart = 0;
     for (auto _ : state) {
       state.PauseTiming();
-      host->StartScene("TitleScene");
-      host->Step(kFrame);  // the first frame is drawn whole
+      // In place of the last iteration's title (adding it would stack the titles).
+      const std::shared_ptr<const SceneLoad> load = host->Engine().LoadSceneAsync("TitleScene");
+      if (!load) {
+        state.SkipWithError("the title does not load");
+        break;
+      }
+      while (!load->IsDone()) host->Step(kFrame);  // the first frame is drawn whole
       const std::uint64_t drawnBefore = render.FramesDrawn();
       const std::uint64_t inPartBefore = render.FramesDrawnInPart();
       state.ResumeTiming();

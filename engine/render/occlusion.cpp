@@ -64,7 +64,12 @@ bool CoversArea(const DrawCommand& cover, const Rect& area, PictureCache* pictur
 }
 
 bool HiddenByLaterCommands(const DrawList& list, std::size_t index, PictureCache* pictures) {
-  const Rect area = Reach(list.commands[index]);
+  return HiddenAfter(list, index, list.commands[index], pictures);
+}
+
+bool HiddenAfter(const DrawList& list, std::size_t index, const DrawCommand& command,
+                 PictureCache* pictures) {
+  const Rect area = Reach(command);
   for (std::size_t j = index + 1; j < list.commands.size(); ++j)
     if (CoversArea(list.commands[j], area, pictures)) return true;
   return false;

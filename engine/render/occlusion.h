@@ -14,6 +14,10 @@ class PictureCache;
 // it changes nothing on screen (a label typing behind a card). `pictures` tells which pieces
 // are opaque; without it only plain rectangles hide anything.
 bool HiddenByLaterCommands(const DrawList& list, std::size_t index, PictureCache* pictures);
+// Whether `command`, drawn in place of `list`'s command at `index`, would lie wholly under a
+// later command of `list`: then what it draws shows nowhere either.
+bool HiddenAfter(const DrawList& list, std::size_t index, const DrawCommand& command,
+                 PictureCache* pictures);
 
 // The canvas rectangles (at most two: a sliced picture's opaque middle row and column) that
 // `cover` paints every pixel of opaquely, by the same rules; returns how many.

@@ -91,9 +91,7 @@ bool RenderSystem::DrawFrame(Redraw redraw) {
     DrawParts(damage_.Parts());
     ++framesDrawnInPart_;
   } else if (trackDamage_ && (!cacheLayers_ || list_.layers.empty())) {
-    // The whole output as one part: what opaque commands hide is not drawn.
-    wholeOutput_.assign(1, OutputRect());
-    DrawParts(wholeOutput_);
+    DrawWhole();
   } else if (cacheLayers_) {
     DrawWithLayers();
   } else {
@@ -185,6 +183,7 @@ void RenderSystem::FindCovers() {
 
 void RenderSystem::DrawVisible(std::size_t index, const PixelRect& area) {
   for (const Cover& cover : covers_) {
+    if (cover.index >= drawEnd_) break;
     if (cover.index <= index || !cover.rect.Intersects(area)) continue;
     if (cover.rect.Contains(area)) return;  // painted over
     // Drawn around the cover, where cutting it changes nothing.
@@ -198,21 +197,62 @@ void RenderSystem::DrawVisible(std::size_t index, const PixelRect& area) {
   drawer_->DrawOne(list_.commands[index]);
 }
 
-void RenderSystem::DrawParts(const std::vector<PixelRect>& parts) {
+void RenderSystem::DrawParts(const std::vector<PixelRect>& parts, std::size_t from,
+                             std::size_t to) {
   FindCovers();
+  drawEnd_ = std::min(to, list_.commands.size());
   drawer_->BeginUncleared(viewport_);
   for (const PixelRect& part : parts) {
     // An opaque background over the whole part is its clear.
     const bool background =
         !covers_.empty() && covers_.front().index == 0 && covers_.front().rect.Contains(part);
-    if (!background) drawer_->FillOutput(part, clearColor);
-    for (std::size_t i = 0; i < list_.commands.size(); ++i) {
+    if (from == 0 && !background) drawer_->FillOutput(part, clearColor);
+    for (std::size_t i = from; i < drawEnd_; ++i) {
       const PixelRect area = footprints_[i].bounds.Intersect(part);
       if (!area.Empty()) DrawVisible(i, area);
     }
   }
   drawer_->LimitTo(std::nullopt);
   drawer_->End();
+}
+
+std::size_t RenderSystem::StillCommands() const {
+  if (!drawnValid_ || drawnClear_ != clearColor || !SameViewport(drawnViewport_, viewport_))
+    return 0;
+  const std::size_t common = std::min(list_.commands.size(), drawn_.commands.size());
+  std::size_t still = 0;
+  while (still < common &&
+         UnderlayCache::ShowsLike(list_, still, drawn_.commands[still], &drawer_->Pictures()))
+    ++still;
+  return still;
+}
+
+void RenderSystem::DrawWhole() {
+  // The whole output as one part: what opaque commands hide is not drawn.
+  wholeOutput_.assign(1, OutputRect());
+  std::size_t held = underlay_.Holds(list_, viewport_, clearColor, &drawer_->Pictures());
+  const std::size_t still = StillCommands();
+  // One command is a fill at most, which costs what the copy does. The bottom is kept once
+  // it stayed the same under two changed frames running: an animation over a still screen.
+  constexpr std::size_t kLeastUnderlay = 2;
+  if (held == 0) {
+    underlay_.Reset();
+    if (still >= kLeastUnderlay && still == lastStill_ && still < list_.commands.size()) {
+      const PixelRect output = OutputRect();
+      if (underlay_.Begin(renderer_, output.width, output.height)) {
+        DrawParts(wholeOutput_, 0, still);
+        underlay_.Finish(renderer_, list_, still, viewport_, clearColor);
+        held = still;
+      }
+    }
+  }
+  lastStill_ = still;
+  if (held == 0) {
+    DrawParts(wholeOutput_);
+    return;
+  }
+  underlay_.Copy(renderer_);
+  DrawParts(wholeOutput_, held);
 }
 
 bool RenderSystem::DrawOverWholeLayer() {

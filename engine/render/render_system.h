@@ -11,6 +11,7 @@
 #include "engine/render/frame_damage.h"
 #include "engine/render/layer_cache.h"
 #include "engine/render/sdl_drawer.h"
+#include "engine/render/underlay_cache.h"
 #include "engine/ui/canvas_viewport.h"
 
 struct SDL_Renderer;
@@ -62,6 +63,9 @@ class RenderSystem : public EngineSystem {
   // where frames are drawn only for screenshots.
   void SetLayerCaching(bool on) { cacheLayers_ = on; }
   const LayerCache& Layers() const { return layers_; }
+  // With damage tracking, a frame drawn whole whose first commands have not changed for two
+  // changed frames running keeps them drawn in a texture (UnderlayCache) and copies it.
+  const UnderlayCache& Underlay() const { return underlay_; }
   // Whether a changed frame redraws only the part of the output that changed, over the last
   // frame's pixels (FrameDamage). On with SDL's software renderer, whose output keeps its
   // pixels from frame to frame; a GL back buffer holds nothing certain after a present, so
@@ -81,6 +85,7 @@ class RenderSystem : public EngineSystem {
   void Invalidate() {
     drawnValid_ = false;
     layers_.Reset();
+    underlay_.Reset();
   }
 
   // What the last frame drew.
@@ -100,9 +105,14 @@ class RenderSystem : public EngineSystem {
   // drawn last (false when that is not to be drawn in part), and the changed parts drawn.
   void MeasureFootprints();
   bool FindDamage();
-  // Draws `parts` of the output (clear, then each command that reaches them), leaving out
-  // what a later command paints over opaquely.
-  void DrawParts(const std::vector<PixelRect>& parts);
+  // Draws `parts` of the output (clear, then each of commands [from, to) that reaches them),
+  // leaving out what a later command of them paints over opaquely. From the first command
+  // the parts are cleared first; past it they hold what is under the commands already.
+  void DrawParts(const std::vector<PixelRect>& parts, std::size_t from = 0,
+                 std::size_t to = static_cast<std::size_t>(-1));
+  // A whole frame: over the underlay texture when it holds the frame's bottom.
+  void DrawWhole();
+  std::size_t StillCommands() const;
   void FindCovers();
   PixelRect OutputRect() const;
   void DrawVisible(std::size_t index, const PixelRect& area);
@@ -142,6 +152,9 @@ class RenderSystem : public EngineSystem {
   };
   std::vector<Cover> covers_;
   std::vector<PixelRect> wholeOutput_;
+  std::size_t drawEnd_ = 0;  // DrawParts' `to`
+  UnderlayCache underlay_;
+  std::size_t lastStill_ = 0;  // StillCommands() of the last frame drawn whole
   bool lastFrameWhole_ = true;
   std::uint64_t framesDrawnInPart_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -97,6 +98,17 @@ void PrintTo(const Steps& steps, std::ostream* out) {
   *out << steps.name;
 }
 
+// A dialog over the whole sample: a translucent shade, fading from nothing, with an opaque card.
+void AddShade(fixtures::WidgetScene& w) {
+  SceneNode& shade = fixtures::Stretch(fixtures::Child(*w.canvas, "Shade"));
+  shade.AddComponent<CanvasGroup>().alpha = 0.0f;
+  shade.AddComponent<Image>().color = {0.02f, 0.03f, 0.06f, 0.92f};
+  SceneNode& card = fixtures::Stretch(fixtures::Child(shade, "Card"), 61.3f);
+  card.AddComponent<Image>().color = {0.1f, 0.13f, 0.21f, 1.0f};
+  fixtures::widgets::Label(fixtures::Stretch(fixtures::Child(card, "Words"), 20.0f),
+                           "Before you start", 30, TextAnchor::UpperLeft);
+}
+
 const Steps kSteps[] = {
     {"a group fading out", 12,
      [](fixtures::WidgetScene& w, Engine&, int frame) {
@@ -130,15 +142,7 @@ const Steps kSteps[] = {
     // leaving out what the opaque card hides.
     {"a shade and a card fading in over everything", 6,
      [](fixtures::WidgetScene& w, Engine&, int frame) {
-       if (frame == 0) {
-         SceneNode& shade = fixtures::Stretch(fixtures::Child(*w.canvas, "Shade"));
-         shade.AddComponent<CanvasGroup>().alpha = 0.0f;
-         shade.AddComponent<Image>().color = {0.02f, 0.03f, 0.06f, 0.92f};
-         SceneNode& card = fixtures::Stretch(fixtures::Child(shade, "Card"), 61.3f);
-         card.AddComponent<Image>().color = {0.1f, 0.13f, 0.21f, 1.0f};
-         fixtures::widgets::Label(fixtures::Stretch(fixtures::Child(card, "Words"), 20.0f),
-                                  "Before you start", 30, TextAnchor::UpperLeft);
-       }
+       if (frame == 0) AddShade(w);
        w.canvas->Find("Shade")->GetComponent<CanvasGroup>()->alpha =
            0.17f * static_cast<float>(frame + 1);
      },
@@ -183,6 +187,40 @@ INSTANTIATE_TEST_SUITE_P(Sequences, DamageTrackingSteps, ::testing::ValuesIn(kSt
                          [](const ::testing::TestParamInfo<Steps>& param) {
                            return testing::TestName({param.param.name, {}});
                          });
+
+// While only the shade's alpha changes, the screen under it is copied from a texture; a change
+// under the shade, a new clear colour or lost targets make that texture be drawn afresh.
+TEST_F(DamageTracking, AFadeOverAStillScreenCopiesTheScreenUntilItChanges) {
+  Start(false);
+  AddShade(widgets_);
+  CanvasGroup& fade = *widgets_.canvas->Find("Shade")->GetComponent<CanvasGroup>();
+  const UnderlayCache& underlay = partial_->Underlay();
+  const auto fadeFrame = [&](const std::string& what) {
+    fade.alpha = std::min(1.0f, fade.alpha + 0.07f);
+    StepAndCompare(what);
+  };
+  fadeFrame("the shade added");
+  EXPECT_TRUE(underlay.Empty()) << "kept after one changed frame";
+  for (int frame = 0; frame < 4; ++frame) fadeFrame("fading, frame " + std::to_string(frame));
+  EXPECT_EQ(underlay.Renders(), 1u) << "the still screen is drawn once, then copied";
+  EXPECT_FALSE(underlay.Empty());
+
+  widgets_.sliderLabel->text = "71 %";  // under the shade
+  fadeFrame("a label under the shade changed");
+  for (int frame = 0; frame < 3; ++frame)
+    fadeFrame("fading after that, frame " + std::to_string(frame));
+  EXPECT_EQ(underlay.Renders(), 2u) << "the changed screen is kept again";
+
+  const Color clears[] = {{0.2f, 0.0f, 0.0f, 1.0f}, {0.2f, 0.0f, 0.0f, 1.0f}};
+  for (const Color& clear : clears) {
+    partial_->clearColor = clear;
+    whole_->clearColor = clear;
+    fadeFrame("a new clear colour");
+  }
+  partial_->Invalidate();
+  EXPECT_TRUE(underlay.Empty()) << "kept over lost targets";
+  fadeFrame("after the targets were lost");
+}
 
 TEST_F(DamageTracking, FramesAreDrawnWholeWhenAskedToAfterInvalidateAndWhenTheClearChanges) {
   Start(false);
