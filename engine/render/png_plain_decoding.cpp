@@ -39,48 +39,49 @@ int Paeth(int left, int up, int upLeft) {
   return pb <= pc ? up : upLeft;
 }
 
-// Undoes one row's filter from `in` into `out`; `up` is the row above, already undone (null
+// Undoes one row's filter from `in` into `out`; `up` is the row above, already undone (zeros
 // for the first row). `out` may start before `in` in the same buffer: each byte is read before
-// any byte at or after it is written.
+// any byte at or after it is written. One loop a filter: this runs over every byte of the
+// picture.
 bool Unfilter(int filter, const std::uint8_t* in, std::uint8_t* out, const std::uint8_t* up,
               std::size_t bytes) {
   const std::size_t bpp = kBytesPerPixel;
-  for (std::size_t i = 0; i < bytes; ++i) {
-    const int raw = in[i];
-    const int left = i >= bpp ? out[i - bpp] : 0;
-    const int above = up ? up[i] : 0;
-    const int aboveLeft = up && i >= bpp ? up[i - bpp] : 0;
-    int value = 0;
-    switch (filter) {
-      case 0:
-        value = raw;
-        break;
-      case 1:
-        value = raw + left;
-        break;
-      case 2:
-        value = raw + above;
-        break;
-      case 3:
-        value = raw + ((left + above) >> 1);
-        break;
-      case 4:
-        value = raw + Paeth(left, above, aboveLeft);
-        break;
-      default:
-        return false;
-    }
-    out[i] = static_cast<std::uint8_t>(value & 0xFF);
+  const auto byte = [](int value) { return static_cast<std::uint8_t>(value & 0xFF); };
+  switch (filter) {
+    case 0:
+      std::memmove(out, in, bytes);
+      return true;
+    case 1:
+      for (std::size_t i = 0; i < bytes; ++i) out[i] = byte(in[i] + (i >= bpp ? out[i - bpp] : 0));
+      return true;
+    case 2:
+      for (std::size_t i = 0; i < bytes; ++i) out[i] = byte(in[i] + up[i]);
+      return true;
+    case 3:
+      for (std::size_t i = 0; i < bpp; ++i) out[i] = byte(in[i] + (up[i] >> 1));
+      for (std::size_t i = bpp; i < bytes; ++i)
+        out[i] = byte(in[i] + ((out[i - bpp] + up[i]) >> 1));
+      return true;
+    case 4:
+      for (std::size_t i = 0; i < bpp; ++i) out[i] = byte(in[i] + up[i]);
+      for (std::size_t i = bpp; i < bytes; ++i)
+        out[i] = byte(in[i] + Paeth(out[i - bpp], up[i], up[i - bpp]));
+      return true;
+    default:
+      return false;
   }
-  return true;
 }
 
 // R, G, B, A in memory to the 32-bit word A R G B of this machine's byte order.
 void ToArgb(std::uint8_t* row, std::size_t pixels) {
   for (std::size_t x = 0; x < pixels; ++x) {
     std::uint8_t* p = row + x * kBytesPerPixel;
-    const std::uint32_t word = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) |
-                               (std::uint32_t{p[1]} << 8) | p[2];
+    std::uint32_t word = 0;
+    std::memcpy(&word, p, sizeof word);
+    if (SDL_BYTEORDER == SDL_LIL_ENDIAN)  // R and B change places
+      word = (word & 0xFF00FF00u) | ((word >> 16) & 0xFFu) | ((word & 0xFFu) << 16);
+    else  // R G B A to A R G B
+      word = (word >> 8) | (word << 24);
     std::memcpy(p, &word, sizeof word);
   }
 }
@@ -129,11 +130,12 @@ SDL_Surface* DecodePlainPng(std::span<const std::byte> file) {
       produced == filtered;
   if (inflater) libdeflate_free_decompressor(inflater);
   bool sound = inflated;
+  const std::vector<std::uint8_t> zeros(stride, 0);  // the row above the first
   for (std::size_t y = 0; sound && y < height; ++y) {
     const std::uint8_t* in = pixels + y * (stride + 1);
     std::uint8_t* out = pixels + y * stride;
     const int filter = in[0];
-    sound = Unfilter(filter, in + 1, out, y > 0 ? out - stride : nullptr, stride);
+    sound = Unfilter(filter, in + 1, out, y > 0 ? out - stride : zeros.data(), stride);
     // The row above is no longer needed as it was: now to the frame's layout.
     if (sound && y > 0) ToArgb(out - stride, width);
   }
