@@ -25,7 +25,7 @@ esac
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev libyaml-cpp-dev nlohmann-json3-dev libstb-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev libdeflate-dev libyaml-cpp-dev nlohmann-json3-dev libstb-dev
   fonts-dejavu-core fonts-dejavu-extra xvfb xauth graphviz librsvg2-bin sox
   xdotool python3
   strace

@@ -129,12 +129,12 @@ bool LayerCache::Render(const DrawLayer& layer, Color background, Vec2 canvasSiz
   SDL_Renderer* renderer = drawer.Renderer();
   const CanvasViewport viewport = drawer.CurrentViewport();
   const Rect out = viewport.ToOutput(layer.view);
-  // A band three views tall with the view in its middle, so the view moves a whole view's
-  // height either way before the band is drawn again; kept within the content where it can be
-  // (at the list's ends, scrolling away from the end lasts two views). Its top is on a whole
-  // output pixel.
-  // Smaller where the renderer's textures cannot be that tall (a phone's GL may stop at 4096).
-  float bandHeight = layer.view.height * 3.0f;
+  // A band twice the view's height with the view in its middle, kept within the content where
+  // it can be (at the list's ends, scrolling away from the end lasts a whole view); its top on
+  // a whole output pixel. A taller band is drawn less often but measured no faster (the check
+  // per frame looks at the view alone), and costs a view's worth of pixels in memory. Smaller
+  // where the renderer's textures cannot be that tall (a phone's GL may stop at 4096).
+  float bandHeight = layer.view.height * 2.0f;
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_height > 0)
     bandHeight = std::min(bandHeight,

@@ -14,7 +14,7 @@ class DrawListBuilder;
 class PictureSizes;
 class SdlDrawer;
 
-// A scroll view's content kept drawn in a texture: a band of it three times as tall as the view,
+// A scroll view's content kept drawn in a texture: a band of it twice as tall as the view,
 // over the viewport's background. While the content only moves by whole output pixels and
 // what shows in view would be drawn the same, a frame copies the part in view (one opaque copy)
 // instead of drawing every bubble again; when the view nears the band's edge, or anything in view

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "engine/render/png_plain_decoding.h"
+
 #if UNREAD_LIBPNG
 #include <png.h>
 
@@ -86,6 +88,7 @@ bool DecodesPngItself() {
 }
 
 DecodedPicture DecodePng(std::span<const std::byte> file) {
+  if (SDL_Surface* plain = DecodePlainPng(file)) return {plain, {}, {}};
   PngRead read;
   read.file = file;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &read, OnError, OnWarning);
