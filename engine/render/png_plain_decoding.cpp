@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/render/picture_header.h"
+
 #if UNREAD_LIBDEFLATE
 #include <libdeflate.h>
 #endif
@@ -96,7 +98,10 @@ SDL_Surface* DecodePlainPng(std::span<const std::byte> file) {
   const std::uint32_t height = BigEndian(header + 12);
   const auto field = [header](int i) { return std::to_integer<int>(header[16 + i]); };
   // 8 bits, colour with alpha, deflate, the one filter method, not interlaced.
-  if (width == 0 || height == 0 || field(0) != 8 || field(1) != 6 || field(2) != 0 ||
+  // Bounded first: the buffer's size is computed from them, and a larger picture is refused
+  // anyway (libpng says why).
+  if (width == 0 || height == 0 || width > std::uint32_t{kMaxPictureSide} ||
+      height > std::uint32_t{kMaxPictureSide} || field(0) != 8 || field(1) != 6 || field(2) != 0 ||
       field(3) != 0 || field(4) != 0)
     return nullptr;
   std::vector<std::uint8_t> compressed;

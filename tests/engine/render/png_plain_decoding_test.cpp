@@ -84,6 +84,9 @@ TEST(PngPlainDecoding, EveryRowFilterGivesTheFullDecodersPixels) {
 TEST(PngPlainDecoding, AnyOtherOrFaultyFileIsLeftToLibpng) {
   std::string badFilter = FilteredPng(0);
   std::string flippedData = FilteredPng(0);
+  // Sides no picture may have: their buffer's size would not fit a size at all.
+  std::string huge = FilteredPng(0);
+  huge.replace(16, 8, std::string(8, '\xFF'));
   {
     // The stored block's first data byte is the first row's filter: 5 is none of them.
     const std::size_t idat = badFilter.find("IDAT");
@@ -101,6 +104,7 @@ TEST(PngPlainDecoding, AnyOtherOrFaultyFileIsLeftToLibpng) {
       {"an unknown row filter", badFilter},
       {"image data that fails its stream checksum", flippedData},
       {"not a PNG", "GIF89a"},
+      {"sides of 4294967295 pixels", huge},
   };
   for (const auto& c : cases) EXPECT_EQ(DecodePlainPng(Bytes(c.file)), nullptr) << c.what;
 }
