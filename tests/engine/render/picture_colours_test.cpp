@@ -54,15 +54,20 @@ TEST(PictureColours, EachKindOfPngKeepsItsPixelsColoursAndAlpha) {
         files.Add(std::string("P") + std::to_string(c.colour), TwoPixelPng(c.colour, c.samples));
     DecodedPicture decoded = DecodePicture(picture);
     ASSERT_NE(decoded.surface, nullptr) << decoded.error;
-    const auto* pixels = static_cast<const Uint32*>(decoded.surface->pixels);
+    // Read through the surface's own format, however many bytes a pixel takes there (the
+    // browser's decoder keeps RGB in three): SDL converts from that format to a known one.
+    SDL_Surface* known = SDL_ConvertSurfaceFormat(decoded.surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    ASSERT_NE(known, nullptr) << SDL_GetError();
+    const auto* pixels = static_cast<const Uint32*>(known->pixels);
     const SDL_Color expected[] = {c.first, c.second};
     for (int x = 0; x < 2; ++x) {
       SDL_Color got{};
-      SDL_GetRGBA(pixels[x], decoded.surface->format, &got.r, &got.g, &got.b, &got.a);
+      SDL_GetRGBA(pixels[x], known->format, &got.r, &got.g, &got.b, &got.a);
       EXPECT_EQ((std::array{got.r, got.g, got.b, got.a}),
                 (std::array{expected[x].r, expected[x].g, expected[x].b, expected[x].a}))
           << "decoded pixel " << x;
     }
+    SDL_FreeSurface(known);
     SDL_FreeSurface(decoded.surface);
 
     // The opaque pixel drawn: the same colour in the frame.
