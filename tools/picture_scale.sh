@@ -12,20 +12,20 @@
 # Grain (+noise) is per pixel and stays per pixel. PICTURE_SCALE=1 draws the drawn size.
 picture_scale=${PICTURE_SCALE:-2}
 
-# NUMBERS SPEC: SPEC ("360x640+0+20", "0x0.7", "-9x-9+32+494") with its numbers times the
+# NUMBERS GEOMETRY: GEOMETRY ("360x640+0+20", "0x0.7", "-9x-9+32+494") with its numbers times the
 # scale, except those whose positions (1-based) are in the list "keep".
 scaled_numbers() {
-  local keep=$1 spec=$2
-  awk -v spec="$spec" -v s="$picture_scale" -v keep=",$keep," 'BEGIN {
+  local keep=$1 geometry=$2
+  awk -v geometry="$geometry" -v s="$picture_scale" -v keep=",$keep," 'BEGIN {
     out = ""; n = 0
-    while (match(spec, /[0-9]+(\.[0-9]+)?/)) {
+    while (match(geometry, /[0-9]+(\.[0-9]+)?/)) {
       n++
-      value = substr(spec, RSTART, RLENGTH)
+      value = substr(geometry, RSTART, RLENGTH)
       if (index(keep, "," n ",") == 0) value = value * s
-      out = out substr(spec, 1, RSTART - 1) value
-      spec = substr(spec, RSTART + RLENGTH)
+      out = out substr(geometry, 1, RSTART - 1) value
+      geometry = substr(geometry, RSTART + RLENGTH)
     }
-    print out spec
+    print out geometry
   }'
 }
 
