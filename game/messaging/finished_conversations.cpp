@@ -103,10 +103,7 @@ void FinishedConversations::ShowRows() {
       // A conversation the story no longer tells stays in the file but has no row.
       const auto record = story.find(run->name);
       if (record == story.end()) continue;
-      engine::SceneNode& row = GetEngine().Instantiate(*rowTemplate, *rows);
-      row.SetName(run->name);
-      TextSizeScaler::FitNewLabels(row);
-      if (auto* entry = row.GetComponent<FinishedEntry>()) entry->Show(*record->second, *run);
+      MakeRow(*record->second, *run);
       any = true;
     }
     rowsMade_ = true;
@@ -115,6 +112,15 @@ void FinishedConversations::ShowRows() {
   }
   if (engine::SceneNode* shown = section.Get()) shown->SetActive(any);
   if (engine::SceneNode* button = endCardButton.Get()) button->SetActive(any);
+}
+
+engine::SceneNode& FinishedConversations::MakeRow(const MessageSO& record,
+                                                  const FinishedConversation& run) {
+  engine::SceneNode& row = GetEngine().Instantiate(*rowTemplate, *rows);
+  row.SetName(run.name);
+  TextSizeScaler::FitNewLabels(row);
+  if (auto* entry = row.GetComponent<FinishedEntry>()) entry->Show(record, run);
+  return row;
 }
 
 void FinishedConversations::ShowNewestRow(const FinishedConversation& run) {
@@ -129,11 +135,7 @@ void FinishedConversations::ShowNewestRow(const FinishedConversation& run) {
   }
   const std::shared_ptr<const MessageSO> record = StoryRecord(run.name);
   if (!record || rowTemplate == nullptr) return;
-  engine::SceneNode& row = GetEngine().Instantiate(*rowTemplate, *rows);
-  row.SetName(run.name);
-  row.SetAsFirstSibling();
-  TextSizeScaler::FitNewLabels(row);
-  if (auto* entry = row.GetComponent<FinishedEntry>()) entry->Show(*record, run);
+  MakeRow(*record, run).SetAsFirstSibling();
   if (engine::SceneNode* shown = section.Get()) shown->SetActive(true);
   if (engine::SceneNode* button = endCardButton.Get()) button->SetActive(true);
 }

@@ -62,6 +62,8 @@ class FinishedConversations final : public engine::SingleInstance<FinishedConver
   std::vector<const MessageSO*> StoryNow() const;
   bool RowsAreCurrent() const;
   void ShowNewestRow(const FinishedConversation& run);
+  // One row, appended to the section's rows.
+  engine::SceneNode& MakeRow(const MessageSO& record, const FinishedConversation& run);
 
   ConversationHistory history_;
   bool loaded_ = false;
